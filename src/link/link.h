@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmora {
+
+class Port;
+
+// Whether user input to the windows may run while a wait sleeps. Exchanges hold it back so a
+// second click cannot start an exchange inside another; the idle second between live readings
+// lets it through so Stop, the menus and the address box stay usable.
+enum class UserInput { Hold, Allow };
+
+// The shared link: the port in use, the paced sending and the time-limited receiving every
+// exchange is built from, and the state the windows share (instrument type, directions, the
+// last frame sent and the last bytes received).
+class Link
+{
+public:
+    Link() = default;
+    explicit Link(Port *port) : m_port(port) {}
+
+    void setPort(Port *port) { m_port = port; }
+    Port *port() const { return m_port; }
+    bool isOpen() const;
+
+    // Lead-in of 30 ms, then every character on its own with 5 ms after each.
+    void SendString(const QString &text);
+    // Waits `seconds`; with minBytes >= 1 returns true as soon as that many bytes are waiting.
+    // The byte count is tested before the time, so a reply complete when time runs out counts.
+    bool WaitForInput(double seconds, int minBytes, UserInput input = UserInput::Hold);
+    // Monotonic seconds; false when the platform has no such clock.
+    static bool HighResSeconds(float &seconds);
+    // Collects exactly n bytes into RxBuffer, each allowed 2 s; false on the first time-out.
+    bool ReceiveCount(int n);
+    // Collects bytes up to and including the first line feed, each allowed 2 s.
+    bool ReceiveLine();
+
+    // Number of received bytes waiting.
+    int InBufferCount() const;
+    // Takes `count` waiting bytes as text (all of them when 0); "" when none is waiting.
+    QString Input(int count = 0);
+    // Drops whatever is waiting at the port.
+    void discardInput() { Input(0); }
+
+    // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
+    void sendFrame(const QString &addressText, const QString &body);
+    // The usual exchange: optionally discard waiting input, send the frame, collect
+    // replyLength bytes. True when all of them arrived; they are in RxBuffer.
+    bool exchange(const QString &addressText, const QString &body, int replyLength,
+                  bool discardFirst = true);
+
+    // Shared state of the link.
+    int InstrumentType = 1;
+    QString GrayDirection = QStringLiteral("X");
+    QString CalibrationDirection = QStringLiteral("X");
+    QString RxBuffer;
+    QString FrameText;
+
+private:
+    // Sleeps in a local event loop until `ready` holds, the port breaks, or `ms` pass.
+    template <typename Ready> bool sleepUntil(Ready ready, int ms, UserInput input);
+
+    Port *m_port = nullptr;
+};
+
+// Edition text built into the tool ("USER" for the field edition).
+inline const QString kEdition = QStringLiteral(VELMORA_EDITION);
+inline bool isUserEdition() { return kEdition == QLatin1String("USER"); }
+
+} // namespace velmora

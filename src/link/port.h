@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace velmora {
+
+// The one serial port as the rest of the tool sees it: 9600 baud, no parity, 8 data bits,
+// 1 stop bit, no flow control. Bytes map to characters one to one (Latin-1).
+class Port : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Port() override = default;
+
+    // Opens with the fixed line settings; on failure returns false and gives the system's reason.
+    virtual bool open(QString *reason) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Queues bytes for transmission.
+    virtual void write(const QByteArray &bytes) = 0;
+    // Number of received bytes waiting to be taken.
+    virtual qint64 bytesWaiting() const = 0;
+    // Takes up to `count` waiting bytes, all of them when `count` is 0.
+    virtual QByteArray take(qint64 count) = 0;
+    // The name the port was chosen by ("sim", "ttyUSB0", a device path).
+    virtual QString name() const = 0;
+
+signals:
+    // New bytes arrived.
+    void readyRead();
+    // The port failed while open (a pulled adapter, a closed pseudo-terminal); it is closed
+    // already when this is emitted.
+    void broken(const QString &reason);
+};
+
+} // namespace velmora
