@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include "link/port.h"
+
+#include <QPointer>
 #include <QString>
 
 namespace velmora {
-
-class Port;
 
 // Whether user input to the windows may run while a wait sleeps. Exchanges hold it back so a
 // second click cannot start an exchange inside another; the idle second between live readings
@@ -62,11 +62,18 @@ private:
     // Sleeps in a local event loop until `ready` holds, the port breaks, or `ms` pass.
     template <typename Ready> bool sleepUntil(Ready ready, int ms, UserInput input);
 
-    Port *m_port = nullptr;
+    QPointer<Port> m_port;
 };
+
+// The echo test of setting commands: the first n characters of the reply equal the first n
+// characters of the frame sent (a reply shorter than n fails).
+bool EchoMatches(const QString &reply, const QString &frame, int n);
 
 // Edition text built into the tool ("USER" for the field edition).
 inline const QString kEdition = QStringLiteral(VELMORA_EDITION);
-inline bool isUserEdition() { return kEdition == QLatin1String("USER"); }
+inline bool isUserEdition()
+{
+    return kEdition == QLatin1String("USER");
+}
 
 } // namespace velmora

@@ -1,0 +1,96 @@
+// QSerialPort behind the port interface, with the line settings every readout speaks.
+#include "link/serialdeviceport.h"
+
+#include <QCoreApplication>
+#include <QSerialPortInfo>
+
+namespace velmora {
+
+namespace {
+
+QString reasonFor(QSerialPort::SerialPortError error, const QString &systemText)
+{
+#ifdef Q_OS_LINUX
+    if (error == QSerialPort::PermissionError)
+        return systemText +
+               QStringLiteral(" (the user must be in the 'dialout' group to open serial ports)");
+#endif
+    if (error == QSerialPort::DeviceNotFoundError)
+        return systemText.isEmpty() ? QStringLiteral("No such port") : systemText;
+    return systemText;
+}
+
+} // namespace
+
+SerialDevicePort::SerialDevicePort(const QString &name, QObject *parent)
+    : Port(parent), m_name(name)
+{
+    connect(&m_serial, &QSerialPort::readyRead, this, &Port::readyRead);
+    connect(&m_serial, &QSerialPort::errorOccurred, this, &SerialDevicePort::onError);
+}
+
+bool SerialDevicePort::open(QString *reason)
+{
+    if (m_serial.isOpen())
+        return true;
+    m_serial.setPortName(m_name);
+    m_serial.setBaudRate(QSerialPort::Baud9600);
+    m_serial.setDataBits(QSerialPort::Data8);
+    m_serial.setParity(QSerialPort::NoParity);
+    m_serial.setStopBits(QSerialPort::OneStop);
+    m_serial.setFlowControl(QSerialPort::NoFlowControl);
+    if (m_name.trimmed().isEmpty() || !m_serial.open(QIODevice::ReadWrite)) {
+        if (reason)
+            *reason = m_name.trimmed().isEmpty()
+                          ? QStringLiteral("No port chosen")
+                          : reasonFor(m_serial.error(), m_serial.errorString());
+        m_serial.clearError();
+        return false;
+    }
+    // Bytes that waited in the driver before the port was opened belong to nobody.
+    m_serial.clear();
+    return true;
+}
+
+void SerialDevicePort::close()
+{
+    if (m_serial.isOpen())
+        m_serial.close();
+}
+
+bool SerialDevicePort::isOpen() const
+{
+    return m_serial.isOpen();
+}
+
+void SerialDevicePort::write(const QByteArray &bytes)
+{
+    if (m_serial.isOpen())
+        m_serial.write(bytes);
+}
+
+qint64 SerialDevicePort::bytesWaiting() const
+{
+    return m_serial.isOpen() ? m_serial.bytesAvailable() : 0;
+}
+
+QByteArray SerialDevicePort::take(qint64 count)
+{
+    if (!m_serial.isOpen())
+        return {};
+    return count > 0 ? m_serial.read(count) : m_serial.readAll();
+}
+
+void SerialDevicePort::onError(QSerialPort::SerialPortError error)
+{
+    // On a hang-up the serial port reports the same error without end while it stays open:
+    // close on the first real error so the wait that runs ends and the operation reports it.
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !m_serial.isOpen())
+        return;
+    const QString reason = m_serial.errorString();
+    m_serial.close();
+    m_serial.clearError();
+    emit broken(reason);
+}
+
+} // namespace velmora
