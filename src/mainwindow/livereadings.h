@@ -1,0 +1,87 @@
+#pragma once
+
+// Live readings of the main window and of velmora-cli's read command: one reading at every
+// ten-second boundary of the PC's clock, each listed as the time and the value line.
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace velmora {
+
+class Link;
+class Prompter;
+
+// The checks before readings start: "CommPort not Opened" when the port is closed, "Address
+// Error" when the address text is outside 1..249. Shows the message and returns false.
+bool checkLiveReadingStart(Link &link, const QString &addressText, Prompter &prompter);
+
+// Time format of the reading lines: the system's short time format with seconds added where it
+// has none ("HH:mm" -> "HH:mm:ss", "h:mm AP" -> "h:mm:ss AP"). The long format is not used as
+// it carries the time zone's name on many systems.
+QString liveTimeFormat(const QLocale &locale = QLocale::system());
+
+// The reading loop. It does not check the start conditions (see checkLiveReadingStart).
+//
+// Readings are due when the clock crosses a ten-second boundary (seconds 00, 10, ... 50); the
+// loop sleeps until the next one in slices of at most one second that let user input through,
+// so stop() from a Stop button or the menu is seen within a second. A reading that starts
+// while the clock is still in the boundary's first second is taken at once. If the clock
+// jumps over several boundaries (a dialog opened inside a wait, the PC clock set forward),
+// one reading is taken, not a burst.
+//
+// The address is read through the callback at every reading, so the address box stays live;
+// while it holds no address of 1..249 the line shows "Address Error" and nothing is sent, as a
+// wrapped address (300 -> readout 44) would list another readout's values.
+//
+// When the port closes (a pulled adapter) the loop ends with End::PortLost after listing the
+// reading that failed; run() shows "The Commport is error,please change!" and the reason
+// through the prompter. The caller then shows its port as closed.
+class LiveReadings
+{
+public:
+    using Clock = std::function<QDateTime()>;
+    using AddressSource = std::function<QString()>;
+    using LineSink = std::function<void(const QString &line)>;
+
+    enum class End { Stopped, CountReached, PortLost };
+
+    // An empty clock means the PC's (QDateTime::currentDateTime).
+    LiveReadings(Link &link, AddressSource address, Prompter &prompter, Clock clock = {});
+
+    void setOnLine(LineSink sink) { m_onLine = std::move(sink); }
+    // Ends after this many readings; 0 (the default) reads until stop().
+    void setMaxCount(int count) { m_maxCount = count; }
+    void setTimeFormat(const QString &format) { m_timeFormat = format; }
+
+    // Runs until stopped, the count is reached or the port is lost.
+    End run();
+    // May be called from inside a wait of run() (a click) or from a signal handler.
+    void stop() { m_stopRequested.store(true); }
+    bool isRunning() const { return m_running; }
+    int count() const { return m_count; }
+
+    // One line as the list shows it: time text, two spaces, the reading's result.
+    static QString line(const QString &timeText, const QString &result)
+    {
+        return timeText + QStringLiteral("  ") + result;
+    }
+
+private:
+    QString takeReading(const QDateTime &time);
+
+    Link &m_link;
+    AddressSource m_address;
+    Prompter &m_prompter;
+    Clock m_clock;
+    LineSink m_onLine;
+    QString m_timeFormat;
+    int m_maxCount = 0;
+    int m_count = 0;
+    bool m_running = false;
+    std::atomic<bool> m_stopRequested{false};
+};
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+// Opening the port the technician chose by name: "sim" is the in-process simulated bus, any
+// other name a serial port as the system lists it or a device path.
+#include "link/port.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace velmora {
+
+class Prompter;
+
+inline const QString kSimulatedPortName = QStringLiteral("sim");
+inline const QString kPortNotOpenedText = QStringLiteral("CommPort not Opened");
+inline const QString kPortErrorText = QStringLiteral("The Commport is error,please change!");
+
+// The main window's port message: the fixed text, then on a second line the system's reason.
+QString portErrorMessage(const QString &reason);
+
+// The serial ports the system lists, by name ("ttyUSB0", "ttyS0"), in the system's order.
+QStringList serialPortNames();
+
+// A port for the name, not yet open. For "sim" the port owns a bus of readouts 5, 18 and 200
+// of the given instrument type, with 9600-baud line timing.
+std::unique_ptr<Port> makePort(const QString &name, int simInstrumentType = 1);
+
+// Makes and opens the port; on failure shows portErrorMessage through the prompter and returns
+// nullptr.
+std::unique_ptr<Port> openPort(const QString &name, Prompter &prompter, int simInstrumentType = 1);
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+// The sensor search of the main window: one frame to every readout, every answer collected for
+// a fixed time, the addresses found listed in ascending order.
+#include "mainwindow/portopening.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+class Link;
+class Prompter;
+
+inline const QString kSearchingText = QStringLiteral("Searching, please wait......");
+inline const QString kNoSensorsText = QStringLiteral("No Sensors(or MCU) Found");
+
+struct SearchResult
+{
+    // False when the port was closed: "CommPort not Opened" was shown, nothing was sent, and
+    // the list label keeps its text.
+    bool searched = false;
+    // Decimal texts of at least two digits, ascending: "05", "18", "200".
+    QStringList addresses;
+    // What the "CCD List:" label shows: "05,18,200" or "No Sensors(or MCU) Found".
+    QString listText;
+    // The address box takes the lowest address found; it is left alone when none answered.
+    bool fillAddress = false;
+    QString addressText;
+};
+
+// Every distinct address 0..250 that answered in the collected text, ascending. An answer is
+// ":" followed by two upper-case hex digits; anything else is ignored. Pure, for fuzzing.
+QList<int> parseSearchAnswers(const QString &buffer);
+
+// Decimal text of an address with at least two digits (5 -> "05", 200 -> "200").
+QString searchAddressText(int address);
+
+// Runs the search. The window sets its label to kSearchingText before calling; the call takes
+// about 2.6 seconds, holding user input back meanwhile.
+SearchResult searchSensors(Link &link, Prompter &prompter);
+
+} // namespace velmora
