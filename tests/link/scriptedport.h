@@ -1,0 +1,86 @@
+#pragma once
+
+#include "link/port.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QTimer>
+
+#include <functional>
+
+// A port for link tests: bytes arrive when the test schedules them, and a responder may answer
+// every complete line the link writes.
+class ScriptedPort : public velmora::Port
+{
+    Q_OBJECT
+public:
+    using Responder = std::function<QByteArray(const QByteArray &line)>;
+
+    explicit ScriptedPort(QObject *parent = nullptr) : velmora::Port(parent) { m_clock.start(); }
+
+    bool open(QString *) override
+    {
+        m_open = true;
+        return true;
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    void write(const QByteArray &bytes) override
+    {
+        m_written += bytes;
+        m_writeTimes.append(m_clock.elapsed());
+        m_line += bytes;
+        if (m_line.endsWith('\n')) {
+            m_lines.append(m_line);
+            if (m_responder)
+                arriveAfter(m_replyDelayMs, m_responder(m_line));
+            m_line.clear();
+        }
+    }
+    qint64 bytesWaiting() const override { return m_buffer.size(); }
+    QByteArray take(qint64 count) override
+    {
+        const QByteArray out = count > 0 ? m_buffer.left(count) : m_buffer;
+        m_buffer.remove(0, out.size());
+        return out;
+    }
+    QString name() const override { return QStringLiteral("scripted"); }
+
+    // Bytes that arrive `ms` from now, all at once.
+    void arriveAfter(int ms, const QByteArray &bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        QTimer::singleShot(ms, Qt::PreciseTimer, this, [this, bytes] { arrive(bytes); });
+    }
+    void arrive(const QByteArray &bytes)
+    {
+        m_buffer += bytes;
+        emit readyRead();
+    }
+    void breakNow()
+    {
+        m_open = false;
+        emit broken(QStringLiteral("device removed"));
+    }
+    void setResponder(Responder responder, int replyDelayMs = 1)
+    {
+        m_responder = std::move(responder);
+        m_replyDelayMs = replyDelayMs;
+    }
+
+    QByteArray written() const { return m_written; }
+    QList<qint64> writeTimes() const { return m_writeTimes; }
+    QList<QByteArray> lines() const { return m_lines; }
+
+private:
+    bool m_open = true;
+    QByteArray m_buffer;
+    QByteArray m_written;
+    QByteArray m_line;
+    QList<QByteArray> m_lines;
+    QList<qint64> m_writeTimes;
+    QElapsedTimer m_clock;
+    Responder m_responder;
+    int m_replyDelayMs = 1;
+};

@@ -1,0 +1,194 @@
+// Outcomes and time limits of the link's waits, pacing and receiving.
+#include "link/link.h"
+#include "scriptedport.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using velmora::Link;
+
+class TestLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_port = new ScriptedPort(this);
+        m_link.setPort(m_port);
+    }
+    void cleanup() { delete m_port; }
+
+    void waitWithoutByteCountLastsFullTime_data()
+    {
+        QTest::addColumn<int>("minBytes");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative behaves like zero") << -3;
+    }
+    void waitWithoutByteCountLastsFullTime()
+    {
+        QFETCH(int, minBytes);
+        m_port->arrive("already waiting");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_link.WaitForInput(0.3, minBytes));
+        QVERIFY(t.elapsed() >= 295);
+        QVERIFY(t.elapsed() < 600);
+    }
+
+    void waitEndsOnKthByte()
+    {
+        m_port->arriveAfter(100, "a");
+        m_port->arriveAfter(200, "b");
+        m_port->arriveAfter(300, "c");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(m_link.WaitForInput(1.5, 3));
+        QVERIFY(t.elapsed() >= 290);
+        QVERIFY(t.elapsed() < 800);
+        QCOMPARE(m_link.Input(0), QStringLiteral("abc"));
+    }
+
+    void waitFailsAtEndWhenTooFewArrive()
+    {
+        m_port->arriveAfter(50, "ab");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_link.WaitForInput(0.4, 3));
+        QVERIFY(t.elapsed() >= 395);
+        QCOMPARE(m_link.InBufferCount(), 2);
+    }
+
+    void waitEndsEarlyWhenPortBreaks()
+    {
+        QTimer::singleShot(100, m_port, [this] { m_port->breakNow(); });
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_link.WaitForInput(5.0, 1));
+        QVERIFY(t.elapsed() < 2000);
+    }
+
+    void receiveCountOfNothingSucceedsAtOnce()
+    {
+        m_link.RxBuffer = QStringLiteral("old");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(m_link.ReceiveCount(0));
+        QVERIFY(m_link.RxBuffer.isEmpty());
+        QVERIFY(t.elapsed() < 100);
+    }
+
+    void receiveCountKeepsWhatArrivedOnTimeout()
+    {
+        m_port->arriveAfter(100, "123456789012");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_link.ReceiveCount(19));
+        // The time-out runs from the twelfth byte: about two seconds after it.
+        QVERIFY(t.elapsed() >= 2090);
+        QVERIFY(t.elapsed() < 3000);
+        QCOMPARE(m_link.RxBuffer, QStringLiteral("123456789012"));
+    }
+
+    void gapJustUnderTwoSecondsDoesNotBreakReceiving_data()
+    {
+        QTest::addColumn<bool>("line");
+        QTest::newRow("count") << false;
+        QTest::newRow("line") << true;
+    }
+    void gapJustUnderTwoSecondsDoesNotBreakReceiving()
+    {
+        QFETCH(bool, line);
+        m_port->arriveAfter(10, "ab");
+        m_port->arriveAfter(1800, "c\r\n");
+        QVERIFY(line ? m_link.ReceiveLine() : m_link.ReceiveCount(5));
+        QCOMPARE(m_link.RxBuffer, QStringLiteral("abc\r\n"));
+    }
+
+    void receiveLineKeepsLineEndAndLeavesTheRest()
+    {
+        m_port->arrive(":05 12 34\r\nnext");
+        QVERIFY(m_link.ReceiveLine());
+        QCOMPARE(m_link.RxBuffer, QStringLiteral(":05 12 34\r\n"));
+        QCOMPARE(m_link.Input(0), QStringLiteral("next"));
+    }
+
+    void receiveLineFailsWithoutLineFeed()
+    {
+        m_port->arrive("no end");
+        QVERIFY(!m_link.ReceiveLine());
+        QCOMPARE(m_link.RxBuffer, QStringLiteral("no end"));
+    }
+
+    void closedPortFailsAtOnce()
+    {
+        m_port->close();
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_link.ReceiveCount(3));
+        QVERIFY(!m_link.ReceiveLine());
+        QVERIFY(!m_link.WaitForInput(1.5, 1));
+        QVERIFY(t.elapsed() < 500);
+    }
+
+    void sendStringPacesEveryCharacter()
+    {
+        QElapsedTimer t;
+        t.start();
+        m_link.SendString(QStringLiteral(":052101FF\r\n"));
+        const qint64 took = t.elapsed();
+        QCOMPARE(m_port->written(), QByteArray(":052101FF\r\n"));
+        const QList<qint64> times = m_port->writeTimes();
+        QCOMPARE(times.size(), 11);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times[i] - times[i - 1] >= 4, "characters must be written 5 ms apart");
+        QVERIFY(took >= 30 + 11 * 5 - 2);
+    }
+
+    void sendStringOfNothingWaitsTheLeadIn()
+    {
+        QElapsedTimer t;
+        t.start();
+        m_link.SendString(QString());
+        QVERIFY(t.elapsed() >= 28);
+        QVERIFY(t.elapsed() < 200);
+        QVERIFY(m_port->written().isEmpty());
+    }
+
+    void exchangeDiscardsStaleInputAndBuildsTheFrame()
+    {
+        m_port->arrive("stale");
+        m_port->setResponder([](const QByteArray &line) { return line; });
+        QVERIFY(m_link.exchange(QStringLiteral("10"), QStringLiteral("2101FF"), 11));
+        QCOMPARE(m_link.FrameText, QStringLiteral(":0A2101FF\r\n"));
+        QCOMPARE(m_link.RxBuffer, QStringLiteral(":0A2101FF\r\n"));
+    }
+
+    void echoTest_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("passes");
+        const QString frame = QStringLiteral(":0171+1.23400FF\r\n");
+        QTest::newRow("exact") << frame << 13 << true;
+        QTest::newRow("differs only in FF and line end") << ":0171+1.23400XX\n\n" << 13 << true;
+        QTest::newRow("differs in the last field character") << ":0171+1.23401FF\r\n"
+                                                             << 13 << false;
+        QTest::newRow("too short") << ":0171+1.23" << 13 << false;
+        QTest::newRow("nothing tested") << QString() << 0 << true;
+    }
+    void echoTest()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, n);
+        QFETCH(bool, passes);
+        QCOMPARE(velmora::EchoMatches(reply, QStringLiteral(":0171+1.23400FF\r\n"), n), passes);
+    }
+
+private:
+    Link m_link;
+    ScriptedPort *m_port = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestLink)
+#include "tst_link.moc"

@@ -1,0 +1,93 @@
+// The value query: frames sent, reply lengths accepted, the display line built.
+#include "link/link.h"
+#include "link/readvalues.h"
+#include "scriptedport.h"
+
+#include <QtTest>
+
+using velmora::Link;
+
+namespace {
+
+// A value reply of 29 characters with the two 8-character values at 8..15 and 16..23.
+QByteArray valueReply(const QByteArray &head, const QByteArray &first, const QByteArray &second)
+{
+    return head + first + second + "0000\r\n";
+}
+
+} // namespace
+
+class TestReadValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_port = new ScriptedPort(this);
+        m_link.setPort(m_port);
+        m_link.InstrumentType = 1;
+    }
+    void cleanup() { delete m_port; }
+
+    void twoDirectionLine()
+    {
+        m_port->setResponder(
+            [](const QByteArray &) { return valueReply(":052101", "+01.2345", "-00.5000"); });
+        QCOMPARE(velmora::ReadValues(m_link, 5), QStringLiteral("  X: +01.2345  Y: -00.5000  "));
+        QCOMPARE(m_port->lines(), QList<QByteArray>{":052101FF\r\n"});
+    }
+
+    void wrongReplyLengthIsCommError_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("28 characters") << QByteArray(28, '1');
+        QTest::newRow("30 characters") << QByteArray(30, '1');
+        QTest::newRow("no reply") << QByteArray();
+    }
+    void wrongReplyLengthIsCommError()
+    {
+        QFETCH(QByteArray, reply);
+        m_link.InstrumentType = 3;
+        m_port->setResponder([reply](const QByteArray &) { return reply; });
+        QCOMPARE(velmora::ReadValues(m_link, 18), QStringLiteral(" CommError"));
+        // The Z query is not sent after a failed X/Y query.
+        QCOMPARE(m_port->lines().size(), 1);
+    }
+
+    void staleBytesAreDiscardedBeforeTheQuery()
+    {
+        m_port->arrive("xx");
+        m_port->setResponder(
+            [](const QByteArray &) { return valueReply(":052101", "+01.0000", "+02.0000"); });
+        QCOMPARE(velmora::ReadValues(m_link, 5), QStringLiteral("  X: +01.0000  Y: +02.0000  "));
+    }
+
+    void threeDirectionLine_data()
+    {
+        QTest::addColumn<bool>("zAnswers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with Z") << true << "  X: +01.0000  Y: +02.0000  Z: +03.0000";
+        QTest::newRow("Z silent") << false << "  X: +01.0000  Y: +02.0000  Z: ";
+    }
+    void threeDirectionLine()
+    {
+        QFETCH(bool, zAnswers);
+        QFETCH(QString, expected);
+        m_link.InstrumentType = 3;
+        m_port->setResponder([zAnswers](const QByteArray &line) -> QByteArray {
+            if (line.contains("2101"))
+                return valueReply(":012101", "+01.0000", "+02.0000");
+            return zAnswers ? valueReply(":012102", "+03.0000", "+04.0000") : QByteArray();
+        });
+        QCOMPARE(velmora::ReadValues(m_link, 1), expected);
+        QCOMPARE(m_port->lines(), (QList<QByteArray>{":012101FF\r\n", ":012102FF\r\n"}));
+    }
+
+private:
+    Link m_link;
+    ScriptedPort *m_port = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestReadValues)
+#include "tst_readvalues.moc"
