@@ -1,1 +1,41 @@
+// Loading the help file line by line into the text the help window shows.
 #include "mainwindow/helptext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace velmora {
+
+QString helpFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName);
+}
+
+QString loadHelpText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kHelpMissingText;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return kHelpMissingText;
+
+    QString text;
+    const QString crLf = QStringLiteral("\r\n");
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+            ++end;
+        text += QString::fromLocal8Bit(bytes.mid(start, end - start)) + crLf;
+        // CR LF, CR alone and LF alone each end one line.
+        if (end < size && bytes.at(end) == '\r' && end + 1 < size && bytes.at(end + 1) == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return text;
+}
+
+} // namespace velmora

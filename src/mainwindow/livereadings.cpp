@@ -1,1 +1,136 @@
+// The start checks and the loop of live readings.
 #include "mainwindow/livereadings.h"
+
+#include "link/link.h"
+#include "link/port.h"
+#include "link/prompter.h"
+#include "link/readvalues.h"
+#include "mainwindow/addresstext.h"
+#include "mainwindow/portopening.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr qint64 kPeriodMs = 10000;
+// A start inside the first second after a boundary still counts as on time for it.
+constexpr qint64 kOnTimeMs = 1000;
+constexpr qint64 kLongestSliceMs = 1000;
+
+qint64 floorDiv(qint64 value, qint64 divisor)
+{
+    const qint64 q = value / divisor;
+    return (value % divisor != 0 && value < 0) ? q - 1 : q;
+}
+
+} // namespace
+
+bool checkLiveReadingStart(Link &link, const QString &addressText, Prompter &prompter)
+{
+    if (!link.isOpen()) {
+        prompter.message(kPortNotOpenedText);
+        return false;
+    }
+    if (!isValidAddress(addressText)) {
+        prompter.message(kAddressErrorText);
+        return false;
+    }
+    return true;
+}
+
+QString liveTimeFormat(const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (format.contains(QLatin1Char('s')))
+        return format;
+    qsizetype at = format.lastIndexOf(QLatin1String("mm"));
+    qsizetype length = 2;
+    if (at < 0) {
+        at = format.lastIndexOf(QLatin1Char('m'));
+        length = 1;
+    }
+    if (at < 0)
+        return format + QStringLiteral(":ss");
+    // Seconds go after the minutes with the separator the format puts before them.
+    QChar separator = QLatin1Char(':');
+    if (at > 0 && !format.at(at - 1).isLetter() && !format.at(at - 1).isSpace())
+        separator = format.at(at - 1);
+    format.insert(at + length, separator + QStringLiteral("ss"));
+    return format;
+}
+
+LiveReadings::LiveReadings(Link &link, AddressSource address, Prompter &prompter, Clock clock)
+    : m_link(link), m_address(std::move(address)), m_prompter(prompter), m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return QDateTime::currentDateTime(); };
+}
+
+QString LiveReadings::takeReading(const QDateTime &time)
+{
+    const QString timeText =
+        time.toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat);
+    const QString addressText = m_address ? m_address() : QString();
+    if (!isValidAddress(addressText))
+        return line(timeText, kAddressErrorText);
+    return line(timeText, ReadValues(m_link, addressNumber(addressText)));
+}
+
+LiveReadings::End LiveReadings::run()
+{
+    m_running = true;
+    m_count = 0;
+    m_stopRequested.store(false);
+
+    QString lostReason;
+    QMetaObject::Connection brokenWatch;
+    if (Port *port = m_link.port())
+        brokenWatch = QObject::connect(
+            port, &Port::broken, [&lostReason](const QString &reason) { lostReason = reason; });
+
+    const qint64 startMs = m_clock().toMSecsSinceEpoch();
+    qint64 lastSlot = floorDiv(startMs, kPeriodMs);
+    if (startMs - lastSlot * kPeriodMs < kOnTimeMs)
+        --lastSlot;
+
+    End end = End::Stopped;
+    for (;;) {
+        if (m_stopRequested.load()) {
+            end = End::Stopped;
+            break;
+        }
+        if (!m_link.isOpen()) {
+            end = End::PortLost;
+            break;
+        }
+        const QDateTime now = m_clock();
+        const qint64 nowMs = now.toMSecsSinceEpoch();
+        const qint64 slot = floorDiv(nowMs, kPeriodMs);
+        if (slot > lastSlot) {
+            lastSlot = slot;
+            const QString reading = takeReading(now);
+            ++m_count;
+            if (m_onLine)
+                m_onLine(reading);
+            if (m_maxCount > 0 && m_count >= m_maxCount) {
+                end = End::CountReached;
+                break;
+            }
+            continue;
+        }
+        // A clock set back waits for its next boundary rather than reading the past again.
+        if (slot < lastSlot)
+            lastSlot = slot;
+        const qint64 untilNextMs = (lastSlot + 1) * kPeriodMs - nowMs;
+        const qint64 sliceMs = qBound<qint64>(1, untilNextMs, kLongestSliceMs);
+        m_link.WaitForInput(static_cast<double>(sliceMs) / 1000.0, 0, UserInput::Allow);
+    }
+
+    QObject::disconnect(brokenWatch);
+    m_running = false;
+    if (end == End::PortLost)
+        m_prompter.message(portErrorMessage(lostReason));
+    return end;
+}
+
+} // namespace velmora

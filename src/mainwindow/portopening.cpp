@@ -1,1 +1,54 @@
+// Making the port for a chosen name and opening it with the main window's failure message.
 #include "mainwindow/portopening.h"
+
+#include "link/prompter.h"
+#include "link/serialdeviceport.h"
+#include "sim/bus.h"
+#include "sim/simulatedport.h"
+
+#include <QSerialPortInfo>
+
+namespace velmora {
+
+QString portErrorMessage(const QString &reason)
+{
+    if (reason.trimmed().isEmpty())
+        return kPortErrorText;
+    return kPortErrorText + QStringLiteral("\r\n") + reason;
+}
+
+QStringList serialPortNames()
+{
+    QStringList names;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names.append(info.portName());
+    return names;
+}
+
+std::unique_ptr<Port> makePort(const QString &name, int simInstrumentType)
+{
+    if (name == kSimulatedPortName) {
+        sim::BusOptions options;
+        options.instrumentType = simInstrumentType;
+        auto *bus = new sim::Bus(options);
+        auto port = std::make_unique<sim::SimulatedPort>(bus);
+        // The bus lives exactly as long as its port.
+        bus->setParent(port.get());
+        return port;
+    }
+    return std::make_unique<SerialDevicePort>(name);
+}
+
+std::unique_ptr<Port> openPort(const QString &name, Prompter &prompter, int simInstrumentType)
+{
+    std::unique_ptr<Port> port = makePort(name, simInstrumentType);
+    QString reason;
+    if (!port->open(&reason)) {
+        prompter.message(portErrorMessage(reason));
+        return nullptr;
+    }
+    return port;
+}
+
+} // namespace velmora

@@ -32,6 +32,8 @@ struct ResetStep
     int echoLength = 0;
     // The reply is stripped of leading and trailing spaces before the echo test.
     bool trimmed = false;
+    // The clock command: its body is made from the clock when the step is sent.
+    bool setsClock = false;
 };
 
 // The commands for an instrument type, in the order sent. The clock command's body holds the
