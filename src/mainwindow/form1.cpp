@@ -1,0 +1,271 @@
+// The main window's controls, menus and layout; its handlers are in form1handlers.cpp.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/livereadings.h"
+#include "mainwindow/messageboxprompter.h"
+#include "mainwindow/portcombo.h"
+#include "mainwindow/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace velmora {
+
+namespace {
+
+// Inner size of the window at design, in twips.
+constexpr int kInnerWidth = 10365;
+constexpr int kInnerHeight = 7920;
+
+struct Placed
+{
+    int left, top, width, height;
+};
+
+template <typename W> W *place(W *widget, const Twips &twips, const Placed &at, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twips.rect(at.left, at.top, at.width, at.height));
+    return widget;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
+      m_prompter(m_ownPrompter.get())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("VELMORA V4.11"));
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    // The link must not keep pointing at a port that goes away with this window.
+    m_link.setPort(nullptr);
+}
+
+void Form1::buildControls()
+{
+    const Twips twips(this);
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Form1Inner"));
+    setCentralWidget(central);
+    central->installEventFilter(this);
+
+    const QFont windowFont = designFont(QStringLiteral("Arial"), 10.5);
+    const QFont controlFont = designFont(QStringLiteral("Arial"), 12);
+    setFont(windowFont);
+
+    Frame3 = place(new QGroupBox(QStringLiteral("Instrument Type"), central), twips,
+                   {120, 0, 10095, 855}, "Frame3");
+    Option1 = place(new QRadioButton(QStringLiteral("Type 1"), Frame3), twips,
+                    {360, 360, 1455, 255}, "Option1");
+    Option2 = place(new QRadioButton(QStringLiteral("Type 2"), Frame3), twips,
+                    {2280, 360, 1815, 255}, "Option2");
+    Option3 = place(new QRadioButton(QStringLiteral("Type 3"), Frame3), twips,
+                    {4440, 360, 2055, 255}, "Option3");
+    Option4 = place(new QRadioButton(QStringLiteral("Type 4"), Frame3), twips,
+                    {6960, 360, 2295, 255}, "Option4");
+
+    Frame1 = place(new QGroupBox(QStringLiteral("CommPort"), central), twips,
+                   {120, 840, 10095, 975}, "Frame1");
+    Label2 = place(new QLabel(QStringLiteral("CommPort"), Frame1), twips, {720, 360, 1470, 405},
+                   "Label2");
+    Combo1 = place(new PortCombo(Frame1), twips, {2280, 360, 1935, 390}, "Combo1");
+    Command1 = place(new QPushButton(QStringLiteral("OpenComm"), Frame1), twips,
+                     {6600, 360, 2415, 495}, "Command1");
+
+    Frame2 = place(new QGroupBox(QStringLiteral("Search CCD"), central), twips,
+                   {120, 1920, 10095, 975}, "Frame2");
+    Command4 = place(new QPushButton(QStringLiteral("Search CCD"), Frame2), twips,
+                     {240, 360, 1995, 465}, "Command4");
+    Label1[0] = place(new QLabel(QStringLiteral("CCD List:"), Frame2), twips,
+                      {2400, 480, 1725, 330}, "Label1_0");
+    NoList = place(new QLabel(QStringLiteral("NoList"), Frame2), twips, {4200, 480, 4575, 375},
+                   "NoList");
+
+    Label3 = place(new QLabel(QStringLiteral("CCD Address"), central), twips,
+                   {120, 3120, 1575, 375}, "Label3");
+    TestNo = place(new QLineEdit(central), twips, {1680, 3120, 1815, 405}, "TestNo");
+    Command2 = place(new QPushButton(QStringLiteral("Immediate Reading"), central), twips,
+                     {6840, 3000, 2415, 495}, "Command2");
+    Label1[1] = place(new QLabel(QStringLiteral("Value:"), central), twips, {120, 3720, 1365, 330},
+                      "Label1_1");
+    List1 = place(new QListWidget(central), twips, {1680, 3720, 5325, 1260}, "List1");
+    List1->setFont(fixedFont(10));
+
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
+                                          Label3, TestNo, Command2, Label1[1]})
+        w->setFont(controlFont);
+
+    // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
+    resize(twips.x(kInnerWidth), twips.y(kInnerHeight) + menuBar()->sizeHint().height());
+}
+
+void Form1::buildMenus()
+{
+    auto entry = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto menu = [this](const char *name, const QString &caption) {
+        QMenu *m = menuBar()->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+
+    Settings = menu("Settings", QStringLiteral("Settings"));
+    ChangeAddress = entry(Settings, "ChangeAddress", QStringLiteral("Change Address"));
+    WireSetting = entry(Settings, "WireSetting", QStringLiteral("Parameter Setting"));
+    offset = entry(Settings, "offset", QStringLiteral("Offset Setting"));
+    OS = entry(Settings, "OS", QStringLiteral("Reference Setting"));
+    fz = entry(Settings, "fz", QStringLiteral("Invert and Swap"));
+    ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
+    ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
+
+    Readings = menu("Readings", QStringLiteral("Readings"));
+    ImmediateReading = entry(Readings, "ImmediateReading", QStringLiteral("Immediate Reading"));
+    AutomaticReading = entry(Readings, "AutomaticReading", QStringLiteral("Automatic Readings"));
+    X_GrayScale_Data = entry(Readings, "X_GrayScale_Data", QStringLiteral("X-GrayScale-Data"));
+    Y_GrayScale_Data = entry(Readings, "Y_GrayScale_Data", QStringLiteral("Y-GrayScale-Data"));
+    Z1_GrayScale_Data = entry(Readings, "Z1_GrayScale_Data", QStringLiteral("Z1-GrayScale-Data"));
+    Z2_GrayScale_Data = entry(Readings, "Z2_GrayScale_Data", QStringLiteral("Z2-GrayScale-Data"));
+
+    cal = menu("cal", QStringLiteral("Calibration"));
+    XD = entry(cal, "XD", QStringLiteral("X Direction"));
+    YD = entry(cal, "YD", QStringLiteral("Y Direction"));
+    ZD = entry(cal, "ZD", QStringLiteral("Z Direction"));
+    SL = entry(cal, "SL", QStringLiteral("Stitching Location"));
+
+    // Help and Quit are commands of the menu bar itself, without a drop-down.
+    Help = menuBar()->addAction(QStringLiteral("Help"));
+    Help->setObjectName(QStringLiteral("Help"));
+    Quit = menuBar()->addAction(QStringLiteral("Quit"));
+    Quit->setObjectName(QStringLiteral("Quit"));
+}
+
+void Form1::connectHandlers()
+{
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(1); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(2); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { Option_Click(3); });
+    connect(Option4, &QRadioButton::clicked, this, [this] { Option_Click(4); });
+    connect(Combo1, &PortCombo::aboutToShowPopup, this, &Form1::ComboList);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    const std::pair<QAction *, MenuWindow> checked[] = {
+        {ChangeAddress, MenuWindow::ChangeAddress},
+        {WireSetting, MenuWindow::WireSetting},
+        {offset, MenuWindow::Offset},
+        {OS, MenuWindow::Reference},
+        {fz, MenuWindow::InvertSwap},
+        {ClockSetting, MenuWindow::Clock},
+        {AutomaticReading, MenuWindow::AutomaticReading},
+        {SL, MenuWindow::StitchingLocation},
+    };
+    for (const auto &[action, window] : checked) {
+        const MenuWindow w = window;
+        connect(action, &QAction::triggered, this, [this, w] {
+            if (portCheck())
+                openMenuWindow(w);
+        });
+    }
+    connect(ResetSetting, &QAction::triggered, this, &Form1::ResetSetting_Click);
+    connect(ImmediateReading, &QAction::triggered, this, &Form1::Command2_Click);
+    connect(X_GrayScale_Data, &QAction::triggered, this, [this] { grayScaleEntry("X"); });
+    connect(Y_GrayScale_Data, &QAction::triggered, this, [this] { grayScaleEntry("Y"); });
+    connect(Z1_GrayScale_Data, &QAction::triggered, this, [this] { grayScaleEntry("Z1"); });
+    connect(Z2_GrayScale_Data, &QAction::triggered, this, [this] { grayScaleEntry("Z2"); });
+    connect(XD, &QAction::triggered, this, [this] { calibrationEntry("X"); });
+    connect(YD, &QAction::triggered, this, [this] { calibrationEntry("Y"); });
+    connect(ZD, &QAction::triggered, this, [this] { calibrationEntry("Z"); });
+    connect(Help, &QAction::triggered, this, &Form1::Help_Click);
+    connect(Quit, &QAction::triggered, this, &Form1::Quit_Click);
+}
+
+void Form1::Form_Load()
+{
+    Option1->setChecked(true);
+    Option_Click(1);
+    m_link.InstrumentType = 1;
+    NoList->clear();
+    ComboList();
+    if (Combo1->count() > 0)
+        Combo1->setCurrentIndex(0);
+    if (isUserEdition())
+        cal->menuAction()->setVisible(false);
+}
+
+void Form1::Option_Click(int type)
+{
+    struct Row
+    {
+        const char *fzCaption;
+        bool y, z1, z2, yd, zd, sl;
+    };
+    static const Row kRows[] = {
+        {"Invert and Swap", true, false, false, true, false, false},
+        {"Invert and Swap", true, false, false, true, false, true},
+        {"Invert and Swap", true, true, true, true, true, false},
+        {"Invert", false, false, false, false, false, false},
+    };
+    if (type < 1 || type > 4)
+        return;
+    const Row &row = kRows[type - 1];
+    m_link.InstrumentType = type;
+    fz->setText(QLatin1String(row.fzCaption));
+    Z1_GrayScale_Data->setVisible(row.z1);
+    Z2_GrayScale_Data->setVisible(row.z2);
+    Y_GrayScale_Data->setVisible(row.y);
+    YD->setVisible(row.yd);
+    ZD->setVisible(row.zd);
+    SL->setVisible(row.sl);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const Twips twips(this);
+    const QSize inner = centralWidget()->size();
+    // A window too small for the margins leaves the list and the label empty rather than
+    // giving them a negative size.
+    List1->resize(qMax(0, inner.width() - List1->x() - twips.x(360)),
+                  qMax(0, inner.height() - List1->y() - twips.y(180)));
+    NoList->resize(qMax(0, Frame2->width() - NoList->x() - twips.x(180)), NoList->height());
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (m_live)
+        m_live->stop();
+    if (m_link.isOpen())
+        m_link.port()->close();
+    event->accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "link/link.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QMap>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace velmora {
+
+class LiveReadings;
+class MessageBoxPrompter;
+class PortCombo;
+class Prompter;
+
+// The windows the menus open, each borrowing the main window's link while it is shown.
+enum class MenuWindow {
+    ChangeAddress,
+    WireSetting,
+    Offset,
+    Reference,
+    InvertSwap,
+    Clock,
+    AutomaticReading,
+    GrayScale,
+    Calibration,
+    StitchingLocation,
+};
+
+// The main window: owner of the one serial port, the instrument type, the menus into every
+// other window, the sensor search, the live readings and the reset of all settings.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    Link &link() { return m_link; }
+    // Message boxes go through this prompter; tests give one that records and answers.
+    void setPrompter(Prompter *prompter);
+    Prompter &prompter() const { return *m_prompter; }
+    // Offers a port by name in the port list beside the system's serial ports and selects it
+    // ("sim" for the simulated bus). With a port object, choosing the name opens that object
+    // (the caller keeps ownership); without one, the name is opened as any other.
+    void addPort(const QString &name, Port *port = nullptr);
+    // The window a menu entry opens once it passes its checks; the entry sets the link's
+    // direction first where it has one. Entries without an opener only make their checks.
+    void setWindowOpener(MenuWindow window, std::function<void(QWidget *parent)> opener);
+    // Clock of the live readings (tests give one that runs faster than the wall clock).
+    void setReadingClock(std::function<QDateTime()> clock) { m_readingClock = std::move(clock); }
+
+    void ComboList();
+
+    void Form_Load();
+    void Form_Resize();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Option_Click(int type);
+    void ResetSetting_Click();
+    void Help_Click();
+    void Quit_Click();
+
+    // Controls under their design names.
+    QGroupBox *Frame3;
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QRadioButton *Option3;
+    QRadioButton *Option4;
+    QGroupBox *Frame1;
+    QLabel *Label2;
+    PortCombo *Combo1;
+    QPushButton *Command1;
+    QGroupBox *Frame2;
+    QPushButton *Command4;
+    std::array<QLabel *, 2> Label1;
+    QLabel *NoList;
+    QLabel *Label3;
+    QLineEdit *TestNo;
+    QPushButton *Command2;
+    QListWidget *List1;
+
+    QMenu *Settings;
+    QAction *ChangeAddress;
+    QAction *WireSetting;
+    QAction *offset;
+    QAction *OS;
+    QAction *fz;
+    QAction *ClockSetting;
+    QAction *ResetSetting;
+    QMenu *Readings;
+    QAction *ImmediateReading;
+    QAction *AutomaticReading;
+    QAction *X_GrayScale_Data;
+    QAction *Y_GrayScale_Data;
+    QAction *Z1_GrayScale_Data;
+    QAction *Z2_GrayScale_Data;
+    QMenu *cal;
+    QAction *XD;
+    QAction *YD;
+    QAction *ZD;
+    QAction *SL;
+    QAction *Help;
+    QAction *Quit;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    bool portCheck();
+    void openMenuWindow(MenuWindow window);
+    void grayScaleEntry(const QString &direction);
+    void calibrationEntry(const QString &direction);
+    void onPortBroken(const QString &reason);
+    void usePort(Port *port);
+    void showPortState();
+    // Runs an operation of a handler; a port lost meanwhile is reported once it has ended.
+    template <typename Op> void runOperation(Op op);
+
+    Link m_link;
+    std::unique_ptr<MessageBoxPrompter> m_ownPrompter;
+    Prompter *m_prompter;
+    // Names offered beside the system's ports, with the port object given for a name, if any.
+    QStringList m_extraNames;
+    QMap<QString, Port *> m_givenPorts;
+    // The port made for the last name opened that had no port object of its own.
+    std::unique_ptr<Port> m_madePort;
+    QMap<MenuWindow, std::function<void(QWidget *)>> m_openers;
+    std::function<QDateTime()> m_readingClock;
+    LiveReadings *m_live = nullptr;
+    int m_busy = 0;
+    bool m_portLost = false;
+    QString m_portLostReason;
+};
+
+} // namespace velmora

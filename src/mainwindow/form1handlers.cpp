@@ -1,0 +1,226 @@
+// The main window's handlers: each reads its controls, runs one operation and shows the outcome.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/form3.h"
+#include "mainwindow/livereadings.h"
+#include "mainwindow/messageboxprompter.h"
+#include "mainwindow/portcombo.h"
+#include "mainwindow/portopening.h"
+#include "mainwindow/resetsettings.h"
+#include "mainwindow/sensorsearch.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+const QString kOpenCaption = QStringLiteral("OpenComm");
+const QString kCloseCaption = QStringLiteral("CloseComm");
+const QString kReadCaption = QStringLiteral("Immediate Reading");
+const QString kStopCaption = QStringLiteral("Stop");
+
+} // namespace
+
+void Form1::setPrompter(Prompter *prompter)
+{
+    m_prompter = prompter ? prompter : m_ownPrompter.get();
+}
+
+void Form1::addPort(const QString &name, Port *port)
+{
+    if (!m_extraNames.contains(name))
+        m_extraNames.append(name);
+    if (port)
+        m_givenPorts.insert(name, port);
+    ComboList();
+    Combo1->setCurrentIndex(Combo1->findText(name));
+}
+
+void Form1::setWindowOpener(MenuWindow window, std::function<void(QWidget *)> opener)
+{
+    m_openers.insert(window, std::move(opener));
+}
+
+void Form1::ComboList()
+{
+    // Filled afresh on every drop-down; what the technician typed stays in the edit field.
+    const QString typed = Combo1->currentText();
+    Combo1->clear();
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        Combo1->addItem(info.portName(), info.systemLocation());
+    for (const QString &name : m_extraNames)
+        Combo1->addItem(name, name);
+    const int index = Combo1->findText(typed);
+    if (index >= 0)
+        Combo1->setCurrentIndex(index);
+    else
+        Combo1->setEditText(typed);
+}
+
+template <typename Op> void Form1::runOperation(Op op)
+{
+    ++m_busy;
+    op();
+    --m_busy;
+    showPortState();
+    if (m_busy == 0 && m_portLost) {
+        m_portLost = false;
+        m_prompter->message(portErrorMessage(m_portLostReason));
+    }
+}
+
+void Form1::usePort(Port *port)
+{
+    m_link.setPort(port);
+    connect(port, &Port::broken, this, &Form1::onPortBroken, Qt::UniqueConnection);
+}
+
+void Form1::onPortBroken(const QString &reason)
+{
+    showPortState();
+    if (m_live) {
+        // The reading loop lists the failed reading and reports the lost port itself.
+        return;
+    }
+    if (m_busy > 0) {
+        m_portLost = true;
+        m_portLostReason = reason;
+        return;
+    }
+    m_prompter->message(portErrorMessage(reason));
+}
+
+void Form1::showPortState()
+{
+    Command1->setText(m_link.isOpen() ? kCloseCaption : kOpenCaption);
+}
+
+void Form1::Command1_Click()
+{
+    if (m_link.isOpen()) {
+        m_link.port()->close();
+        showPortState();
+        return;
+    }
+    const QString chosen = Combo1->currentText().trimmed();
+    if (Port *given = m_givenPorts.value(chosen)) {
+        QString reason;
+        if (!given->open(&reason)) {
+            m_prompter->message(portErrorMessage(reason));
+            return;
+        }
+        usePort(given);
+    } else {
+        // A listed name opens its device by the system's location; a typed path as it stands.
+        const int index = Combo1->findText(chosen);
+        const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
+        m_link.setPort(nullptr);
+        m_madePort = openPort(device, *m_prompter, m_link.InstrumentType);
+        if (!m_madePort)
+            return;
+        usePort(m_madePort.get());
+    }
+    showPortState();
+}
+
+void Form1::Command4_Click()
+{
+    runOperation([this] {
+        if (m_link.isOpen())
+            NoList->setText(kSearchingText);
+        const SearchResult result = searchSensors(m_link, *m_prompter);
+        if (!result.searched)
+            return;
+        NoList->setText(result.listText);
+        if (result.fillAddress)
+            TestNo->setText(result.addressText);
+    });
+}
+
+void Form1::Command2_Click()
+{
+    if (m_live) {
+        m_live->stop();
+        Command1->setEnabled(false);
+        return;
+    }
+    if (!checkLiveReadingStart(m_link, TestNo->text(), *m_prompter))
+        return;
+    Command2->setText(kStopCaption);
+    Command1->setEnabled(false);
+    Command4->setEnabled(false);
+    List1->clear();
+
+    LiveReadings live(
+        m_link, [this] { return TestNo->text(); }, *m_prompter, m_readingClock);
+    live.setOnLine([this](const QString &line) {
+        List1->addItem(line);
+        List1->setCurrentRow(List1->count() - 1);
+    });
+    m_live = &live;
+    runOperation([&live] { live.run(); });
+    m_live = nullptr;
+
+    Command2->setText(kReadCaption);
+    Command1->setEnabled(true);
+    Command4->setEnabled(true);
+}
+
+void Form1::ResetSetting_Click()
+{
+    runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
+}
+
+bool Form1::portCheck()
+{
+    if (m_link.isOpen())
+        return true;
+    m_prompter->message(kPortNotOpenedText);
+    return false;
+}
+
+void Form1::openMenuWindow(MenuWindow window)
+{
+    // The settings, automatic-reading, grayscale and calibration windows register here as they
+    // join the tool; until then their entries make only their checks.
+    const auto opener = m_openers.value(window);
+    if (opener)
+        runOperation([this, &opener] { opener(this); });
+}
+
+void Form1::grayScaleEntry(const QString &direction)
+{
+    m_link.GrayDirection = direction;
+    openMenuWindow(MenuWindow::GrayScale);
+}
+
+void Form1::calibrationEntry(const QString &direction)
+{
+    m_link.CalibrationDirection = direction;
+    openMenuWindow(MenuWindow::Calibration);
+}
+
+void Form1::Help_Click()
+{
+    Form3 help(this);
+    help.exec();
+}
+
+void Form1::Quit_Click()
+{
+    // Ends at once, whatever loop or dialog is running; the port is let go first so the
+    // adapter is free for the next program.
+    if (m_link.isOpen())
+        m_link.port()->close();
+    std::exit(EXIT_SUCCESS);
+}
+
+} // namespace velmora

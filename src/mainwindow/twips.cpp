@@ -1,0 +1,42 @@
+#include "mainwindow/twips.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QWidget>
+
+namespace velmora {
+
+Twips::Twips(const QWidget *widget) : m_dpiX(widget->logicalDpiX()), m_dpiY(widget->logicalDpiY())
+{
+}
+
+int Twips::toPixels(int twips, int dpi)
+{
+    return (twips * dpi + kPerInch / 2) / kPerInch;
+}
+
+QFont designFont(const QString &family, double pointSize)
+{
+    static const QHash<QString, QString> kSubstitutes{
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+    };
+    QString chosen = family;
+    if (!QFontDatabase::hasFamily(family) && kSubstitutes.contains(family) &&
+        QFontDatabase::hasFamily(kSubstitutes.value(family)))
+        chosen = kSubstitutes.value(family);
+    QFont font(chosen);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QFont fixedFont(double pointSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace velmora
