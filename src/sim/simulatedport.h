@@ -2,16 +2,20 @@
 
 #include "link/port.h"
 
+#include "sim/bus.h"
+
 namespace sim {
 
-class Bus;
-
-// The in-process connection to a simulated bus, offered as the port "sim".
+// The in-process connection to a simulated bus, offered as the port "sim": what the tool
+// writes goes to the bus, what the readouts send waits here until taken. Nothing arrives while
+// the port is closed.
 class SimulatedPort : public velmora::Port
 {
     Q_OBJECT
 public:
     explicit SimulatedPort(Bus *bus, QObject *parent = nullptr);
+    // A port with a bus of its own, made with these options.
+    explicit SimulatedPort(const BusOptions &options, QObject *parent = nullptr);
 
     bool open(QString *reason) override;
     void close() override;
@@ -21,7 +25,11 @@ public:
     QByteArray take(qint64 count) override;
     QString name() const override { return QStringLiteral("sim"); }
 
+    Bus *bus() const { return m_bus; }
+
 private:
+    void connectBus();
+
     Bus *m_bus;
     bool m_open = false;
     QByteArray m_received;

@@ -1,0 +1,107 @@
+#include "sim/wirefields.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace sim {
+
+QByteArray hexByte(int value)
+{
+    return hexField(value & 0xFF, 2);
+}
+
+QByteArray hexField(int value, int width)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
+}
+
+int parseHex(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return -1;
+    int value = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+int parseDigits(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+QByteArray decimalField(int value, int width)
+{
+    return QByteArray::number(value).rightJustified(width, '0');
+}
+
+QByteArray readingField(double value)
+{
+    char text[32];
+    // A value that rounds to zero keeps the plus sign, so the field stays 8 characters.
+    const double rounded = std::round(value * 1000.0) / 1000.0;
+    std::snprintf(text, sizeof text, "%c%07.3f", rounded < 0 ? '-' : '+', std::fabs(rounded));
+    return QByteArray(text);
+}
+
+QByteArray offsetField(double value)
+{
+    const double size = std::fabs(value);
+    const int decimals = size < 10 ? 5 : size < 100 ? 4 : 3;
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%.*f", value < 0 ? '-' : '+', decimals, size);
+    return QByteArray(text);
+}
+
+bool parseSigned(const QByteArray &text, double *value)
+{
+    int i = 0;
+    double sign = 1.0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        sign = text[i] == '-' ? -1.0 : 1.0;
+        ++i;
+    }
+    double result = 0.0;
+    double scale = 0.0;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (scale == 0.0) {
+                result = result * 10.0 + (c - '0');
+            } else {
+                result += (c - '0') * scale;
+                scale /= 10.0;
+            }
+        } else if (c == '.' && scale == 0.0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return false;
+    *value = sign * result;
+    return true;
+}
+
+} // namespace sim
