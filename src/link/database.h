@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace velmora {
@@ -17,9 +19,12 @@ struct FieldDef
     FieldType type;
 };
 
-// The database files the tool writes and reads: SQLite 3 through QtSql, one file per object.
-// Every added row is committed at once, so a pulled cable keeps every row stored before it.
-// Dates and times are stored as ISO 8601 text ("2024-03-15 08:30:00").
+// The database files the tool writes and reads: SQLite 3 through QtSql, one file and one
+// connection per object. Every added or written-back row is committed at once, on a rollback
+// journal with synchronous=FULL, so a pulled cable keeps every row stored before it and the
+// file alone holds them all. Fields: Integer16 as SMALLINT, Float32 as REAL holding the value
+// rounded to single precision, DateTime as ISO 8601 text "yyyy-MM-dd HH:mm:ss" (so "order by
+// time" sorts), read back as QDateTime. An empty field reads as a null QVariant.
 class Database
 {
 public:
@@ -30,39 +35,61 @@ public:
 
     // Creates a new, empty file and opens it; fails when a file of that name exists.
     bool create(const QString &path);
-    // Opens an existing file for reading and writing.
+    // Opens an existing database file for reading and writing; fails on a missing file or one
+    // that is not a database.
     bool open(const QString &path);
     bool isOpen() const;
+    // Releases the file, which may then be copied or deleted. Models built on connection()
+    // must be gone by then.
     void close();
+    QString path() const { return m_path; }
     QString lastError() const { return m_error; }
+    // The open connection, for a table model that shows and edits a table.
+    QSqlDatabase connection() const;
 
     // Defines a table with the fields in the order given; no key, no index.
     bool defineTable(const QString &table, const QList<FieldDef> &fields);
-    // Adds one row (values in field order, a null QVariant for an empty field) and commits it.
+    // Adds one row and commits it. Values go in field order; missing trailing values and null
+    // QVariants leave the field empty. A value that does not fit its field (text in a number
+    // field, a whole number outside 16 bits, an invalid date) fails and adds nothing.
     bool addRow(const QString &table, const QVariantList &values);
 
-    // Rows of a query, or of a whole table when given a table name, in the query's order.
-    // Each row is the field values by position; field names are in `names`.
+    // Rows of a query, or of a whole table when given a table name, in the query's order,
+    // read by field position or name. A set of one table ("select * from T ...", or a table
+    // name) can be written back; rowIds is then filled.
     struct RecordSet
     {
         QStringList names;
         QList<QVariantList> rows;
-        QList<qint64> rowIds; // where the set came from one table, for writing back
+        QList<qint64> rowIds;
         QString table;
         bool ok = false;
         int indexOf(const QString &field) const;
         QVariant value(int row, const QString &field) const;
+        QVariant value(int row, int position) const;
     };
     RecordSet openRecordset(const QString &sqlOrTable);
-    // Writes one field of a row of a record set back to its table and commits it.
+    // Writes one field of a row of a record set back to its table, commits it, and updates the
+    // set with the value as stored.
     bool setField(RecordSet &set, int row, const QString &field, const QVariant &value);
+    bool setField(RecordSet &set, int row, int position, const QVariant &value);
 
 private:
-    QSqlDatabase connection() const;
+    struct Column
+    {
+        QString name;
+        QString declaredType;
+    };
+    bool openConnection(const QString &path);
+    bool fail(const QString &message);
+    QList<Column> columns(const QString &table);
+    bool toStored(const QString &declaredType, const QVariant &value, QVariant &stored);
+
     QString m_name;
+    QString m_path;
     QString m_error;
-    QString m_preparedTable;
-    QSqlQuery *m_insert = nullptr;
+    QHash<QString, QSqlQuery> m_inserts;
+    QHash<QString, QList<Column>> m_columns;
 };
 
 } // namespace velmora

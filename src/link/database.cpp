@@ -1,0 +1,406 @@
+// The database store: the tables of downloaded records, gray values and calibration points,
+// kept in SQLite files through QtSql.
+#include "database.h"
+
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+const char kDateTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+QString quoted(const QString &name)
+{
+    QString text = name;
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString declaredType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer16:
+        return QStringLiteral("SMALLINT");
+    case FieldType::Float32:
+        return QStringLiteral("REAL");
+    case FieldType::DateTime:
+        return QStringLiteral("DATETIME");
+    }
+    return QString();
+}
+
+// Kinds of a declared column type, by SQLite's own affinity rules, so a file made by another
+// SQLite client reads sensibly too.
+enum class Kind { Integer, Real, DateTime, Other };
+
+Kind kindOf(const QString &declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+        return Kind::DateTime;
+    if (t.contains(QLatin1String("INT")))
+        return Kind::Integer;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
+        return Kind::Real;
+    return Kind::Other;
+}
+
+QVariant fromStored(Kind kind, const QVariant &stored)
+{
+    if (stored.isNull())
+        return QVariant();
+    switch (kind) {
+    case Kind::Integer:
+        return stored.toInt();
+    case Kind::Real:
+        return stored.toDouble();
+    case Kind::DateTime: {
+        const QString text = stored.toString();
+        QDateTime dateTime = QDateTime::fromString(text, QLatin1String(kDateTimeFormat));
+        if (!dateTime.isValid())
+            dateTime = QDateTime::fromString(text, Qt::ISODate);
+        return dateTime.isValid() ? QVariant(dateTime) : stored;
+    }
+    case Kind::Other:
+        break;
+    }
+    return stored;
+}
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("velmora-db-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+Database::Database() : m_name(nextConnectionName()) {}
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::fail(const QString &message)
+{
+    m_error = message;
+    return false;
+}
+
+bool Database::openConnection(const QString &path)
+{
+    close();
+    m_error.clear();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            m_error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            // A file switched to a write-ahead log elsewhere is put back on the rollback
+            // journal, so a copy of the file alone carries every committed row. Reading the
+            // schema also tells a database from any other file.
+            const char *const setUp[] = {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
+                                         "SELECT count(*) FROM sqlite_master"};
+            for (const char *statement : setUp) {
+                if (!query.exec(QLatin1String(statement))) {
+                    m_error = query.lastError().text();
+                    break;
+                }
+            }
+        }
+    }
+    if (!m_error.isEmpty()) {
+        close();
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+bool Database::create(const QString &path)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return fail(QStringLiteral("File already exists: %1").arg(path));
+    if (!openConnection(path))
+        return false;
+    // Writes the header at once, so the new file is a database even before it has a table.
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("PRAGMA user_version=1"))) {
+        m_error = query.lastError().text();
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool Database::open(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("No database file: %1").arg(path));
+    return openConnection(path);
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && connection().isOpen();
+}
+
+void Database::close()
+{
+    m_inserts.clear();
+    m_columns.clear();
+    m_path.clear();
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Database::defineTable(const QString &table, const QList<FieldDef> &fields)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("Database not open"));
+    if (fields.isEmpty())
+        return fail(QStringLiteral("Table %1 has no fields").arg(table));
+    QStringList columns;
+    for (const FieldDef &field : fields)
+        columns << quoted(field.name) + QLatin1Char(' ') + declaredType(field.type);
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                        .arg(quoted(table), columns.join(QLatin1String(", ")))))
+        return fail(query.lastError().text());
+    m_columns.remove(table);
+    m_inserts.remove(table);
+    return true;
+}
+
+QList<Database::Column> Database::columns(const QString &table)
+{
+    const auto known = m_columns.constFind(table);
+    if (known != m_columns.constEnd())
+        return *known;
+    QList<Column> result;
+    QSqlQuery query(connection());
+    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) {
+        while (query.next())
+            result.append({query.value(1).toString(), query.value(2).toString()});
+    }
+    if (!result.isEmpty())
+        m_columns.insert(table, result);
+    return result;
+}
+
+bool Database::toStored(const QString &declared, const QVariant &value, QVariant &stored)
+{
+    if (value.isNull()) {
+        stored = QVariant();
+        return true;
+    }
+    bool ok = false;
+    switch (kindOf(declared)) {
+    case Kind::Integer: {
+        const double number = value.toDouble(&ok);
+        if (!ok || number != std::trunc(number) || number < std::numeric_limits<qint16>::min() ||
+            number > std::numeric_limits<qint16>::max())
+            return fail(QStringLiteral("Not a 16-bit whole number: %1").arg(value.toString()));
+        stored = static_cast<int>(number);
+        return true;
+    }
+    case Kind::Real: {
+        const double number = value.toDouble(&ok);
+        if (!ok)
+            return fail(QStringLiteral("Not a number: %1").arg(value.toString()));
+        stored = static_cast<double>(static_cast<float>(number));
+        return true;
+    }
+    case Kind::DateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        if (!dateTime.isValid())
+            return fail(QStringLiteral("Not a date and time: %1").arg(value.toString()));
+        stored = dateTime.toString(QLatin1String(kDateTimeFormat));
+        return true;
+    }
+    case Kind::Other:
+        break;
+    }
+    stored = value;
+    return true;
+}
+
+bool Database::addRow(const QString &table, const QVariantList &values)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("Database not open"));
+    const QList<Column> cols = columns(table);
+    if (cols.isEmpty())
+        return fail(QStringLiteral("No table %1").arg(table));
+    if (values.size() > cols.size())
+        return fail(QStringLiteral("Too many values for table %1").arg(table));
+
+    auto insert = m_inserts.find(table);
+    if (insert == m_inserts.end()) {
+        QStringList names;
+        QStringList marks;
+        for (const Column &column : cols) {
+            names << quoted(column.name);
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery query(connection());
+        if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoted(table), names.join(QLatin1String(", ")),
+                                    marks.join(QLatin1String(", ")))))
+            return fail(query.lastError().text());
+        insert = m_inserts.insert(table, query);
+    }
+    for (int i = 0; i < cols.size(); ++i) {
+        QVariant stored;
+        if (!toStored(cols[i].declaredType, i < values.size() ? values[i] : QVariant(), stored))
+            return false;
+        insert->bindValue(i, stored);
+    }
+    // Outside a transaction every statement commits on its own: the row is on disk now.
+    if (!insert->exec())
+        return fail(insert->lastError().text());
+    return true;
+}
+
+Database::RecordSet Database::openRecordset(const QString &sqlOrTable)
+{
+    RecordSet set;
+    if (!isOpen()) {
+        fail(QStringLiteral("Database not open"));
+        return set;
+    }
+    static const QRegularExpression selectAll(
+        QStringLiteral(
+            R"(^\s*select\s+\*\s+from\s+("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_]*)(\s.*)?$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QString trimmed = sqlOrTable.trimmed();
+    QString sql = trimmed;
+    QString rowIdSql;
+    if (!columns(trimmed).isEmpty()) {
+        set.table = trimmed;
+        sql = QStringLiteral("SELECT * FROM %1").arg(quoted(trimmed));
+        rowIdSql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoted(trimmed));
+    } else if (const QRegularExpressionMatch match = selectAll.match(trimmed); match.hasMatch()) {
+        QString name = match.captured(1);
+        if (name.startsWith(QLatin1Char('"')))
+            name = name.mid(1, name.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        set.table = name;
+        rowIdSql =
+            QStringLiteral("SELECT rowid, * FROM %1%2").arg(match.captured(1), match.captured(2));
+    }
+
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    // A table without rowids (from another tool) still reads; it just cannot be written back.
+    const bool withRowIds = !rowIdSql.isEmpty() && query.exec(rowIdSql);
+    if (!withRowIds && !query.exec(sql)) {
+        fail(query.lastError().text());
+        return set;
+    }
+    const int first = withRowIds ? 1 : 0;
+    const QSqlRecord record = query.record();
+    QList<Kind> kinds;
+    // "select *" of one table gives the table's columns; their names come from the table,
+    // since the driver drops quote characters from the names of a result.
+    const QList<Column> tableColumns = set.table.isEmpty() ? QList<Column>() : columns(set.table);
+    const bool fromTable = tableColumns.size() == record.count() - first;
+    for (int i = first; i < record.count(); ++i) {
+        set.names << (fromTable ? tableColumns[i - first].name : record.fieldName(i));
+        kinds << (fromTable ? kindOf(tableColumns[i - first].declaredType) : Kind::Other);
+    }
+    while (query.next()) {
+        QVariantList row;
+        for (int i = first; i < record.count(); ++i)
+            row << fromStored(kinds[i - first], query.value(i));
+        set.rows << row;
+        if (withRowIds)
+            set.rowIds << query.value(0).toLongLong();
+    }
+    if (!withRowIds)
+        set.table.clear();
+    set.ok = true;
+    return set;
+}
+
+bool Database::setField(RecordSet &set, int row, const QString &field, const QVariant &value)
+{
+    const int position = set.indexOf(field);
+    if (position < 0)
+        return fail(QStringLiteral("No field %1").arg(field));
+    return setField(set, row, position, value);
+}
+
+bool Database::setField(RecordSet &set, int row, int position, const QVariant &value)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("Database not open"));
+    if (set.table.isEmpty() || row < 0 || row >= set.rowIds.size())
+        return fail(QStringLiteral("Record set row %1 cannot be written back").arg(row));
+    if (position < 0 || position >= set.names.size())
+        return fail(QStringLiteral("No field at position %1").arg(position));
+    const QString &field = set.names[position];
+    QString declared;
+    for (const Column &column : columns(set.table)) {
+        if (column.name == field)
+            declared = column.declaredType;
+    }
+    QVariant stored;
+    if (!toStored(declared, value, stored))
+        return false;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                      .arg(quoted(set.table), quoted(field)));
+    query.addBindValue(stored);
+    query.addBindValue(set.rowIds[row]);
+    if (!query.exec())
+        return fail(query.lastError().text());
+    set.rows[row][position] = fromStored(kindOf(declared), stored);
+    return true;
+}
+
+int Database::RecordSet::indexOf(const QString &field) const
+{
+    // Field names match without regard to case, as in SQL itself.
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant Database::RecordSet::value(int row, const QString &field) const
+{
+    return value(row, indexOf(field));
+}
+
+QVariant Database::RecordSet::value(int row, int position) const
+{
+    if (row < 0 || row >= rows.size() || position < 0 || position >= rows[row].size())
+        return QVariant();
+    return rows[row][position];
+}
+
+} // namespace velmora
