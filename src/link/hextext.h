@@ -9,9 +9,12 @@ namespace velmora {
 
 // Two upper-case hex digits of the number the text starts with ("5" -> "05", "256" -> "00").
 QString HexByte(const QString &decimalText);
-// Upper-case hex digits, at most two (the low byte of values of 256 and more).
+// Upper-case hex digits, at most two, of the leading number rounded halves to even: one digit
+// for 0 to 15, two for 16 to 255, the low byte for 256 and more ("256" -> "00") and the low byte
+// of the two's complement for negative values ("-1" -> "FF"); an infinite value gives "0".
 QString DecToHex(const QString &decimalText);
-// Decimal text of a hex text ("0A" -> "10", "" -> "0").
+// Decimal text of a hex text ("0A" -> "10", "ff" -> "255", "" -> "0"), summed in double
+// precision: exact up to 13 digits, the nearest double written in full beyond.
 QString HexToDec(const QString &hexText);
 // HexToDec with a leading "0" when the result has one digit ("05" -> "05").
 QString HexToDecPadded(const QString &hexText);
