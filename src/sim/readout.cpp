@@ -69,7 +69,7 @@ Readout::Readout(int address, int instrumentType, const SimClock *simClock)
     m_clockSetAtMs = m_clock->nowMs();
     for (auto &points : m_calibration)
         points = identityPoints();
-    setRing(kDefaultRingSize, kDefaultRingSize - kInitialRecords / 2, kInitialRecords / 2);
+    setRing(kDefaultRingSize, 0, kInitialRecords);
     m_nextRecord = nextRecordTime(clock());
 }
 
