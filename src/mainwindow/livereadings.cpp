@@ -8,6 +8,8 @@
 #include "mainwindow/addresstext.h"
 #include "mainwindow/portopening.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -15,7 +17,6 @@ namespace {
 constexpr qint64 kPeriodMs = 10000;
 // A start inside the first second after a boundary still counts as on time for it.
 constexpr qint64 kOnTimeMs = 1000;
-constexpr qint64 kLongestSliceMs = 1000;
 
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
@@ -122,7 +123,7 @@ LiveReadings::End LiveReadings::run()
         if (slot < lastSlot)
             lastSlot = slot;
         const qint64 untilNextMs = (lastSlot + 1) * kPeriodMs - nowMs;
-        const qint64 sliceMs = qBound<qint64>(1, untilNextMs, kLongestSliceMs);
+        const qint64 sliceMs = std::clamp<qint64>(untilNextMs, 1, m_longestWaitMs);
         m_link.WaitForInput(static_cast<double>(sliceMs) / 1000.0, 0, UserInput::Allow);
     }
 

@@ -55,6 +55,9 @@ public:
     // Ends after this many readings; 0 (the default) reads until stop().
     void setMaxCount(int count) { m_maxCount = count; }
     void setTimeFormat(const QString &format) { m_timeFormat = format; }
+    // Longest sleep between two looks at the clock and the stop flag (one second): how soon
+    // stop() is seen. A test whose clock runs fast shortens it to match.
+    void setLongestWait(int ms) { m_longestWaitMs = ms > 0 ? ms : 1; }
 
     // Runs until stopped, the count is reached or the port is lost.
     End run();
@@ -79,6 +82,7 @@ private:
     LineSink m_onLine;
     QString m_timeFormat;
     int m_maxCount = 0;
+    int m_longestWaitMs = 1000;
     int m_count = 0;
     bool m_running = false;
     std::atomic<bool> m_stopRequested{false};

@@ -31,10 +31,8 @@ std::unique_ptr<Port> makePort(const QString &name, int simInstrumentType)
     if (name == kSimulatedPortName) {
         sim::BusOptions options;
         options.instrumentType = simInstrumentType;
-        auto *bus = new sim::Bus(options);
-        auto port = std::make_unique<sim::SimulatedPort>(bus);
-        // The bus lives exactly as long as its port.
-        bus->setParent(port.get());
+        // The port makes and owns its bus.
+        auto port = std::make_unique<sim::SimulatedPort>(options);
         return port;
     }
     return std::make_unique<SerialDevicePort>(name);

@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kHighestSearched = 250;
 constexpr double kSearchSeconds = 2.55;
-const QString kAllReadouts = QStringLiteral("FF");
-const QString kSearchBody = QStringLiteral("01");
+// Decimal text of the address that every readout answers to ("FF").
+const QString kAllReadouts = QStringLiteral("255");
+const QString kSearchBody = QStringLiteral("01FF");
 
 int upperHexDigit(QChar c)
 {

@@ -1,0 +1,45 @@
+#pragma once
+
+// A prompter for tests: records every message and question in order and answers the questions
+// from a script (Yes once the script runs out, unless told otherwise).
+#include "link/prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+class RecordingPrompter : public velmora::Prompter
+{
+public:
+    explicit RecordingPrompter(QList<bool> answers = {}, bool answerWhenScriptEnds = true)
+        : m_answers(std::move(answers)), m_default(answerWhenScriptEnds)
+    {
+    }
+
+    void message(const QString &text, const QString &title = velmora::kAppTitle) override
+    {
+        m_messages.append(text);
+        m_titles.append(title);
+        m_events.append(QStringLiteral("message: ") + text);
+    }
+    bool ask(const QString &question, const QString &title = velmora::kAppTitle) override
+    {
+        m_questions.append(question);
+        m_titles.append(title);
+        m_events.append(QStringLiteral("ask: ") + question);
+        return m_answers.isEmpty() ? m_default : m_answers.takeFirst();
+    }
+
+    QStringList messages() const { return m_messages; }
+    QStringList questions() const { return m_questions; }
+    QStringList titles() const { return m_titles; }
+    // Messages and questions together, in the order they came, prefixed "message: "/"ask: ".
+    QStringList events() const { return m_events; }
+
+private:
+    QList<bool> m_answers;
+    bool m_default;
+    QStringList m_messages;
+    QStringList m_questions;
+    QStringList m_titles;
+    QStringList m_events;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// A link on an open in-process simulated bus without line timing, for the operation tests.
+#include "link/link.h"
+#include "sim/bus.h"
+#include "sim/readout.h"
+#include "sim/simulatedport.h"
+
+#include <QStringList>
+
+struct SimBus
+{
+    explicit SimBus(const QList<int> &addresses = {5, 18, 200}, int instrumentType = 1)
+        : port(options(addresses, instrumentType))
+    {
+        port.open(nullptr);
+        link.setPort(&port);
+        link.InstrumentType = instrumentType;
+    }
+
+    sim::Bus &bus() { return *port.bus(); }
+    // Every line the readouts received, as text.
+    QStringList frames() const
+    {
+        QStringList lines;
+        for (const QByteArray &frame : port.bus()->receivedFrames())
+            lines.append(QString::fromLatin1(frame));
+        return lines;
+    }
+
+    static sim::BusOptions options(const QList<int> &addresses, int instrumentType)
+    {
+        sim::BusOptions o;
+        o.addresses = addresses;
+        o.instrumentType = instrumentType;
+        o.lineTiming = false;
+        return o;
+    }
+
+    sim::SimulatedPort port;
+    velmora::Link link;
+};

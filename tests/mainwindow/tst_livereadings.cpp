@@ -1,0 +1,325 @@
+// Live readings on the simulated bus, driven by a fast clock so ten seconds pass in one.
+#include "mainwindow/livereadings.h"
+
+#include "recordingprompter.h"
+#include "simbus.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+const QString kFormat = QStringLiteral("HH:mm:ss");
+
+// The PC clock as a test sees it: starts at a chosen time, runs ten times as fast (or as told)
+// and can be made to jump. The loop then looks at it every 50 ms.
+constexpr int kLookMs = 50;
+class FastClock
+{
+public:
+    explicit FastClock(const QDateTime &start, int speed = 10) : m_start(start), m_speed(speed)
+    {
+        m_timer.start();
+    }
+    QDateTime now() const { return m_start.addMSecs(m_timer.elapsed() * m_speed + m_jumpMs); }
+    void jump(qint64 ms) { m_jumpMs += ms; }
+    LiveReadings::Clock clock()
+    {
+        return [this] { return now(); };
+    }
+
+private:
+    QDateTime m_start;
+    int m_speed;
+    QElapsedTimer m_timer;
+    qint64 m_jumpMs = 0;
+};
+
+const QDateTime kJustBeforeBoundary(QDate(2024, 3, 15), QTime(8, 29, 58, 500));
+
+// Seconds of the day of a line's time, taken from its "HH:mm:ss" start.
+int secondsOf(const QString &line)
+{
+    return QTime::fromString(line.left(8), kFormat).msecsSinceStartOfDay() / 1000;
+}
+
+struct Run
+{
+    QStringList lines;
+    LiveReadings::End end = LiveReadings::End::Stopped;
+};
+
+Run readLines(SimBus &sim, RecordingPrompter &prompter, FastClock &clock, int count,
+              QString address = QStringLiteral("5"))
+{
+    Run run;
+    LiveReadings readings(
+        sim.link, [&address] { return address; }, prompter, clock.clock());
+    readings.setTimeFormat(kFormat);
+    readings.setLongestWait(kLookMs);
+    readings.setMaxCount(count);
+    readings.setOnLine([&](const QString &line) { run.lines.append(line); });
+    run.end = readings.run();
+    return run;
+}
+
+} // namespace
+
+class TestLiveReadings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startChecks_data();
+    void startChecks();
+    void closedPortRefused();
+    void timeFormatHasSeconds_data();
+    void timeFormatHasSeconds();
+    void readsEveryBoundary_data();
+    void readsEveryBoundary();
+    void twelveHourClockReads();
+    void threeDirectionLine();
+    void silentReadoutGivesCommErrorLines();
+    void stopDuringReading();
+    void clockJumpGivesOneReading();
+    void addressLeftInvalidSendsNothing();
+    void lostPortEndsWithMessage();
+};
+
+void TestLiveReadings::startChecks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("250") << "250" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("249") << "249" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank") << "  " << false;
+    QTest::newRow("non-numeric") << "abc" << false;
+    QTest::newRow("fraction below one") << "0.6" << false;
+    QTest::newRow("fraction in range") << "18.4" << true;
+    QTest::newRow("negative") << "-1" << false;
+    QTest::newRow("huge") << "1e400" << false;
+}
+
+void TestLiveReadings::startChecks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, starts);
+    SimBus sim;
+    RecordingPrompter prompter;
+    QCOMPARE(checkLiveReadingStart(sim.link, address, prompter), starts);
+    QCOMPARE(prompter.messages(), starts ? QStringList() : QStringList{"Address Error"});
+    QVERIFY(sim.frames().isEmpty());
+}
+
+void TestLiveReadings::closedPortRefused()
+{
+    SimBus sim;
+    sim.port.close();
+    RecordingPrompter prompter;
+    QVERIFY(!checkLiveReadingStart(sim.link, "5", prompter));
+    QCOMPARE(prompter.messages(), QStringList{"CommPort not Opened"});
+}
+
+void TestLiveReadings::timeFormatHasSeconds_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("en_US, 12-hour") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("fi_FI, dot separator") << QLocale(QLocale::Finnish, QLocale::Finland);
+    QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+}
+
+void TestLiveReadings::timeFormatHasSeconds()
+{
+    QFETCH(QLocale, locale);
+    const QString format = liveTimeFormat(locale);
+    const QString shortText = locale.toString(QTime(14, 5, 37), QLocale::ShortFormat);
+    const QString text = locale.toString(QTime(14, 5, 37), format);
+    QVERIFY2(text.contains(QStringLiteral("37")), qPrintable(format));
+    // The system's own layout is kept: everything of the short form is still there.
+    if (shortText.contains(QStringLiteral("37"))) {
+        QCOMPARE(text, shortText);
+    } else {
+        const QString withoutSeconds = QString(text).remove(QRegularExpression("[:.]37"));
+        QCOMPARE(withoutSeconds, shortText);
+    }
+}
+
+void TestLiveReadings::readsEveryBoundary_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::newRow("address 1") << 1;
+    QTest::newRow("address 249") << 249;
+}
+
+void TestLiveReadings::readsEveryBoundary()
+{
+    QFETCH(int, address);
+    SimBus sim({address});
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    const Run run = readLines(sim, prompter, clock, 4, QString::number(address));
+
+    QCOMPARE(run.end, LiveReadings::End::CountReached);
+    QCOMPARE(run.lines.size(), 4);
+    const int first = secondsOf(run.lines.first());
+    QCOMPARE(first, 8 * 3600 + 30 * 60);
+    for (int i = 0; i < run.lines.size(); ++i) {
+        QCOMPARE(secondsOf(run.lines.at(i)) / 10, first / 10 + i);
+        QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d    X: .{8}  Y: .{8}  $")
+                     .match(run.lines.at(i))
+                     .hasMatch(),
+                 qPrintable(run.lines.at(i)));
+    }
+    const QString frame = QStringLiteral(":%1").arg(address, 2, 16, QLatin1Char('0')).toUpper() +
+                          QStringLiteral("2101FF\r\n");
+    QCOMPARE(sim.frames(), QStringList(4, frame));
+    QVERIFY(prompter.messages().isEmpty());
+}
+
+void TestLiveReadings::twelveHourClockReads()
+{
+    SimBus sim({5});
+    RecordingPrompter prompter;
+    FastClock clock(QDateTime(QDate(2024, 3, 15), QTime(20, 29, 58, 500)));
+    QStringList lines;
+    LiveReadings readings(
+        sim.link, [] { return QStringLiteral("5"); }, prompter, clock.clock());
+    readings.setTimeFormat(QStringLiteral("h:mm:ss AP"));
+    readings.setLongestWait(kLookMs);
+    readings.setMaxCount(2);
+    readings.setOnLine([&](const QString &line) { lines.append(line); });
+    QCOMPARE(readings.run(), LiveReadings::End::CountReached);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith("8:30:0") && lines.at(0).contains(" PM    X: "),
+             qPrintable(lines.at(0)));
+}
+
+void TestLiveReadings::threeDirectionLine()
+{
+    SimBus sim({5}, 3);
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    const Run run = readLines(sim, prompter, clock, 1);
+    QCOMPARE(run.lines.size(), 1);
+    QVERIFY2(QRegularExpression("^08:30:0\\d    X: .{8}  Y: .{8}  Z: .{8}$")
+                 .match(run.lines.first())
+                 .hasMatch(),
+             qPrintable(run.lines.first()));
+    QCOMPARE(sim.frames(), QStringList({":052101FF\r\n", ":052102FF\r\n"}));
+}
+
+void TestLiveReadings::silentReadoutGivesCommErrorLines()
+{
+    SimBus sim({5});
+    sim::Faults silent;
+    silent.silent = true;
+    sim.bus().readout(5)->setFaults(silent);
+    RecordingPrompter prompter;
+    // A silent reading waits 1.5 s for its reply: a slower clock keeps that inside ten seconds.
+    FastClock clock(kJustBeforeBoundary, 4);
+    const Run run = readLines(sim, prompter, clock, 2);
+    QCOMPARE(run.end, LiveReadings::End::CountReached);
+    QCOMPARE(run.lines.size(), 2);
+    for (const QString &line : run.lines)
+        QVERIFY2(line.endsWith(QStringLiteral("   CommError")) && line.size() == 8 + 2 + 10,
+                 qPrintable(line));
+    QCOMPARE(secondsOf(run.lines.at(1)) / 10, secondsOf(run.lines.at(0)) / 10 + 1);
+}
+
+void TestLiveReadings::stopDuringReading()
+{
+    SimBus sim({5});
+    sim::Faults late;
+    late.delayMs = 300;
+    sim.bus().readout(5)->setFaults(late);
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    QStringList lines;
+    LiveReadings readings(
+        sim.link, [] { return QStringLiteral("5"); }, prompter, clock.clock());
+    readings.setTimeFormat(kFormat);
+    readings.setLongestWait(kLookMs);
+    readings.setOnLine([&](const QString &line) { lines.append(line); });
+    // Stop is pressed while the readout is still answering the first reading.
+    connect(&sim.bus(), &sim::Bus::frameReceived, this, [&] { readings.stop(); });
+    QCOMPARE(readings.run(), LiveReadings::End::Stopped);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("  X: "), qPrintable(lines.first()));
+    QVERIFY(!readings.isRunning());
+}
+
+void TestLiveReadings::clockJumpGivesOneReading()
+{
+    SimBus sim({5});
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    QStringList lines;
+    LiveReadings readings(
+        sim.link, [] { return QStringLiteral("5"); }, prompter, clock.clock());
+    readings.setTimeFormat(kFormat);
+    readings.setLongestWait(kLookMs);
+    readings.setMaxCount(3);
+    readings.setOnLine([&](const QString &line) {
+        lines.append(line);
+        // A minute lost after the first reading, as inside a dialog opened from the menu.
+        if (lines.size() == 1)
+            clock.jump(60000);
+    });
+    QCOMPARE(readings.run(), LiveReadings::End::CountReached);
+    QCOMPARE(lines.size(), 3);
+    const int afterJump = secondsOf(lines.at(1)) / 10;
+    QCOMPARE(afterJump, secondsOf(lines.at(0)) / 10 + 6);
+    QCOMPARE(secondsOf(lines.at(2)) / 10, afterJump + 1);
+}
+
+void TestLiveReadings::addressLeftInvalidSendsNothing()
+{
+    SimBus sim({5, 44});
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    QString address = QStringLiteral("5");
+    QStringList lines;
+    LiveReadings readings(
+        sim.link, [&address] { return address; }, prompter, clock.clock());
+    readings.setTimeFormat(kFormat);
+    readings.setLongestWait(kLookMs);
+    readings.setMaxCount(3);
+    readings.setOnLine([&](const QString &line) {
+        lines.append(line);
+        // The technician edits the address box while readings run.
+        address = lines.size() == 1 ? QStringLiteral("300") : QStringLiteral("44");
+    });
+    readings.run();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(1).endsWith(QStringLiteral("  Address Error")));
+    QCOMPARE(sim.frames(), QStringList({":052101FF\r\n", ":2C2101FF\r\n"}));
+}
+
+void TestLiveReadings::lostPortEndsWithMessage()
+{
+    SimBus sim({5});
+    sim::Faults vanish;
+    vanish.vanishAfter = 10;
+    vanish.after = 1;
+    sim.bus().readout(5)->setFaults(vanish);
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    const Run run = readLines(sim, prompter, clock, 0);
+    QCOMPARE(run.end, LiveReadings::End::PortLost);
+    QCOMPARE(run.lines.size(), 2);
+    QVERIFY(run.lines.at(0).contains("  X: "));
+    QVERIFY(run.lines.at(1).endsWith(" CommError"));
+    QCOMPARE(prompter.messages().size(), 1);
+    QVERIFY(prompter.messages().first().startsWith(
+        QStringLiteral("The Commport is error,please change!\r\n")));
+    QVERIFY(!sim.link.isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestLiveReadings)
+#include "tst_livereadings.moc"

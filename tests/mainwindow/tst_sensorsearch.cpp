@@ -1,0 +1,109 @@
+// The sensor search: reading the collected answers, and whole searches on the simulated bus.
+#include "mainwindow/sensorsearch.h"
+
+#include "recordingprompter.h"
+#include "simbus.h"
+
+#include <QtTest>
+
+using namespace velmora;
+
+class TestSensorSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parsesAnswers_data();
+    void parsesAnswers();
+    void searchesBus_data();
+    void searchesBus();
+    void ignoresStaleBytes();
+    void closedPortSendsNothing();
+};
+
+void TestSensorSearch::parsesAnswers_data()
+{
+    QTest::addColumn<QString>("buffer");
+    QTest::addColumn<QList<int>>("addresses");
+
+    QTest::newRow("nothing") << QString() << QList<int>{};
+    QTest::newRow("ascending") << ":0501AB\r\n:1201CD\r\n:C801EF\r\n" << QList<int>{5, 18, 200};
+    QTest::newRow("out of order") << ":1201\r\n:0501\r\n" << QList<int>{5, 18};
+    QTest::newRow("repeated answer") << ":05:05:05" << QList<int>{5};
+    QTest::newRow("0 and 250 count") << ":FA:00" << QList<int>{0, 250};
+    QTest::newRow("251 to 255 never") << ":FB:FC:FF01FF" << QList<int>{};
+    QTest::newRow("lower-case hex is no answer") << ":0a:c8" << QList<int>{};
+    QTest::newRow("cut after one digit") << "xx:0" << QList<int>{};
+    QTest::newRow("colon runs") << "::::12" << QList<int>{18};
+    QTest::newRow("garbage") << QString::fromLatin1("\x01\xff#;:G5: 5:5") << QList<int>{};
+    QTest::newRow("answers inside noise") << "%$:F9zz!:0Aq" << QList<int>{10, 249};
+}
+
+void TestSensorSearch::parsesAnswers()
+{
+    QFETCH(QString, buffer);
+    QFETCH(QList<int>, addresses);
+    QCOMPARE(parseSearchAnswers(buffer), addresses);
+}
+
+void TestSensorSearch::searchesBus_data()
+{
+    QTest::addColumn<QList<int>>("readouts");
+    QTest::addColumn<QList<int>>("answerOrder");
+    QTest::addColumn<QString>("listText");
+    QTest::addColumn<QString>("addressText");
+
+    QTest::newRow("05,18,200") << QList<int>{5, 18, 200} << QList<int>{} << "05,18,200"
+                               << "05";
+    QTest::newRow("249 alone") << QList<int>{249} << QList<int>{} << "249"
+                               << "249";
+    QTest::newRow("18 then 5 lists both") << QList<int>{5, 18} << QList<int>{18, 5} << "05,18"
+                                          << "05";
+    QTest::newRow("no answer") << QList<int>{} << QList<int>{} << kNoSensorsText << QString();
+}
+
+void TestSensorSearch::searchesBus()
+{
+    QFETCH(QList<int>, readouts);
+    QFETCH(QList<int>, answerOrder);
+    QFETCH(QString, listText);
+    QFETCH(QString, addressText);
+
+    SimBus sim(readouts);
+    sim.bus().setSearchOrder(answerOrder);
+    RecordingPrompter prompter;
+    const SearchResult result = searchSensors(sim.link, prompter);
+
+    QVERIFY(result.searched);
+    QCOMPARE(result.listText, listText);
+    QCOMPARE(result.fillAddress, !addressText.isEmpty());
+    QCOMPARE(result.addressText, addressText);
+    QCOMPARE(sim.frames(), QStringList{":FF01FF\r\n"});
+    QVERIFY(prompter.events().isEmpty());
+}
+
+void TestSensorSearch::ignoresStaleBytes()
+{
+    SimBus sim({18});
+    // Left on the line by an earlier exchange: it looks like answers from readouts 10 and 5.
+    sim.bus().injectToHost(":0A2101+1.00000+2.00000XXXX\r\n:05");
+    QTRY_VERIFY(sim.port.bytesWaiting() > 0);
+    RecordingPrompter prompter;
+    const SearchResult result = searchSensors(sim.link, prompter);
+    QCOMPARE(result.addresses, QStringList{"18"});
+    QCOMPARE(result.listText, QStringLiteral("18"));
+}
+
+void TestSensorSearch::closedPortSendsNothing()
+{
+    SimBus sim;
+    sim.port.close();
+    RecordingPrompter prompter;
+    const SearchResult result = searchSensors(sim.link, prompter);
+    QVERIFY(!result.searched);
+    QVERIFY(!result.fillAddress);
+    QCOMPARE(prompter.messages(), QStringList{"CommPort not Opened"});
+    QVERIFY(sim.frames().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSensorSearch)
+#include "tst_sensorsearch.moc"
