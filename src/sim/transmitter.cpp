@@ -4,6 +4,12 @@
 
 namespace sim {
 
+namespace {
+
+constexpr int kVanishMs = 5;
+
+} // namespace
+
 Transmitter::Transmitter(bool lineTiming, QObject *parent)
     : QObject(parent), m_lineTiming(lineTiming)
 {
@@ -50,7 +56,8 @@ void Transmitter::release()
             clear();
             if (!out.isEmpty())
                 emit released(out);
-            emit vanished();
+            // The line goes a moment after its last character, so the PC can take what came.
+            QTimer::singleShot(kVanishMs, this, &Transmitter::vanished);
             return;
         }
         out += chunk.bytes.mid(chunk.sent, due - chunk.sent);

@@ -230,7 +230,7 @@ void TestBus::vanishesInTheMiddleOfAReply()
     const QByteArray part = host.exchange(":052101FF");
     QCOMPARE(part.size(), 10);
     QVERIFY(part.startsWith(":052101+0"));
-    QCOMPARE(vanished.count(), 1);
+    QTRY_COMPARE(vanished.count(), 1);
 }
 
 void TestBus::lineTimingFollows9600Baud()
