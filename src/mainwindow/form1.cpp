@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -47,6 +48,13 @@ Form1::Form1(QWidget *parent)
     buildControls();
     buildMenus();
     connectHandlers();
+    // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
+    const Twips twips(this);
+    const QSize inner(twips.x(kInnerWidth), twips.y(kInnerHeight));
+    menuBar()->ensurePolished();
+    resize(inner.width(), inner.height() + menuBar()->heightForWidth(inner.width()));
+    layout()->activate();
+    resize(size() + inner - centralWidget()->size());
     Form_Load();
 }
 
@@ -110,9 +118,6 @@ void Form1::buildControls()
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
                                           Label3, TestNo, Command2, Label1[1]})
         w->setFont(controlFont);
-
-    // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
-    resize(twips.x(kInnerWidth), twips.y(kInnerHeight) + menuBar()->sizeHint().height());
 }
 
 void Form1::buildMenus()

@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace velmora {
 
@@ -64,6 +65,7 @@ void Form3::Form_Resize()
     QString text = loadHelpText(m_helpPath);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Text1->setPlainText(text);
+    Text1->verticalScrollBar()->setValue(0);
 }
 
 void Form3::Command1_Click()

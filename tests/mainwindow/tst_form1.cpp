@@ -1,0 +1,563 @@
+// The main window driven through its controls and menus against the in-process simulated bus.
+#include "link/hextext.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/livereadings.h"
+#include "mainwindow/portcombo.h"
+#include "mainwindow/portopening.h"
+#include "mainwindow/resetsettings.h"
+#include "mainwindow/sensorsearch.h"
+#include "mainwindow/twips.h"
+#include "recordingprompter.h"
+#include "sim/bus.h"
+#include "sim/simulatedport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using velmora::Form1;
+using velmora::MenuWindow;
+
+namespace {
+
+sim::BusOptions fastBus(const QList<int> &addresses, int type = 1)
+{
+    sim::BusOptions options;
+    options.addresses = addresses;
+    options.instrumentType = type;
+    options.lineTiming = false;
+    return options;
+}
+
+// A main window whose "sim" entry is a bus the test controls, with fast lines and a reading
+// clock that moves ten seconds at every look, so each pass of the reading loop is due.
+struct Rig
+{
+    explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : bus(options), port(&bus)
+    {
+        form.setPrompter(&prompter);
+        form.addPort(velmora::kSimulatedPortName, &port);
+        auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
+        form.setReadingClock([time] {
+            *time = time->addSecs(10);
+            return *time;
+        });
+    }
+    void openPort()
+    {
+        form.Command1->click();
+        QVERIFY(port.isOpen());
+    }
+
+    sim::Bus bus;
+    sim::SimulatedPort port;
+    RecordingPrompter prompter;
+    Form1 form;
+};
+
+QAction *action(Form1 &form, const QString &name)
+{
+    return form.findChild<QAction *>(name);
+}
+
+} // namespace
+
+class TstForm1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUp();
+    void typeOptions_data();
+    void typeOptions();
+    void menuEntries_data();
+    void menuEntries();
+    void portButton();
+    void portButtonFailure();
+    void portListKeepsTypedText();
+    void resizeRule_data();
+    void resizeRule();
+    void search_data();
+    void search();
+    void liveRefused_data();
+    void liveRefused();
+    void liveReadings_data();
+    void liveReadings();
+    void livePortLost();
+    void reset_data();
+    void reset();
+    void helpOpensForm3();
+};
+
+void TstForm1::startUp()
+{
+    RecordingPrompter prompter;
+    Form1 form;
+    form.setPrompter(&prompter);
+    QCOMPARE(form.windowTitle(), QStringLiteral("VELMORA V4.11"));
+    QVERIFY(form.Option1->isChecked());
+    QCOMPARE(form.link().InstrumentType, 1);
+    QCOMPARE(form.NoList->text(), QString());
+    QCOMPARE(form.Command1->text(), QStringLiteral("OpenComm"));
+    QCOMPARE(form.Command2->text(), QStringLiteral("Immediate Reading"));
+    QVERIFY(!form.link().isOpen());
+    QCOMPARE(form.Combo1->currentIndex(), form.Combo1->count() > 0 ? 0 : -1);
+    QCOMPARE(form.cal->menuAction()->isVisible(), !velmora::isUserEdition());
+    QVERIFY(prompter.events().isEmpty());
+
+    // The design's inner size is the area under the menu bar.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const velmora::Twips twips(&form);
+    QCOMPARE(form.centralWidget()->size(), QSize(twips.x(10365), twips.y(7920)));
+
+    Rig rig;
+    QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
+}
+
+void TstForm1::typeOptions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("fzCaption");
+    QTest::addColumn<bool>("y");
+    QTest::addColumn<bool>("z1");
+    QTest::addColumn<bool>("z2");
+    QTest::addColumn<bool>("yd");
+    QTest::addColumn<bool>("zd");
+    QTest::addColumn<bool>("sl");
+    QTest::newRow("type 1") << 1 << "Invert and Swap" << true << false << false << true << false
+                            << false;
+    QTest::newRow("type 2") << 2 << "Invert and Swap" << true << false << false << true << false
+                            << true;
+    QTest::newRow("type 3") << 3 << "Invert and Swap" << true << true << true << true << true
+                            << false;
+    QTest::newRow("type 4") << 4 << "Invert" << false << false << false << false << false << false;
+}
+
+void TstForm1::typeOptions()
+{
+    QFETCH(int, type);
+    QFETCH(QString, fzCaption);
+    QFETCH(bool, y);
+    QFETCH(bool, z1);
+    QFETCH(bool, z2);
+    QFETCH(bool, yd);
+    QFETCH(bool, zd);
+    QFETCH(bool, sl);
+
+    Rig rig;
+    Form1 &form = rig.form;
+    // Start from another type so every row shows its own effect.
+    const QList<QRadioButton *> options{form.Option1, form.Option2, form.Option3, form.Option4};
+    options[type % 4]->click();
+    options[type - 1]->click();
+
+    QVERIFY(options[type - 1]->isChecked());
+    QCOMPARE(form.link().InstrumentType, type);
+    QCOMPARE(form.fz->text(), fzCaption);
+    QCOMPARE(form.X_GrayScale_Data->isVisible(), true);
+    QCOMPARE(form.Y_GrayScale_Data->isVisible(), y);
+    QCOMPARE(form.Z1_GrayScale_Data->isVisible(), z1);
+    QCOMPARE(form.Z2_GrayScale_Data->isVisible(), z2);
+    QCOMPARE(form.XD->isVisible(), true);
+    QCOMPARE(form.YD->isVisible(), yd);
+    QCOMPARE(form.ZD->isVisible(), zd);
+    QCOMPARE(form.SL->isVisible(), sl);
+    for (QAction *entry : form.Settings->actions())
+        QVERIFY2(entry->isVisible(), qPrintable(entry->objectName()));
+    QCOMPARE(form.cal->menuAction()->isVisible(), !velmora::isUserEdition());
+    QVERIFY(rig.bus.receivedFrames().isEmpty());
+}
+
+void TstForm1::menuEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("window"); // -1: no window opens
+    QTest::addColumn<QString>("direction");
+
+    const QStringList notOpened{velmora::kPortNotOpenedText};
+    const struct
+    {
+        const char *entry;
+        MenuWindow window;
+    } checked[] = {
+        {"ChangeAddress", MenuWindow::ChangeAddress},
+        {"WireSetting", MenuWindow::WireSetting},
+        {"offset", MenuWindow::Offset},
+        {"OS", MenuWindow::Reference},
+        {"fz", MenuWindow::InvertSwap},
+        {"ClockSetting", MenuWindow::Clock},
+        {"AutomaticReading", MenuWindow::AutomaticReading},
+        {"SL", MenuWindow::StitchingLocation},
+    };
+    for (const auto &c : checked) {
+        QTest::addRow("%s, port closed", c.entry) << c.entry << false << notOpened << -1 << "";
+        QTest::addRow("%s, port open", c.entry)
+            << c.entry << true << QStringList() << int(c.window) << "";
+    }
+    QTest::newRow("ImmediateReading, port closed")
+        << "ImmediateReading" << false << notOpened << -1 << "";
+    QTest::newRow("ResetSetting, port closed")
+        << "ResetSetting" << false << QStringList{velmora::kResetPortClosedText} << -1 << "";
+    const int gray = int(MenuWindow::GrayScale);
+    const int calibration = int(MenuWindow::Calibration);
+    QTest::newRow("X grayscale") << "X_GrayScale_Data" << false << QStringList() << gray << "X";
+    QTest::newRow("Y grayscale") << "Y_GrayScale_Data" << false << QStringList() << gray << "Y";
+    QTest::newRow("Z1 grayscale") << "Z1_GrayScale_Data" << false << QStringList() << gray << "Z1";
+    QTest::newRow("Z2 grayscale") << "Z2_GrayScale_Data" << false << QStringList() << gray << "Z2";
+    QTest::newRow("X calibration") << "XD" << false << QStringList() << calibration << "X";
+    QTest::newRow("Z calibration") << "ZD" << false << QStringList() << calibration << "Z";
+}
+
+void TstForm1::menuEntries()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, portOpen);
+    QFETCH(QStringList, messages);
+    QFETCH(int, window);
+    QFETCH(QString, direction);
+
+    Rig rig;
+    QList<int> opened;
+    QString directionSeen;
+    for (int w = int(MenuWindow::ChangeAddress); w <= int(MenuWindow::StitchingLocation); ++w)
+        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent) {
+            QCOMPARE(parent, &rig.form);
+            opened.append(w);
+            directionSeen = w == int(MenuWindow::GrayScale) ? rig.form.link().GrayDirection
+                                                            : rig.form.link().CalibrationDirection;
+        });
+    if (portOpen)
+        rig.openPort();
+    QAction *menuEntry = action(rig.form, entry);
+    QVERIFY(menuEntry);
+    menuEntry->trigger();
+
+    QCOMPARE(rig.prompter.messages(), messages);
+    QCOMPARE(opened, window < 0 ? QList<int>() : QList<int>{window});
+    if (!direction.isEmpty())
+        QCOMPARE(directionSeen, direction);
+    if (!portOpen)
+        QVERIFY(rig.bus.receivedFrames().isEmpty());
+    QCOMPARE(rig.form.Command2->text(), QStringLiteral("Immediate Reading"));
+}
+
+void TstForm1::portButton()
+{
+    Rig rig;
+    rig.openPort();
+    QCOMPARE(rig.form.Command1->text(), QStringLiteral("CloseComm"));
+    QVERIFY(rig.form.link().isOpen());
+    rig.form.Command1->click();
+    QVERIFY(!rig.port.isOpen());
+    QCOMPARE(rig.form.Command1->text(), QStringLiteral("OpenComm"));
+
+    // Closing the window lets go of the port.
+    rig.openPort();
+    rig.form.show();
+    rig.form.close();
+    QVERIFY(!rig.port.isOpen());
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::portButtonFailure()
+{
+    Rig rig;
+    rig.form.Combo1->setEditText(QStringLiteral("/nonexistent/ttyVELMORA"));
+    rig.form.Command1->click();
+    QCOMPARE(rig.prompter.messages().size(), 1);
+    const QStringList lines = rig.prompter.messages().first().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], velmora::kPortErrorText);
+    QVERIFY(!lines[1].trimmed().isEmpty());
+    QCOMPARE(rig.form.Command1->text(), QStringLiteral("OpenComm"));
+    QVERIFY(!rig.form.link().isOpen());
+}
+
+void TstForm1::portListKeepsTypedText()
+{
+    Rig rig;
+    const QString typed = QStringLiteral("/dev/pts/99");
+    rig.form.Combo1->setEditText(typed);
+    rig.form.Combo1->showPopup();
+    rig.form.Combo1->hidePopup();
+    QCOMPARE(rig.form.Combo1->currentText(), typed);
+    QVERIFY(rig.form.Combo1->findText(QStringLiteral("sim")) >= 0);
+}
+
+void TstForm1::resizeRule_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design") << QSize(0, 0);
+    QTest::newRow("larger") << QSize(1200, 900);
+    QTest::newRow("narrow and low") << QSize(420, 330);
+    QTest::newRow("tiny") << QSize(40, 30);
+}
+
+void TstForm1::resizeRule()
+{
+    QFETCH(QSize, size);
+    Rig rig;
+    Form1 &form = rig.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (!size.isEmpty()) {
+        form.resize(size);
+        QTRY_COMPARE(form.size(), size.expandedTo(form.minimumSize()));
+    }
+    const velmora::Twips twips(&form);
+    const QSize inner = form.centralWidget()->size();
+    const QRect list = form.List1->geometry();
+    if (inner.width() - list.left() > twips.x(360))
+        QCOMPARE(inner.width() - list.right() - 1, twips.x(360));
+    else
+        QCOMPARE(list.width(), 0);
+    if (inner.height() - list.top() > twips.y(180))
+        QCOMPARE(inner.height() - list.bottom() - 1, twips.y(180));
+    else
+        QCOMPARE(list.height(), 0);
+    QCOMPARE(list.topLeft(), QPoint(twips.x(1680), twips.y(3720)));
+    // The group boxes keep their design size, and with it the label of found addresses.
+    QCOMPARE(form.Frame2->width(), twips.x(10095));
+    QCOMPARE(form.Frame2->width() - form.NoList->geometry().right() - 1, twips.x(180));
+}
+
+void TstForm1::search_data()
+{
+    QTest::addColumn<QList<int>>("addresses");
+    QTest::addColumn<QList<int>>("answerOrder");
+    QTest::addColumn<QByteArray>("stale");
+    QTest::addColumn<QString>("listText");
+    QTest::addColumn<QString>("testNo");
+
+    QTest::newRow("05,18,200") << QList<int>{5, 18, 200} << QList<int>() << QByteArray()
+                               << "05,18,200"
+                               << "05";
+    QTest::newRow("249 alone") << QList<int>{249} << QList<int>() << QByteArray() << "249"
+                               << "249";
+    QTest::newRow("18 then 5") << QList<int>{5, 18} << QList<int>{18, 5} << QByteArray() << "05,18"
+                               << "05";
+    QTest::newRow("stale bytes") << QList<int>{18} << QList<int>() << QByteArray(":05\r\n:07")
+                                 << "18"
+                                 << "18";
+    QTest::newRow("silent bus") << QList<int>() << QList<int>() << QByteArray()
+                                << velmora::kNoSensorsText << "7";
+}
+
+void TstForm1::search()
+{
+    QFETCH(QList<int>, addresses);
+    QFETCH(QList<int>, answerOrder);
+    QFETCH(QByteArray, stale);
+    QFETCH(QString, listText);
+    QFETCH(QString, testNo);
+
+    Rig rig(fastBus(addresses));
+    rig.bus.setSearchOrder(answerOrder);
+    rig.form.TestNo->setText(QStringLiteral("7"));
+    rig.openPort();
+    if (!stale.isEmpty()) {
+        rig.bus.injectToHost(stale);
+        QTRY_VERIFY(rig.port.bytesWaiting() > 0);
+    }
+    QString shownWhileSearching;
+    connect(&rig.bus, &sim::Bus::frameReceived, this,
+            [&] { shownWhileSearching = rig.form.NoList->text(); });
+
+    rig.form.Command4->click();
+
+    QCOMPARE(shownWhileSearching, velmora::kSearchingText);
+    QCOMPARE(rig.form.NoList->text(), listText);
+    QCOMPARE(rig.form.TestNo->text(), testNo);
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::liveRefused_data()
+{
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("port closed") << false << "5" << velmora::kPortNotOpenedText;
+    QTest::newRow("0") << true << "0"
+                       << "Address Error";
+    QTest::newRow("250") << true << "250"
+                         << "Address Error";
+    QTest::newRow("empty") << true << ""
+                           << "Address Error";
+    QTest::newRow("not a number") << true << "abc"
+                                  << "Address Error";
+}
+
+void TstForm1::liveRefused()
+{
+    QFETCH(bool, portOpen);
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    Rig rig;
+    if (portOpen)
+        rig.openPort();
+    rig.form.List1->addItem(QStringLiteral("kept"));
+    rig.form.TestNo->setText(address);
+    rig.form.Command2->click();
+    QCOMPARE(rig.prompter.messages(), QStringList{message});
+    QCOMPARE(rig.form.Command2->text(), QStringLiteral("Immediate Reading"));
+    QCOMPARE(rig.form.List1->count(), 1);
+    QVERIFY(rig.bus.receivedFrames().isEmpty());
+}
+
+void TstForm1::liveReadings_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("stopByMenu");
+    QTest::addColumn<QString>("result");
+
+    const QString xy = QStringLiteral("  X: .{8}  Y: .{8}  ");
+    QTest::newRow("address 1, Stop button") << 1 << "1" << false << xy;
+    QTest::newRow("address 249, menu entry") << 1 << "249" << true << xy;
+    QTest::newRow("type 3") << 3 << "1" << false << xy + QStringLiteral("Z: .{8}");
+    QTest::newRow("silent readout") << 1 << "7" << true << " CommError";
+}
+
+void TstForm1::liveReadings()
+{
+    QFETCH(int, type);
+    QFETCH(QString, address);
+    QFETCH(bool, stopByMenu);
+    QFETCH(QString, result);
+
+    Rig rig(fastBus({1, 249}, type));
+    Form1 &form = rig.form;
+    if (type == 3)
+        form.Option3->click();
+    rig.openPort();
+    form.List1->addItem(QStringLiteral("from an earlier run"));
+    form.TestNo->setText(address);
+
+    // Stop arrives while the first reading waits for its reply.
+    bool runningState = false;
+    connect(&rig.bus, &sim::Bus::frameReceived, this, [&] {
+        if (!form.Command1->isEnabled() && !form.Command4->isEnabled() &&
+            form.Command2->text() == QStringLiteral("Stop"))
+            runningState = true;
+        if (stopByMenu)
+            form.ImmediateReading->trigger();
+        else
+            form.Command2->click();
+    });
+    form.Command2->click();
+
+    QVERIFY(runningState);
+    QCOMPARE(form.List1->count(), 1);
+    const QString line = form.List1->item(0)->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\S.*  ") + result + QLatin1Char('$'))
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
+    QCOMPARE(form.List1->currentRow(), 0);
+    QCOMPARE(form.Command2->text(), QStringLiteral("Immediate Reading"));
+    QVERIFY(form.Command1->isEnabled());
+    QVERIFY(form.Command4->isEnabled());
+    QVERIFY(form.link().isOpen());
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::livePortLost()
+{
+    Rig rig(fastBus({1}));
+    sim::Faults faults;
+    faults.vanishAfter = 5;
+    rig.bus.setFaultsForAll(faults);
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("1"));
+    rig.form.Command2->click();
+
+    QCOMPARE(rig.form.List1->count(), 1);
+    QVERIFY(rig.form.List1->item(0)->text().endsWith(QStringLiteral(" CommError")));
+    QCOMPARE(rig.prompter.messages().size(), 1);
+    QVERIFY(rig.prompter.messages().first().startsWith(velmora::kPortErrorText));
+    QCOMPARE(rig.form.Command1->text(), QStringLiteral("OpenComm"));
+    QVERIFY(rig.form.Command1->isEnabled());
+    QCOMPARE(rig.form.Command2->text(), QStringLiteral("Immediate Reading"));
+
+    // The window stays usable: the port opens again.
+    rig.bus.setFaultsForAll({});
+    rig.openPort();
+    QCOMPARE(rig.form.Command1->text(), QStringLiteral("CloseComm"));
+}
+
+void TstForm1::reset_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("type 1, all steps")
+        << 1 << "1" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 10;
+    QTest::newRow("type 4, all steps")
+        << 4 << "1" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 7;
+    QTest::newRow("No to the first question")
+        << 1 << "1" << QList<bool>{false} << QStringList() << 0;
+    QTest::newRow("No to the second question")
+        << 1 << "1" << QList<bool>{true, false} << QStringList() << 0;
+    QTest::newRow("address 300") << 1 << "300" << QList<bool>{true, true}
+                                 << QStringList{QStringLiteral("Address Error")} << 0;
+    QTest::newRow("silent readout")
+        << 1 << "7" << QList<bool>{true, true} << QStringList{velmora::kResetFailedText} << 1;
+}
+
+void TstForm1::reset()
+{
+    QFETCH(int, type);
+    QFETCH(QString, address);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(int, frames);
+
+    Rig rig(fastBus({1}, type));
+    RecordingPrompter prompter(answers, false);
+    rig.form.setPrompter(&prompter);
+    if (type == 4)
+        rig.form.Option4->click();
+    rig.openPort();
+    rig.form.TestNo->setText(address);
+    rig.form.ResetSetting->trigger();
+
+    QCOMPARE(prompter.messages(), messages);
+    const QList<QByteArray> sent = rig.bus.receivedFrames();
+    QCOMPARE(sent.size(), frames);
+    if (frames > 0)
+        QCOMPARE(sent.first(),
+                 QByteArray(":") + velmora::HexByte(address).toLatin1() + "671503010000FF\r\n");
+}
+
+void TstForm1::helpOpensForm3()
+{
+    Rig rig;
+    QString caption;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        caption = modal->windowTitle();
+        modal->close();
+    });
+    rig.form.Help->trigger();
+    QCOMPARE(caption, QStringLiteral("Help"));
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+QTEST_MAIN(TstForm1)
+#include "tst_form1.moc"
