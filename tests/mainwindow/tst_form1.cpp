@@ -95,6 +95,7 @@ private slots:
     void livePortLost();
     void reset_data();
     void reset();
+    void portLostDuringReset();
     void helpOpensForm3();
 };
 
@@ -542,6 +543,24 @@ void TstForm1::reset()
     if (frames > 0)
         QCOMPARE(sent.first(),
                  QByteArray(":") + velmora::HexByte(address).toLatin1() + "671503010000FF\r\n");
+}
+
+void TstForm1::portLostDuringReset()
+{
+    Rig rig(fastBus({1}));
+    sim::Faults faults;
+    faults.vanishAfter = 3;
+    rig.bus.setFaultsForAll(faults);
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("1"));
+    rig.form.ResetSetting->trigger();
+
+    // The reset reports its own failure first; the lost port is told once the run has ended.
+    const QStringList messages = rig.prompter.messages();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0], velmora::kResetFailedText);
+    QVERIFY(messages[1].startsWith(velmora::kPortErrorText + QStringLiteral("\r\n")));
+    QCOMPARE(rig.form.Command1->text(), QStringLiteral("OpenComm"));
 }
 
 void TstForm1::helpOpensForm3()
