@@ -64,9 +64,10 @@ bool PtyServer::open(QString *error)
         *error = systemError("posix_openpt");
         return false;
     }
-    char name[128];
+    // ptsname rather than the GNU ptsname_r keeps this to plain POSIX; there is one thread.
+    const char *name = nullptr;
     if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 ||
-        ptsname_r(m_master, name, sizeof name) != 0) {
+        (name = ptsname(m_master)) == nullptr) {
         *error = systemError("pseudo-terminal set-up");
         hangUp();
         return false;
