@@ -1,0 +1,220 @@
+// velmora-cli end to end: options, output and exit status against the built-in simulated bus
+// and against velmora-sim on a pseudo-terminal.
+#include "simprocess.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString cliPath()
+{
+    return qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli");
+}
+
+Outcome runCli(const QStringList &arguments, const QByteArray &input = {}, int timeoutMs = 60000)
+{
+    QProcess process;
+    process.start(cliPath(), arguments);
+    Outcome outcome;
+    if (!process.waitForStarted(5000))
+        return outcome;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
+
+const QString kResetQuestionLine = QStringLiteral(
+    "Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, "
+    "turn off the offset, turn off the reference, turn off the invert, turn off the swap, set "
+    "clock the same as computer's time, set interval as 1 hour) and delete all data of "
+    "pendulum cann't be recover?\n");
+
+// One reading line: the time with seconds ending in 0, two spaces, the value line.
+const QRegularExpression
+    kReadingLine(QStringLiteral("^\\S*\\d\\d\\S*0(\\s?\\S*)?    X: .{8}  Y: .{8}  $"));
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void usageErrors_data();
+    void usageErrors();
+    void messagesAndStatus_data();
+    void messagesAndStatus();
+    void portThatCannotOpen();
+    void readCountOnSimulatedBus();
+    void interruptEndsReadings();
+    void searchOverPseudoTerminal();
+    void readOverPseudoTerminal();
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY2(QFileInfo(cliPath()).isExecutable(), qPrintable(cliPath()));
+}
+
+void TestCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("no command") << QStringList{"--port", "sim"};
+    QTest::newRow("unknown command") << QStringList{"--port", "sim", "frobnicate"};
+    QTest::newRow("unknown option") << QStringList{"--colour", "search"};
+    QTest::newRow("search without port") << QStringList{"search"};
+    QTest::newRow("option without value") << QStringList{"--port"};
+    QTest::newRow("type 5") << QStringList{"--port", "sim", "--type", "5", "search"};
+    QTest::newRow("type not a number") << QStringList{"--port", "sim", "--type", "x", "search"};
+    QTest::newRow("count not a number")
+        << QStringList{"--port", "sim", "--address", "5", "read", "--count", "x"};
+    QTest::newRow("count zero") << QStringList{"--port", "sim",     "--address", "5",
+                                               "read",   "--count", "0"};
+    QTest::newRow("count without value")
+        << QStringList{"--port", "sim", "--address", "5", "read", "--count"};
+    QTest::newRow("extra argument") << QStringList{"--port", "sim", "search", "now"};
+}
+
+void TestCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.contains(QStringLiteral("usage: velmora-cli")), qPrintable(outcome.err));
+}
+
+void TestCli::messagesAndStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+
+    const QStringList sim{"--port", "sim"};
+    QTest::newRow("search") << sim + QStringList{"search"} << QByteArray() << "05,18,200\n" << 0;
+    QTest::newRow("read at 0") << sim + QStringList{"--address", "0", "read"} << QByteArray()
+                               << "Address Error\n"
+                               << 1;
+    QTest::newRow("read at 250") << sim + QStringList{"--address", "250", "read"} << QByteArray()
+                                 << "Address Error\n"
+                                 << 1;
+    QTest::newRow("read without address")
+        << sim + QStringList{"read"} << QByteArray() << "Address Error\n"
+        << 1;
+    QTest::newRow("reset at 300 asks nothing")
+        << sim + QStringList{"--address", "300", "--yes", "reset"} << QByteArray()
+        << "Address Error\n"
+        << 1;
+    QTest::newRow("reset, No first") << sim + QStringList{"--address", "5", "reset"}
+                                     << QByteArray("n\n") << kResetQuestionLine << 1;
+    QTest::newRow("reset, end of input")
+        << sim + QStringList{"--address", "5", "reset"} << QByteArray() << kResetQuestionLine << 1;
+    QTest::newRow("reset, No second")
+        << sim + QStringList{"--address", "5", "reset"} << QByteArray("yes\nno\n")
+        << kResetQuestionLine + "Are you sure?\n"
+        << 1;
+    QTest::newRow("reset, Yes twice")
+        << sim + QStringList{"--address", "5", "reset"} << QByteArray("y\nY\n")
+        << kResetQuestionLine + "Are you sure?\nReset OK!\n"
+        << 0;
+    QTest::newRow("reset --yes on type 3")
+        << QStringList{"--yes", "--type", "3", "--port", "sim", "--address", "200", "reset"}
+        << QByteArray() << kResetQuestionLine + "Are you sure?\nReset OK!\n"
+        << 0;
+    QTest::newRow("reset of an absent readout")
+        << sim + QStringList{"--address", "7", "--yes", "reset"} << QByteArray()
+        << kResetQuestionLine + "Are you sure?\nReset Failed!\n"
+        << 1;
+}
+
+void TestCli::messagesAndStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    const Outcome outcome = runCli(arguments, input);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.exitCode, exitCode);
+}
+
+void TestCli::portThatCannotOpen()
+{
+    const Outcome outcome = runCli({"--port", "/dev/velmora-no-such-port", "search"});
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'));
+    // The fixed text, the system's reason on a line of its own, the final line break.
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("The Commport is error,please change!"));
+    QVERIFY(!lines.at(1).trimmed().isEmpty());
+}
+
+void TestCli::readCountOnSimulatedBus()
+{
+    const Outcome outcome = runCli({"--port", "sim", "--address", "18", "read", "--count", "2"});
+    QCOMPARE(outcome.exitCode, 0);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines)
+        QVERIFY2(kReadingLine.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestCli::interruptEndsReadings()
+{
+    QProcess process;
+    process.start(cliPath(), {"--port", "sim", "--address", "5", "read"});
+    QVERIFY(process.waitForStarted(5000));
+    QTest::qWait(500);
+    process.terminate();
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void TestCli::searchOverPseudoTerminal()
+{
+    // Answers out of order are still all listed, lowest first.
+    SimProcess sim({"--addresses", "5,18,200", "--search-order", "200,18,5"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const Outcome outcome = runCli({"--port", sim.devicePath(), "search"});
+    QCOMPARE(outcome.out, QStringLiteral("05,18,200\n"));
+    QCOMPARE(outcome.exitCode, 0);
+}
+
+void TestCli::readOverPseudoTerminal()
+{
+    SimProcess sim({"--addresses", "18", "--type", "3"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const Outcome outcome = runCli(
+        {"--port", sim.devicePath(), "--type", "3", "--address", "18", "read", "--count", "2"});
+    QCOMPARE(outcome.exitCode, 0);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines)
+        QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  Z: .{8}$")),
+                 qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
