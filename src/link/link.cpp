@@ -61,11 +61,28 @@ template <typename Ready> bool Link::sleepUntil(Ready ready, int ms, UserInput i
 void Link::SendString(const QString &text)
 {
     WaitForInput(kLeadInSeconds, 0);
-    for (const QChar c : text) {
+    if (text.isEmpty())
+        return;
+    // Each character is written on its own and followed by a 5 ms pause. One local loop with
+    // a precise 5 ms ticker does that with one wake-up per character.
+    int next = 0;
+    const auto writeNext = [&] {
         if (isOpen())
-            m_port->write(QByteArray(1, static_cast<char>(c.toLatin1())));
-        WaitForInput(kCharacterPauseSeconds, 0);
-    }
+            m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
+        ++next;
+    };
+    writeNext();
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (next < text.size())
+            writeNext();
+        else
+            loop.quit();
+    });
+    ticker.start(toMilliseconds(kCharacterPauseSeconds));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
