@@ -1,0 +1,83 @@
+// The real serial path end to end: the link over QSerialPort on velmora-sim's pseudo-terminal.
+#include "link/link.h"
+#include "link/readvalues.h"
+#include "link/serialdeviceport.h"
+#include "simprocess.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using velmora::Link;
+using velmora::SerialDevicePort;
+
+class TestSerialPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readValuesOverThePseudoTerminal_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("length");
+        QTest::newRow("type 1") << 1 << 28;
+        QTest::newRow("type 3") << 3 << 39;
+    }
+    void readValuesOverThePseudoTerminal()
+    {
+        QFETCH(int, type);
+        QFETCH(int, length);
+        SimProcess sim({QStringLiteral("--addresses"), QStringLiteral("5,18"),
+                        QStringLiteral("--type"), QString::number(type)});
+        QString error;
+        QVERIFY2(sim.start(&error), qPrintable(error));
+        SerialDevicePort port(sim.devicePath());
+        QVERIFY2(port.open(&error), qPrintable(error));
+        Link link(&port);
+        link.InstrumentType = type;
+
+        for (int address : {5, 18}) {
+            const QString line = velmora::ReadValues(link, address);
+            QCOMPARE(line.size(), length);
+            QCOMPARE(line.left(5), QStringLiteral("  X: "));
+            QCOMPARE(line.mid(13, 5), QStringLiteral("  Y: "));
+            bool ok = false;
+            line.mid(5, 8).toDouble(&ok);
+            QVERIFY2(ok, qPrintable(line));
+        }
+        // A readout that is not on the bus stays silent.
+        QCOMPARE(velmora::ReadValues(link, 7), QStringLiteral(" CommError"));
+    }
+
+    void vanishingPortEndsTheWaitAndCloses()
+    {
+        SimProcess sim({QStringLiteral("--addresses"), QStringLiteral("5"),
+                        QStringLiteral("--vanish-after"), QStringLiteral("10")});
+        QString error;
+        QVERIFY2(sim.start(&error), qPrintable(error));
+        SerialDevicePort port(sim.devicePath());
+        QVERIFY2(port.open(&error), qPrintable(error));
+        QSignalSpy broken(&port, &velmora::Port::broken);
+        Link link(&port);
+
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(velmora::ReadValues(link, 5), QStringLiteral(" CommError"));
+        QVERIFY(!link.ReceiveCount(5));
+        QCOMPARE(broken.count(), 1);
+        QVERIFY(!port.isOpen());
+        QVERIFY(t.elapsed() < 5000);
+    }
+
+    void missingDeviceGivesTheSystemsReason()
+    {
+        SerialDevicePort port(QStringLiteral("/dev/velmora-no-such-port"));
+        QString reason;
+        QVERIFY(!port.open(&reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!port.isOpen());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialPath)
+#include "tst_serialpath.moc"
