@@ -62,6 +62,7 @@ private slots:
     void messagesAndStatus_data();
     void messagesAndStatus();
     void portThatCannotOpen();
+    void listsPorts();
     void readCountOnSimulatedBus();
     void interruptEndsReadings();
     void searchOverPseudoTerminal();
@@ -91,6 +92,7 @@ void TestCli::usageErrors_data()
     QTest::newRow("count without value")
         << QStringList{"--port", "sim", "--address", "5", "read", "--count"};
     QTest::newRow("extra argument") << QStringList{"--port", "sim", "search", "now"};
+    QTest::newRow("ports with argument") << QStringList{"ports", "all"};
 }
 
 void TestCli::usageErrors()
@@ -166,6 +168,17 @@ void TestCli::portThatCannotOpen()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), QStringLiteral("The Commport is error,please change!"));
     QVERIFY(!lines.at(1).trimmed().isEmpty());
+}
+
+void TestCli::listsPorts()
+{
+    // The machine decides which ports there are; each is one name on a line of its own.
+    const Outcome outcome = runCli({"ports"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    for (const QString &line : outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(!line.contains(QLatin1Char(' ')) && !line.contains(QLatin1Char('/')),
+                 qPrintable(line));
 }
 
 void TestCli::readCountOnSimulatedBus()
