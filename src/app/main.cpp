@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLabel>
+#include <QListWidget>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +27,10 @@ void startDemo(velmora::Form1 &form, const QString &screenshot, int delaySeconds
         const bool saved = form.grab().save(screenshot, "PNG");
         if (!saved)
             qWarning("velmora: cannot write %s", qPrintable(screenshot));
+        // What the picture shows, for whoever runs the demo without looking at it.
+        std::fprintf(stderr, "CCD List: %s\n", qPrintable(form.NoList->text()));
+        for (int i = 0; i < form.List1->count(); ++i)
+            std::fprintf(stderr, "%s\n", qPrintable(form.List1->item(i)->text()));
         // Closing the window ends the readings; the application ends with its last window.
         form.close();
     });
