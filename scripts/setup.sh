@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
+          libqt6sql6-sqlite
           libqcustomplot-dev xvfb xauth fonts-wqy-microhei fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
