@@ -95,7 +95,7 @@ ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &
         bool ok = link.exchange(addressText, step.body, step.replyLength, true);
         if (ok && step.echoLength > 0) {
             const QString reply = step.trimmed ? trimSpaces(link.RxBuffer) : link.RxBuffer;
-            ok = reply.left(step.echoLength) == link.FrameText.left(step.echoLength);
+            ok = EchoMatches(reply, link.FrameText, step.echoLength);
         }
         if (!ok) {
             prompter.message(kResetFailedText);
