@@ -36,7 +36,8 @@ bool Link::isOpen() const
     return m_port && m_port->isOpen();
 }
 
-template <typename Ready> bool Link::sleepUntil(Ready ready, int ms, UserInput input)
+template <typename Ready>
+bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
 {
     if (ready() || ms <= 0)
         return ready();
@@ -50,7 +51,8 @@ template <typename Ready> bool Link::sleepUntil(Ready ready, int ms, UserInput i
             if (ready())
                 loop.quit();
         });
-        QObject::connect(m_port, &Port::broken, &loop, &QEventLoop::quit);
+        if (endOnBreak)
+            QObject::connect(m_port, &Port::broken, &loop, &QEventLoop::quit);
     }
     timer.start(ms);
     loop.exec(input == UserInput::Hold ? QEventLoop::ExcludeUserInputEvents
@@ -89,8 +91,8 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
 {
     const int ms = toMilliseconds(seconds);
     if (minBytes <= 0) {
-        // A plain delay: it lasts the full time whatever arrives.
-        sleepUntil([] { return false; }, ms, input);
+        // A plain delay: it lasts the full time whatever arrives or fails.
+        sleepUntil([] { return false; }, ms, input, false);
         return false;
     }
     return sleepUntil([&] { return InBufferCount() >= minBytes; }, isOpen() ? ms : 0, input);

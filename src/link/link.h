@@ -59,8 +59,10 @@ public:
     QString FrameText;
 
 private:
-    // Sleeps in a local event loop until `ready` holds, the port breaks, or `ms` pass.
-    template <typename Ready> bool sleepUntil(Ready ready, int ms, UserInput input);
+    // Sleeps in a local event loop until `ready` holds, `ms` pass or, when waiting for bytes,
+    // the port breaks.
+    template <typename Ready>
+    bool sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak = true);
 
     QPointer<Port> m_port;
 };

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kValueReplyLength = 29;
 constexpr double kValueReplyWait = 1.5;
+// About three character times at 9600 baud: a reply with bytes in front of it is complete to
+// 29 characters before its last ones arrive, so a short look for more tells it from a good one.
+constexpr double kLongerReplyLook = 0.003;
 
 // Reply layout of the value query: first value at characters 8 to 15, second at 16 to 23.
 QString firstValue(const QString &reply)
@@ -25,7 +28,8 @@ QString queryValues(Link &link, const QString &address, const QString &body)
 {
     link.discardInput();
     link.sendFrame(address, body);
-    link.WaitForInput(kValueReplyWait, kValueReplyLength);
+    if (link.WaitForInput(kValueReplyWait, kValueReplyLength))
+        link.WaitForInput(kLongerReplyLook, kValueReplyLength + 1);
     // The reply is left where the frame was, as the calibration grid reads it from there.
     link.FrameText = link.Input(0);
     return link.FrameText;
