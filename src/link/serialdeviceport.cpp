@@ -1,23 +1,36 @@
 // QSerialPort behind the port interface, with the line settings every readout speaks.
 #include "link/serialdeviceport.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 namespace velmora {
 
 namespace {
 
-QString reasonFor(QSerialPort::SerialPortError error, const QString &systemText)
+QString reasonFor(QSerialPort::SerialPortError error, const QString &systemText,
+                  const QString &deviceLocation)
 {
+    if (error == QSerialPort::PermissionError) {
+        // The serial port reports a port that another program holds (its lock) as a
+        // permission failure too; only a device the user may not open needs other rights.
+        const QFileInfo device(deviceLocation);
+        if (device.exists() && device.isReadable() && device.isWritable())
+            return QStringLiteral("The port is in use by another program");
 #ifdef Q_OS_LINUX
-    if (error == QSerialPort::PermissionError)
         return systemText +
                QStringLiteral(" (the user must be in the 'dialout' group to open serial ports)");
 #endif
+    }
     if (error == QSerialPort::DeviceNotFoundError)
         return systemText.isEmpty() ? QStringLiteral("No such port") : systemText;
     return systemText;
+}
+
+// The device file behind a port name ("ttyUSB0") or a device path ("/dev/pts/4").
+QString deviceLocation(const QString &name)
+{
+    return QFileInfo(name).isAbsolute() ? name : QSerialPortInfo(name).systemLocation();
 }
 
 } // namespace
@@ -41,9 +54,10 @@ bool SerialDevicePort::open(QString *reason)
     m_serial.setFlowControl(QSerialPort::NoFlowControl);
     if (m_name.trimmed().isEmpty() || !m_serial.open(QIODevice::ReadWrite)) {
         if (reason)
-            *reason = m_name.trimmed().isEmpty()
-                          ? QStringLiteral("No port chosen")
-                          : reasonFor(m_serial.error(), m_serial.errorString());
+            *reason =
+                m_name.trimmed().isEmpty()
+                    ? QStringLiteral("No port chosen")
+                    : reasonFor(m_serial.error(), m_serial.errorString(), deviceLocation(m_name));
         m_serial.clearError();
         return false;
     }

@@ -69,6 +69,8 @@ public:
         m_replyDelayMs = replyDelayMs;
     }
 
+    // Milliseconds since the port was made, on the clock of writeTimes().
+    qint64 now() const { return m_clock.elapsed(); }
     QByteArray written() const { return m_written; }
     QList<qint64> writeTimes() const { return m_writeTimes; }
     QList<QByteArray> lines() const { return m_lines; }

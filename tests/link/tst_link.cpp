@@ -45,7 +45,7 @@ private slots:
         t.start();
         QVERIFY(m_link.WaitForInput(1.5, 3));
         QVERIFY(t.elapsed() >= 290);
-        QVERIFY(t.elapsed() < 800);
+        QVERIFY(t.elapsed() < 500);
         QCOMPARE(m_link.Input(0), QStringLiteral("abc"));
     }
 
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(bool, line);
         m_port->arriveAfter(10, "ab");
-        m_port->arriveAfter(1800, "c\r\n");
+        m_port->arriveAfter(1900, "c\r\n");
         QVERIFY(line ? m_link.ReceiveLine() : m_link.ReceiveCount(5));
         QCOMPARE(m_link.RxBuffer, QStringLiteral("abc\r\n"));
     }
@@ -135,11 +135,13 @@ private slots:
     {
         QElapsedTimer t;
         t.start();
+        const qint64 start = m_port->now();
         m_link.SendString(QStringLiteral(":052101FF\r\n"));
         const qint64 took = t.elapsed();
         QCOMPARE(m_port->written(), QByteArray(":052101FF\r\n"));
         const QList<qint64> times = m_port->writeTimes();
         QCOMPARE(times.size(), 11);
+        QVERIFY2(times[0] - start >= 29, "the first character follows a 30 ms lead-in");
         for (int i = 1; i < times.size(); ++i)
             QVERIFY2(times[i] - times[i - 1] >= 4, "characters must be written 5 ms apart");
         QVERIFY(took >= 30 + 11 * 5 - 2);

@@ -2,6 +2,9 @@
 #include "link/link.h"
 #include "link/readvalues.h"
 #include "scriptedport.h"
+#include "sim/bus.h"
+#include "sim/readout.h"
+#include "sim/simulatedport.h"
 
 #include <QtTest>
 
@@ -63,12 +66,46 @@ private slots:
         QCOMPARE(velmora::ReadValues(m_link, 5), QStringLiteral("  X: +01.0000  Y: +02.0000  "));
     }
 
+    void bytesAroundAPacedReplyAreCommError_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("one byte in front") << QByteArray("X") << QByteArray();
+        QTest::newRow("one byte after") << QByteArray() << QByteArray("X");
+        QTest::newRow("clean reply") << QByteArray() << QByteArray();
+    }
+    void bytesAroundAPacedReplyAreCommError()
+    {
+        // On a real line the reply arrives character by character, so 29 bytes are waiting
+        // before the last characters of a longer reply have come.
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        sim::Bus bus(sim::BusOptions{{5}, 1, true});
+        sim::Faults faults;
+        faults.staleBefore = before;
+        faults.extraAfter = after;
+        bus.readout(5)->setFaults(faults);
+        sim::SimulatedPort port(&bus);
+        QVERIFY(port.open(nullptr));
+        m_link.setPort(&port);
+        const QString line = velmora::ReadValues(m_link, 5);
+        if (before.isEmpty() && after.isEmpty())
+            QVERIFY2(line.startsWith(QLatin1String("  X: ")), qPrintable(line));
+        else
+            QCOMPARE(line, QStringLiteral(" CommError"));
+    }
+
     void threeDirectionLine_data()
     {
         QTest::addColumn<bool>("zAnswers");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("with Z") << true << "  X: +01.0000  Y: +02.0000  Z: +03.0000";
-        QTest::newRow("Z silent") << false << "  X: +01.0000  Y: +02.0000  Z: ";
+        // The field edition shows one Z value, the others both Z1 and Z2.
+        const QString z = velmora::isUserEdition() ? QStringLiteral("Z: +03.0000")
+                                                   : QStringLiteral("Z1: +03.0000  Z2: +04.0000  ");
+        const QString noZ =
+            velmora::isUserEdition() ? QStringLiteral("Z: ") : QStringLiteral("Z1:   Z2:   ");
+        QTest::newRow("with Z") << true << "  X: +01.0000  Y: +02.0000  " + z;
+        QTest::newRow("Z silent") << false << "  X: +01.0000  Y: +02.0000  " + noZ;
     }
     void threeDirectionLine()
     {

@@ -21,7 +21,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("length");
         QTest::newRow("type 1") << 1 << 28;
-        QTest::newRow("type 3") << 3 << 39;
+        // The field edition shows one Z value; the others Z1 and Z2.
+        QTest::newRow("type 3") << 3 << (velmora::isUserEdition() ? 39 : 56);
     }
     void readValuesOverThePseudoTerminal()
     {
@@ -67,6 +68,22 @@ private slots:
         QCOMPARE(broken.count(), 1);
         QVERIFY(!port.isOpen());
         QVERIFY(t.elapsed() < 5000);
+    }
+
+    void portHeldByAnotherProgramSaysSo()
+    {
+        SimProcess sim({QStringLiteral("--addresses"), QStringLiteral("5")});
+        QString error;
+        QVERIFY2(sim.start(&error), qPrintable(error));
+        SerialDevicePort first(sim.devicePath());
+        QVERIFY2(first.open(&error), qPrintable(error));
+        SerialDevicePort second(sim.devicePath());
+        QString reason;
+        QVERIFY(!second.open(&reason));
+        QCOMPARE(reason, QStringLiteral("The port is in use by another program"));
+        // The first holder goes on working.
+        Link link(&first);
+        QVERIFY(velmora::ReadValues(link, 5).startsWith(QLatin1String("  X: ")));
     }
 
     void missingDeviceGivesTheSystemsReason()
