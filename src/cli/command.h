@@ -1,7 +1,8 @@
 #pragma once
 
 // The command table of velmora-cli: every command a name, its usage, whether it needs the port,
-// and the function that runs it. Each group of commands adds its entries in a file of its own.
+// the check of its arguments and the function that runs it. Each group of commands adds its
+// entries in a file of its own.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,10 @@ struct Command
     // Arguments after the name, as the usage line shows them ("[--count N]").
     QString usage;
     bool needsPort = true;
-    // Returns an exit status; kExitUsage makes the front end print the usage line.
+    // Whether the arguments after the name are well formed. It runs before the port is opened,
+    // so a malformed command is a usage error that never touches the device.
+    std::function<bool(const QStringList &arguments)> argumentsValid;
+    // Runs with arguments that passed argumentsValid; returns an exit status.
     std::function<int(Context &)> run;
 };
 

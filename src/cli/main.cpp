@@ -120,6 +120,8 @@ int main(int argc, char *argv[])
     }
     if (!command)
         return usageError(QStringLiteral("unknown command ") + options->command);
+    if (!command->argumentsValid(options->arguments))
+        return usageError(QStringLiteral("bad arguments for ") + options->command);
     if (command->needsPort && !options->hasPort)
         return usageError(options->command + QStringLiteral(" needs --port"));
 
@@ -136,8 +138,6 @@ int main(int argc, char *argv[])
 
     Context context{link, prompter, out, err, options->address, options->arguments};
     const int status = command->run(context);
-    if (status == kExitUsage)
-        return usageError(QStringLiteral("bad arguments for ") + options->command);
     if (port)
         port->close();
     return status;

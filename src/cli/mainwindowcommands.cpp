@@ -8,6 +8,7 @@
 #include "mainwindow/sensorsearch.h"
 
 #include <csignal>
+#include <optional>
 
 namespace velmora::cli {
 
@@ -22,10 +23,33 @@ extern "C" void stopLiveReadings(int)
         g_liveReadings->stop();
 }
 
+bool noArguments(const QStringList &arguments)
+{
+    return arguments.isEmpty();
+}
+
+// The N of "[--count N]": 0 when it is not given (no limit), nothing when the arguments are
+// malformed.
+std::optional<int> readCount(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return 0;
+    if (arguments.size() != 2 || arguments.at(0) != QLatin1String("--count"))
+        return std::nullopt;
+    bool ok = false;
+    const int count = arguments.at(1).toInt(&ok);
+    if (!ok || count < 1)
+        return std::nullopt;
+    return count;
+}
+
+bool readArgumentsValid(const QStringList &arguments)
+{
+    return readCount(arguments).has_value();
+}
+
 int listPorts(Context &context)
 {
-    if (!context.arguments.isEmpty())
-        return kExitUsage;
     for (const QString &name : serialPortNames())
         context.out << name << '\n';
     context.out.flush();
@@ -34,8 +58,6 @@ int listPorts(Context &context)
 
 int search(Context &context)
 {
-    if (!context.arguments.isEmpty())
-        return kExitUsage;
     context.err << kSearchingText << '\n';
     context.err.flush();
     const SearchResult result = searchSensors(context.link, context.prompter);
@@ -47,16 +69,7 @@ int search(Context &context)
 
 int read(Context &context)
 {
-    int maxCount = 0;
-    const QStringList &args = context.arguments;
-    if (args.size() == 2 && args.at(0) == QLatin1String("--count")) {
-        bool ok = false;
-        maxCount = args.at(1).toInt(&ok);
-        if (!ok || maxCount < 1)
-            return kExitUsage;
-    } else if (!args.isEmpty()) {
-        return kExitUsage;
-    }
+    const int maxCount = readCount(context.arguments).value_or(0);
     if (!checkLiveReadingStart(context.link, context.address, context.prompter))
         return kExitFailure;
 
@@ -80,8 +93,6 @@ int read(Context &context)
 
 int reset(Context &context)
 {
-    if (!context.arguments.isEmpty())
-        return kExitUsage;
     const ResetOutcome outcome = resetAllSettings(context.link, context.address, context.prompter);
     return outcome == ResetOutcome::Done ? kExitOk : kExitFailure;
 }
@@ -91,10 +102,10 @@ int reset(Context &context)
 QList<Command> mainWindowCommands()
 {
     return {
-        {QStringLiteral("ports"), QString(), false, listPorts},
-        {QStringLiteral("search"), QString(), true, search},
-        {QStringLiteral("read"), QStringLiteral("[--count N]"), true, read},
-        {QStringLiteral("reset"), QString(), true, reset},
+        {QStringLiteral("ports"), QString(), false, noArguments, listPorts},
+        {QStringLiteral("search"), QString(), true, noArguments, search},
+        {QStringLiteral("read"), QStringLiteral("[--count N]"), true, readArgumentsValid, read},
+        {QStringLiteral("reset"), QString(), true, noArguments, reset},
     };
 }
 

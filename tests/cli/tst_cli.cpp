@@ -93,6 +93,13 @@ void TestCli::usageErrors_data()
         << QStringList{"--port", "sim", "--address", "5", "read", "--count"};
     QTest::newRow("extra argument") << QStringList{"--port", "sim", "search", "now"};
     QTest::newRow("ports with argument") << QStringList{"ports", "all"};
+    // The arguments are checked before the port is opened: a port that cannot be opened gives
+    // a usage error, not its port message, when the command is malformed.
+    const QStringList noPort{"--port", "/dev/velmora-no-such-port", "--address", "5"};
+    QTest::newRow("bad count, no port") << noPort + QStringList{"read", "--count", "x"};
+    QTest::newRow("unknown read option, no port") << noPort + QStringList{"read", "--cnt", "2"};
+    QTest::newRow("search with argument, no port") << noPort + QStringList{"search", "now"};
+    QTest::newRow("reset with argument, no port") << noPort + QStringList{"reset", "all"};
 }
 
 void TestCli::usageErrors()
