@@ -192,23 +192,30 @@ DecimalText floatDigits(float magnitude)
 
 double leadingNumber(const QString &text)
 {
-    qsizetype i = 0;
+    // Blanks are skipped inside the number too, not only before it ("- 5" is -5, "1 2" is 12),
+    // the way the classic number reading takes a typed text.
     const qsizetype n = text.size();
-    while (i < n && isBlank(text[i]))
-        ++i;
+    const auto skipBlanks = [&](qsizetype at) {
+        while (at < n && isBlank(text[at]))
+            ++at;
+        return at;
+    };
+    qsizetype i = skipBlanks(0);
     bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        negative = text[i++] == QLatin1Char('-');
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        i = skipBlanks(i + 1);
+    }
 
     std::string number;
     bool anyDigit = false;
-    for (; i < n && isDigit(text[i]); ++i) {
+    for (; i < n && isDigit(text[i]); i = skipBlanks(i + 1)) {
         number += text[i].toLatin1();
         anyDigit = true;
     }
     if (i < n && text[i] == QLatin1Char('.')) {
         number += '.';
-        for (++i; i < n && isDigit(text[i]); ++i) {
+        for (i = skipBlanks(i + 1); i < n && isDigit(text[i]); i = skipBlanks(i + 1)) {
             number += text[i].toLatin1();
             anyDigit = true;
         }
@@ -216,12 +223,14 @@ double leadingNumber(const QString &text)
     if (!anyDigit)
         return 0.0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
+        qsizetype j = skipBlanks(i + 1);
         std::string exponent = "e";
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            exponent += text[j++].toLatin1();
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
+            exponent += text[j].toLatin1();
+            j = skipBlanks(j + 1);
+        }
         if (j < n && isDigit(text[j])) {
-            for (; j < n && isDigit(text[j]); ++j)
+            for (; j < n && isDigit(text[j]); j = skipBlanks(j + 1))
                 exponent += text[j].toLatin1();
             number += exponent;
         }

@@ -6,9 +6,10 @@ namespace velmora {
 
 // The one number rule of the tool and the fixed-width number texts built on it.
 
-// The number at the start of a text: leading blanks (space, tab, CR, LF) ignored, an optional
-// sign, digits with an optional decimal point and an optional exponent ("e" or "E", optional
-// sign, at least one digit; "1e" and "1e+" read 1); ".5" reads 0.5; no number reads 0. Never
+// The number at the start of a text: blanks (space, tab, CR, LF) ignored before and anywhere
+// inside it ("- 5" reads -5, "1 2 3" 123, " 1 . 5" 1.5, "1 e 2" 100), an optional sign, digits
+// with an optional decimal point and an optional exponent ("e" or "E", optional sign, at least
+// one digit; "1e" and "1e+" read 1); ".5" reads 0.5; no number reads 0. Never
 // NaN: a text too large for a double reads as +/-infinity, one too small as 0.
 double leadingNumber(const QString &text);
 // Nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14). Independent of

@@ -44,7 +44,15 @@ void TestNumbers::leadingNumber_data()
     QTest::newRow("stops at text") << "12.5mm" << 12.5;
     QTest::newRow("stops at second point") << "1.2.3" << 1.2;
     QTest::newRow("comma is not a point") << "1,5" << 1.0;
-    QTest::newRow("blank after sign") << "- 5" << 0.0;
+    QTest::newRow("blank after sign") << "- 5" << -5.0;
+    QTest::newRow("blanks between digits") << "1 2 3" << 123.0;
+    QTest::newRow("blanks around the point") << " 1 . 5" << 1.5;
+    QTest::newRow("blanks around the exponent") << "1 e 2" << 100.0;
+    QTest::newRow("tab and line feed inside") << "-\t2\n5e-\t1" << -2.5;
+    QTest::newRow("blank then text") << "1 2 mm 3" << 12.0;
+    QTest::newRow("blank does not join a second point") << "1 . 2 . 3" << 1.2;
+    QTest::newRow("blank after a bare exponent") << "7 e x" << 7.0;
+    QTest::newRow("blanks only") << " \t " << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("letters") << "abc" << 0.0;
     QTest::newRow("sign only") << "-" << 0.0;
