@@ -293,8 +293,9 @@ QString signedValueField(const QString &text)
             break;
         ++range;
     }
-    const bool zero = digits.count(QLatin1Char('0')) + 1 == digits.size();
-    return (value < 0 && !zero ? QLatin1Char('-') : QLatin1Char('+')) + digits;
+    // The sign is that of the value held, like its range: a negative value that rounds to zero
+    // still lies in the "-10 < v < 0" range ("-0.00000"), while minus zero is not below zero.
+    return (value < 0 ? QLatin1Char('-') : QLatin1Char('+')) + digits;
 }
 
 QString FormatSigned(double value)

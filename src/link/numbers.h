@@ -29,7 +29,8 @@ QString formatPictureSingle(float value, const QString &picture);
 // The 8-character signed value field of offsets and references ("+1.23400", "-12.5000",
 // "+150.000"): the leading number of the text held in single precision, with 5, 4 or 3 decimals
 // for a size under 10, under 100, or more. A value that rounds up into the next range takes
-// that range (9.999996 -> "+10.0000"); one that rounds to zero is "+0.00000". Values of 1000
+// that range (9.999996 -> "+10.0000"). The sign is that of the value held: a negative value
+// that rounds to zero is "-0.00000", zero and minus zero are "+0.00000". Values of 1000
 // or more in size (infinite included) do not fit: the text is then not 8 characters long,
 // which is how callers tell.
 QString signedValueField(const QString &text);

@@ -220,9 +220,19 @@ void TestNumbers::signedValueField_data()
     QTest::newRow("rounds into hundreds") << "-99.99996"
                                           << "-100.000";
     QTest::newRow("negative rounds to zero") << "-0.000004"
-                                             << "+0.00000";
+                                             << "-0.00000";
+    QTest::newRow("negative just above the cut") << "-0.000005"
+                                                 << "-0.00001";
     QTest::newRow("minus zero") << "-0"
                                 << "+0.00000";
+    QTest::newRow("minus zero with a point") << "-0.0"
+                                             << "+0.00000";
+    QTest::newRow("negative below single precision") << "-1e-50"
+                                                     << "+0.00000";
+    QTest::newRow("rounds into tens from below") << "-9.999996"
+                                                 << "-10.0000";
+    QTest::newRow("stays under tens") << "9.999994"
+                                      << "+9.99999";
     QTest::newRow("read back from a reply") << "-0.50000"
                                             << "-0.50000";
     QTest::newRow("1000 does not fit") << "1000"
