@@ -3,11 +3,13 @@
 #include "database.h"
 
 #include <QAtomicInt>
+#include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTime>
 
 #include <cmath>
 #include <limits>
@@ -16,7 +18,25 @@ namespace velmora {
 
 namespace {
 
-const char kDateTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+// Date-and-time fields are wall-clock times without a zone: a readout's clock knows no daylight
+// saving, so a time that local time skips (02:30 on a spring-forward night) is still a time it
+// records. They are therefore never taken through local time, where such a time is invalid.
+
+// The date and time a "yyyy-MM-dd HH:mm:ss" text spells; invalid parts for any other text.
+bool parseWallClock(const QString &text, QDate *date, QTime *time)
+{
+    if (text.size() != 19 || text[10] != QLatin1Char(' '))
+        return false;
+    *date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    *time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+    return date->isValid() && time->isValid();
+}
+
+QString wallClockText(const QDate &date, const QTime &time)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           time.toString(QStringLiteral("HH:mm:ss"));
+}
 
 QString quoted(const QString &name)
 {
@@ -66,10 +86,17 @@ QVariant fromStored(Kind kind, const QVariant &stored)
         return stored.toDouble();
     case Kind::DateTime: {
         const QString text = stored.toString();
-        QDateTime dateTime = QDateTime::fromString(text, QLatin1String(kDateTimeFormat));
-        if (!dateTime.isValid())
-            dateTime = QDateTime::fromString(text, Qt::ISODate);
-        return dateTime.isValid() ? QVariant(dateTime) : stored;
+        QDate date;
+        QTime time;
+        if (!parseWallClock(text, &date, &time)) {
+            // Another ISO 8601 form, from another client: its own date and time fields, which
+            // are there even when local time would make the whole invalid.
+            const QDateTime other = QDateTime::fromString(text, Qt::ISODate);
+            date = other.date();
+            time = other.time();
+        }
+        // UTC has no gaps, so the fields come back exactly as stored.
+        return date.isValid() && time.isValid() ? QVariant(QDateTime(date, time, Qt::UTC)) : stored;
     }
     case Kind::Other:
         break;
@@ -235,10 +262,27 @@ bool Database::toStored(const QString &declared, const QVariant &value, QVariant
         return true;
     }
     case Kind::DateTime: {
-        const QDateTime dateTime = value.toDateTime();
-        if (!dateTime.isValid())
+        QDate date;
+        QTime time;
+        const int type = value.metaType().id();
+        if (type == QMetaType::QDateTime) {
+            // Its own fields, whatever its time spec: a local time in a daylight-saving gap is
+            // invalid as a moment but still carries the readout's date and time.
+            const QDateTime dateTime = value.toDateTime();
+            date = dateTime.date();
+            time = dateTime.time();
+        } else if (type == QMetaType::QDate) {
+            date = value.toDate();
+            time = QTime(0, 0);
+        } else if (type == QMetaType::QString) {
+            if (parseWallClock(value.toString(), &date, &time)) {
+                stored = value.toString();
+                return true;
+            }
+        }
+        if (!date.isValid() || !time.isValid())
             return fail(QStringLiteral("Not a date and time: %1").arg(value.toString()));
-        stored = dateTime.toString(QLatin1String(kDateTimeFormat));
+        stored = wallClockText(date, time);
         return true;
     }
     case Kind::Other:

@@ -24,7 +24,15 @@ struct FieldDef
 // journal with synchronous=FULL, so a pulled cable keeps every row stored before it and the
 // file alone holds them all. Fields: Integer16 as SMALLINT, Float32 as REAL holding the value
 // rounded to single precision, DateTime as ISO 8601 text "yyyy-MM-dd HH:mm:ss" (so "order by
-// time" sorts), read back as QDateTime. An empty field reads as a null QVariant.
+// time" sorts). An empty field reads as a null QVariant.
+//
+// DateTime values are zone-less wall-clock times, as a readout's clock keeps them (it knows no
+// daylight saving): a QDateTime of any time spec is stored as its own date and time fields,
+// even one that local time skips and so reports invalid; a QDate as that day at 00:00; a
+// QString already in the "yyyy-MM-dd HH:mm:ss" form, once checked, as it is. They read back as
+// a QDateTime with Qt::UTC time spec whose date() and time() are the stored wall-clock time
+// (not a moment in UTC: convert nothing, just take the fields); it is valid for every valid
+// stored text.
 class Database
 {
 public:
@@ -51,7 +59,8 @@ public:
     bool defineTable(const QString &table, const QList<FieldDef> &fields);
     // Adds one row and commits it. Values go in field order; missing trailing values and null
     // QVariants leave the field empty. A value that does not fit its field (text in a number
-    // field, a whole number outside 16 bits, an invalid date) fails and adds nothing.
+    // field, a whole number outside 16 bits, an invalid date or a date text in another form)
+    // fails and adds nothing.
     bool addRow(const QString &table, const QVariantList &values);
 
     // Rows of a query, or of a whole table when given a table name, in the query's order,

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#ifdef Q_OS_UNIX
+#include <ctime>
+#endif
+
 using namespace velmora;
 
 namespace {
@@ -16,10 +21,44 @@ const QList<FieldDef> kRecordFields = {{QStringLiteral("time"), FieldType::DateT
                                        {QStringLiteral("x"), FieldType::Float32},
                                        {QStringLiteral("sn"), FieldType::Integer16}};
 
+// A wall-clock time as the store gives it back: its fields, with the UTC time spec.
 QDateTime at(const QString &text)
 {
-    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")),
+                     QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss")), Qt::UTC);
 }
+
+// Sets the local time zone for the life of the object and puts the old one back after it.
+class LocalZone
+{
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        apply();
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        apply();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+private:
+    static void apply()
+    {
+#ifdef Q_OS_UNIX
+        tzset();
+#endif
+    }
+    bool m_had;
+    QByteArray m_old;
+};
 
 } // namespace
 
@@ -30,6 +69,9 @@ private slots:
     void init();
     void roundTripOfTheThreeTypes();
     void orderByTimeSortsChronologically();
+    void dateTimesAreWallClockTimes_data();
+    void dateTimesAreWallClockTimes();
+    void openedFileIsOnFullSyncAndRollbackJournal();
     void writeBackByNameAndPosition();
     void committedRowIsSeenByAnotherConnection();
     void createOverExistingFileFails();
@@ -102,6 +144,77 @@ void TestDatabase::orderByTimeSortsChronologically()
     QStringList sorted = added;
     sorted.sort();
     QCOMPARE(read, sorted);
+}
+
+void TestDatabase::dateTimesAreWallClockTimes_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("stored");
+
+    const QDate springForward(2024, 3, 31);
+    const QTime inTheGap(2, 30);
+    // Local time skips 02:00-03:00 that night; the readout's clock does not.
+    QTest::newRow("local time in the gap")
+        << QByteArray("Europe/Berlin") << QVariant(QDateTime(springForward, inTheGap))
+        << "2024-03-31 02:30:00";
+    QTest::newRow("text in the gap")
+        << QByteArray("Europe/Berlin") << QVariant(QStringLiteral("2024-03-31 02:30:00"))
+        << "2024-03-31 02:30:00";
+    // Its own fields, not converted to UTC or to local time.
+    QTest::newRow("offset time keeps its fields")
+        << QByteArray("Europe/Berlin")
+        << QVariant(QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::OffsetFromUTC, -5 * 3600))
+        << "2024-10-27 02:30:00";
+    QTest::newRow("day") << QByteArray("UTC") << QVariant(springForward) << "2024-03-31 00:00:00";
+}
+
+void TestDatabase::dateTimesAreWallClockTimes()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QVariant, value);
+    QFETCH(QString, stored);
+    const LocalZone local(zone);
+    // A local time is built again under the zone, so it is the one local time skips.
+    if (const QDateTime given = value.toDateTime();
+        value.metaType().id() == QMetaType::QDateTime && given.timeSpec() == Qt::LocalTime) {
+        value = QDateTime(given.date(), given.time());
+#ifdef Q_OS_UNIX
+        QVERIFY(!value.toDateTime().isValid());
+#endif
+    }
+    const QString path = file(QStringLiteral("wallclock.mdb"));
+    {
+        Database db;
+        QVERIFY(db.create(path));
+        QVERIFY(db.defineTable(QStringLiteral("data"), kRecordFields));
+        QVERIFY2(db.addRow(QStringLiteral("data"), {value, 1.0, 1}), qPrintable(db.lastError()));
+        QSqlQuery text(db.connection());
+        QVERIFY(text.exec(QStringLiteral("select time from data")) && text.next());
+        QCOMPARE(text.value(0).toString(), stored);
+    }
+    Database db;
+    QVERIFY(db.open(path));
+    const QVariant read = db.openRecordset(QStringLiteral("data")).value(0, 0);
+    QCOMPARE(read.metaType().id(), QMetaType::QDateTime);
+    QCOMPARE(read.toDateTime(), at(stored));
+    QCOMPARE(read.toDateTime().timeSpec(), Qt::UTC);
+}
+
+void TestDatabase::openedFileIsOnFullSyncAndRollbackJournal()
+{
+    const QString path = file(QStringLiteral("durable.mdb"));
+    {
+        Database db;
+        QVERIFY(db.create(path));
+    }
+    Database db;
+    QVERIFY(db.open(path));
+    QSqlQuery query(db.connection());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 2);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("delete"));
 }
 
 void TestDatabase::writeBackByNameAndPosition()
@@ -208,6 +321,12 @@ void TestDatabase::valuesThatDoNotFitAreRefused_data()
     QTest::newRow("beyond 16 bits") << QVariantList{at("2024-01-01 00:00:00"), 1.0, 32768};
     QTest::newRow("fraction in a whole field") << QVariantList{QVariant(), 1.0, 1.5};
     QTest::newRow("invalid date") << QVariantList{QDateTime(), 1.0, 1};
+    QTest::newRow("date text in another form")
+        << QVariantList{QStringLiteral("2024-03-31T02:30:00"), 1.0, 1};
+    QTest::newRow("date text of no day")
+        << QVariantList{QStringLiteral("2024-02-30 12:00:00"), 1.0, 1};
+    QTest::newRow("date text of no time")
+        << QVariantList{QStringLiteral("2024-03-31 24:00:00"), 1.0, 1};
     QTest::newRow("too many values") << QVariantList{QVariant(), 1.0, 1, 2};
 }
 
