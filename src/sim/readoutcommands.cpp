@@ -5,12 +5,19 @@
 #include "sim/wirefields.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sim {
 
 namespace {
 
 constexpr double kReadingLimit = 999.999;
+
+// An offset the readout takes: one its query's 8-character field can give back.
+bool parseOffset(const QByteArray &field, double *value)
+{
+    return parseSigned(field, value) && std::fabs(*value) < 1000.0;
+}
 
 // A reading clipped to what its 8-character field can carry.
 QByteArray valueField(double value)
@@ -104,7 +111,7 @@ QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &bod
     }
     if ((code == "71" || code == "73") && size == 12) {
         double value;
-        if (!parseSigned(body.mid(2, 8), &value))
+        if (!parseOffset(body.mid(2, 8), &value))
             return {};
         setOffset(code == "71" ? Axis::X : Axis::Y, value);
         return body;
@@ -115,7 +122,7 @@ QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &bod
         return "74" + offsetField(offset(Axis::Y)) + "FF";
     if (body.startsWith("7805") && size == 14) {
         double value;
-        if (!parseSigned(body.mid(4, 8), &value))
+        if (!parseOffset(body.mid(4, 8), &value))
             return {};
         setOffset(Axis::Z, value);
         return body;

@@ -65,10 +65,15 @@ QByteArray readingField(double value)
 QByteArray offsetField(double value)
 {
     const double size = std::fabs(value);
-    const int decimals = size < 10 ? 5 : size < 100 ? 4 : 3;
-    char text[32];
-    std::snprintf(text, sizeof text, "%c%.*f", value < 0 ? '-' : '+', decimals, size);
-    return QByteArray(text);
+    char digits[32];
+    // The decimals follow the size as written, not as held: 9.999996 rounds to 10 and is
+    // written "10.0000", as a field "10.00000" would not fit its 8 characters.
+    for (int decimals = 5; decimals >= 3; --decimals) {
+        const int length = std::snprintf(digits, sizeof digits, "%.*f", decimals, size);
+        if (length == 7)
+            break;
+    }
+    return (value < 0 ? '-' : '+') + QByteArray(digits);
 }
 
 bool parseSigned(const QByteArray &text, double *value)

@@ -19,7 +19,8 @@ int parseDigits(const QByteArray &text);
 QByteArray decimalField(int value, int width);
 // A reading as the readout sends it: sign and "000.000", 8 characters below 1000 in size.
 QByteArray readingField(double value);
-// An offset as the offset commands carry it: sign and 7 characters with a floating point.
+// An offset as the offset commands carry it: sign and 7 characters with a floating point, 5, 4
+// or 3 decimals for a rounded size under 10, under 100, or more; longer for 1000 or more.
 QByteArray offsetField(double value);
 // The number a signed field spells (sign, digits, point; stops at the first other character);
 // false when it spells none.

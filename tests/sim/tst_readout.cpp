@@ -62,37 +62,53 @@ void TestReadout::queryReplyLayout_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("length");
     QTest::addColumn<QByteArray>("pattern");
+    // Set on every axis before the query.
+    QTest::addColumn<double>("offset");
 
-    QTest::newRow("search") << 1 << QByteArray("01FF") << 11 << QByteArray(R"(:050101FF)");
+    QTest::newRow("search") << 1 << QByteArray("01FF") << 11 << QByteArray(R"(:050101FF)") << 0.0;
     QTest::newRow("X and Y") << 1 << QByteArray("2101FF") << 29
-                             << ":052101" + kReading + kReading + "00FF";
+                             << ":052101" + kReading + kReading + "00FF" << 0.0;
     QTest::newRow("Z1 and Z2") << 3 << QByteArray("2102FF") << 29
-                               << ":052102" + kReading + kReading + "00FF";
-    QTest::newRow("clock") << 1 << QByteArray("04FF") << 21 << QByteArray(R"(:0504\d{12}FF)");
+                               << ":052102" + kReading + kReading + "00FF" << 0.0;
+    QTest::newRow("clock") << 1 << QByteArray("04FF") << 21 << QByteArray(R"(:0504\d{12}FF)")
+                           << 0.0;
     QTest::newRow("automatic reading")
-        << 1 << QByteArray("06FF") << 19 << QByteArray(":05060101000000FF");
+        << 1 << QByteArray("06FF") << 19 << QByteArray(":05060101000000FF") << 0.0;
     QTest::newRow("ring counters")
-        << 1 << QByteArray("22FF") << 21 << QByteArray(R"(:0522100000000024FF)");
-    QTest::newRow("record, two values")
-        << 1 << QByteArray("240005FF") << 41 << R"(:05240005\d{12})" + kReading + kReading + "FF";
+        << 1 << QByteArray("22FF") << 21 << QByteArray(R"(:0522100000000024FF)") << 0.0;
+    QTest::newRow("record, two values") << 1 << QByteArray("240005FF") << 41
+                                        << R"(:05240005\d{12})" + kReading + kReading + "FF" << 0.0;
     QTest::newRow("record, four values")
         << 3 << QByteArray("240005FF") << 57
-        << R"(:05240005\d{12})" + kReading + kReading + kReading + kReading + "FF";
+        << R"(:05240005\d{12})" + kReading + kReading + kReading + kReading + "FF" << 0.0;
     QTest::newRow("wire") << 1 << QByteArray("68FF") << 19
                           << QByteArray(":0568150301"
-                                        "0000FF");
-    QTest::newRow("X offset") << 1 << QByteArray("72FF") << 17
-                              << QByteArray(R"(:0572\+0\.00000FF)");
-    QTest::newRow("Y offset") << 1 << QByteArray("74FF") << 17
-                              << QByteArray(R"(:0574\+0\.00000FF)");
+                                        "0000FF")
+                          << 0.0;
+    QTest::newRow("X offset") << 1 << QByteArray("72FF") << 17 << QByteArray(R"(:0572\+0\.00000FF)")
+                              << 0.0;
+    QTest::newRow("Y offset") << 1 << QByteArray("74FF") << 17 << QByteArray(R"(:0574\+0\.00000FF)")
+                              << 0.0;
     QTest::newRow("Z offset") << 3 << QByteArray("7806FF") << 19
-                              << QByteArray(R"(:057806\+0\.00000FF)");
-    QTest::newRow("switch") << 1 << QByteArray("76FF") << 11 << QByteArray(":057601FF");
-    QTest::newRow("swap") << 1 << QByteArray("7702FF") << 13 << QByteArray(":05770200FF");
-    QTest::newRow("X invert") << 1 << QByteArray("7704FF") << 13 << QByteArray(":05770400FF");
-    QTest::newRow("Y invert") << 1 << QByteArray("7706FF") << 13 << QByteArray(":05770600FF");
-    QTest::newRow("Z invert") << 3 << QByteArray("7708FF") << 13 << QByteArray(":05770800FF");
-    QTest::newRow("stitching") << 1 << QByteArray("7822FF") << 15 << QByteArray(":0578220250FF");
+                              << QByteArray(R"(:057806\+0\.00000FF)") << 0.0;
+    QTest::newRow("X offset rounds into tens")
+        << 1 << QByteArray("72FF") << 17 << QByteArray(R"(:0572\+10\.0000FF)") << 9.999996;
+    QTest::newRow("Y offset rounds into hundreds")
+        << 1 << QByteArray("74FF") << 17 << QByteArray(R"(:0574-100\.000FF)") << -99.99996;
+    QTest::newRow("Z offset, largest that fits")
+        << 3 << QByteArray("7806FF") << 19 << QByteArray(R"(:057806\+999\.999FF)") << 999.999;
+    QTest::newRow("X offset, negative rounding to zero")
+        << 1 << QByteArray("72FF") << 17 << QByteArray(R"(:0572-0\.00000FF)") << -0.000004;
+    QTest::newRow("switch") << 1 << QByteArray("76FF") << 11 << QByteArray(":057601FF") << 0.0;
+    QTest::newRow("swap") << 1 << QByteArray("7702FF") << 13 << QByteArray(":05770200FF") << 0.0;
+    QTest::newRow("X invert") << 1 << QByteArray("7704FF") << 13 << QByteArray(":05770400FF")
+                              << 0.0;
+    QTest::newRow("Y invert") << 1 << QByteArray("7706FF") << 13 << QByteArray(":05770600FF")
+                              << 0.0;
+    QTest::newRow("Z invert") << 3 << QByteArray("7708FF") << 13 << QByteArray(":05770800FF")
+                              << 0.0;
+    QTest::newRow("stitching") << 1 << QByteArray("7822FF") << 15 << QByteArray(":0578220250FF")
+                               << 0.0;
 }
 
 void TestReadout::queryReplyLayout()
@@ -101,8 +117,11 @@ void TestReadout::queryReplyLayout()
     QFETCH(QByteArray, body);
     QFETCH(int, length);
     QFETCH(QByteArray, pattern);
+    QFETCH(double, offset);
     SimClock clock;
     Readout readout(5, type, &clock);
+    for (Axis axis : {Axis::X, Axis::Y, Axis::Z})
+        readout.setOffset(axis, offset);
     const QByteArray reply = readout.answer(body);
     QCOMPARE(reply.size(), length);
     const QRegularExpression re(
@@ -129,6 +148,8 @@ void TestReadout::settingIsEchoedAndTaken_data()
                               << QByteArray("-0.50000");
     QTest::newRow("Z offset") << QByteArray("7805+12.5000FF") << QByteArray("7806FF") << 8
                               << QByteArray("+12.5000");
+    QTest::newRow("X offset just under 1000")
+        << QByteArray("71-999.999FF") << QByteArray("72FF") << 6 << QByteArray("-999.999");
     QTest::newRow("switch off") << QByteArray("7500FF") << QByteArray("76FF") << 6
                                 << QByteArray("00");
     QTest::newRow("swap on") << QByteArray("770101FF") << QByteArray("7702FF") << 8
@@ -163,6 +184,10 @@ void TestReadout::malformedSettingIsNotAnswered_data()
 
     QTest::newRow("offset field too long") << QByteArray("71+1000.000FF");
     QTest::newRow("offset without number") << QByteArray("71abcdefghFF");
+    // Eight characters, but no 8-character offset field could give them back.
+    QTest::newRow("X offset of 1000 or more") << QByteArray("71+9999999FF");
+    QTest::newRow("Y offset of -1000") << QByteArray("73-1000.00FF");
+    QTest::newRow("Z offset of 1000") << QByteArray("7805+1000.00FF");
     QTest::newRow("wire field of three digits") << QByteArray("671000301"
                                                               "0000FF");
     QTest::newRow("address 250") << QByteArray("02FAFF");
@@ -178,6 +203,8 @@ void TestReadout::malformedSettingIsNotAnswered()
     Readout readout(5, 1, &clock);
     QCOMPARE(readout.answer(body), QByteArray());
     QCOMPARE(readout.address(), 5);
+    for (Axis axis : {Axis::X, Axis::Y, Axis::Z})
+        QCOMPARE(readout.offset(axis), 0.0);
 }
 
 void TestReadout::addressChangeEchoesWithTheOldAddress()
