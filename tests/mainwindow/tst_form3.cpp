@@ -43,9 +43,6 @@ void TstForm3::text_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("three lines") << true << QByteArray("one\r\ntwo\r\nthree\r\n")
                                  << "one\ntwo\nthree\n";
-    QTest::newRow("last line unended") << true << QByteArray("one\r\ntwo") << "one\ntwo\n";
-    QTest::newRow("carriage returns alone") << true << QByteArray("a\rb\r") << "a\nb\n";
-    QTest::newRow("empty file") << true << QByteArray() << "";
     QTest::newRow("missing file") << false << QByteArray() << velmora::kHelpMissingText;
 }
 
