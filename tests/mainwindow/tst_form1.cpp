@@ -13,11 +13,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -70,6 +73,38 @@ QAction *action(Form1 &form, const QString &name)
     return form.findChild<QAction *>(name);
 }
 
+// What a control shows as its caption or content.
+QString captionOf(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        return box->title();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (const auto *list = qobject_cast<const QListWidget *>(widget))
+        return QString::number(list->count()) + QStringLiteral(" entries");
+    return QString();
+}
+
+bool nearlyEqual(const QRect &actual, const QRect &expected)
+{
+    return qAbs(actual.x() - expected.x()) <= 1 && qAbs(actual.y() - expected.y()) <= 1 &&
+           qAbs(actual.width() - expected.width()) <= 1 &&
+           qAbs(actual.height() - expected.height()) <= 1;
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 } // namespace
 
 class TstForm1 : public QObject
@@ -77,6 +112,10 @@ class TstForm1 : public QObject
     Q_OBJECT
 private slots:
     void startUp();
+    void controls_data();
+    void controls();
+    void menuBar_data();
+    void menuBar();
     void typeOptions_data();
     void typeOptions();
     void menuEntries_data();
@@ -123,6 +162,144 @@ void TstForm1::startUp()
 
     Rig rig;
     QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
+}
+
+void TstForm1::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twipRect"); // Left, Top, Width, Height
+    // The resize rule sets the list's size and the found-address label's width, so those are
+    // left to its own test.
+    QTest::addColumn<bool>("ruledWidth");
+    QTest::addColumn<bool>("ruledHeight");
+    QTest::addColumn<double>("points"); // 0: the fixed-width list font
+
+    const QString inner = QStringLiteral("Form1Inner");
+    auto row = [&](const char *name, const QString &parent, const QString &caption,
+                   const QRect &rect, double points, bool ruledWidth = false,
+                   bool ruledHeight = false) {
+        QTest::newRow(name) << QString::fromLatin1(name) << parent << caption << rect << ruledWidth
+                            << ruledHeight << points;
+    };
+    row("Frame3", inner, "Instrument Type", {120, 0, 10095, 855}, 10.5);
+    row("Option1", "Frame3", "Type 1", {360, 360, 1455, 255}, 10.5);
+    row("Option2", "Frame3", "Type 2", {2280, 360, 1815, 255}, 10.5);
+    row("Option3", "Frame3", "Type 3", {4440, 360, 2055, 255}, 10.5);
+    row("Option4", "Frame3", "Type 4", {6960, 360, 2295, 255}, 10.5);
+    row("Frame1", inner, "CommPort", {120, 840, 10095, 975}, 10.5);
+    row("Label2", "Frame1", "CommPort", {720, 360, 1470, 405}, 12);
+    // The port list's text is the first port the machine has, if any.
+    row("Combo1", "Frame1", QString(), {2280, 360, 1935, 390}, 12);
+    row("Command1", "Frame1", "OpenComm", {6600, 360, 2415, 495}, 12);
+    row("Frame2", inner, "Search CCD", {120, 1920, 10095, 975}, 10.5);
+    row("Command4", "Frame2", "Search CCD", {240, 360, 1995, 465}, 12);
+    row("Label1_0", "Frame2", "CCD List:", {2400, 480, 1725, 330}, 12);
+    // "NoList" at design, cleared at load.
+    row("NoList", "Frame2", "", {4200, 480, 4575, 375}, 12, true);
+    row("Label3", inner, "CCD Address", {120, 3120, 1575, 375}, 12);
+    row("TestNo", inner, "", {1680, 3120, 1815, 405}, 12);
+    row("Command2", inner, "Immediate Reading", {6840, 3000, 2415, 495}, 12);
+    row("Label1_1", inner, "Value:", {120, 3720, 1365, 330}, 12);
+    row("List1", inner, "0 entries", {1680, 3720, 5325, 1260}, 0, true, true);
+}
+
+void TstForm1::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twipRect);
+    QFETCH(bool, ruledWidth);
+    QFETCH(bool, ruledHeight);
+    QFETCH(double, points);
+
+    Form1 form;
+    auto *widget = form.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QVERIFY(widget->parentWidget());
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    if (!caption.isNull())
+        QCOMPARE(captionOf(widget), caption);
+
+    const velmora::Twips twips(&form);
+    QRect expected = twips.rect(twipRect.x(), twipRect.y(), twipRect.width(), twipRect.height());
+    QRect actual = widget->geometry();
+    if (ruledWidth)
+        actual.setWidth(expected.width());
+    if (ruledHeight)
+        actual.setHeight(expected.height());
+    QVERIFY2(nearlyEqual(actual, expected),
+             qPrintable(describe(actual) + QStringLiteral(" for ") + describe(expected)));
+
+    const QFont font = widget->font();
+    const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    if (points > 0) {
+        QVERIFY2(arial.contains(font.family()), qPrintable(font.family()));
+        QCOMPARE(font.pointSizeF(), points);
+    } else {
+        QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
+    }
+    QVERIFY(arial.contains(form.font().family()));
+    QCOMPARE(form.font().pointSizeF(), 10.5);
+}
+
+void TstForm1::menuBar_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("entries");  // object names, in order
+    QTest::addColumn<QStringList>("captions"); // at type 1
+    QTest::newRow("Settings") << "Settings"
+                              << QStringList{"ChangeAddress", "WireSetting", "offset", "OS", "fz",
+                                             "ClockSetting",  "ResetSetting"}
+                              << QStringList{"Change Address",  "Parameter Setting",
+                                             "Offset Setting",  "Reference Setting",
+                                             "Invert and Swap", "Clock Setting",
+                                             "Reset Setting"};
+    QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
+                                                           "X_GrayScale_Data",  "Y_GrayScale_Data",
+                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data"}
+                              << QStringList{"Immediate Reading", "Automatic Readings",
+                                             "X-GrayScale-Data",  "Y-GrayScale-Data",
+                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data"};
+    QTest::newRow("Calibration") << "cal" << QStringList{"XD", "YD", "ZD", "SL"}
+                                 << QStringList{"X Direction", "Y Direction", "Z Direction",
+                                                "Stitching Location"};
+}
+
+void TstForm1::menuBar()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, captions);
+
+    Form1 form;
+    // The bar: Settings, Readings, Calibration (hidden in the USER edition), then Help and
+    // Quit as commands of their own.
+    QStringList bar;
+    QStringList barCaptions;
+    for (QAction *item : form.menuBar()->actions()) {
+        bar.append(item->objectName());
+        barCaptions.append(item->text());
+        QCOMPARE(item->isVisible(),
+                 item->objectName() != QLatin1String("cal") || !velmora::isUserEdition());
+    }
+    QCOMPARE(bar, QStringList({"Settings", "Readings", "cal", "Help", "Quit"}));
+    QCOMPARE(barCaptions, QStringList({"Settings", "Readings", "Calibration", "Help", "Quit"}));
+    QVERIFY(!form.Help->menu());
+    QVERIFY(!form.Quit->menu());
+
+    auto *dropDown = form.menuBar()->findChild<QMenu *>(menu);
+    QVERIFY(dropDown);
+    QStringList names;
+    QStringList texts;
+    for (QAction *entry : dropDown->actions()) {
+        names.append(entry->objectName());
+        texts.append(entry->text());
+    }
+    QCOMPARE(names, entries);
+    QCOMPARE(texts, captions);
 }
 
 void TstForm1::typeOptions_data()

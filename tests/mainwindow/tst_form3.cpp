@@ -18,6 +18,8 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void text_data();
     void text();
+    void controls_data();
+    void controls();
     void design();
     void resizeRule_data();
     void resizeRule();
@@ -58,14 +60,53 @@ void TstForm3::text()
     QCOMPARE(help.Text1->toPlainText(), shown);
 }
 
+void TstForm3::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("twipSize"); // empty: set by the resize rule, tested there
+    QTest::addColumn<double>("points");
+    QTest::newRow("window") << "Form3"
+                            << "Help" << QSize(8850, 6510) << 9.0;
+    QTest::newRow("text") << "Text1"
+                          << "text\n"
+                          << QSize() << 12.0;
+    QTest::newRow("button") << "Command1"
+                            << "Quit" << QSize(1545, 420) << 14.25;
+}
+
+void TstForm3::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QSize, twipSize);
+    QFETCH(double, points);
+
+    Form3 help(nullptr, writeFile("text\r\n"));
+    QWidget *widget = help.objectName() == name ? &help : help.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), caption);
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
+        QCOMPARE(text->toPlainText(), caption);
+    else
+        QCOMPARE(widget->windowTitle(), caption);
+
+    if (!twipSize.isEmpty()) {
+        const velmora::Twips twips(&help);
+        const QSize expected(twips.x(twipSize.width()), twips.y(twipSize.height()));
+        QVERIFY2(qAbs(widget->width() - expected.width()) <= 1 &&
+                     qAbs(widget->height() - expected.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height())));
+    }
+    const QStringList times{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
+    QVERIFY2(times.contains(widget->font().family()), qPrintable(widget->font().family()));
+    QCOMPARE(widget->font().pointSizeF(), points);
+}
+
 void TstForm3::design()
 {
     Form3 help(nullptr, writeFile("text\r\n"));
-    const velmora::Twips twips(&help);
-    QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
-    QCOMPARE(help.size(), QSize(twips.x(8850), twips.y(6510)));
-    QCOMPARE(help.Command1->text(), QStringLiteral("Quit"));
-    QCOMPARE(help.Command1->size(), QSize(twips.x(1545), twips.y(420)));
     QVERIFY(help.Text1->isReadOnly());
     QCOMPARE(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
