@@ -2,6 +2,7 @@
 #include "link/hextext.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
+#include "mainwindow/messageboxprompter.h"
 #include "mainwindow/portcombo.h"
 #include "mainwindow/portopening.h"
 #include "mainwindow/resetsettings.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -105,6 +107,37 @@ QString describe(const QRect &rect)
         .arg(rect.height());
 }
 
+// Clicks the button of the message box that is shown next, once it is up, and tells what it
+// showed.
+struct BoxSeen
+{
+    bool shown = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+void answerNextBox(QObject *context, QMessageBox::StandardButton click, BoxSeen *seen)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, click, seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        seen->shown = true;
+        seen->icon = box->icon();
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->buttons = box->standardButtons();
+        box->button(click)->click();
+    });
+    timer->start();
+}
+
 } // namespace
 
 class TstForm1 : public QObject
@@ -116,6 +149,8 @@ private slots:
     void controls();
     void menuBar_data();
     void menuBar();
+    void messageBoxes_data();
+    void messageBoxes();
     void typeOptions_data();
     void typeOptions();
     void menuEntries_data();
@@ -300,6 +335,62 @@ void TstForm1::menuBar()
     }
     QCOMPARE(names, entries);
     QCOMPARE(texts, captions);
+}
+
+void TstForm1::messageBoxes_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("title"); // null: the default title
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<bool>("answer");
+
+    const int ok = QMessageBox::Ok;
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    QTest::newRow("message") << false << QString() << "Reset OK!" << ok << "VELMORA"
+                             << "Reset OK!" << false;
+    QTest::newRow("message of two lines, own title")
+        << false << "Port" << velmora::kPortErrorText + "\r\nno such device" << ok << "Port"
+        << velmora::kPortErrorText + "\nno such device" << false;
+    QTest::newRow("question, Yes") << true << QString() << "Are you sure?" << yes << "VELMORA"
+                                   << "Are you sure?" << true;
+    QTest::newRow("question of two lines, No")
+        << true << "Delete"
+        << "Delete all?\r\nIt cannot be undone." << no << "Delete"
+        << "Delete all?\nIt cannot be undone." << false;
+}
+
+void TstForm1::messageBoxes()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, click);
+    QFETCH(QString, shownTitle);
+    QFETCH(QString, shownText);
+    QFETCH(bool, answer);
+
+    velmora::MessageBoxPrompter prompter;
+    BoxSeen seen;
+    answerNextBox(this, QMessageBox::StandardButton(click), &seen);
+    bool answered = false;
+    if (question)
+        answered = title.isNull() ? prompter.ask(text) : prompter.ask(text, title);
+    else if (title.isNull())
+        prompter.message(text);
+    else
+        prompter.message(text, title);
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.title, shownTitle);
+    QCOMPARE(seen.text, shownText);
+    QCOMPARE(seen.buttons, question ? QMessageBox::Yes | QMessageBox::No
+                                    : QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answered, answer);
 }
 
 void TstForm1::typeOptions_data()
