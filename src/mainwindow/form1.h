@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QGroupBox;
@@ -59,6 +60,10 @@ public:
     // The window a menu entry opens once it passes its checks; the entry sets the link's
     // direction first where it has one. Entries without an opener only make their checks.
     void setWindowOpener(MenuWindow window, std::function<void(QWidget *parent)> opener);
+    // The serial ports the system lists, each as its name and device location; ComboList asks
+    // it on every drop-down (tests give a list of their own in place of the system's).
+    using PortLister = std::function<QList<std::pair<QString, QString>>()>;
+    void setPortLister(PortLister lister);
     // Clock of the live readings (tests give one that runs faster than the wall clock).
     void setReadingClock(std::function<QDateTime()> clock) { m_readingClock = std::move(clock); }
 
@@ -142,6 +147,7 @@ private:
     QMap<QString, Port *> m_givenPorts;
     // The port made for the last name opened that had no port object of its own.
     std::unique_ptr<Port> m_madePort;
+    PortLister m_portLister;
     QMap<MenuWindow, std::function<void(QWidget *)>> m_openers;
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;

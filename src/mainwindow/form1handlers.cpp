@@ -26,6 +26,14 @@ const QString kCloseCaption = QStringLiteral("CloseComm");
 const QString kReadCaption = QStringLiteral("Immediate Reading");
 const QString kStopCaption = QStringLiteral("Stop");
 
+QList<std::pair<QString, QString>> systemPorts()
+{
+    QList<std::pair<QString, QString>> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports.append({info.portName(), info.systemLocation()});
+    return ports;
+}
+
 } // namespace
 
 void Form1::setPrompter(Prompter *prompter)
@@ -48,14 +56,18 @@ void Form1::setWindowOpener(MenuWindow window, std::function<void(QWidget *)> op
     m_openers.insert(window, std::move(opener));
 }
 
+void Form1::setPortLister(PortLister lister)
+{
+    m_portLister = std::move(lister);
+}
+
 void Form1::ComboList()
 {
     // Filled afresh on every drop-down; what the technician typed stays in the edit field.
     const QString typed = Combo1->currentText();
     Combo1->clear();
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        Combo1->addItem(info.portName(), info.systemLocation());
+    for (const auto &[name, location] : m_portLister ? m_portLister() : systemPorts())
+        Combo1->addItem(name, location);
     for (const QString &name : m_extraNames)
         Combo1->addItem(name, name);
     const int index = Combo1->findText(typed);

@@ -158,6 +158,7 @@ private slots:
     void portButton();
     void portButtonFailure();
     void portListKeepsTypedText();
+    void portListRefreshedOnDropDown();
     void resizeRule_data();
     void resizeRule();
     void search_data();
@@ -563,6 +564,31 @@ void TstForm1::portListKeepsTypedText()
     rig.form.Combo1->hidePopup();
     QCOMPARE(rig.form.Combo1->currentText(), typed);
     QVERIFY(rig.form.Combo1->findText(QStringLiteral("sim")) >= 0);
+}
+
+void TstForm1::portListRefreshedOnDropDown()
+{
+    Rig rig;
+    QList<std::pair<QString, QString>> system{{"ttyS0", "/dev/ttyS0"}};
+    rig.form.setPortLister([&system] { return system; });
+    auto entries = [&rig] {
+        QStringList names;
+        for (int i = 0; i < rig.form.Combo1->count(); ++i)
+            names.append(rig.form.Combo1->itemText(i));
+        return names;
+    };
+    rig.form.Combo1->showPopup();
+    rig.form.Combo1->hidePopup();
+    QCOMPARE(entries(), QStringList({"ttyS0", "sim"}));
+
+    // An adapter plugged in after the first drop-down shows at the next one; one pulled out
+    // goes.
+    system = {{"ttyUSB0", "/dev/ttyUSB0"}};
+    rig.form.Combo1->showPopup();
+    rig.form.Combo1->hidePopup();
+    QCOMPARE(entries(), QStringList({"ttyUSB0", "sim"}));
+    QCOMPARE(rig.form.Combo1->itemData(0).toString(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
 }
 
 void TstForm1::resizeRule_data()
