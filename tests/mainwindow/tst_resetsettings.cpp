@@ -41,8 +41,8 @@ private slots:
     void badAddressSendsNothing_data();
     void badAddressSendsNothing();
     void closedPort();
-    void failsAtStep_data();
-    void failsAtStep();
+    void stepReplies_data();
+    void stepReplies();
 };
 
 void TestResetSettings::sendsFramesOfType_data()
@@ -160,42 +160,64 @@ void TestResetSettings::closedPort()
     QVERIFY(sim.frames().isEmpty());
 }
 
-void TestResetSettings::failsAtStep_data()
+void TestResetSettings::stepReplies_data()
 {
     QTest::addColumn<sim::Faults>("faults");
     QTest::addColumn<int>("framesSent");
+    QTest::addColumn<QString>("message");
+
+    // The step-2 echo is compared once the blanks around it are stripped.
+    sim::Faults padded;
+    padded.staleBefore = "   ";
+    padded.extraAfter = "  ";
+    padded.after = 1;
+    padded.count = 1;
+    QTest::newRow("step-2 echo padded with spaces") << padded << 10 << kResetOkText;
 
     sim::Faults wrongEcho;
     wrongEcho.wrongEchoAt = 4;
     wrongEcho.after = 1;
-    QTest::newRow("wrong echo at step 2") << wrongEcho << 2;
+    QTest::newRow("wrong echo at step 2") << wrongEcho << 2 << kResetFailedText;
 
     sim::Faults silent;
     silent.silent = true;
-    QTest::newRow("silence") << silent << 1;
+    QTest::newRow("silence") << silent << 1 << kResetFailedText;
 
     sim::Faults stopsAnswering;
     stopsAnswering.silent = true;
     stopsAnswering.after = 4;
-    QTest::newRow("stops answering after step 4") << stopsAnswering << 5;
+    QTest::newRow("stops answering after step 4") << stopsAnswering << 5 << kResetFailedText;
 
     sim::Faults cut;
     cut.cutShort = 1;
     cut.after = 2;
     cut.count = 1;
-    QTest::newRow("short reply at step 3") << cut << 3;
+    QTest::newRow("short reply at step 3") << cut << 3 << kResetFailedText;
 }
 
-void TestResetSettings::failsAtStep()
+void TestResetSettings::stepReplies()
 {
     QFETCH(sim::Faults, faults);
     QFETCH(int, framesSent);
+    QFETCH(QString, message);
     SimBus sim({1});
-    sim.bus().readout(1)->setFaults(faults);
+    sim::Readout *readout = sim.bus().readout(1);
+    readout->setWire(20, 5, false);
+    readout->setFaults(faults);
     RecordingPrompter prompter;
-    QCOMPARE(resetAllSettings(sim.link, "1", prompter, fixedClock), ResetOutcome::Failed);
-    QCOMPARE(sim.frames().size(), framesSent);
-    QCOMPARE(prompter.messages(), QStringList{"Reset Failed!"});
+    const ResetOutcome outcome = resetAllSettings(sim.link, "1", prompter, fixedClock);
+
+    QCOMPARE(outcome, message == kResetOkText ? ResetOutcome::Done : ResetOutcome::Failed);
+    QCOMPARE(prompter.messages(), QStringList{message});
+    // The run stops at the failed step: the steps before it, and only those, went out.
+    const QStringList all =
+        framesTo("01", {"671503010000FF", "7500FF", "71+0.00000FF", "73+0.00000FF", "770300FF",
+                        "770100FF", "770500FF", "03240315083005FF", "050101000000FF", "25FF"});
+    QCOMPARE(sim.frames(), all.mid(0, framesSent));
+    // Step 1 reached the readout in every row and stays in effect: there is no undo.
+    QCOMPARE(readout->diameterTenths(), 15);
+    QCOMPARE(readout->errorTenths(), 3);
+    QVERIFY(readout->selfCalibration());
 }
 
 QTEST_GUILESS_MAIN(TestResetSettings)
