@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages VELMORA needs (skipping those already there), then configures
-# and builds into build/ (or $VELMORA_BUILD_DIR).
+# and builds into build/ (or $VELMORA_BUILD_DIR), for the edition $VELMORA_EDITION (USER).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,5 +26,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build="${VELMORA_BUILD_DIR:-build}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELMORA_EDITION="${VELMORA_EDITION:-USER}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

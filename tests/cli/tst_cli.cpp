@@ -1,5 +1,6 @@
 // velmora-cli end to end: options, output and exit status against the built-in simulated bus
 // and against velmora-sim on a pseudo-terminal.
+#include "readingpattern.h"
 #include "simprocess.h"
 
 #include <QProcess>
@@ -232,7 +233,7 @@ void TestCli::readOverPseudoTerminal()
     const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     for (const QString &line : lines)
-        QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  Z: .{8}$")),
+        QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  " + zPartPattern() + "$")),
                  qPrintable(line));
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
 #include "mainwindow/twips.h"
+#include "readingpattern.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
 #include "sim/simulatedport.h"
@@ -721,7 +722,7 @@ void TstForm1::liveReadings_data()
     const QString xy = QStringLiteral("  X: .{8}  Y: .{8}  ");
     QTest::newRow("address 1, Stop button") << 1 << "1" << false << xy;
     QTest::newRow("address 249, menu entry") << 1 << "249" << true << xy;
-    QTest::newRow("type 3") << 3 << "1" << false << xy + QStringLiteral("Z: .{8}");
+    QTest::newRow("type 3") << 3 << "1" << false << xy + zPartPattern();
     QTest::newRow("silent readout") << 1 << "7" << true << " CommError";
 }
 

@@ -1,5 +1,6 @@
 // Live readings on the simulated bus, driven by a fast clock so ten seconds pass in one.
 #include "mainwindow/livereadings.h"
+#include "readingpattern.h"
 
 #include "recordingprompter.h"
 #include "simbus.h"
@@ -207,7 +208,7 @@ void TestLiveReadings::threeDirectionLine()
     FastClock clock(kJustBeforeBoundary);
     const Run run = readLines(sim, prompter, clock, 1);
     QCOMPARE(run.lines.size(), 1);
-    QVERIFY2(QRegularExpression("^08:30:0\\d    X: .{8}  Y: .{8}  Z: .{8}$")
+    QVERIFY2(QRegularExpression("^08:30:0\\d    X: .{8}  Y: .{8}  " + zPartPattern() + "$")
                  .match(run.lines.first())
                  .hasMatch(),
              qPrintable(run.lines.first()));
