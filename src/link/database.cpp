@@ -266,7 +266,7 @@ bool Database::toStored(const QString &declared, const QVariant &value, QVariant
         QTime time;
         const int type = value.metaType().id();
         if (type == QMetaType::QDateTime) {
-            // Its own fields, whatever its time spec: a local time in a daylight-saving gap is
+            // Its own fields, whatever its Qt::TimeSpec: a local time in a daylight-saving gap is
             // invalid as a moment but still carries the readout's date and time.
             const QDateTime dateTime = value.toDateTime();
             date = dateTime.date();

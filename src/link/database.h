@@ -27,10 +27,10 @@ struct FieldDef
 // time" sorts). An empty field reads as a null QVariant.
 //
 // DateTime values are zone-less wall-clock times, as a readout's clock keeps them (it knows no
-// daylight saving): a QDateTime of any time spec is stored as its own date and time fields,
+// daylight saving): a QDateTime of any Qt::TimeSpec is stored as its own date and time fields,
 // even one that local time skips and so reports invalid; a QDate as that day at 00:00; a
 // QString already in the "yyyy-MM-dd HH:mm:ss" form, once checked, as it is. They read back as
-// a QDateTime with Qt::UTC time spec whose date() and time() are the stored wall-clock time
+// a QDateTime with the Qt::UTC TimeSpec whose date() and time() are the stored wall-clock time
 // (not a moment in UTC: convert nothing, just take the fields); it is valid for every valid
 // stored text.
 class Database

@@ -21,7 +21,7 @@ const QList<FieldDef> kRecordFields = {{QStringLiteral("time"), FieldType::DateT
                                        {QStringLiteral("x"), FieldType::Float32},
                                        {QStringLiteral("sn"), FieldType::Integer16}};
 
-// A wall-clock time as the store gives it back: its fields, with the UTC time spec.
+// A wall-clock time as the store gives it back: its fields, with the Qt::UTC TimeSpec.
 QDateTime at(const QString &text)
 {
     return QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")),
