@@ -46,6 +46,28 @@ int secondsOf(const QString &line)
     return QTime::fromString(line.left(8), kFormat).msecsSinceStartOfDay() / 1000;
 }
 
+// A reading loop on the test clock that collects its lines; `afterLine` runs after each one,
+// as a technician's action between readings would.
+struct Reader
+{
+    Reader(
+        SimBus &sim, RecordingPrompter &prompter, FastClock &clock,
+        LiveReadings::AddressSource address = [] { return QStringLiteral("5"); })
+        : readings(sim.link, std::move(address), prompter, clock.clock())
+    {
+        readings.setTimeFormat(kFormat);
+        readings.setLongestWait(kLookMs);
+        readings.setOnLine([this](const QString &line) {
+            lines.append(line);
+            if (afterLine)
+                afterLine();
+        });
+    }
+    LiveReadings readings;
+    QStringList lines;
+    std::function<void()> afterLine;
+};
+
 struct Run
 {
     QStringList lines;
@@ -55,15 +77,10 @@ struct Run
 Run readLines(SimBus &sim, RecordingPrompter &prompter, FastClock &clock, int count,
               QString address = QStringLiteral("5"))
 {
-    Run run;
-    LiveReadings readings(
-        sim.link, [&address] { return address; }, prompter, clock.clock());
-    readings.setTimeFormat(kFormat);
-    readings.setLongestWait(kLookMs);
-    readings.setMaxCount(count);
-    readings.setOnLine([&](const QString &line) { run.lines.append(line); });
-    run.end = readings.run();
-    return run;
+    Reader reader(sim, prompter, clock, [&address] { return address; });
+    reader.readings.setMaxCount(count);
+    const LiveReadings::End end = reader.readings.run();
+    return {reader.lines, end};
 }
 
 } // namespace
@@ -188,14 +205,11 @@ void TestLiveReadings::twelveHourClockReads()
     SimBus sim({5});
     RecordingPrompter prompter;
     FastClock clock(QDateTime(QDate(2024, 3, 15), QTime(20, 29, 58, 500)));
-    QStringList lines;
-    LiveReadings readings(
-        sim.link, [] { return QStringLiteral("5"); }, prompter, clock.clock());
-    readings.setTimeFormat(QStringLiteral("h:mm:ss AP"));
-    readings.setLongestWait(kLookMs);
-    readings.setMaxCount(2);
-    readings.setOnLine([&](const QString &line) { lines.append(line); });
-    QCOMPARE(readings.run(), LiveReadings::End::CountReached);
+    Reader reader(sim, prompter, clock);
+    reader.readings.setTimeFormat(QStringLiteral("h:mm:ss AP"));
+    reader.readings.setMaxCount(2);
+    QCOMPARE(reader.readings.run(), LiveReadings::End::CountReached);
+    const QStringList &lines = reader.lines;
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.at(0).startsWith("8:30:0") && lines.at(0).contains(" PM    X: "),
              qPrintable(lines.at(0)));
@@ -241,18 +255,13 @@ void TestLiveReadings::stopDuringReading()
     sim.bus().readout(5)->setFaults(late);
     RecordingPrompter prompter;
     FastClock clock(kJustBeforeBoundary);
-    QStringList lines;
-    LiveReadings readings(
-        sim.link, [] { return QStringLiteral("5"); }, prompter, clock.clock());
-    readings.setTimeFormat(kFormat);
-    readings.setLongestWait(kLookMs);
-    readings.setOnLine([&](const QString &line) { lines.append(line); });
+    Reader reader(sim, prompter, clock);
     // Stop is pressed while the readout is still answering the first reading.
-    connect(&sim.bus(), &sim::Bus::frameReceived, this, [&] { readings.stop(); });
-    QCOMPARE(readings.run(), LiveReadings::End::Stopped);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains("  X: "), qPrintable(lines.first()));
-    QVERIFY(!readings.isRunning());
+    connect(&sim.bus(), &sim::Bus::frameReceived, this, [&] { reader.readings.stop(); });
+    QCOMPARE(reader.readings.run(), LiveReadings::End::Stopped);
+    QCOMPARE(reader.lines.size(), 1);
+    QVERIFY2(reader.lines.first().contains("  X: "), qPrintable(reader.lines.first()));
+    QVERIFY(!reader.readings.isRunning());
 }
 
 void TestLiveReadings::clockJumpGivesOneReading()
@@ -260,19 +269,15 @@ void TestLiveReadings::clockJumpGivesOneReading()
     SimBus sim({5});
     RecordingPrompter prompter;
     FastClock clock(kJustBeforeBoundary);
-    QStringList lines;
-    LiveReadings readings(
-        sim.link, [] { return QStringLiteral("5"); }, prompter, clock.clock());
-    readings.setTimeFormat(kFormat);
-    readings.setLongestWait(kLookMs);
-    readings.setMaxCount(3);
-    readings.setOnLine([&](const QString &line) {
-        lines.append(line);
+    Reader reader(sim, prompter, clock);
+    reader.readings.setMaxCount(3);
+    const QStringList &lines = reader.lines;
+    reader.afterLine = [&] {
         // A minute lost after the first reading, as inside a dialog opened from the menu.
         if (lines.size() == 1)
             clock.jump(60000);
-    });
-    QCOMPARE(readings.run(), LiveReadings::End::CountReached);
+    };
+    QCOMPARE(reader.readings.run(), LiveReadings::End::CountReached);
     QCOMPARE(lines.size(), 3);
     const int afterJump = secondsOf(lines.at(1)) / 10;
     QCOMPARE(afterJump, secondsOf(lines.at(0)) / 10 + 6);
@@ -285,18 +290,14 @@ void TestLiveReadings::addressLeftInvalidSendsNothing()
     RecordingPrompter prompter;
     FastClock clock(kJustBeforeBoundary);
     QString address = QStringLiteral("5");
-    QStringList lines;
-    LiveReadings readings(
-        sim.link, [&address] { return address; }, prompter, clock.clock());
-    readings.setTimeFormat(kFormat);
-    readings.setLongestWait(kLookMs);
-    readings.setMaxCount(3);
-    readings.setOnLine([&](const QString &line) {
-        lines.append(line);
+    Reader reader(sim, prompter, clock, [&address] { return address; });
+    reader.readings.setMaxCount(3);
+    const QStringList &lines = reader.lines;
+    reader.afterLine = [&] {
         // The technician edits the address box while readings run.
         address = lines.size() == 1 ? QStringLiteral("300") : QStringLiteral("44");
-    });
-    readings.run();
+    };
+    reader.readings.run();
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines.at(1).endsWith(QStringLiteral("  Address Error")));
     QCOMPARE(sim.frames(), QStringList({":052101FF\r\n", ":2C2101FF\r\n"}));
