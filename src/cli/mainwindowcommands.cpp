@@ -58,9 +58,10 @@ int listPorts(Context &context)
 
 int search(Context &context)
 {
-    context.err << kSearchingText << '\n';
-    context.err.flush();
-    const SearchResult result = searchSensors(context.link, context.prompter);
+    const SearchResult result = searchSensors(context.link, context.prompter, [&context] {
+        context.err << kSearchingText << '\n';
+        context.err.flush();
+    });
     if (!result.searched)
         return kExitFailure;
     context.prompter.message(result.listText);

@@ -146,9 +146,8 @@ void Form1::Command1_Click()
 void Form1::Command4_Click()
 {
     runOperation([this] {
-        if (m_link.isOpen())
-            NoList->setText(kSearchingText);
-        const SearchResult result = searchSensors(m_link, *m_prompter);
+        const SearchResult result =
+            searchSensors(m_link, *m_prompter, [this] { NoList->setText(kSearchingText); });
         if (!result.searched)
             return;
         NoList->setText(result.listText);
@@ -193,10 +192,7 @@ void Form1::ResetSetting_Click()
 
 bool Form1::portCheck()
 {
-    if (m_link.isOpen())
-        return true;
-    m_prompter->message(kPortNotOpenedText);
-    return false;
+    return requireOpenPort(m_link, *m_prompter);
 }
 
 void Form1::openMenuWindow(MenuWindow window)

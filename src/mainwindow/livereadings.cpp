@@ -28,10 +28,8 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 
 bool checkLiveReadingStart(Link &link, const QString &addressText, Prompter &prompter)
 {
-    if (!link.isOpen()) {
-        prompter.message(kPortNotOpenedText);
+    if (!requireOpenPort(link, prompter))
         return false;
-    }
     if (!isValidAddress(addressText)) {
         prompter.message(kAddressErrorText);
         return false;

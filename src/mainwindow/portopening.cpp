@@ -1,6 +1,7 @@
 // Making the port for a chosen name and opening it with the main window's failure message.
 #include "mainwindow/portopening.h"
 
+#include "link/link.h"
 #include "link/prompter.h"
 #include "link/serialdeviceport.h"
 #include "sim/bus.h"
@@ -9,6 +10,14 @@
 #include <QSerialPortInfo>
 
 namespace velmora {
+
+bool requireOpenPort(const Link &link, Prompter &prompter)
+{
+    if (link.isOpen())
+        return true;
+    prompter.message(kPortNotOpenedText);
+    return false;
+}
 
 QString portErrorMessage(const QString &reason)
 {

@@ -11,11 +11,16 @@
 
 namespace velmora {
 
+class Link;
 class Prompter;
 
 inline const QString kSimulatedPortName = QStringLiteral("sim");
 inline const QString kPortNotOpenedText = QStringLiteral("CommPort not Opened");
 inline const QString kPortErrorText = QStringLiteral("The Commport is error,please change!");
+
+// The check every exchange and menu entry makes first: true when the port is open, otherwise
+// shows "CommPort not Opened".
+bool requireOpenPort(const Link &link, Prompter &prompter);
 
 // The main window's port message: the fixed text, then on a second line the system's reason.
 QString portErrorMessage(const QString &reason);

@@ -55,14 +55,14 @@ QString searchAddressText(int address)
     return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));
 }
 
-SearchResult searchSensors(Link &link, Prompter &prompter)
+SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<void()> &searching)
 {
     SearchResult result;
-    if (!link.isOpen()) {
-        prompter.message(kPortNotOpenedText);
+    if (!requireOpenPort(link, prompter))
         return result;
-    }
     result.searched = true;
+    if (searching)
+        searching();
     // Bytes left over from an earlier exchange would otherwise read as answers.
     link.discardInput();
     link.sendFrame(kAllReadouts, kSearchBody);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace velmora {
 
@@ -37,8 +38,10 @@ QList<int> parseSearchAnswers(const QString &buffer);
 // Decimal text of an address with at least two digits (5 -> "05", 200 -> "200").
 QString searchAddressText(int address);
 
-// Runs the search. The window sets its label to kSearchingText before calling; the call takes
-// about 2.6 seconds, holding user input back meanwhile.
-SearchResult searchSensors(Link &link, Prompter &prompter);
+// Runs the search; `searching` is called once the port check has passed, just before the
+// frame goes out (the window shows kSearchingText then). The call takes about 2.6 seconds,
+// holding user input back meanwhile.
+SearchResult searchSensors(Link &link, Prompter &prompter,
+                           const std::function<void()> &searching = {});
 
 } // namespace velmora
