@@ -50,8 +50,8 @@ bool readArgumentsValid(const QStringList &arguments)
 
 int listPorts(Context &context)
 {
-    for (const QString &name : serialPortNames())
-        context.out << name << '\n';
+    for (const SerialPortEntry &port : serialPorts())
+        context.out << port.name << '\n';
     context.out.flush();
     return kExitOk;
 }

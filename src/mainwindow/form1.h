@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "mainwindow/portopening.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -62,7 +63,7 @@ public:
     void setWindowOpener(MenuWindow window, std::function<void(QWidget *parent)> opener);
     // The serial ports the system lists, each as its name and device location; ComboList asks
     // it on every drop-down (tests give a list of their own in place of the system's).
-    using PortLister = std::function<QList<std::pair<QString, QString>>()>;
+    using PortLister = std::function<QList<SerialPortEntry>()>;
     void setPortLister(PortLister lister);
     // Clock of the live readings (tests give one that runs faster than the wall clock).
     void setReadingClock(std::function<QDateTime()> clock) { m_readingClock = std::move(clock); }

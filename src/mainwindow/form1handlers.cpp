@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <cstdlib>
 
 namespace velmora {
@@ -25,14 +24,6 @@ const QString kOpenCaption = QStringLiteral("OpenComm");
 const QString kCloseCaption = QStringLiteral("CloseComm");
 const QString kReadCaption = QStringLiteral("Immediate Reading");
 const QString kStopCaption = QStringLiteral("Stop");
-
-QList<std::pair<QString, QString>> systemPorts()
-{
-    QList<std::pair<QString, QString>> ports;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        ports.append({info.portName(), info.systemLocation()});
-    return ports;
-}
 
 } // namespace
 
@@ -66,8 +57,8 @@ void Form1::ComboList()
     // Filled afresh on every drop-down; what the technician typed stays in the edit field.
     const QString typed = Combo1->currentText();
     Combo1->clear();
-    for (const auto &[name, location] : m_portLister ? m_portLister() : systemPorts())
-        Combo1->addItem(name, location);
+    for (const SerialPortEntry &port : m_portLister ? m_portLister() : serialPorts())
+        Combo1->addItem(port.name, port.location);
     for (const QString &name : m_extraNames)
         Combo1->addItem(name, name);
     const int index = Combo1->findText(typed);

@@ -26,13 +26,12 @@ QString portErrorMessage(const QString &reason)
     return kPortErrorText + QStringLiteral("\r\n") + reason;
 }
 
-QStringList serialPortNames()
+QList<SerialPortEntry> serialPorts()
 {
-    QStringList names;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        names.append(info.portName());
-    return names;
+    QList<SerialPortEntry> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports.append({info.portName(), info.systemLocation()});
+    return ports;
 }
 
 std::unique_ptr<Port> makePort(const QString &name, int simInstrumentType)

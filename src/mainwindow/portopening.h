@@ -25,8 +25,16 @@ bool requireOpenPort(const Link &link, Prompter &prompter);
 // The main window's port message: the fixed text, then on a second line the system's reason.
 QString portErrorMessage(const QString &reason);
 
-// The serial ports the system lists, by name ("ttyUSB0", "ttyS0"), in the system's order.
-QStringList serialPortNames();
+// A serial port as the system lists it: its name ("ttyUSB0", "COM3") and the device it opens
+// ("/dev/ttyUSB0").
+struct SerialPortEntry
+{
+    QString name;
+    QString location;
+};
+
+// The serial ports the system lists, in the system's order.
+QList<SerialPortEntry> serialPorts();
 
 // A port for the name, not yet open. For "sim" the port owns a bus of readouts 5, 18 and 200
 // of the given instrument type, with 9600-baud line timing.

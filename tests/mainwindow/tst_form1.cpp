@@ -570,7 +570,7 @@ void TstForm1::portListKeepsTypedText()
 void TstForm1::portListRefreshedOnDropDown()
 {
     Rig rig;
-    QList<std::pair<QString, QString>> system{{"ttyS0", "/dev/ttyS0"}};
+    QList<velmora::SerialPortEntry> system{{"ttyS0", "/dev/ttyS0"}};
     rig.form.setPortLister([&system] { return system; });
     auto entries = [&rig] {
         QStringList names;
