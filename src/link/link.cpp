@@ -148,6 +148,12 @@ QString Link::Input(int count)
     return QString::fromLatin1(m_port->take(count > 0 ? count : 0));
 }
 
+void Link::discardInput()
+{
+    if (m_port)
+        m_port->discardInput();
+}
+
 void Link::sendFrame(const QString &addressText, const QString &body)
 {
     FrameText = QStringLiteral(":") + HexByte(addressText) + body + QStringLiteral("\r\n");

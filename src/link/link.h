@@ -41,8 +41,8 @@ public:
     int InBufferCount() const;
     // Takes `count` waiting bytes as text (all of them when 0); "" when none is waiting.
     QString Input(int count = 0);
-    // Drops whatever is waiting at the port.
-    void discardInput() { Input(0); }
+    // Drops whatever is waiting at the port, the driver's queue included.
+    void discardInput();
 
     // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
     void sendFrame(const QString &addressText, const QString &body);

@@ -7,7 +7,12 @@
 namespace velmora {
 
 // The one serial port as the rest of the tool sees it: 9600 baud, no parity, 8 data bits,
-// 1 stop bit, no flow control. Bytes map to characters one to one (Latin-1).
+// 1 stop bit, no flow control. Bytes map to characters one to one (Latin-1). What waits to be
+// taken is bounded (kInputBound): a line that never pauses cannot fill the memory.
+// The most received bytes a port holds for taking: well above the longest reply (a grayscale
+// line of 20000 pixels is 40015 characters).
+inline constexpr qint64 kInputBound = 64 * 1024;
+
 class Port : public QObject
 {
     Q_OBJECT
@@ -23,8 +28,11 @@ public:
     virtual void write(const QByteArray &bytes) = 0;
     // Number of received bytes waiting to be taken.
     virtual qint64 bytesWaiting() const = 0;
-    // Takes up to `count` waiting bytes, all of them when `count` is 0.
+    // Takes up to `count` waiting bytes, all of them when `count` is 0. After a failure the
+    // bytes that arrived before it stay takeable until the port is opened again.
     virtual QByteArray take(qint64 count) = 0;
+    // Drops every waiting byte, also those the driver still holds for the port.
+    virtual void discardInput() { take(0); }
     // The name the port was chosen by ("sim", "ttyUSB0", a device path).
     virtual QString name() const = 0;
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -27,6 +29,21 @@ QString reasonFor(QSerialPort::SerialPortError error, const QString &systemText,
     return systemText;
 }
 
+// The reason for a port that failed while open, in the technician's words: the system's text
+// for a hang-up ("Input/output error", "Inappropriate ioctl for device") says nothing to them.
+QString lostPortReason(QSerialPort::SerialPortError error, const QString &systemText)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("The port was disconnected or closed by the other side");
+    default:
+        return systemText.isEmpty() ? QStringLiteral("The port stopped working") : systemText;
+    }
+}
+
 // The device file behind a port name ("ttyUSB0") or a device path ("/dev/pts/4").
 QString deviceLocation(const QString &name)
 {
@@ -40,12 +57,14 @@ SerialDevicePort::SerialDevicePort(const QString &name, QObject *parent)
 {
     connect(&m_serial, &QSerialPort::readyRead, this, &Port::readyRead);
     connect(&m_serial, &QSerialPort::errorOccurred, this, &SerialDevicePort::onError);
+    m_serial.setReadBufferSize(kInputBound);
 }
 
 bool SerialDevicePort::open(QString *reason)
 {
     if (m_serial.isOpen())
         return true;
+    m_kept.clear();
     m_serial.setPortName(m_name);
     m_serial.setBaudRate(QSerialPort::Baud9600);
     m_serial.setDataBits(QSerialPort::Data8);
@@ -68,6 +87,7 @@ bool SerialDevicePort::open(QString *reason)
 
 void SerialDevicePort::close()
 {
+    m_kept.clear();
     if (m_serial.isOpen())
         m_serial.close();
 }
@@ -85,14 +105,30 @@ void SerialDevicePort::write(const QByteArray &bytes)
 
 qint64 SerialDevicePort::bytesWaiting() const
 {
-    return m_serial.isOpen() ? m_serial.bytesAvailable() : 0;
+    return m_serial.isOpen() ? m_serial.bytesAvailable() : m_kept.size();
 }
 
 QByteArray SerialDevicePort::take(qint64 count)
 {
-    if (!m_serial.isOpen())
-        return {};
+    if (!m_serial.isOpen()) {
+        if (count <= 0 || count >= m_kept.size())
+            return std::exchange(m_kept, QByteArray());
+        const QByteArray taken = m_kept.left(count);
+        m_kept.remove(0, count);
+        return taken;
+    }
     return count > 0 ? m_serial.read(count) : m_serial.readAll();
+}
+
+void SerialDevicePort::discardInput()
+{
+    m_kept.clear();
+    if (!m_serial.isOpen())
+        return;
+    // Emptying the buffer lets the port read again; the driver's queue holds what a line that
+    // went on sending left there, bytes no exchange asked for.
+    m_serial.readAll();
+    m_serial.clear(QSerialPort::Input);
 }
 
 void SerialDevicePort::onError(QSerialPort::SerialPortError error)
@@ -101,7 +137,9 @@ void SerialDevicePort::onError(QSerialPort::SerialPortError error)
     // close on the first real error so the wait that runs ends and the operation reports it.
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !m_serial.isOpen())
         return;
-    const QString reason = m_serial.errorString();
+    const QString reason = lostPortReason(error, m_serial.errorString());
+    // Closing empties the port's buffer: what arrived before the failure is kept first.
+    m_kept = m_serial.readAll();
     m_serial.close();
     m_serial.clearError();
     emit broken(reason);

@@ -8,7 +8,9 @@ namespace velmora {
 
 // A real serial device (a USB adapter, a built-in port, a pseudo-terminal) behind the port
 // interface. The name is either a port name as the system lists it ("ttyUSB0", "COM3") or a
-// device path ("/dev/pts/4").
+// device path ("/dev/pts/4"). It holds at most kInputBound received bytes: beyond that it stops
+// reading, so a line that never pauses waits in the driver (which drops what overflows there)
+// until an exchange discards it.
 class SerialDevicePort : public Port
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
     void write(const QByteArray &bytes) override;
     qint64 bytesWaiting() const override;
     QByteArray take(qint64 count) override;
+    void discardInput() override;
     QString name() const override { return m_name; }
 
 private:
@@ -28,6 +31,8 @@ private:
 
     QString m_name;
     QSerialPort m_serial;
+    // What had arrived when the port failed: the operation that waits for it still takes it.
+    QByteArray m_kept;
 };
 
 } // namespace velmora

@@ -19,13 +19,17 @@ void SimulatedPort::connectBus()
         if (!m_open)
             return;
         m_received += bytes;
+        // Bounded like a real port: the oldest bytes go when nobody takes them.
+        if (m_received.size() > velmora::kInputBound)
+            m_received.remove(0, m_received.size() - velmora::kInputBound);
         emit readyRead();
     });
     connect(m_bus, &Bus::vanished, this, [this] {
         if (!m_open)
             return;
-        close();
-        emit broken(QStringLiteral("The simulated bus vanished"));
+        // What arrived before the bus went stays takeable, as on a real port.
+        m_open = false;
+        emit broken(QStringLiteral("The simulated bus was disconnected"));
     });
 }
 
@@ -61,6 +65,7 @@ qint64 SimulatedPort::bytesWaiting() const
 
 QByteArray SimulatedPort::take(qint64 count)
 {
+    // Also after the bus vanished: the bytes that came before stay until the next open.
     if (count <= 0 || count >= m_received.size())
         return std::exchange(m_received, QByteArray());
     const QByteArray taken = m_received.left(count);

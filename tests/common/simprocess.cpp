@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-SimProcess::SimProcess(const QStringList &arguments) : m_arguments(arguments)
+SimProcess::SimProcess(const QStringList &arguments, const QString &program)
+    : m_program(program), m_arguments(arguments)
 {
     // The server's diagnostics show up in the test log.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -17,7 +18,7 @@ SimProcess::~SimProcess()
 bool SimProcess::start(QString *error, int timeoutMs)
 {
     const QString dir = qEnvironmentVariable("VELMORA_BIN_DIR");
-    const QString program = QDir(dir).filePath(QStringLiteral("velmora-sim"));
+    const QString program = QDir(dir).filePath(m_program);
     m_process.start(program, m_arguments);
     if (!m_process.waitForStarted(timeoutMs)) {
         if (error)

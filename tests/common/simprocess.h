@@ -4,12 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-// Runs velmora-sim from VELMORA_BIN_DIR for an end-to-end test and learns the pseudo-terminal
-// device it serves; the process is stopped when this object goes.
+// Runs velmora-sim (or another server that prints its device first, such as the fault suite's
+// faultpeer) from VELMORA_BIN_DIR for an end-to-end test and learns the pseudo-terminal device
+// it serves; the process is stopped when this object goes.
 class SimProcess
 {
 public:
-    explicit SimProcess(const QStringList &arguments = {});
+    explicit SimProcess(const QStringList &arguments = {},
+                        const QString &program = QStringLiteral("velmora-sim"));
     ~SimProcess();
 
     SimProcess(const SimProcess &) = delete;
@@ -24,6 +26,7 @@ public:
     int stop(int timeoutMs = 3000);
 
 private:
+    QString m_program;
     QStringList m_arguments;
     QProcess m_process;
     QString m_devicePath;

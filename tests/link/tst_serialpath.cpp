@@ -70,6 +70,72 @@ private slots:
         QVERIFY(t.elapsed() < 5000);
     }
 
+    void lostPortKeepsWhatArrived()
+    {
+        // The readout's whole answer to the search arrives, then the line hangs up while the
+        // search still waits its fixed time.
+        SimProcess sim({QStringLiteral("--addresses"), QStringLiteral("5"),
+                        QStringLiteral("--vanish-after"), QStringLiteral("99")});
+        QString error;
+        QVERIFY2(sim.start(&error), qPrintable(error));
+        SerialDevicePort port(sim.devicePath());
+        QVERIFY2(port.open(&error), qPrintable(error));
+        QSignalSpy broken(&port, &velmora::Port::broken);
+        Link link(&port);
+
+        link.sendFrame(QStringLiteral("255"), QStringLiteral("01FF"));
+        link.WaitForInput(1.0, 0);
+        QCOMPARE(broken.count(), 1);
+        QCOMPARE(broken.first().first().toString(),
+                 QStringLiteral("The port was disconnected or closed by the other side"));
+        QVERIFY(!port.isOpen());
+        QCOMPARE(link.InBufferCount(), 11);
+        QCOMPARE(link.Input(3), QStringLiteral(":05"));
+        QCOMPARE(link.Input(0), QStringLiteral("0101FF\r\n"));
+        QCOMPARE(link.Input(0), QString());
+    }
+
+    void keptBytesGoWithTheNextOpenOrClose()
+    {
+        SimProcess sim({QStringLiteral("--addresses"), QStringLiteral("5"),
+                        QStringLiteral("--vanish-after"), QStringLiteral("99")});
+        QString error;
+        QVERIFY2(sim.start(&error), qPrintable(error));
+        SerialDevicePort port(sim.devicePath());
+        QVERIFY2(port.open(&error), qPrintable(error));
+        Link link(&port);
+        link.sendFrame(QStringLiteral("255"), QStringLiteral("01FF"));
+        link.WaitForInput(1.0, 0);
+        QCOMPARE(port.bytesWaiting(), 11);
+        port.close();
+        QCOMPARE(port.bytesWaiting(), 0);
+    }
+
+    void endlessStreamStaysBoundedAndReadingsOnTime()
+    {
+        SimProcess peer({QStringLiteral("--stream"), QStringLiteral("0123456789ABCDEF")},
+                        QStringLiteral("faultpeer"));
+        QString error;
+        QVERIFY2(peer.start(&error), qPrintable(error));
+        SerialDevicePort port(peer.devicePath());
+        QVERIFY2(port.open(&error), qPrintable(error));
+        Link link(&port);
+
+        // An idle open port: what the line sends meanwhile is held up to the bound only.
+        link.WaitForInput(1.0, 0);
+        QVERIFY(port.bytesWaiting() > 0);
+        QVERIFY(port.bytesWaiting() <= velmora::kInputBound);
+        link.discardInput();
+        QCOMPARE(port.bytesWaiting(), 0);
+
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(velmora::ReadValues(link, 5), QStringLiteral(" CommError"));
+        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(port.isOpen());
+        QVERIFY(port.bytesWaiting() <= velmora::kInputBound);
+    }
+
     void portHeldByAnotherProgramSaysSo()
     {
         SimProcess sim({QStringLiteral("--addresses"), QStringLiteral("5")});

@@ -29,6 +29,8 @@ private slots:
     void replyWaitsUntilTaken();
     void replyToAClosedPortIsLost();
     void vanishingBusBreaksThePort();
+    void bytesBeforeTheVanishStayUntilReopened();
+    void unreadInputIsBounded();
 };
 
 void TestSimulatedPort::nothingPassesWhileClosed()
@@ -82,6 +84,41 @@ void TestSimulatedPort::vanishingBusBreaksThePort()
     QVERIFY(!broken.first().first().toString().isEmpty());
     // What came before the line vanished was there to take.
     QCOMPARE(received.size(), 12);
+}
+
+void TestSimulatedPort::bytesBeforeTheVanishStayUntilReopened()
+{
+    SimulatedPort port(fast());
+    Faults vanish;
+    vanish.vanishAfter = 12;
+    port.bus()->readout(5)->setFaults(vanish);
+    QVERIFY(port.open(nullptr));
+    QSignalSpy broken(&port, &velmora::Port::broken);
+    port.write(":052101FF\r\n");
+    QVERIFY(broken.wait(1000));
+    // Nobody took the bytes while they came: the operation that waits for them still can.
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.bytesWaiting(), 12);
+    QCOMPARE(port.take(3), QByteArray(":05"));
+    QCOMPARE(port.bytesWaiting(), 9);
+    QVERIFY(port.open(nullptr));
+    QCOMPARE(port.bytesWaiting(), 0);
+}
+
+void TestSimulatedPort::unreadInputIsBounded()
+{
+    Bus bus(fast());
+    SimulatedPort port(&bus);
+    QVERIFY(port.open(nullptr));
+    Faults extra;
+    extra.extraAfter = QByteArray(20000, 'x') + "end";
+    bus.readout(5)->setFaults(extra);
+    for (int i = 0; i < 5; ++i)
+        port.write(":052101FF\r\n");
+    QVERIFY(QTest::qWaitFor([&] { return bus.isIdle(); }, 5000));
+    // The oldest bytes went; the newest are kept.
+    QCOMPARE(port.bytesWaiting(), velmora::kInputBound);
+    QVERIFY(port.take(0).endsWith("end"));
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedPort)
