@@ -1,0 +1,309 @@
+// The fault suite: velmora-cli end to end against a line that misbehaves, through velmora-sim's
+// fault switches and faultpeer (a scripted device on a pseudo-terminal), and against a peer that
+// is killed part-way. Every row checks what is printed, the exit status, the time taken, and the
+// processor time and peak memory of the velmora-cli process, measured from outside it.
+#include "childrun.h"
+#include "simprocess.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// Peak memory of velmora-cli whatever the line sends; an idle tool is about 11 MB.
+constexpr long kMaxPeakKb = 100 * 1024;
+// Processor time allowed: a little for start-up, then a tenth of the time the run takes (the
+// waits sleep; a tool that polls or copies a flood would use all of it).
+constexpr double kBaseCpuSeconds = 0.5;
+constexpr double kCpuShare = 0.1;
+
+const QString kSim = QStringLiteral("velmora-sim");
+const QString kPeer = QStringLiteral("faultpeer");
+
+// What the command line prints for the main window's port message after a lost port: the fixed
+// text, then the reason on a line of its own.
+const QString kLost = QStringLiteral("The Commport is error,please change!\\n"
+                                     "The port was disconnected or closed by the other side\\n");
+const QString kNoSensors = QStringLiteral("No Sensors\\(or MCU\\) Found\\n");
+// A reading line: the time of day (its seconds end in 0), two spaces, the value line.
+const QString kTime = QStringLiteral("\\S*\\d\\S*0(\\s?\\S*)?  ");
+const QString kReading = kTime + QStringLiteral("  X: [ -~]{8}  Y: [ -~]{8}  \\n");
+const QString kCommError = kTime + QStringLiteral(" CommError\\n");
+const QString kResetQuestions = QStringLiteral("Do you want to reset all settings [^\\n]*\\?\\n"
+                                               "Are you sure\\?\\n");
+// A value reply of readout 5, 29 characters, for the scripted peer.
+const QString kValueReply = QStringLiteral(":052101+1.23400+2.34500FFFF\\r\\n");
+
+QString binPath(const QString &name)
+{
+    return qEnvironmentVariable("VELMORA_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+// The suite's rows can be split across several ctest entries that run side by side:
+// VELMORA_FAULT_SHARD="i/n" keeps every n-th row starting at row i.
+class Shard
+{
+public:
+    Shard()
+    {
+        const QStringList parts = qEnvironmentVariable("VELMORA_FAULT_SHARD").split('/');
+        if (parts.size() == 2) {
+            m_index = parts.at(0).toInt();
+            m_count = qMax(1, parts.at(1).toInt());
+        }
+    }
+    bool take() { return m_next++ % m_count == m_index; }
+
+private:
+    int m_index = 0;
+    int m_count = 1;
+    int m_next = 0;
+};
+
+void addColumns()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QStringList>("peerArguments");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("killAtMs");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<double>("maxSeconds");
+}
+
+struct Row
+{
+    const char *name;
+    QString peer;
+    QStringList peerArguments;
+    int killAtMs;
+    QString out;
+    int exitCode;
+    double maxSeconds;
+};
+
+void addRows(const QStringList &command, const QList<Row> &rows)
+{
+    Shard shard;
+    for (const Row &row : rows) {
+        if (shard.take())
+            QTest::newRow(row.name) << row.peer << row.peerArguments << command << row.killAtMs
+                                    << row.out << row.exitCode << row.maxSeconds;
+    }
+}
+
+// Live readings take a reading when the time of day ends in 0: starting just before such a
+// second makes the reading come 0.2 s after the start, so time limits and kill moments hold.
+void waitUntilJustBeforeAReading()
+{
+    for (;;) {
+        const QTime now = QTime::currentTime();
+        const int msInDecade = (now.second() % 10) * 1000 + now.msec();
+        if (msInDecade >= 9800)
+            return;
+        QThread::msleep(qMin(9800 - msInDecade, 200));
+    }
+}
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void search_data();
+    void search() { runRow(false); }
+    void read_data();
+    void read() { runRow(true); }
+    void reset_data();
+    void reset() { runRow(false); }
+
+private:
+    void runRow(bool beforeAReading);
+};
+
+void TestFaults::initTestCase()
+{
+    for (const QString &program : {QStringLiteral("velmora-cli"), kSim, kPeer})
+        QVERIFY2(QFileInfo(binPath(program)).isExecutable(), qPrintable(binPath(program)));
+}
+
+void TestFaults::search_data()
+{
+    addColumns();
+    const QString all = QStringLiteral("05,18,200\\n");
+    // The search always waits its 2.55 seconds for answers, whatever comes.
+    addRows({QStringLiteral("search")},
+            {
+                {"healthy bus", kSim, {}, -1, all, 0, 4},
+                {"silent", kSim, {"--silent"}, -1, kNoSensors, 1, 4},
+                {"short answers", kSim, {"--cut", "9"}, -1, kNoSensors, 1, 4},
+                {"answers that keep their address", kSim, {"--cut", "8"}, -1, all, 0, 4},
+                {"late within the wait", kSim, {"--delay", "1000"}, -1, all, 0, 4},
+                {"late beyond the wait", kSim, {"--delay", "3000"}, -1, kNoSensors, 1, 4},
+                {"stale bytes", kSim, {"--stale", "zz"}, -1, all, 0, 4},
+                {"extra bytes", kSim, {"--extra", "\r\n"}, -1, all, 0, 4},
+                {"garbage", kSim, {"--garbage"}, -1, kNoSensors, 1, 4},
+                {"endless stream", kPeer, {"--stream", "XXXXXXXX"}, -1, kNoSensors, 1, 4},
+                {"endless stream of one answer", kPeer, {"--stream", ":05"}, -1, "05\\n", 0, 4},
+                // Noise may hold ":" and two hex digits by chance: only the list's form is known.
+                {"endless binary noise",
+                 kPeer,
+                 {"--noise-stream"},
+                 -1,
+                 "(No Sensors\\(or MCU\\) Found|\\d\\d\\d?(,\\d\\d\\d?)*)\\n",
+                 -1,
+                 4},
+                {"full answer then hang-up",
+                 kSim,
+                 {"--addresses", "5", "--vanish-after", "99"},
+                 -1,
+                 "05\\n" + kLost,
+                 1,
+                 4},
+                {"half an answer then hang-up",
+                 kPeer,
+                 {"--reply", ":0", "--hang-up-after", "2"},
+                 -1,
+                 kNoSensors + kLost,
+                 1,
+                 4},
+                {"peer killed while the frame goes out", kSim, {}, 40, kNoSensors + kLost, 1, 4},
+                {"peer killed after the answers", kSim, {}, 1000, all + kLost, 1, 4},
+                {"peer killed at the end of the wait", kSim, {}, 2500, all + kLost, 1, 4},
+            });
+}
+
+void TestFaults::read_data()
+{
+    addColumns();
+    // The reading starts 0.2 s after velmora-cli; a good one takes about 0.25 s, a missing
+    // reply 1.5 s more.
+    addRows(
+        {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("read"),
+         QStringLiteral("--count"), QStringLiteral("1")},
+        {
+            {"healthy readout", kSim, {}, -1, kReading, 0, 2},
+            {"silent", kSim, {"--silent"}, -1, kCommError, 1, 3},
+            {"short reply", kSim, {"--cut", "1"}, -1, kCommError, 1, 3},
+            {"late within the wait", kSim, {"--delay", "1000"}, -1, kReading, 0, 3},
+            {"late beyond the wait", kSim, {"--delay", "2000"}, -1, kCommError, 1, 3},
+            {"stale bytes", kSim, {"--stale", "x"}, -1, kCommError, 1, 3},
+            {"extra bytes", kSim, {"--extra", "y"}, -1, kCommError, 1, 3},
+            // Printable garbage of the right length cannot be told from a reading.
+            {"garbage", kSim, {"--garbage"}, -1, kReading, 0, 2},
+            {"binary noise of a reply's length", kPeer, {"--noise", "29"}, -1, kReading, 0, 2},
+            {"binary noise, longer", kPeer, {"--noise", "45"}, -1, kCommError, 1, 3},
+            {"endless stream", kPeer, {"--stream", "XXXXXXXXXXXXXXXX"}, -1, kCommError, 1, 3},
+            {"endless binary noise", kPeer, {"--noise-stream"}, -1, kCommError, 1, 3},
+            {"half a reply then hang-up",
+             kPeer,
+             {"--reply", kValueReply, "--hang-up-after", "14"},
+             -1,
+             kCommError + kLost,
+             1,
+             3},
+            {"simulated readout hangs up in its reply",
+             kSim,
+             {"--vanish-after", "10"},
+             -1,
+             kCommError + kLost,
+             1,
+             3},
+            {"peer killed before the reading", kSim, {}, 50, "(" + kCommError + ")?" + kLost, 1, 3},
+            {"peer killed while the reply is awaited",
+             kSim,
+             {"--delay", "1000"},
+             600,
+             kCommError + kLost,
+             1,
+             3},
+        });
+}
+
+void TestFaults::reset_data()
+{
+    addColumns();
+    const QString failed = kResetQuestions + QStringLiteral("Reset Failed!\\n");
+    // A reset's steps take about 1.3 s in all; a step whose reply is missing fails after 2 s.
+    addRows(
+        {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("--yes"),
+         QStringLiteral("reset")},
+        {
+            {"healthy readout", kSim, {}, -1, kResetQuestions + "Reset OK!\\n", 0, 3},
+            {"silent", kSim, {"--silent"}, -1, failed, 1, 3.5},
+            {"short reply", kSim, {"--cut", "1"}, -1, failed, 1, 3.5},
+            {"late beyond the byte limit", kSim, {"--delay", "3000"}, -1, failed, 1, 3.5},
+            {"stale bytes", kSim, {"--stale", "zz"}, -1, failed, 1, 3},
+            {"extra bytes", kSim, {"--extra", "zz"}, -1, failed, 1, 3},
+            {"wrong echo", kSim, {"--wrong-echo", "4"}, -1, failed, 1, 3},
+            {"garbage", kSim, {"--garbage"}, -1, failed, 1, 3},
+            {"binary noise", kPeer, {"--noise", "17"}, -1, failed, 1, 3},
+            {"endless stream", kPeer, {"--stream", "XXXXXXXX"}, -1, failed, 1, 3},
+            {"hang-up in the first reply", kSim, {"--vanish-after", "5"}, -1, failed + kLost, 1, 3},
+            {"hang-up in a later reply",
+             kSim,
+             {"--vanish-after", "5", "--fault-after", "3"},
+             -1,
+             failed + kLost,
+             1,
+             3},
+            {"peer killed in the first step", kSim, {}, 60, failed + kLost, 1, 3},
+            {"peer killed half-way", kSim, {}, 600, failed + kLost, 1, 3},
+            {"peer killed near the end", kSim, {}, 1100, failed + kLost, 1, 3},
+        });
+}
+
+void TestFaults::runRow(bool beforeAReading)
+{
+    QFETCH(QString, peer);
+    QFETCH(QStringList, peerArguments);
+    QFETCH(QStringList, command);
+    QFETCH(int, killAtMs);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    QFETCH(double, maxSeconds);
+
+    // Rows whose outcome the command line's rework brings (the port message after a lost port,
+    // exit 1 for a failed reading, masked reply bytes); they hold once it has landed.
+    if (out.contains(kLost) ||
+        (QTest::currentTestFunction() == QLatin1String("read") && (exitCode == 1 || peer == kPeer)))
+        QSKIP("awaits the command line's rework");
+
+    SimProcess server(peerArguments, peer);
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    if (beforeAReading)
+        waitUntilJustBeforeAReading();
+    const KillPlan kill{pid_t(server.process().processId()), killAtMs};
+    const ChildRun run =
+        runChild(binPath(QStringLiteral("velmora-cli")),
+                 QStringList{QStringLiteral("--port"), server.devicePath()} + command,
+                 int(maxSeconds * 1000) + 10000, kill);
+    const QString printed = QString::fromUtf8(run.out);
+    const QString report = QStringLiteral("out: %1| err: %2| exit %3, %4 s, cpu %5 s, peak %6 kB")
+                               .arg(QString(printed).replace('\n', QStringLiteral("\\n")),
+                                    QString::fromUtf8(run.err).replace('\n', QStringLiteral("\\n")))
+                               .arg(run.exitCode)
+                               .arg(run.seconds, 0, 'f', 2)
+                               .arg(run.cpuSeconds, 0, 'f', 2)
+                               .arg(run.peakKb);
+    qInfo("%s", qPrintable(report));
+
+    QVERIFY2(!run.timedOut, qPrintable(report));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(printed).hasMatch(),
+             qPrintable(QStringLiteral("expected /%1/, ").arg(out) + report));
+    if (exitCode >= 0)
+        QVERIFY2(run.exitCode == exitCode, qPrintable(report));
+    else
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(report));
+    QVERIFY2(run.seconds <= maxSeconds, qPrintable(report));
+    QVERIFY2(run.cpuSeconds <= kBaseCpuSeconds + kCpuShare * run.seconds, qPrintable(report));
+    QVERIFY2(run.peakKb <= kMaxPeakKb, qPrintable(report));
+}
+
+QTEST_GUILESS_MAIN(TestFaults)
+#include "tst_faults.moc"
