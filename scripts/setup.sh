@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
           libqt6sql6-sqlite
-          libqcustomplot-dev xvfb xauth fonts-wqy-microhei fonts-liberation)
+          libqcustomplot-dev xvfb xauth fonts-wqy-microhei fonts-liberation
+          clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,7 +14,8 @@ QString HexByte(const QString &decimalText);
 // of the two's complement for negative values ("-1" -> "FF"); an infinite value gives "0".
 QString DecToHex(const QString &decimalText);
 // Decimal text of a hex text ("0A" -> "10", "ff" -> "255", "" -> "0"), summed in double
-// precision: exact up to 13 digits, the nearest double written in full beyond.
+// precision: exact up to 13 digits, the nearest double written in full beyond, "inf" for a value
+// past the double range (more than 256 digits after the first one that is not zero).
 QString HexToDec(const QString &hexText);
 // HexToDec with a leading "0" when the result has one digit ("05" -> "05").
 QString HexToDecPadded(const QString &hexText);
