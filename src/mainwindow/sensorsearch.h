@@ -2,8 +2,6 @@
 
 // The sensor search of the main window: one frame to every readout, every answer collected for
 // a fixed time, the addresses found listed in ascending order.
-#include "mainwindow/portopening.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>

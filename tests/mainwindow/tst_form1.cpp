@@ -2,12 +2,12 @@
 #include "link/hextext.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
-#include "mainwindow/messageboxprompter.h"
+#include "windowkit/messageboxprompter.h"
 #include "mainwindow/portcombo.h"
-#include "mainwindow/portopening.h"
+#include "ops/portcheck.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
-#include "mainwindow/twips.h"
+#include "windowkit/twips.h"
 #include "readingpattern.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
@@ -52,7 +52,7 @@ struct Rig
     explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : bus(options), port(&bus)
     {
         form.setPrompter(&prompter);
-        form.addPort(velmora::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, &port);
         auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
         form.setReadingClock([time] {
             *time = time->addSecs(10);
@@ -503,7 +503,7 @@ void TstForm1::menuEntries()
     QList<int> opened;
     QString directionSeen;
     for (int w = int(MenuWindow::ChangeAddress); w <= int(MenuWindow::StitchingLocation); ++w)
-        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent) {
+        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent, velmora::WindowContext &) {
             QCOMPARE(parent, &rig.form);
             opened.append(w);
             directionSeen = w == int(MenuWindow::GrayScale) ? rig.form.link().GrayDirection
