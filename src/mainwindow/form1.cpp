@@ -256,8 +256,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     if (m_live)
         m_live->stop();
-    if (m_link.isOpen())
-        m_link.port()->close();
+    closePort();
     event->accept();
 }
 

@@ -121,6 +121,8 @@ private:
     void buildMenus();
     void connectHandlers();
     bool portCheck();
+    // The one place the main window lets its port go.
+    void closePort();
     void openMenuWindow(MenuWindow window);
     void grayScaleEntry(const QString &direction);
     void calibrationEntry(const QString &direction);

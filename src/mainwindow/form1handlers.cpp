@@ -7,6 +7,7 @@
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
+#include "windowkit/quitting.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
 
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <cstdlib>
+#include <QApplication>
 
 namespace velmora {
 
@@ -101,7 +102,7 @@ void Form1::showPortState()
 void Form1::Command1_Click()
 {
     if (m_link.isOpen()) {
-        m_link.port()->close();
+        closePort();
         showPortState();
         return;
     }
@@ -173,6 +174,12 @@ void Form1::ResetSetting_Click()
     runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
 }
 
+void Form1::closePort()
+{
+    if (m_link.isOpen())
+        m_link.port()->close();
+}
+
 bool Form1::portCheck()
 {
     return requireOpenPort(m_link, *m_prompter);
@@ -211,11 +218,14 @@ void Form1::Help_Click()
 
 void Form1::Quit_Click()
 {
-    // Ends at once, whatever loop or dialog is running; the port is let go first so the
-    // adapter is free for the next program.
-    if (m_link.isOpen())
-        m_link.port()->close();
-    std::exit(EXIT_SUCCESS);
+    // Ends at once, whatever loop or dialog is running: the readings stop, the port closes
+    // (which ends the wait in progress), and every event loop is told to end, so the running
+    // operation unwinds without further messages and closes what it opened on its way out.
+    beginQuitting();
+    if (m_live)
+        m_live->stop();
+    closePort();
+    QApplication::exit(0);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 #include "windowkit/messageboxprompter.h"
 
 #include "ops/messagetext.h"
+#include "windowkit/quitting.h"
 
 #include <QMessageBox>
 
@@ -30,6 +31,8 @@ void MessageBoxPrompter::setResultBox(ResultBox box)
 
 void MessageBoxPrompter::message(const QString &text, const QString &title)
 {
+    if (isQuitting())
+        return;
     QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, m_parent);
     box.exec();
 }
@@ -37,6 +40,8 @@ void MessageBoxPrompter::message(const QString &text, const QString &title)
 bool MessageBoxPrompter::askWith(const QString &question, const QString &title,
                                  DefaultAnswer answer)
 {
+    if (isQuitting())
+        return false;
     QMessageBox box(QMessageBox::NoIcon, title, boxText(question),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(answer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
@@ -55,6 +60,8 @@ bool MessageBoxPrompter::askDestructive(const QString &question, const QString &
 
 void MessageBoxPrompter::result(const QString &line1, const QString &line2)
 {
+    if (isQuitting())
+        return;
     if (resultBox())
         resultBox()(m_parent, line1, line2);
     else
