@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr int kHighestSearched = 250;
-constexpr double kSearchSeconds = 2.55;
 
 } // namespace
 
@@ -46,7 +45,8 @@ QString searchAddressText(int address)
     return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));
 }
 
-SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<void()> &searching)
+SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<void()> &searching,
+                           double collectSeconds)
 {
     SearchResult result;
     if (!requireOpenPort(link, prompter))
@@ -57,7 +57,7 @@ SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<v
     // Bytes left over from an earlier exchange would otherwise read as answers.
     link.discardInput();
     link.sendFrame(commands::kSearchAddress, commands::kSearchBody);
-    link.WaitForInput(kSearchSeconds, 0);
+    link.WaitForInput(collectSeconds, 0);
     const QString buffer = link.Input(0);
 
     for (const int address : parseSearchAnswers(buffer))
