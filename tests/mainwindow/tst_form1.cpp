@@ -803,16 +803,10 @@ void TstForm1::reset_data()
 
     QTest::newRow("type 1, all steps")
         << 1 << "1" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 10;
-    QTest::newRow("type 4, all steps")
-        << 4 << "1" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 7;
-    QTest::newRow("No to the first question")
-        << 1 << "1" << QList<bool>{false} << QStringList() << 0;
-    QTest::newRow("No to the second question")
-        << 1 << "1" << QList<bool>{true, false} << QStringList() << 0;
-    QTest::newRow("address 300") << 1 << "300" << QList<bool>{true, true}
-                                 << QStringList{QStringLiteral("Address Error")} << 0;
-    QTest::newRow("silent readout")
-        << 1 << "7" << QList<bool>{true, true} << QStringList{velmora::kResetFailedText} << 1;
+    // The questions, the address check and the failure rows are the operation's own tests;
+    // the window passes its address box, its instrument type and its prompter.
+    QTest::newRow("type 4, from the address box")
+        << 4 << "18" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 7;
 }
 
 void TstForm1::reset()
@@ -823,7 +817,7 @@ void TstForm1::reset()
     QFETCH(QStringList, messages);
     QFETCH(int, frames);
 
-    Rig rig(fastBus({1}, type));
+    Rig rig(fastBus({1, 18}, type));
     RecordingPrompter prompter(answers, false);
     rig.form.setPrompter(&prompter);
     if (type == 4)
