@@ -1,6 +1,8 @@
 // The desktop tool: the main window, optionally with the simulated bus on offer.
+#include "app/windowregistration.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/portopening.h"
+#include "ops/ports.h"
+#include "sim/simulatedport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,8 +64,14 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     velmora::Form1 form;
-    if (parser.isSet(simulate) || parser.isSet(demo))
-        form.addPort(velmora::kSimulatedPortName);
+    velmora::registerMenuWindows(form);
+    if (parser.isSet(simulate) || parser.isSet(demo)) {
+        // The simulated bus takes the instrument type selected when the port is opened.
+        velmora::registerPortFactory(sim::kSimulatedPortName, [&form] {
+            return sim::makeSimulatedBusPort(form.link().InstrumentType);
+        });
+        form.addPort(sim::kSimulatedPortName);
+    }
     form.show();
     if (parser.isSet(demo))
         startDemo(form, parser.value(screenshot), parser.value(delay).toInt());

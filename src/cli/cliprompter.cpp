@@ -1,31 +1,32 @@
 // Printing messages and questions for velmora-cli and reading the answers.
 #include "cli/cliprompter.h"
 
-namespace velmora::cli {
+#include "ops/messagetext.h"
 
-QString CliPrompter::printable(const QString &text)
-{
-    QString result = text;
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
-}
+namespace velmora::cli {
 
 void CliPrompter::message(const QString &text, const QString &)
 {
-    m_out << printable(text) << '\n';
+    m_printed.append(text);
+    m_out << terminalLines(text) << '\n';
     m_out.flush();
 }
 
 bool CliPrompter::ask(const QString &question, const QString &)
 {
-    m_out << printable(question) << '\n';
+    m_out << terminalLines(question) << '\n';
     m_out.flush();
     if (m_answerYes)
         return true;
     // End of input, or a line that does not start with y, is No.
     const QString answer = m_in.readLine();
     return answer.startsWith(QLatin1Char('y')) || answer.startsWith(QLatin1Char('Y'));
+}
+
+void CliPrompter::result(const QString &line1, const QString &line2)
+{
+    message(line1);
+    message(line2);
 }
 
 } // namespace velmora::cli

@@ -4,6 +4,7 @@
 // standard input or --yes.
 #include "link/prompter.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 namespace velmora::cli {
@@ -18,14 +19,17 @@ public:
 
     void message(const QString &text, const QString &title = kAppTitle) override;
     bool ask(const QString &question, const QString &title = kAppTitle) override;
+    // The result box prints as its two lines.
+    void result(const QString &line1, const QString &line2) override;
 
-    // A text as printed: CR LF (or CR alone) inside it becomes one line break.
-    static QString printable(const QString &text);
+    // Whether this text was printed as a message already.
+    bool printed(const QString &text) const { return m_printed.contains(text); }
 
 private:
     QTextStream &m_out;
     QTextStream &m_in;
     bool m_answerYes;
+    QStringList m_printed;
 };
 
 } // namespace velmora::cli

@@ -1,14 +1,16 @@
 #pragma once
 
-// The command table of velmora-cli: every command a name, its usage, whether it needs the port,
-// the check of its arguments and the function that runs it. Each group of commands adds its
-// entries in a file of its own.
+// The command table of velmora-cli: every command a name, its usage, whether it needs the port
+// and the parser of its arguments. The parser turns the arguments once into the run of the
+// command (the values it needs captured), or refuses them as a usage error before the port is
+// opened. Each group of commands is one source file and one line in commandtable.cpp.
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 class Link;
@@ -18,12 +20,21 @@ namespace velmora::cli {
 
 class CliPrompter;
 
-// Exit statuses of cli.md.
-constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+// How a command ended; exitStatus() maps it to the exit status of the contract.
+enum class Outcome {
+    Done,   // ended as it ends on success
+    Failed, // one of its failure messages, a question answered No, a lost port
+};
 
-// Everything a command runs with: the options given before it and its own arguments.
+constexpr int kExitUsage = 2;
+int exitStatus(Outcome outcome);
+
+inline Outcome outcomeOf(bool succeeded)
+{
+    return succeeded ? Outcome::Done : Outcome::Failed;
+}
+
+// Everything a command runs with: the options given before it.
 struct Context
 {
     Link &link;
@@ -32,9 +43,13 @@ struct Context
     // diagnostics.
     QTextStream &out;
     QTextStream &err;
+    // The text of --address, as typed into an address box.
     QString address;
-    QStringList arguments;
 };
+
+using Run = std::function<Outcome(Context &)>;
+// The run of a command for its arguments, or nothing when they are malformed.
+using Parser = std::function<std::optional<Run>(const QStringList &arguments)>;
 
 struct Command
 {
@@ -42,15 +57,18 @@ struct Command
     // Arguments after the name, as the usage line shows them ("[--count N]").
     QString usage;
     bool needsPort = true;
-    // Whether the arguments after the name are well formed. It runs before the port is opened,
-    // so a malformed command is a usage error that never touches the device.
-    std::function<bool(const QStringList &arguments)> argumentsValid;
-    // Runs with arguments that passed argumentsValid; returns an exit status.
-    std::function<int(Context &)> run;
+    Parser parse;
 };
 
-// Commands of the main window: ports, search, read, reset.
+// A parser for a command that takes no arguments.
+Parser withoutArguments(Run run);
+
+// The command groups, one per window family.
 QList<Command> mainWindowCommands();
+QList<Command> settingsCommands();
+QList<Command> autoReadCommands();
+QList<Command> grayScaleCommands();
+QList<Command> calibrationCommands();
 
 // Every command, in the order the usage text lists them.
 QList<Command> allCommands();

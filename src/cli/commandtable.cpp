@@ -1,12 +1,40 @@
-// The one list of all command groups.
+// The one list of all command groups and the one table of exit statuses.
 #include "cli/command.h"
 
 namespace velmora::cli {
+
+int exitStatus(Outcome outcome)
+{
+    struct Row
+    {
+        Outcome outcome;
+        int status;
+    };
+    static const Row kTable[] = {{Outcome::Done, 0}, {Outcome::Failed, 1}};
+    for (const Row &row : kTable) {
+        if (row.outcome == outcome)
+            return row.status;
+    }
+    return 1;
+}
+
+Parser withoutArguments(Run run)
+{
+    return [run = std::move(run)](const QStringList &arguments) -> std::optional<Run> {
+        if (!arguments.isEmpty())
+            return std::nullopt;
+        return run;
+    };
+}
 
 QList<Command> allCommands()
 {
     QList<Command> commands;
     commands += mainWindowCommands();
+    commands += settingsCommands();
+    commands += autoReadCommands();
+    commands += grayScaleCommands();
+    commands += calibrationCommands();
     return commands;
 }
 

@@ -2,7 +2,9 @@
 #include "cli/cliprompter.h"
 #include "cli/command.h"
 #include "link/link.h"
-#include "mainwindow/portopening.h"
+#include "ops/portcheck.h"
+#include "ops/ports.h"
+#include "sim/simulatedport.h"
 
 #include <QCoreApplication>
 
@@ -120,25 +122,43 @@ int main(int argc, char *argv[])
     }
     if (!command)
         return usageError(QStringLiteral("unknown command ") + options->command);
-    if (!command->argumentsValid(options->arguments))
+    const std::optional<Run> run = command->parse(options->arguments);
+    if (!run)
         return usageError(QStringLiteral("bad arguments for ") + options->command);
     if (command->needsPort && !options->hasPort)
         return usageError(options->command + QStringLiteral(" needs --port"));
+
+    const int type = options->type;
+    registerPortFactory(sim::kSimulatedPortName,
+                        [type] { return sim::makeSimulatedBusPort(type); });
 
     CliPrompter prompter(out, in, options->yes);
     Link link;
     link.InstrumentType = options->type;
     std::unique_ptr<Port> port;
+    bool portLost = false;
+    QString lostReason;
     if (command->needsPort) {
-        port = openPort(options->port, prompter, options->type);
+        port = openPort(options->port, prompter);
         if (!port)
-            return kExitFailure;
+            return exitStatus(Outcome::Failed);
         link.setPort(port.get());
+        QObject::connect(port.get(), &Port::broken, [&](const QString &reason) {
+            portLost = true;
+            lostReason = reason;
+        });
     }
 
-    Context context{link, prompter, out, err, options->address, options->arguments};
-    const int status = command->run(context);
+    Context context{link, prompter, out, err, options->address};
+    Outcome outcome = (*run)(context);
+    // As the window does: the command's own message, then the port message.
+    if (portLost) {
+        const QString portMessage = portErrorMessage(lostReason);
+        if (!prompter.printed(portMessage))
+            prompter.message(portMessage);
+        outcome = Outcome::Failed;
+    }
     if (port)
         port->close();
-    return status;
+    return exitStatus(outcome);
 }

@@ -3,9 +3,9 @@
 #include "cli/command.h"
 #include "link/link.h"
 #include "mainwindow/livereadings.h"
-#include "mainwindow/portopening.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
+#include "ops/serialports.h"
 
 #include <csignal>
 #include <optional>
@@ -23,11 +23,6 @@ extern "C" void stopLiveReadings(int)
         g_liveReadings->stop();
 }
 
-bool noArguments(const QStringList &arguments)
-{
-    return arguments.isEmpty();
-}
-
 // The N of "[--count N]": 0 when it is not given (no limit), nothing when the arguments are
 // malformed.
 std::optional<int> readCount(const QStringList &arguments)
@@ -43,36 +38,30 @@ std::optional<int> readCount(const QStringList &arguments)
     return count;
 }
 
-bool readArgumentsValid(const QStringList &arguments)
-{
-    return readCount(arguments).has_value();
-}
-
-int listPorts(Context &context)
+Outcome listPorts(Context &context)
 {
     for (const SerialPortEntry &port : serialPorts())
         context.out << port.name << '\n';
     context.out.flush();
-    return kExitOk;
+    return Outcome::Done;
 }
 
-int search(Context &context)
+Outcome search(Context &context)
 {
     const SearchResult result = searchSensors(context.link, context.prompter, [&context] {
         context.err << kSearchingText << '\n';
         context.err.flush();
     });
     if (!result.searched)
-        return kExitFailure;
+        return Outcome::Failed;
     context.prompter.message(result.listText);
-    return result.addresses.isEmpty() ? kExitFailure : kExitOk;
+    return outcomeOf(!result.addresses.isEmpty());
 }
 
-int read(Context &context)
+Outcome read(Context &context, int maxCount)
 {
-    const int maxCount = readCount(context.arguments).value_or(0);
     if (!checkLiveReadingStart(context.link, context.address, context.prompter))
-        return kExitFailure;
+        return Outcome::Failed;
 
     const QString address = context.address;
     LiveReadings readings(
@@ -89,13 +78,22 @@ int read(Context &context)
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     g_liveReadings = nullptr;
-    return end == LiveReadings::End::PortLost ? kExitFailure : kExitOk;
+    // Any reading that failed (" CommError", a failed Z value, "Address Error") fails the run.
+    return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0);
 }
 
-int reset(Context &context)
+Outcome reset(Context &context)
 {
-    const ResetOutcome outcome = resetAllSettings(context.link, context.address, context.prompter);
-    return outcome == ResetOutcome::Done ? kExitOk : kExitFailure;
+    return outcomeOf(resetAllSettings(context.link, context.address, context.prompter) ==
+                     ResetOutcome::Done);
+}
+
+std::optional<Run> parseRead(const QStringList &arguments)
+{
+    const std::optional<int> count = readCount(arguments);
+    if (!count)
+        return std::nullopt;
+    return Run([maxCount = *count](Context &context) { return read(context, maxCount); });
 }
 
 } // namespace
@@ -103,10 +101,10 @@ int reset(Context &context)
 QList<Command> mainWindowCommands()
 {
     return {
-        {QStringLiteral("ports"), QString(), false, noArguments, listPorts},
-        {QStringLiteral("search"), QString(), true, noArguments, search},
-        {QStringLiteral("read"), QStringLiteral("[--count N]"), true, readArgumentsValid, read},
-        {QStringLiteral("reset"), QString(), true, noArguments, reset},
+        {QStringLiteral("ports"), QString(), false, withoutArguments(listPorts)},
+        {QStringLiteral("search"), QString(), true, withoutArguments(search)},
+        {QStringLiteral("read"), QStringLiteral("[--count N]"), true, parseRead},
+        {QStringLiteral("reset"), QString(), true, withoutArguments(reset)},
     };
 }
 

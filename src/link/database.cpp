@@ -229,10 +229,12 @@ QList<Database::Column> Database::columns(const QString &table)
         return *known;
     QList<Column> result;
     QSqlQuery query(connection());
-    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) {
-        while (query.next())
-            result.append({query.value(1).toString(), query.value(2).toString()});
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) {
+        fail(query.lastError().text());
+        return result;
     }
+    while (query.next())
+        result.append({query.value(1).toString(), query.value(2).toString()});
     if (!result.isEmpty())
         m_columns.insert(table, result);
     return result;
@@ -415,8 +417,9 @@ bool Database::setField(RecordSet &set, int row, int position, const QVariant &v
     if (!toStored(declared, value, stored))
         return false;
     QSqlQuery query(connection());
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                      .arg(quoted(set.table), quoted(field)));
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                           .arg(quoted(set.table), quoted(field))))
+        return fail(query.lastError().text());
     query.addBindValue(stored);
     query.addBindValue(set.rowIds[row]);
     if (!query.exec())

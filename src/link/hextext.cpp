@@ -30,14 +30,20 @@ QString HexToDec(const QString &hexText)
     // Texts longer than seven digits are summed the same way; above 2^53 the result is the
     // nearest double, written in full.
     double value = 0.0;
-    for (QChar c : hexText) {
-        const int digit = c >= QLatin1Char('0') && c <= QLatin1Char('9')   ? c.unicode() - '0'
-                          : c >= QLatin1Char('A') && c <= QLatin1Char('F') ? c.unicode() - 'A' + 10
-                          : c >= QLatin1Char('a') && c <= QLatin1Char('f') ? c.unicode() - 'a' + 10
-                                                                           : 0;
-        value = value * 16.0 + digit;
-    }
+    for (QChar c : hexText)
+        value = value * 16.0 + qMax(0, hexDigitValue(c));
     return QString::number(value, 'f', 0);
+}
+
+int hexDigitValue(QChar c, bool upperOnly)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return c.unicode() - '0';
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+        return c.unicode() - 'A' + 10;
+    if (!upperOnly && c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        return c.unicode() - 'a' + 10;
+    return -1;
 }
 
 QString HexToDecPadded(const QString &hexText)

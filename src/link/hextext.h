@@ -20,4 +20,8 @@ QString HexToDec(const QString &hexText);
 // HexToDec with a leading "0" when the result has one digit ("05" -> "05").
 QString HexToDecPadded(const QString &hexText);
 
+// Value of one hex digit: 0 to 15, or -1 for any other character. Upper-case only when
+// `upperOnly` (the readouts' replies carry upper-case digits).
+int hexDigitValue(QChar c, bool upperOnly = false);
+
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/instrument.h"
 #include "link/port.h"
 
 #include <QPointer>
@@ -53,6 +54,7 @@ public:
 
     // Shared state of the link.
     int InstrumentType = 1;
+    Instrument instrument() const { return {InstrumentType}; }
     QString GrayDirection = QStringLiteral("X");
     QString CalibrationDirection = QStringLiteral("X");
     QString RxBuffer;

@@ -8,21 +8,10 @@ namespace velmora {
 
 namespace {
 
-constexpr int kValueReplyLength = 29;
 constexpr double kValueReplyWait = 1.5;
 // About three character times at 9600 baud: a reply with bytes in front of it is complete to
 // 29 characters before its last ones arrive, so a short look for more tells it from a good one.
 constexpr double kLongerReplyLook = 0.003;
-
-// Reply layout of the value query: first value at characters 8 to 15, second at 16 to 23.
-QString firstValue(const QString &reply)
-{
-    return reply.mid(7, 8);
-}
-QString secondValue(const QString &reply)
-{
-    return reply.mid(15, 8);
-}
 
 QString queryValues(Link &link, const QString &address, const QString &body)
 {
@@ -30,34 +19,54 @@ QString queryValues(Link &link, const QString &address, const QString &body)
     link.sendFrame(address, body);
     if (link.WaitForInput(kValueReplyWait, kValueReplyLength))
         link.WaitForInput(kLongerReplyLook, kValueReplyLength + 1);
-    // The reply is left where the frame was, as the calibration grid reads it from there.
-    link.FrameText = link.Input(0);
-    return link.FrameText;
+    return link.Input(0);
+}
+
+QString zPart(const ValueReading &reading)
+{
+    if (isUserEdition())
+        return QStringLiteral("Z: ") + (reading.zFailed ? kValueFieldError : reading.z1);
+    if (reading.zFailed)
+        return QStringLiteral("Z1: ") + kValueFieldError + QStringLiteral("  Z2: ") +
+               kValueFieldError + QStringLiteral("  ");
+    return QStringLiteral("Z1: ") + reading.z1 + QStringLiteral("  Z2: ") + reading.z2 +
+           QStringLiteral("  ");
 }
 
 } // namespace
 
-QString ReadValues(Link &link, int address)
+bool parseValueReply(const QString &reply, QString *first, QString *second)
 {
-    const QString addressText = QString::number(address);
-    const QString xy = queryValues(link, addressText, QStringLiteral("2101FF"));
-    if (xy.size() != kValueReplyLength)
-        return QStringLiteral(" CommError");
+    // Reply layout of the value query: first value at characters 8 to 15, second at 16 to 23.
+    if (reply.size() != kValueReplyLength)
+        return false;
+    *first = reply.mid(7, 8);
+    *second = reply.mid(15, 8);
+    return true;
+}
 
-    QString result = QStringLiteral("  X: ") + firstValue(xy) + QStringLiteral("  Y: ") +
-                     secondValue(xy) + QStringLiteral("  ");
-    if (link.InstrumentType == 3) {
+ValueReading ReadValues(Link &link, int address)
+{
+    ValueReading reading;
+    const QString addressText = QString::number(address);
+    if (!parseValueReply(queryValues(link, addressText, kReadXYBody), &reading.x, &reading.y)) {
+        reading.line = kValueCommErrorLine;
+        return reading;
+    }
+
+    reading.line = QStringLiteral("  X: ") + reading.x + QStringLiteral("  Y: ") + reading.y +
+                   QStringLiteral("  ");
+    reading.ok = true;
+    if (link.instrument().hasZ()) {
         link.WaitForInput(0.2, 0);
-        const QString z = queryValues(link, addressText, QStringLiteral("2102FF"));
-        if (isUserEdition())
-            result += QStringLiteral("Z: ") + firstValue(z);
-        else
-            result += QStringLiteral("Z1: ") + firstValue(z) + QStringLiteral("  Z2: ") +
-                      secondValue(z) + QStringLiteral("  ");
+        reading.zFailed =
+            !parseValueReply(queryValues(link, addressText, kReadZBody), &reading.z1, &reading.z2);
+        reading.ok = !reading.zFailed;
+        reading.line += zPart(reading);
     }
     link.WaitForInput(0.1, 0);
     link.discardInput();
-    return result;
+    return reading;
 }
 
 } // namespace velmora

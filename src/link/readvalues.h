@@ -6,9 +6,37 @@ namespace velmora {
 
 class Link;
 
-// Asks the readout for its wire position and returns the display line
-// "  X: xxxxxxxx  Y: yyyyyyyy  " (and "Z: zzzzzzzz" on the three-direction instrument),
-// or " CommError" when the X/Y reply is not exactly 29 characters.
-QString ReadValues(Link &link, int address);
+// One value reading as its callers need it: the line the reading list shows and the value
+// fields it was made from.
+struct ValueReading
+{
+    // False when the X/Y reply, or on the three-direction instrument the Z reply, was not
+    // exactly 29 characters.
+    bool ok = false;
+    // "  X: xxxxxxxx  Y: yyyyyyyy  " (and the Z part on the three-direction instrument), or
+    // " CommError" when the X/Y reply failed. A failed Z reply keeps the X and Y fields in
+    // place and shows "CommError" where the Z value stands.
+    QString line;
+    // The 8-character fields as the readout sent them; empty where their reply failed.
+    QString x, y, z1, z2;
+    bool zFailed = false;
+};
+
+// The value queries: X and Y, and Z (Z1, Z2) on the three-direction instrument; 29-character
+// replies.
+inline const QString kReadXYBody = QStringLiteral("2101FF");
+inline const QString kReadZBody = QStringLiteral("2102FF");
+constexpr int kValueReplyLength = 29;
+
+inline const QString kValueCommErrorLine = QStringLiteral(" CommError");
+inline const QString kValueFieldError = QStringLiteral("CommError");
+
+// Asks the readout at `address` for its wire position: X and Y with one command and, on the
+// three-direction instrument, Z with a second.
+ValueReading ReadValues(Link &link, int address);
+
+// The reading of a value reply: the fields at characters 8 to 15 and 16 to 23 of a reply of
+// exactly 29 characters; false for any other length. Pure, for fuzzing.
+bool parseValueReply(const QString &reply, QString *first, QString *second);
 
 } // namespace velmora

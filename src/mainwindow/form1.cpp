@@ -2,9 +2,9 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/livereadings.h"
-#include "mainwindow/messageboxprompter.h"
 #include "mainwindow/portcombo.h"
-#include "mainwindow/twips.h"
+#include "windowkit/messageboxprompter.h"
+#include "windowkit/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,23 +25,11 @@ namespace {
 constexpr int kInnerWidth = 10365;
 constexpr int kInnerHeight = 7920;
 
-struct Placed
-{
-    int left, top, width, height;
-};
-
-template <typename W> W *place(W *widget, const Twips &twips, const Placed &at, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twips.rect(at.left, at.top, at.width, at.height));
-    return widget;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
-      m_prompter(m_ownPrompter.get())
+      m_prompter(m_ownPrompter.get()), m_operations(m_prompter)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VELMORA V4.11"));
@@ -268,8 +256,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     if (m_live)
         m_live->stop();
-    if (m_link.isOpen())
-        m_link.port()->close();
+    closePort();
     event->accept();
 }
 

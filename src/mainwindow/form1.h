@@ -1,7 +1,9 @@
 #pragma once
 
 #include "link/link.h"
-#include "mainwindow/portopening.h"
+#include "ops/serialports.h"
+#include "windowkit/menuwindows.h"
+#include "windowkit/operationscope.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -27,20 +29,6 @@ class MessageBoxPrompter;
 class PortCombo;
 class Prompter;
 
-// The windows the menus open, each borrowing the main window's link while it is shown.
-enum class MenuWindow {
-    ChangeAddress,
-    WireSetting,
-    Offset,
-    Reference,
-    InvertSwap,
-    Clock,
-    AutomaticReading,
-    GrayScale,
-    Calibration,
-    StitchingLocation,
-};
-
 // The main window: owner of the one serial port, the instrument type, the menus into every
 // other window, the sensor search, the live readings and the reset of all settings.
 class Form1 : public QMainWindow
@@ -60,7 +48,9 @@ public:
     void addPort(const QString &name, Port *port = nullptr);
     // The window a menu entry opens once it passes its checks; the entry sets the link's
     // direction first where it has one. Entries without an opener only make their checks.
-    void setWindowOpener(MenuWindow window, std::function<void(QWidget *parent)> opener);
+    void setWindowOpener(MenuWindow window, WindowOpener opener);
+    // The program's operation tracker: dialogs hold a scope of it while their operations run.
+    OperationTracker &operations() { return m_operations; }
     // The serial ports the system lists, each as its name and device location; ComboList asks
     // it on every drop-down (tests give a list of their own in place of the system's).
     using PortLister = std::function<QList<SerialPortEntry>()>;
@@ -131,6 +121,8 @@ private:
     void buildMenus();
     void connectHandlers();
     bool portCheck();
+    // The one place the main window lets its port go.
+    void closePort();
     void openMenuWindow(MenuWindow window);
     void grayScaleEntry(const QString &direction);
     void calibrationEntry(const QString &direction);
@@ -149,12 +141,10 @@ private:
     // The port made for the last name opened that had no port object of its own.
     std::unique_ptr<Port> m_madePort;
     PortLister m_portLister;
-    QMap<MenuWindow, std::function<void(QWidget *)>> m_openers;
+    QMap<MenuWindow, WindowOpener> m_openers;
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
-    int m_busy = 0;
-    bool m_portLost = false;
-    QString m_portLostReason;
+    OperationTracker m_operations;
 };
 
 } // namespace velmora

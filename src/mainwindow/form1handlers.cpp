@@ -3,9 +3,11 @@
 
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
-#include "mainwindow/messageboxprompter.h"
 #include "mainwindow/portcombo.h"
-#include "mainwindow/portopening.h"
+#include "ops/portcheck.h"
+#include "ops/ports.h"
+#include "windowkit/messageboxprompter.h"
+#include "windowkit/quitting.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
 
@@ -14,7 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <cstdlib>
+#include <QApplication>
 
 namespace velmora {
 
@@ -30,6 +32,7 @@ const QString kStopCaption = QStringLiteral("Stop");
 void Form1::setPrompter(Prompter *prompter)
 {
     m_prompter = prompter ? prompter : m_ownPrompter.get();
+    m_operations.setPrompter(m_prompter);
 }
 
 void Form1::addPort(const QString &name, Port *port)
@@ -42,7 +45,7 @@ void Form1::addPort(const QString &name, Port *port)
     Combo1->setCurrentIndex(Combo1->findText(name));
 }
 
-void Form1::setWindowOpener(MenuWindow window, std::function<void(QWidget *)> opener)
+void Form1::setWindowOpener(MenuWindow window, WindowOpener opener)
 {
     m_openers.insert(window, std::move(opener));
 }
@@ -70,14 +73,9 @@ void Form1::ComboList()
 
 template <typename Op> void Form1::runOperation(Op op)
 {
-    ++m_busy;
+    OperationScope scope(m_operations);
     op();
-    --m_busy;
     showPortState();
-    if (m_busy == 0 && m_portLost) {
-        m_portLost = false;
-        m_prompter->message(portErrorMessage(m_portLostReason));
-    }
 }
 
 void Form1::usePort(Port *port)
@@ -93,12 +91,7 @@ void Form1::onPortBroken(const QString &reason)
         // The reading loop lists the failed reading and reports the lost port itself.
         return;
     }
-    if (m_busy > 0) {
-        m_portLost = true;
-        m_portLostReason = reason;
-        return;
-    }
-    m_prompter->message(portErrorMessage(reason));
+    m_operations.portLost(reason);
 }
 
 void Form1::showPortState()
@@ -109,7 +102,7 @@ void Form1::showPortState()
 void Form1::Command1_Click()
 {
     if (m_link.isOpen()) {
-        m_link.port()->close();
+        closePort();
         showPortState();
         return;
     }
@@ -126,7 +119,7 @@ void Form1::Command1_Click()
         const int index = Combo1->findText(chosen);
         const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
         m_link.setPort(nullptr);
-        m_madePort = openPort(device, *m_prompter, m_link.InstrumentType);
+        m_madePort = openPort(device, *m_prompter);
         if (!m_madePort)
             return;
         usePort(m_madePort.get());
@@ -181,6 +174,12 @@ void Form1::ResetSetting_Click()
     runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
 }
 
+void Form1::closePort()
+{
+    if (m_link.isOpen())
+        m_link.port()->close();
+}
+
 bool Form1::portCheck()
 {
     return requireOpenPort(m_link, *m_prompter);
@@ -190,9 +189,13 @@ void Form1::openMenuWindow(MenuWindow window)
 {
     // The settings, automatic-reading, grayscale and calibration windows register here as they
     // join the tool; until then their entries make only their checks.
-    const auto opener = m_openers.value(window);
-    if (opener)
-        runOperation([this, &opener] { opener(this); });
+    // The window's own operations hold their scopes; the port state shows what they left.
+    const WindowOpener opener = m_openers.value(window);
+    if (!opener)
+        return;
+    WindowContext context{m_link, *m_prompter, m_operations, [this] { return TestNo->text(); }};
+    opener(this, context);
+    showPortState();
 }
 
 void Form1::grayScaleEntry(const QString &direction)
@@ -215,11 +218,14 @@ void Form1::Help_Click()
 
 void Form1::Quit_Click()
 {
-    // Ends at once, whatever loop or dialog is running; the port is let go first so the
-    // adapter is free for the next program.
-    if (m_link.isOpen())
-        m_link.port()->close();
-    std::exit(EXIT_SUCCESS);
+    // Ends at once, whatever loop or dialog is running: the readings stop, the port closes
+    // (which ends the wait in progress), and every event loop is told to end, so the running
+    // operation unwinds without further messages and closes what it opened on its way out.
+    beginQuitting();
+    if (m_live)
+        m_live->stop();
+    closePort();
+    QApplication::exit(0);
 }
 
 } // namespace velmora

@@ -1,7 +1,9 @@
+// The help window: the help file in a read-only box and the button that closes it.
 #include "mainwindow/form3.h"
 
 #include "mainwindow/helptext.h"
-#include "mainwindow/twips.h"
+#include "ops/messagetext.h"
+#include "windowkit/twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,9 +64,7 @@ void Form3::Form_Resize()
                    Text1->y() + Text1->height() + twips.y(kMargin));
 
     // The file is read afresh on every resize, so an edited help file shows without a restart.
-    QString text = loadHelpText(m_helpPath);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Text1->setPlainText(text);
+    Text1->setPlainText(terminalLines(loadHelpText(m_helpPath)));
     Text1->verticalScrollBar()->setValue(0);
 }
 

@@ -5,8 +5,8 @@
 #include "link/port.h"
 #include "link/prompter.h"
 #include "link/readvalues.h"
-#include "mainwindow/addresstext.h"
-#include "mainwindow/portopening.h"
+#include "ops/address.h"
+#include "ops/portcheck.h"
 
 #include <algorithm>
 
@@ -28,13 +28,7 @@ qint64 floorDiv(qint64 value, qint64 divisor)
 
 bool checkLiveReadingStart(Link &link, const QString &addressText, Prompter &prompter)
 {
-    if (!requireOpenPort(link, prompter))
-        return false;
-    if (!isValidAddress(addressText)) {
-        prompter.message(kAddressErrorText);
-        return false;
-    }
-    return true;
+    return readyToSend(link, addressText, prompter);
 }
 
 QString liveTimeFormat(const QLocale &locale)
@@ -70,15 +64,21 @@ QString LiveReadings::takeReading(const QDateTime &time)
     const QString timeText =
         time.toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat);
     const QString addressText = m_address ? m_address() : QString();
-    if (!isValidAddress(addressText))
+    if (!isValidAddress(addressText)) {
+        ++m_failures;
         return line(timeText, kAddressErrorText);
-    return line(timeText, ReadValues(m_link, addressNumber(addressText)));
+    }
+    const ValueReading reading = ReadValues(m_link, addressNumber(addressText));
+    if (!reading.ok)
+        ++m_failures;
+    return line(timeText, reading.line);
 }
 
 LiveReadings::End LiveReadings::run()
 {
     m_running = true;
     m_count = 0;
+    m_failures = 0;
     m_stopRequested.store(false);
 
     QString lostReason;

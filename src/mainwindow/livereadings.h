@@ -65,6 +65,8 @@ public:
     void stop() { m_stopRequested.store(true); }
     bool isRunning() const { return m_running; }
     int count() const { return m_count; }
+    // Readings of the last run that failed: " CommError", a failed Z value, "Address Error".
+    int failures() const { return m_failures; }
 
     // One line as the list shows it: time text, two spaces, the reading's result.
     static QString line(const QString &timeText, const QString &result)
@@ -84,6 +86,7 @@ private:
     int m_maxCount = 0;
     int m_longestWaitMs = 1000;
     int m_count = 0;
+    int m_failures = 0;
     bool m_running = false;
     std::atomic<bool> m_stopRequested{false};
 };

@@ -2,6 +2,9 @@
 
 // The reset of all settings: a fixed set of wire, offset, switch, invert, swap, clock and
 // interval settings and the deletion of stored readings, in one run of up to twelve commands.
+#include "link/instrument.h"
+#include "ops/exchange.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -24,21 +27,9 @@ inline const QString kResetSureQuestion = QStringLiteral("Are you sure?");
 inline const QString kResetFailedText = QStringLiteral("Reset Failed!");
 inline const QString kResetOkText = QStringLiteral("Reset OK!");
 
-// One command of the run. echoLength 0 means the reply only has to arrive in full.
-struct ResetStep
-{
-    QString body;
-    int replyLength = 0;
-    int echoLength = 0;
-    // The reply is stripped of leading and trailing spaces before the echo test.
-    bool trimmed = false;
-    // The clock command: its body is made from the clock when the step is sent.
-    bool setsClock = false;
-};
-
-// The commands for an instrument type, in the order sent. The clock command's body holds the
-// given time as "03" + YYMMDD + HHMMSS + "FF".
-QList<ResetStep> resetSteps(int instrumentType, const QDateTime &now);
+// The frames of the run for an instrument type, in the order sent. The clock frame carries
+// the clock's time at the moment it is sent.
+QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDateTime()> &clock);
 
 enum class ResetOutcome {
     PortClosed,   // "Please open the com port and search CCD first!"

@@ -2,7 +2,10 @@
 #include "mainwindow/sensorsearch.h"
 
 #include "link/link.h"
+#include "link/hextext.h"
 #include "link/prompter.h"
+#include "ops/commands.h"
+#include "ops/portcheck.h"
 
 #include <bitset>
 
@@ -11,19 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr int kHighestSearched = 250;
-constexpr double kSearchSeconds = 2.55;
-// Decimal text of the address that every readout answers to ("FF").
-const QString kAllReadouts = QStringLiteral("255");
-const QString kSearchBody = QStringLiteral("01FF");
-
-int upperHexDigit(QChar c)
-{
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return c.unicode() - '0';
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-        return c.unicode() - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -34,8 +24,8 @@ QList<int> parseSearchAnswers(const QString &buffer)
     std::bitset<kHighestSearched + 1> seen;
     for (qsizetype i = buffer.indexOf(QLatin1Char(':')); i >= 0 && i + 2 < buffer.size();
          i = buffer.indexOf(QLatin1Char(':'), i + 1)) {
-        const int high = upperHexDigit(buffer.at(i + 1));
-        const int low = upperHexDigit(buffer.at(i + 2));
+        const int high = hexDigitValue(buffer.at(i + 1), true);
+        const int low = hexDigitValue(buffer.at(i + 2), true);
         if (high < 0 || low < 0)
             continue;
         const int address = high * 16 + low;
@@ -55,7 +45,8 @@ QString searchAddressText(int address)
     return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));
 }
 
-SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<void()> &searching)
+SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<void()> &searching,
+                           double collectSeconds)
 {
     SearchResult result;
     if (!requireOpenPort(link, prompter))
@@ -65,8 +56,8 @@ SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<v
         searching();
     // Bytes left over from an earlier exchange would otherwise read as answers.
     link.discardInput();
-    link.sendFrame(kAllReadouts, kSearchBody);
-    link.WaitForInput(kSearchSeconds, 0);
+    link.sendFrame(commands::kSearchAddress, commands::kSearchBody);
+    link.WaitForInput(collectSeconds, 0);
     const QString buffer = link.Input(0);
 
     for (const int address : parseSearchAnswers(buffer))

@@ -2,8 +2,6 @@
 
 // The sensor search of the main window: one frame to every readout, every answer collected for
 // a fixed time, the addresses found listed in ascending order.
-#include "mainwindow/portopening.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,10 +36,14 @@ QList<int> parseSearchAnswers(const QString &buffer);
 // Decimal text of an address with at least two digits (5 -> "05", 200 -> "200").
 QString searchAddressText(int address);
 
+// How long the answers are collected: the slowest readout of a full bus answers within it.
+constexpr double kSearchCollectSeconds = 2.55;
+
 // Runs the search; `searching` is called once the port check has passed, just before the
-// frame goes out (the window shows kSearchingText then). The call takes about 2.6 seconds,
-// holding user input back meanwhile.
+// frame goes out (the window shows kSearchingText then). The answers are collected for
+// `collectSeconds` (tests of a bus without line time take less), holding user input back.
 SearchResult searchSensors(Link &link, Prompter &prompter,
-                           const std::function<void()> &searching = {});
+                           const std::function<void()> &searching = {},
+                           double collectSeconds = kSearchCollectSeconds);
 
 } // namespace velmora

@@ -73,4 +73,11 @@ QByteArray SimulatedPort::take(qint64 count)
     return taken;
 }
 
+std::unique_ptr<velmora::Port> makeSimulatedBusPort(int instrumentType)
+{
+    BusOptions options;
+    options.instrumentType = instrumentType;
+    return std::make_unique<SimulatedPort>(options);
+}
+
 } // namespace sim

@@ -4,6 +4,8 @@
 
 #include "sim/bus.h"
 
+#include <memory>
+
 namespace sim {
 
 // The in-process connection to a simulated bus, offered as the port "sim": what the tool
@@ -34,5 +36,12 @@ private:
     bool m_open = false;
     QByteArray m_received;
 };
+
+// The name the programs offer the simulated bus under.
+inline const QString kSimulatedPortName = QStringLiteral("sim");
+
+// A port with a bus of its own: readouts 5, 18 and 200 of the instrument type, with 9600-baud
+// line timing.
+std::unique_ptr<velmora::Port> makeSimulatedBusPort(int instrumentType);
 
 } // namespace sim

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSerialPortInfo>
 #include <QtTest>
 
 namespace {
@@ -180,13 +181,15 @@ void TestCli::portThatCannotOpen()
 
 void TestCli::listsPorts()
 {
-    // The machine decides which ports there are; each is one name on a line of its own.
+    // Exactly the ports the system lists, one name a line: nothing at all (and exit 0) on a
+    // machine without serial ports.
+    QString expected;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        expected += info.portName() + QLatin1Char('\n');
     const Outcome outcome = runCli({"ports"});
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
-    for (const QString &line : outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        QVERIFY2(!line.contains(QLatin1Char(' ')) && !line.contains(QLatin1Char('/')),
-                 qPrintable(line));
+    QCOMPARE(outcome.out, expected);
 }
 
 void TestCli::readCountOnSimulatedBus()

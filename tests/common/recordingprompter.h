@@ -29,6 +29,21 @@ public:
         return m_answers.isEmpty() ? m_default : m_answers.takeFirst();
     }
 
+    bool askDestructive(const QString &question, const QString &title = velmora::kAppTitle) override
+    {
+        m_destructive.append(question);
+        return ask(question, title);
+    }
+    void result(const QString &line1, const QString &line2) override
+    {
+        m_results.append({line1, line2});
+        m_events.append(QStringLiteral("result: ") + line1 + QStringLiteral(" | ") + line2);
+    }
+
+    // Questions asked with No as the offered answer.
+    QStringList destructiveQuestions() const { return m_destructive; }
+    // Result boxes shown, each as its two lines.
+    QList<QStringList> results() const { return m_results; }
     QStringList messages() const { return m_messages; }
     QStringList questions() const { return m_questions; }
     QStringList titles() const { return m_titles; }
@@ -42,4 +57,6 @@ private:
     QStringList m_questions;
     QStringList m_titles;
     QStringList m_events;
+    QStringList m_destructive;
+    QList<QStringList> m_results;
 };

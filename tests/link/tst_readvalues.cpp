@@ -37,7 +37,7 @@ private slots:
     {
         m_port->setResponder(
             [](const QByteArray &) { return valueReply(":052101", "+01.2345", "-00.5000"); });
-        QCOMPARE(velmora::ReadValues(m_link, 5), QStringLiteral("  X: +01.2345  Y: -00.5000  "));
+        QCOMPARE(velmora::ReadValues(m_link, 5).line, QStringLiteral("  X: +01.2345  Y: -00.5000  "));
         QCOMPARE(m_port->lines(), QList<QByteArray>{":052101FF\r\n"});
     }
 
@@ -53,7 +53,7 @@ private slots:
         QFETCH(QByteArray, reply);
         m_link.InstrumentType = 3;
         m_port->setResponder([reply](const QByteArray &) { return reply; });
-        QCOMPARE(velmora::ReadValues(m_link, 18), QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(m_link, 18).line, QStringLiteral(" CommError"));
         // The Z query is not sent after a failed X/Y query.
         QCOMPARE(m_port->lines().size(), 1);
     }
@@ -63,7 +63,7 @@ private slots:
         m_port->arrive("xx");
         m_port->setResponder(
             [](const QByteArray &) { return valueReply(":052101", "+01.0000", "+02.0000"); });
-        QCOMPARE(velmora::ReadValues(m_link, 5), QStringLiteral("  X: +01.0000  Y: +02.0000  "));
+        QCOMPARE(velmora::ReadValues(m_link, 5).line, QStringLiteral("  X: +01.0000  Y: +02.0000  "));
     }
 
     void bytesAroundAPacedReplyAreCommError_data()
@@ -88,7 +88,7 @@ private slots:
         sim::SimulatedPort port(&bus);
         QVERIFY(port.open(nullptr));
         m_link.setPort(&port);
-        const QString line = velmora::ReadValues(m_link, 5);
+        const QString line = velmora::ReadValues(m_link, 5).line;
         if (before.isEmpty() && after.isEmpty())
             QVERIFY2(line.startsWith(QLatin1String("  X: ")), qPrintable(line));
         else
@@ -102,8 +102,10 @@ private slots:
         // The field edition shows one Z value, the others both Z1 and Z2.
         const QString z = velmora::isUserEdition() ? QStringLiteral("Z: +03.0000")
                                                    : QStringLiteral("Z1: +03.0000  Z2: +04.0000  ");
-        const QString noZ =
-            velmora::isUserEdition() ? QStringLiteral("Z: ") : QStringLiteral("Z1:   Z2:   ");
+        // A failed Z reply keeps X and Y in place and shows CommError where Z stands.
+        const QString noZ = velmora::isUserEdition()
+                                ? QStringLiteral("Z: CommError")
+                                : QStringLiteral("Z1: CommError  Z2: CommError  ");
         QTest::newRow("with Z") << true << "  X: +01.0000  Y: +02.0000  " + z;
         QTest::newRow("Z silent") << false << "  X: +01.0000  Y: +02.0000  " + noZ;
     }
@@ -117,7 +119,12 @@ private slots:
                 return valueReply(":012101", "+01.0000", "+02.0000");
             return zAnswers ? valueReply(":012102", "+03.0000", "+04.0000") : QByteArray();
         });
-        QCOMPARE(velmora::ReadValues(m_link, 1), expected);
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, 1);
+        QCOMPARE(reading.line, expected);
+        // A failed Z value fails the reading; the X and Y fields are still given.
+        QCOMPARE(reading.ok, zAnswers);
+        QCOMPARE(reading.x, QStringLiteral("+01.0000"));
+        QCOMPARE(reading.z1, zAnswers ? QStringLiteral("+03.0000") : QString());
         QCOMPARE(m_port->lines(), (QList<QByteArray>{":012101FF\r\n", ":012102FF\r\n"}));
     }
 

@@ -38,7 +38,7 @@ private slots:
         link.InstrumentType = type;
 
         for (int address : {5, 18}) {
-            const QString line = velmora::ReadValues(link, address);
+            const QString line = velmora::ReadValues(link, address).line;
             QCOMPARE(line.size(), length);
             QCOMPARE(line.left(5), QStringLiteral("  X: "));
             QCOMPARE(line.mid(13, 5), QStringLiteral("  Y: "));
@@ -47,7 +47,7 @@ private slots:
             QVERIFY2(ok, qPrintable(line));
         }
         // A readout that is not on the bus stays silent.
-        QCOMPARE(velmora::ReadValues(link, 7), QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(link, 7).line, QStringLiteral(" CommError"));
     }
 
     void vanishingPortEndsTheWaitAndCloses()
@@ -63,7 +63,7 @@ private slots:
 
         QElapsedTimer t;
         t.start();
-        QCOMPARE(velmora::ReadValues(link, 5), QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(link, 5).line, QStringLiteral(" CommError"));
         QVERIFY(!link.ReceiveCount(5));
         QCOMPARE(broken.count(), 1);
         QVERIFY(!port.isOpen());
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(reason, QStringLiteral("The port is in use by another program"));
         // The first holder goes on working.
         Link link(&first);
-        QVERIFY(velmora::ReadValues(link, 5).startsWith(QLatin1String("  X: ")));
+        QVERIFY(velmora::ReadValues(link, 5).line.startsWith(QLatin1String("  X: ")));
     }
 
     void missingDeviceGivesTheSystemsReason()

@@ -2,12 +2,12 @@
 #include "link/hextext.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
-#include "mainwindow/messageboxprompter.h"
+#include "windowkit/messageboxprompter.h"
 #include "mainwindow/portcombo.h"
-#include "mainwindow/portopening.h"
+#include "ops/portcheck.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
-#include "mainwindow/twips.h"
+#include "windowkit/twips.h"
 #include "readingpattern.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
@@ -52,7 +52,7 @@ struct Rig
     explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : bus(options), port(&bus)
     {
         form.setPrompter(&prompter);
-        form.addPort(velmora::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, &port);
         auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
         form.setReadingClock([time] {
             *time = time->addSecs(10);
@@ -503,7 +503,7 @@ void TstForm1::menuEntries()
     QList<int> opened;
     QString directionSeen;
     for (int w = int(MenuWindow::ChangeAddress); w <= int(MenuWindow::StitchingLocation); ++w)
-        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent) {
+        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent, velmora::WindowContext &) {
             QCOMPARE(parent, &rig.form);
             opened.append(w);
             directionSeen = w == int(MenuWindow::GrayScale) ? rig.form.link().GrayDirection
@@ -803,16 +803,10 @@ void TstForm1::reset_data()
 
     QTest::newRow("type 1, all steps")
         << 1 << "1" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 10;
-    QTest::newRow("type 4, all steps")
-        << 4 << "1" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 7;
-    QTest::newRow("No to the first question")
-        << 1 << "1" << QList<bool>{false} << QStringList() << 0;
-    QTest::newRow("No to the second question")
-        << 1 << "1" << QList<bool>{true, false} << QStringList() << 0;
-    QTest::newRow("address 300") << 1 << "300" << QList<bool>{true, true}
-                                 << QStringList{QStringLiteral("Address Error")} << 0;
-    QTest::newRow("silent readout")
-        << 1 << "7" << QList<bool>{true, true} << QStringList{velmora::kResetFailedText} << 1;
+    // The questions, the address check and the failure rows are the operation's own tests;
+    // the window passes its address box, its instrument type and its prompter.
+    QTest::newRow("type 4, from the address box")
+        << 4 << "18" << QList<bool>{true, true} << QStringList{velmora::kResetOkText} << 7;
 }
 
 void TstForm1::reset()
@@ -823,7 +817,7 @@ void TstForm1::reset()
     QFETCH(QStringList, messages);
     QFETCH(int, frames);
 
-    Rig rig(fastBus({1}, type));
+    Rig rig(fastBus({1, 18}, type));
     RecordingPrompter prompter(answers, false);
     rig.form.setPrompter(&prompter);
     if (type == 4)

@@ -8,6 +8,9 @@
 
 using namespace velmora;
 
+// The bus of these tests has no line time: every answer is in long before this.
+constexpr double kFastCollect = 0.2;
+
 class TestSensorSearch : public QObject
 {
     Q_OBJECT
@@ -71,7 +74,7 @@ void TestSensorSearch::searchesBus()
     SimBus sim(readouts);
     sim.bus().setSearchOrder(answerOrder);
     RecordingPrompter prompter;
-    const SearchResult result = searchSensors(sim.link, prompter);
+    const SearchResult result = searchSensors(sim.link, prompter, {}, kFastCollect);
 
     QVERIFY(result.searched);
     QCOMPARE(result.listText, listText);
@@ -88,7 +91,7 @@ void TestSensorSearch::ignoresStaleBytes()
     sim.bus().injectToHost(":0A2101+1.00000+2.00000XXXX\r\n:05");
     QTRY_VERIFY(sim.port.bytesWaiting() > 0);
     RecordingPrompter prompter;
-    const SearchResult result = searchSensors(sim.link, prompter);
+    const SearchResult result = searchSensors(sim.link, prompter, {}, kFastCollect);
     QCOMPARE(result.addresses, QStringList{"18"});
     QCOMPARE(result.listText, QStringLiteral("18"));
 }
@@ -98,7 +101,7 @@ void TestSensorSearch::closedPortSendsNothing()
     SimBus sim;
     sim.port.close();
     RecordingPrompter prompter;
-    const SearchResult result = searchSensors(sim.link, prompter);
+    const SearchResult result = searchSensors(sim.link, prompter, {}, kFastCollect);
     QVERIFY(!result.searched);
     QVERIFY(!result.fillAddress);
     QCOMPARE(prompter.messages(), QStringList{"CommPort not Opened"});

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-class QWidget;
+#include <QWidget>
 
 namespace velmora {
 
@@ -31,6 +31,20 @@ private:
     int m_dpiX;
     int m_dpiY;
 };
+
+// A rectangle of a window layout in twips.
+struct TwipsRect
+{
+    int left, top, width, height;
+};
+
+// Names a control and puts it at its layout rectangle.
+template <typename W> W *place(W *widget, const Twips &twips, const TwipsRect &at, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twips.rect(at.left, at.top, at.width, at.height));
+    return widget;
+}
 
 // The named family when the system has it, else its metric-compatible substitute, so captions
 // laid out for Arial or Times New Roman keep their widths.

@@ -1,6 +1,7 @@
 #pragma once
 
-// The readout address as the address box holds it: decimal text read by the number rule.
+// The address rule: a readout address as an address box holds it, decimal text read by the
+// number rule, valid from 1 to 249.
 #include "link/numbers.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
-#include "mainwindow/twips.h"
+// Twips to pixels and the layouts' fonts.
+#include "windowkit/twips.h"
 
 #include <QFontDatabase>
 #include <QHash>

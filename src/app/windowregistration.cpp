@@ -1,0 +1,23 @@
+// One line per subsystem: each registers the windows of its menu entries.
+#include "app/windowregistration.h"
+
+#include "autoread/autoreadwindows.h"
+#include "calibration/calibrationwindows.h"
+#include "grayscale/grayscalewindows.h"
+#include "mainwindow/form1.h"
+#include "settings/settingswindows.h"
+
+namespace velmora {
+
+void registerMenuWindows(Form1 &form)
+{
+    const WindowRegistrar add = [&form](MenuWindow window, WindowOpener opener) {
+        form.setWindowOpener(window, std::move(opener));
+    };
+    registerSettingsWindows(add);
+    registerAutoReadWindows(add);
+    registerGrayScaleWindows(add);
+    registerCalibrationWindows(add);
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+// What an instrument type has: the three-direction instrument (type 3) has Z with its two
+// sensors, the X-only instrument (type 4) has no Y; types 1 and 2 have X and Y.
+namespace velmora {
+
+struct Instrument
+{
+    int type = 1;
+
+    bool hasY() const { return type != 4; }
+    bool hasZ() const { return type == 3; }
+};
+
+} // namespace velmora

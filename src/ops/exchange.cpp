@@ -1,0 +1,80 @@
+// Sending setting frames, taking their replies and testing their echoes.
+#include "ops/exchange.h"
+
+#include "link/link.h"
+#include "link/prompter.h"
+
+namespace velmora {
+
+namespace {
+
+// Only blanks are stripped: a CR or LF in front of the echo is part of what arrived.
+QString trimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame)
+{
+    const QString body = frame.bodyWhenSent ? frame.bodyWhenSent() : frame.body;
+    Exchange result;
+    const bool arrived = link.exchange(addressText, body, frame.replyLength, frame.discardFirst);
+    result.frame = link.FrameText;
+    result.reply = link.RxBuffer;
+    if (!arrived) {
+        result.failure = ExchangeFailure::NoReply;
+    } else if (frame.echoLength > 0) {
+        const QString reply = frame.trimmed ? trimSpaces(result.reply) : result.reply;
+        if (!EchoMatches(reply, result.frame, frame.echoLength))
+            result.failure = ExchangeFailure::NoEcho;
+    }
+    return result;
+}
+
+FrameRun runFrames(Link &link, const QString &addressText, const QList<SettingFrame> &frames)
+{
+    FrameRun run;
+    for (int i = 0; i < frames.size(); ++i) {
+        run.exchanges.append(runFrame(link, addressText, frames.at(i)));
+        if (!run.exchanges.last().ok()) {
+            run.failedAt = i;
+            run.failure = run.exchanges.last().failure;
+            break;
+        }
+    }
+    return run;
+}
+
+bool reportSet(const Exchange &exchange, Prompter &prompter)
+{
+    switch (exchange.failure) {
+    case ExchangeFailure::NoReply:
+        prompter.message(kCommErrorText);
+        return false;
+    case ExchangeFailure::NoEcho:
+        prompter.message(kSetFailedText);
+        return false;
+    case ExchangeFailure::None:
+        break;
+    }
+    prompter.message(kSetOkText);
+    return true;
+}
+
+bool requireReply(const Exchange &exchange, Prompter &prompter)
+{
+    if (exchange.replied())
+        return true;
+    prompter.message(kCommErrorText);
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,94 @@
+#pragma once
+
+// The exchange core of the setting windows: a frame as a value (body, reply length, echo
+// length, whether the echo is trimmed) and the functions that send frames to a readout, take
+// their replies and test their echoes, with the outcome messages the windows share.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace velmora {
+
+class Link;
+class Prompter;
+
+inline const QString kSetOkText = QStringLiteral("Set OK!");
+inline const QString kSetFailedText = QStringLiteral("Set Failed!");
+inline const QString kCommErrorText = QStringLiteral("Comm Error");
+
+struct SettingFrame
+{
+    // What follows ":" and the address, up to the closing "FF" included.
+    QString body;
+    // Characters the reply must have (CR LF included).
+    int replyLength = 0;
+    // Characters of the frame the reply must repeat; 0: the reply only has to arrive in full.
+    int echoLength = 0;
+    // Blanks around the reply are stripped before the echo test.
+    bool trimmed = false;
+    // Input waiting at the port is dropped before the frame goes out.
+    bool discardFirst = true;
+    // When set, the body is made at the moment the frame is sent (the clock frame carries the
+    // time of sending, not of building).
+    std::function<QString()> bodyWhenSent;
+
+    SettingFrame withoutDiscard() const
+    {
+        SettingFrame frame = *this;
+        frame.discardFirst = false;
+        return frame;
+    }
+};
+
+enum class ExchangeFailure {
+    None,
+    NoReply, // fewer characters than the reply length arrived in time
+    NoEcho   // the reply does not repeat the frame
+};
+
+struct Exchange
+{
+    ExchangeFailure failure = ExchangeFailure::None;
+    // The frame sent, CR LF included.
+    QString frame;
+    // What arrived (all of the reply length when it arrived in full).
+    QString reply;
+
+    bool ok() const { return failure == ExchangeFailure::None; }
+    bool replied() const { return failure != ExchangeFailure::NoReply; }
+};
+
+// Sends one frame to the readout at addressText and tests its reply.
+Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame);
+
+struct FrameRun
+{
+    // Index of the frame that failed, -1 when every frame passed.
+    int failedAt = -1;
+    ExchangeFailure failure = ExchangeFailure::None;
+    // One per frame sent, the failed one last.
+    QList<Exchange> exchanges;
+
+    bool ok() const { return failedAt < 0; }
+};
+
+// Sends the frames in order and stops at the first whose reply is missing, short or does not
+// echo; nothing after it is sent.
+FrameRun runFrames(Link &link, const QString &addressText, const QList<SettingFrame> &frames);
+
+// How the setting windows report a set: "Comm Error" when the reply is missing or short,
+// "Set Failed!" when it does not echo, "Set OK!" when it does. True for "Set OK!".
+bool reportSet(const Exchange &exchange, Prompter &prompter);
+
+// A query's first test: true when its reply arrived in full, otherwise shows "Comm Error".
+bool requireReply(const Exchange &exchange, Prompter &prompter);
+
+// The reply's characters from position `from` (counted from 1), `count` of them.
+inline QString replyField(const QString &reply, int from, int count)
+{
+    return reply.mid(from - 1, count);
+}
+
+} // namespace velmora

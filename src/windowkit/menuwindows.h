@@ -1,0 +1,45 @@
+#pragma once
+
+// The windows the main window's menus open, and what each gets when it opens: the link it
+// borrows, the prompter for its messages, the program's operation tracker and the main
+// window's address box. Every subsystem registers its openers in the running program through
+// a WindowRegistrar, so no subsystem needs the main window's headers.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmora {
+
+class Link;
+class OperationTracker;
+class Prompter;
+
+enum class MenuWindow {
+    ChangeAddress,
+    WireSetting,
+    Offset,
+    Reference,
+    InvertSwap,
+    Clock,
+    AutomaticReading,
+    GrayScale,
+    Calibration,
+    StitchingLocation,
+};
+
+struct WindowContext
+{
+    Link &link;
+    Prompter &prompter;
+    OperationTracker &operations;
+    // The text of the main window's address box (`TestNo`) at the moment of the call.
+    std::function<QString()> mainAddress;
+};
+
+// Opens the window modally over `parent` and returns when it is closed.
+using WindowOpener = std::function<void(QWidget *parent, WindowContext &context)>;
+using WindowRegistrar = std::function<void(MenuWindow window, WindowOpener opener)>;
+
+} // namespace velmora

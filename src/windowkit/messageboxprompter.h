@@ -1,0 +1,35 @@
+#pragma once
+
+#include "link/prompter.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace velmora {
+
+// The one place the tool builds its message boxes: the standard box, OK or Yes and No, no icon,
+// modal over the window that shows it.
+class MessageBoxPrompter : public Prompter
+{
+public:
+    // How a two-line result box is shown (the settings windows give theirs).
+    using ResultBox = std::function<void(QWidget *parent, const QString &, const QString &)>;
+
+    explicit MessageBoxPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+
+    void message(const QString &text, const QString &title = kAppTitle) override;
+    bool ask(const QString &question, const QString &title = kAppTitle) override;
+    bool askDestructive(const QString &question, const QString &title = kAppTitle) override;
+    void result(const QString &line1, const QString &line2) override;
+
+    // The result box every MessageBoxPrompter shows; without one the lines are a message.
+    static void setResultBox(ResultBox box);
+
+private:
+    bool askWith(const QString &question, const QString &title, DefaultAnswer answer);
+
+    QWidget *m_parent;
+};
+
+} // namespace velmora
