@@ -3,6 +3,7 @@
 #include "link/readvalues.h"
 
 #include "link/link.h"
+#include "link/printable.h"
 
 namespace velmora {
 
@@ -22,15 +23,22 @@ QString queryValues(Link &link, const QString &address, const QString &body)
     return link.Input(0);
 }
 
+// The fields as the list shows them: the readout's bytes, with those a screen or terminal
+// cannot show as they are masked.
+QString shown(const QString &field)
+{
+    return printableReplyText(field);
+}
+
 QString zPart(const ValueReading &reading)
 {
     if (isUserEdition())
-        return QStringLiteral("Z: ") + (reading.zFailed ? kValueFieldError : reading.z1);
+        return QStringLiteral("Z: ") + (reading.zFailed ? kValueFieldError : shown(reading.z1));
     if (reading.zFailed)
         return QStringLiteral("Z1: ") + kValueFieldError + QStringLiteral("  Z2: ") +
                kValueFieldError + QStringLiteral("  ");
-    return QStringLiteral("Z1: ") + reading.z1 + QStringLiteral("  Z2: ") + reading.z2 +
-           QStringLiteral("  ");
+    return QStringLiteral("Z1: ") + shown(reading.z1) + QStringLiteral("  Z2: ") +
+           shown(reading.z2) + QStringLiteral("  ");
 }
 
 } // namespace
@@ -45,28 +53,40 @@ bool parseValueReply(const QString &reply, QString *first, QString *second)
     return true;
 }
 
-ValueReading ReadValues(Link &link, int address)
+ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zReply)
 {
     ValueReading reading;
-    const QString addressText = QString::number(address);
-    if (!parseValueReply(queryValues(link, addressText, kReadXYBody), &reading.x, &reading.y)) {
+    if (!parseValueReply(xyReply, &reading.x, &reading.y)) {
         reading.line = kValueCommErrorLine;
         return reading;
     }
-
-    reading.line = QStringLiteral("  X: ") + reading.x + QStringLiteral("  Y: ") + reading.y +
-                   QStringLiteral("  ");
+    reading.line = QStringLiteral("  X: ") + shown(reading.x) + QStringLiteral("  Y: ") +
+                   shown(reading.y) + QStringLiteral("  ");
     reading.ok = true;
-    if (link.instrument().hasZ()) {
-        link.WaitForInput(0.2, 0);
-        reading.zFailed =
-            !parseValueReply(queryValues(link, addressText, kReadZBody), &reading.z1, &reading.z2);
+    if (hasZ) {
+        reading.zFailed = !parseValueReply(zReply, &reading.z1, &reading.z2);
         reading.ok = !reading.zFailed;
         reading.line += zPart(reading);
     }
+    return reading;
+}
+
+ValueReading ReadValues(Link &link, int address)
+{
+    const QString addressText = QString::number(address);
+    const QString xy = queryValues(link, addressText, kReadXYBody);
+    // A failed X/Y reply ends the reading at once: nothing more is sent or discarded.
+    if (xy.size() != kValueReplyLength)
+        return valueReading(xy, false, QString());
+    const bool hasZ = link.instrument().hasZ();
+    QString z;
+    if (hasZ) {
+        link.WaitForInput(0.2, 0);
+        z = queryValues(link, addressText, kReadZBody);
+    }
     link.WaitForInput(0.1, 0);
     link.discardInput();
-    return reading;
+    return valueReading(xy, hasZ, z);
 }
 
 } // namespace velmora

@@ -17,7 +17,8 @@ struct ValueReading
     // " CommError" when the X/Y reply failed. A failed Z reply keeps the X and Y fields in
     // place and shows "CommError" where the Z value stands.
     QString line;
-    // The 8-character fields as the readout sent them; empty where their reply failed.
+    // The 8-character fields as the readout sent them (the line masks what is not printable);
+    // empty where their reply failed.
     QString x, y, z1, z2;
     bool zFailed = false;
 };
@@ -38,5 +39,10 @@ ValueReading ReadValues(Link &link, int address);
 // The reading of a value reply: the fields at characters 8 to 15 and 16 to 23 of a reply of
 // exactly 29 characters; false for any other length. Pure, for fuzzing.
 bool parseValueReply(const QString &reply, QString *first, QString *second);
+
+// The reading made of the X/Y reply and, when the instrument has Z, the Z reply: the fields as
+// sent, and the display line with every byte that is not printable ASCII shown as "?". Pure,
+// for fuzzing.
+ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zReply);
 
 } // namespace velmora

@@ -267,12 +267,6 @@ void TestFaults::runRow(bool beforeAReading)
     QFETCH(int, exitCode);
     QFETCH(double, maxSeconds);
 
-    // Rows whose outcome the command line's rework brings (the port message after a lost port,
-    // exit 1 for a failed reading, masked reply bytes); they hold once it has landed.
-    if (out.contains(kLost) ||
-        (QTest::currentTestFunction() == QLatin1String("read") && (exitCode == 1 || peer == kPeer)))
-        QSKIP("awaits the command line's rework");
-
     SimProcess server(peerArguments, peer);
     QString error;
     QVERIFY2(server.start(&error), qPrintable(error));

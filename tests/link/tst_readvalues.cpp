@@ -37,7 +37,8 @@ private slots:
     {
         m_port->setResponder(
             [](const QByteArray &) { return valueReply(":052101", "+01.2345", "-00.5000"); });
-        QCOMPARE(velmora::ReadValues(m_link, 5).line, QStringLiteral("  X: +01.2345  Y: -00.5000  "));
+        QCOMPARE(velmora::ReadValues(m_link, 5).line,
+                 QStringLiteral("  X: +01.2345  Y: -00.5000  "));
         QCOMPARE(m_port->lines(), QList<QByteArray>{":052101FF\r\n"});
     }
 
@@ -63,7 +64,8 @@ private slots:
         m_port->arrive("xx");
         m_port->setResponder(
             [](const QByteArray &) { return valueReply(":052101", "+01.0000", "+02.0000"); });
-        QCOMPARE(velmora::ReadValues(m_link, 5).line, QStringLiteral("  X: +01.0000  Y: +02.0000  "));
+        QCOMPARE(velmora::ReadValues(m_link, 5).line,
+                 QStringLiteral("  X: +01.0000  Y: +02.0000  "));
     }
 
     void bytesAroundAPacedReplyAreCommError_data()
@@ -126,6 +128,27 @@ private slots:
         QCOMPARE(reading.x, QStringLiteral("+01.0000"));
         QCOMPARE(reading.z1, zAnswers ? QStringLiteral("+03.0000") : QString());
         QCOMPARE(m_port->lines(), (QList<QByteArray>{":012101FF\r\n", ":012102FF\r\n"}));
+    }
+
+    void bytesAScreenCannotShowAreMaskedInTheLine()
+    {
+        // A line end, an escape sequence and bytes above ASCII inside the value fields.
+        m_link.InstrumentType = 3;
+        const QByteArray x("+1\r\n2\x1b[2", 8);
+        const QByteArray y("\xe9\x00\x7f+0.50", 8);
+        m_port->setResponder([&](const QByteArray &line) -> QByteArray {
+            if (line.contains("2101"))
+                return valueReply(":052101", x, y);
+            return valueReply(":052102", "\t+3.0000", "+4.0000\x80");
+        });
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, 5);
+        const QString z = velmora::isUserEdition() ? QStringLiteral("Z: ?+3.0000")
+                                                   : QStringLiteral("Z1: ?+3.0000  Z2: +4.0000?  ");
+        QCOMPARE(reading.line, "  X: +1??2?[2  Y: ???+0.50  " + z);
+        QVERIFY(reading.ok);
+        // The fields stay as the readout sent them.
+        QCOMPARE(reading.x, QString::fromLatin1(x));
+        QCOMPARE(reading.y, QString::fromLatin1(y));
     }
 
 private:

@@ -130,7 +130,7 @@ private slots:
 
         QElapsedTimer t;
         t.start();
-        QCOMPARE(velmora::ReadValues(link, 5), QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(link, 5).line, QStringLiteral(" CommError"));
         QVERIFY(t.elapsed() < 1000);
         QVERIFY(port.isOpen());
         QVERIFY(port.bytesWaiting() <= velmora::kInputBound);
