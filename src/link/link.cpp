@@ -22,6 +22,16 @@ constexpr int kByteTimeoutMs = 2000;
 // line from holding the tool for ever.
 constexpr int kLongestLine = 65536;
 
+Link::HeldInputEnd g_heldInputEnd = nullptr;
+
+// A local loop that holds user input back; what the windows do with that input once it ends.
+void execHoldingInput(QEventLoop &loop)
+{
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (g_heldInputEnd)
+        g_heldInputEnd();
+}
+
 int toMilliseconds(double seconds)
 {
     // Times are single precision, as the readouts' timing tables give them.
@@ -55,8 +65,10 @@ bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
             QObject::connect(m_port, &Port::broken, &loop, &QEventLoop::quit);
     }
     timer.start(ms);
-    loop.exec(input == UserInput::Hold ? QEventLoop::ExcludeUserInputEvents
-                                       : QEventLoop::AllEvents);
+    if (input == UserInput::Hold)
+        execHoldingInput(loop);
+    else
+        loop.exec(QEventLoop::AllEvents);
     return ready();
 }
 
@@ -84,7 +96,12 @@ void Link::SendString(const QString &text)
             loop.quit();
     });
     ticker.start(toMilliseconds(kCharacterPauseSeconds));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    execHoldingInput(loop);
+}
+
+void Link::setHeldInputEnd(HeldInputEnd handler)
+{
+    g_heldInputEnd = handler;
 }
 
 bool Link::WaitForInput(double seconds, int minBytes, UserInput input)

@@ -31,6 +31,12 @@ public:
     // Waits `seconds`; with minBytes >= 1 returns true as soon as that many bytes are waiting.
     // The byte count is tested before the time, so a reply complete when time runs out counts.
     bool WaitForInput(double seconds, int minBytes, UserInput input = UserInput::Hold);
+    // Called when a wait that held user input back ends. The windows drop the input that came
+    // meanwhile instead of delivering it afterwards, where a click would start what it was
+    // meant to start during the exchange; the command line sets none.
+    using HeldInputEnd = void (*)();
+    static void setHeldInputEnd(HeldInputEnd handler);
+
     // Monotonic seconds; false when the platform has no such clock.
     static bool HighResSeconds(float &seconds);
     // Collects exactly n bytes into RxBuffer, each allowed 2 s; false on the first time-out.

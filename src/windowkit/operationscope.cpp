@@ -1,10 +1,45 @@
 // The busy count and the held port-lost message.
 #include "windowkit/operationscope.h"
 
+#include "link/link.h"
 #include "link/prompter.h"
 #include "ops/portcheck.h"
+#include "windowkit/heldinput.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace velmora {
+
+namespace {
+
+// Trackers alive: the link drops held input while there is one.
+int g_trackers = 0;
+
+bool hasScreen()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+OperationTracker::OperationTracker(Prompter *prompter) : m_prompter(prompter)
+{
+    if (g_trackers++ == 0)
+        Link::setHeldInputEnd(&dropHeldUserInput);
+}
+
+OperationTracker::~OperationTracker()
+{
+    if (--g_trackers == 0)
+        Link::setHeldInputEnd(nullptr);
+}
+
+void OperationTracker::enter()
+{
+    if (m_busy++ == 0 && hasScreen())
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+}
 
 void OperationTracker::portLost(const QString &reason)
 {
@@ -19,8 +54,13 @@ void OperationTracker::portLost(const QString &reason)
 
 void OperationTracker::leave()
 {
-    --m_busy;
-    if (m_busy == 0 && m_lost) {
+    if (--m_busy > 0)
+        return;
+    // Input that came after the last wait, while the operation finished, is not replayed either.
+    dropHeldUserInput();
+    if (hasScreen())
+        QGuiApplication::restoreOverrideCursor();
+    if (m_lost) {
         m_lost = false;
         if (m_prompter)
             m_prompter->message(portErrorMessage(m_reason));

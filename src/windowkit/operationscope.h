@@ -3,6 +3,9 @@
 // "An operation is running": the busy count of the program's windows and the port-lost
 // message that waits until the running operation has shown its own. One tracker per program
 // (the main window's); every handler that runs an operation holds a scope while it runs.
+// While one runs the mouse shows a busy cursor, and the clicks and keys that come while an
+// exchange holds input back are dropped, not replayed once it ends (in every window, as all
+// exchanges wait through the one link).
 #include <QString>
 
 namespace velmora {
@@ -12,7 +15,10 @@ class Prompter;
 class OperationTracker
 {
 public:
-    explicit OperationTracker(Prompter *prompter) : m_prompter(prompter) {}
+    explicit OperationTracker(Prompter *prompter);
+    ~OperationTracker();
+    OperationTracker(const OperationTracker &) = delete;
+    OperationTracker &operator=(const OperationTracker &) = delete;
 
     void setPrompter(Prompter *prompter) { m_prompter = prompter; }
     bool busy() const { return m_busy > 0; }
@@ -22,7 +28,7 @@ public:
 
 private:
     friend class OperationScope;
-    void enter() { ++m_busy; }
+    void enter();
     void leave();
 
     Prompter *m_prompter;
