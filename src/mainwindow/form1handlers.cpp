@@ -97,6 +97,9 @@ void Form1::onPortBroken(const QString &reason)
 void Form1::showPortState()
 {
     Command1->setText(m_link.isOpen() ? kCloseCaption : kOpenCaption);
+    // While a port is open the list shows it and cannot be changed: another entry picked there
+    // would not be the port the commands use.
+    Combo1->setEnabled(!m_link.isOpen());
 }
 
 void Form1::Command1_Click()

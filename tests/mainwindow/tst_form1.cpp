@@ -527,12 +527,17 @@ void TstForm1::menuEntries()
 void TstForm1::portButton()
 {
     Rig rig;
+    QVERIFY(rig.form.Combo1->isEnabled());
     rig.openPort();
     QCOMPARE(rig.form.Command1->text(), QStringLiteral("CloseComm"));
     QVERIFY(rig.form.link().isOpen());
+    // The list shows the open port and cannot pick another while it is open.
+    QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
+    QVERIFY(!rig.form.Combo1->isEnabled());
     rig.form.Command1->click();
     QVERIFY(!rig.port.isOpen());
     QCOMPARE(rig.form.Command1->text(), QStringLiteral("OpenComm"));
+    QVERIFY(rig.form.Combo1->isEnabled());
 
     // Closing the window lets go of the port.
     rig.openPort();
@@ -850,6 +855,8 @@ void TstForm1::portLostDuringReset()
     QCOMPARE(messages[0], velmora::kResetFailedText);
     QVERIFY(messages[1].startsWith(velmora::kPortErrorText + QStringLiteral("\r\n")));
     QCOMPARE(rig.form.Command1->text(), QStringLiteral("OpenComm"));
+    // A lost port frees the list for another choice.
+    QVERIFY(rig.form.Combo1->isEnabled());
 }
 
 void TstForm1::helpOpensForm3()
