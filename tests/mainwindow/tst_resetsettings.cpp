@@ -81,6 +81,9 @@ void TestResetSettings::sendsFramesOfType()
     QCOMPARE(sim.frames(), frames);
     QCOMPARE(prompter.events(),
              QStringList({"ask: " + kResetQuestion, "ask: Are you sure?", "message: Reset OK!"}));
+    // Both questions delete the readout's stored readings: each offers No first.
+    QCOMPARE(prompter.destructiveQuestions(),
+             QStringList({kResetQuestion, QStringLiteral("Are you sure?")}));
 }
 
 void TestResetSettings::settingsReachReadout()
