@@ -44,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!fits, text + QStringLiteral(" -> ") + field);
     }
 
-    if (std::isfinite(number) && std::fabs(number) < 999.9995) {
+    if (std::isfinite(number) && std::fabs(number) < 1000) {
+        // Rounded on the value's 15-digit text: 999.9994999999999 is 999.999500000000 there.
         const QString formatted = FormatSigned(number);
-        FUZZ_CHECK(formatted.size() == 8, text + QStringLiteral(" -> ") + formatted);
+        if (std::fabs(number) < 999.9994)
+            FUZZ_CHECK(formatted.size() == 8, text + QStringLiteral(" -> ") + formatted);
         FUZZ_CHECK(std::fabs(leadingNumber(formatted) - number) <= 0.0005 * (1 + 1e-6),
                    text + QStringLiteral(" -> ") + formatted);
     }

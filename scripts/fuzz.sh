@@ -22,6 +22,7 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 
 status=0
 for harness in "$build"/fuzz_*; do
+    [ -f "$harness" ] && [ -x "$harness" ] || continue
     name="$(basename "$harness")"
     name="${name#fuzz_}"
     seeds="fuzz/corpus/$name"
