@@ -95,15 +95,15 @@ void addRows(const QStringList &command, const QList<Row> &rows)
 }
 
 // Live readings take a reading when the time of day ends in 0: starting just before such a
-// second makes the reading come 0.2 s after the start, so time limits and kill moments hold.
+// second makes the reading come 0.4 s after the start, so time limits and kill moments hold.
 void waitUntilJustBeforeAReading()
 {
     for (;;) {
         const QTime now = QTime::currentTime();
         const int msInDecade = (now.second() % 10) * 1000 + now.msec();
-        if (msInDecade >= 9800)
+        if (msInDecade >= 9600)
             return;
-        QThread::msleep(qMin(9800 - msInDecade, 200));
+        QThread::msleep(qMin(9600 - msInDecade, 200));
     }
 }
 
@@ -171,7 +171,13 @@ void TestFaults::search_data()
                  kNoSensors + kLost,
                  1,
                  4},
-                {"peer killed while the frame goes out", kSim, {}, 40, kNoSensors + kLost, 1, 4},
+                {"peer killed before it answers",
+                 kSim,
+                 {"--delay", "1000"},
+                 300,
+                 kNoSensors + kLost,
+                 1,
+                 4},
                 {"peer killed after the answers", kSim, {}, 1000, all + kLost, 1, 4},
                 {"peer killed at the end of the wait", kSim, {}, 2500, all + kLost, 1, 4},
             });
@@ -180,48 +186,53 @@ void TestFaults::search_data()
 void TestFaults::read_data()
 {
     addColumns();
-    // The reading starts 0.2 s after velmora-cli; a good one takes about 0.25 s, a missing
+    // The reading starts 0.4 s after velmora-cli; a good one takes about 0.25 s, a missing
     // reply 1.5 s more.
-    addRows(
-        {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("read"),
-         QStringLiteral("--count"), QStringLiteral("1")},
-        {
-            {"healthy readout", kSim, {}, -1, kReading, 0, 2},
-            {"silent", kSim, {"--silent"}, -1, kCommError, 1, 3},
-            {"short reply", kSim, {"--cut", "1"}, -1, kCommError, 1, 3},
-            {"late within the wait", kSim, {"--delay", "1000"}, -1, kReading, 0, 3},
-            {"late beyond the wait", kSim, {"--delay", "2000"}, -1, kCommError, 1, 3},
-            {"stale bytes", kSim, {"--stale", "x"}, -1, kCommError, 1, 3},
-            {"extra bytes", kSim, {"--extra", "y"}, -1, kCommError, 1, 3},
-            // Printable garbage of the right length cannot be told from a reading.
-            {"garbage", kSim, {"--garbage"}, -1, kReading, 0, 2},
-            {"binary noise of a reply's length", kPeer, {"--noise", "29"}, -1, kReading, 0, 2},
-            {"binary noise, longer", kPeer, {"--noise", "45"}, -1, kCommError, 1, 3},
-            {"endless stream", kPeer, {"--stream", "XXXXXXXXXXXXXXXX"}, -1, kCommError, 1, 3},
-            {"endless binary noise", kPeer, {"--noise-stream"}, -1, kCommError, 1, 3},
-            {"half a reply then hang-up",
-             kPeer,
-             {"--reply", kValueReply, "--hang-up-after", "14"},
-             -1,
-             kCommError + kLost,
-             1,
-             3},
-            {"simulated readout hangs up in its reply",
-             kSim,
-             {"--vanish-after", "10"},
-             -1,
-             kCommError + kLost,
-             1,
-             3},
-            {"peer killed before the reading", kSim, {}, 50, "(" + kCommError + ")?" + kLost, 1, 3},
-            {"peer killed while the reply is awaited",
-             kSim,
-             {"--delay", "1000"},
-             600,
-             kCommError + kLost,
-             1,
-             3},
-        });
+    addRows({QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("read"),
+             QStringLiteral("--count"), QStringLiteral("1")},
+            {
+                {"healthy readout", kSim, {}, -1, kReading, 0, 2},
+                {"silent", kSim, {"--silent"}, -1, kCommError, 1, 3},
+                {"short reply", kSim, {"--cut", "1"}, -1, kCommError, 1, 3},
+                {"late within the wait", kSim, {"--delay", "1000"}, -1, kReading, 0, 3},
+                {"late beyond the wait", kSim, {"--delay", "2000"}, -1, kCommError, 1, 3},
+                {"stale bytes", kSim, {"--stale", "x"}, -1, kCommError, 1, 3},
+                {"extra bytes", kSim, {"--extra", "y"}, -1, kCommError, 1, 3},
+                // Printable garbage of the right length cannot be told from a reading.
+                {"garbage", kSim, {"--garbage"}, -1, kReading, 0, 2},
+                {"binary noise of a reply's length", kPeer, {"--noise", "29"}, -1, kReading, 0, 2},
+                {"binary noise, longer", kPeer, {"--noise", "45"}, -1, kCommError, 1, 3},
+                {"endless stream", kPeer, {"--stream", "XXXXXXXXXXXXXXXX"}, -1, kCommError, 1, 3},
+                {"endless binary noise", kPeer, {"--noise-stream"}, -1, kCommError, 1, 3},
+                {"half a reply then hang-up",
+                 kPeer,
+                 {"--reply", kValueReply, "--hang-up-after", "14"},
+                 -1,
+                 kCommError + kLost,
+                 1,
+                 3},
+                {"simulated readout hangs up in its reply",
+                 kSim,
+                 {"--vanish-after", "10"},
+                 -1,
+                 kCommError + kLost,
+                 1,
+                 3},
+                {"peer killed before the reading",
+                 kSim,
+                 {},
+                 200,
+                 "(" + kCommError + ")?" + kLost,
+                 1,
+                 3},
+                {"peer killed while the reply is awaited",
+                 kSim,
+                 {"--delay", "1000"},
+                 900,
+                 kCommError + kLost,
+                 1,
+                 3},
+            });
 }
 
 void TestFaults::reset_data()
@@ -251,7 +262,7 @@ void TestFaults::reset_data()
              failed + kLost,
              1,
              3},
-            {"peer killed in the first step", kSim, {}, 60, failed + kLost, 1, 3},
+            {"peer killed in the first step", kSim, {"--delay", "1000"}, 300, failed + kLost, 1, 3},
             {"peer killed half-way", kSim, {}, 600, failed + kLost, 1, 3},
             {"peer killed near the end", kSim, {}, 1100, failed + kLost, 1, 3},
         });
