@@ -9,12 +9,16 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
 constexpr double kByteTimeoutSeconds = 2.0;
 constexpr qint64 kProgressEveryMs = 100;
+// Characters a wait collects once the line's length is known: 67 ms of the line at 9600 baud.
+constexpr int kBatch = 64;
 // One character on the wire at 9600 baud, ten bits with start and stop bit.
 constexpr double kCharacterSeconds = 10.0 / 9600;
 
@@ -48,16 +52,22 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
         progress(p);
     };
     while (true) {
-        if (link.InBufferCount() == 0 && !link.WaitForInput(kByteTimeoutSeconds, 1)) {
-            report();
-            return Reception::TimedOut;
+        // Before the count is known the line is taken a character at a time; after it, up to
+        // its required end, so the line feed is the last character taken. Waiting for a batch
+        // rather than each character keeps the processor idle while the line streams in; the
+        // line has timed out only when a whole wait brought no character at all. (A line that
+        // ends short of its length costs one such wait before its line feed is seen.)
+        const int want = expected > 0 ? std::clamp(expected - int(line.size()), 1, kBatch) : 1;
+        if (link.InBufferCount() == 0) {
+            link.WaitForInput(kByteTimeoutSeconds, want);
+            if (link.InBufferCount() == 0) {
+                report();
+                return Reception::TimedOut;
+            }
         }
         if (!sinceFirst.isValid())
             sinceFirst.start();
-        // Before the count is known the line is taken a character at a time; after it, up to
-        // its required end, so the line feed is the last character taken.
-        const int want = expected > 0 ? expected - int(line.size()) : 1;
-        const QString chunk = link.Input(std::max(1, std::min(want, link.InBufferCount())));
+        const QString chunk = link.Input(std::min(want, link.InBufferCount()));
         const qsizetype feed = chunk.indexOf(QLatin1Char('\n'));
         // Characters after a line feed belong to no reply; the next query discards them anyway.
         line += feed < 0 ? chunk : chunk.left(feed + 1);
