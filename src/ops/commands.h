@@ -6,6 +6,7 @@
 #include "ops/exchange.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace velmora {
@@ -55,6 +56,33 @@ SettingFrame deleteRecords();
 // ---- Settings windows (address, wire, offsets, reference, invert, clock, stitching) ------
 
 // ---- Grayscale ---------------------------------------------------------------------------
+
+// The pixel store holds this many pixels; a reply announcing more is refused.
+constexpr int kGrayCapacity = 20000;
+// The echo of a pixel-line reply starts after ":" and the two address characters.
+constexpr int kGrayEchoAt = 4;
+
+// One sensor's pixel-line query: its frame, the reply's echo, where the pixel count and the
+// first pixel stand (counted from 1), the characters of a reply besides its 2N pixel digits,
+// and the message shown when the reply fails its check.
+struct GrayReader
+{
+    QString direction;
+    QString body;
+    QString echo;
+    int countAt = 0;
+    int firstPixelAt = 0;
+    int extraLength = 0;
+    QString checkFailedText;
+
+    // Characters of a reply announcing `count` pixels, CR LF included.
+    int requiredLength(int count) const { return 2 * count + extraLength; }
+};
+
+// The readers of "X", "Y", "Z1" and "Z2" in that order.
+const QList<GrayReader> &grayReaders();
+// The reader of a direction, or nullptr when no sensor has that name.
+const GrayReader *grayReader(const QString &direction);
 
 // ---- Calibration -------------------------------------------------------------------------
 
