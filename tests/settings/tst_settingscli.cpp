@@ -124,6 +124,16 @@ void TestSettingsCli::commands_data()
                                    << question << 1;
     QTest::newRow("clock set at 250") << bus << QStringList{"--yes", "--address", "250", "clock", "set"}
                                       << QByteArray() << "Address Error\n" << 1;
+    if (!velmora::isUserEdition()) {
+        QTest::newRow("stitch query") << bus << at5 + QStringList{"stitch", "query"}
+                                      << QByteArray() << "Y-Direction stitching location is 0250\n"
+                                      << 0;
+        QTest::newRow("stitch set ABCD") << bus << at5 + QStringList{"stitch", "set", "ABCD"}
+                                         << QByteArray() << "SetOK!\n" << 0;
+        QTest::newRow("stitch set 12:4") << bus << at5 + QStringList{"stitch", "set", "12:4"}
+                                         << QByteArray()
+                                         << "Location input error, pls input 4 numbers\n" << 1;
+    }
     QTest::newRow("port lost") << bus + QStringList{"--vanish-after", "5"}
                                << at5 + QStringList{"offset", "set", "x", "1"} << QByteArray()
                                << "Comm Error\\nThe Commport is error,please change!\\n(.+\\n)?"
