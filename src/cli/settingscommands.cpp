@@ -60,8 +60,8 @@ bool offered(Context &context, bool needsY, bool needsZ, const QString &word)
 {
     const Instrument instrument = context.link.instrument();
     if ((needsY && !instrument.hasY()) || (needsZ && !instrument.hasZ())) {
-        context.err << "velmora-cli: instrument type " << context.link.InstrumentType
-                    << " has no " << word << " row\n";
+        context.err << "velmora-cli: instrument type " << context.link.InstrumentType << " has no "
+                    << word << " row\n";
         context.err.flush();
         return false;
     }
@@ -93,9 +93,9 @@ std::optional<Run> parseAddress(const QStringList &arguments)
 std::optional<Run> parseWire(const QStringList &arguments)
 {
     if (arguments == QStringList{QStringLiteral("query")})
-        return Run([](Context &context) { return outcomeOf(queryWireParameters(targetOf(context))); });
-    if ((arguments.size() != 3 && arguments.size() != 5) ||
-        arguments.at(0) != QLatin1String("set"))
+        return Run(
+            [](Context &context) { return outcomeOf(queryWireParameters(targetOf(context))); });
+    if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
     // The field edition hides the self-calibration list; its set always writes "on".
     bool selfCalibration = true;

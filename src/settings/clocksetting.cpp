@@ -12,9 +12,8 @@ QString clockQuestion(const QString &reply)
 {
     const QString date = QStringLiteral("20") + replyField(reply, 6, 2) + QStringLiteral("-") +
                          replyField(reply, 8, 2) + QStringLiteral("-") + replyField(reply, 10, 2);
-    const QString time = replyField(reply, 12, 2) + QStringLiteral(":") +
-                         replyField(reply, 14, 2) + QStringLiteral(":") +
-                         replyField(reply, 16, 2);
+    const QString time = replyField(reply, 12, 2) + QStringLiteral(":") + replyField(reply, 14, 2) +
+                         QStringLiteral(":") + replyField(reply, 16, 2);
     return QStringLiteral("Current time is ") + printableText(date) + QStringLiteral("  ") +
            printableText(time) + QStringLiteral(".") + kMessageLineBreak +
            QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");

@@ -14,7 +14,7 @@ inline const QString kClockSetOkText = QStringLiteral("Set OK");
 inline const QString kClockSetErrorText = QStringLiteral("Set Error");
 
 enum class ClockOutcome {
-    NotSent,  // a check refused ("CommPort not Opened", "Address Error")
+    NotSent,   // a check refused ("CommPort not Opened", "Address Error")
     CommError, // the clock could not be read; nothing set
     Declined,  // the question was answered No
     SetError,  // the set frame's reply did not arrive in full

@@ -25,8 +25,7 @@ Form4::Form4(WindowContext &context, QWidget *parent)
     : SettingsDialog(context, parent, "Form4", QStringLiteral("Invert and Swap"))
 {
     const auto group = [this](const char *name, const QString &caption, const char *listName,
-                              QPushButton *queryButton, QPushButton *setButton,
-                              QComboBox **list) {
+                              QPushButton *queryButton, QPushButton *setButton, QComboBox **list) {
         auto *frame = new QGroupBox(caption, this);
         frame->setObjectName(QLatin1String(name));
         *list = new QComboBox(frame);
@@ -54,14 +53,13 @@ Form4::Form4(WindowContext &context, QWidget *parent)
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
 
-    Frame1 = group("Frame1", QStringLiteral("X Direction"), "Combo1", Command1[0], Command2[0],
-                   &Combo1);
-    Frame2 = group("Frame2", QStringLiteral("Y Direction"), "Combo2", Command1[1], Command2[1],
-                   &Combo2);
-    Frame4 = group("Frame4", QStringLiteral("Swap X and Y"), "Combo4", Command3, Command4,
-                   &Combo4);
-    Frame3 = group("Frame3", QStringLiteral("Z Direction"), "Combo3", Command1[2], Command2[2],
-                   &Combo3);
+    Frame1 =
+        group("Frame1", QStringLiteral("X Direction"), "Combo1", Command1[0], Command2[0], &Combo1);
+    Frame2 =
+        group("Frame2", QStringLiteral("Y Direction"), "Combo2", Command1[1], Command2[1], &Combo2);
+    Frame4 = group("Frame4", QStringLiteral("Swap X and Y"), "Combo4", Command3, Command4, &Combo4);
+    Frame3 =
+        group("Frame3", QStringLiteral("Z Direction"), "Combo3", Command1[2], Command2[2], &Combo3);
     int row = 0;
     for (QGroupBox *frame : {Frame1, Frame2, Frame4, Frame3})
         m_grid->addWidget(frame, row++, 0);

@@ -46,8 +46,8 @@ public:
     QPushButton *Command8;
 
 protected:
-    OffsetWindow(WindowContext &context, QWidget *parent, const char *name,
-                 const QString &caption, const QString &hint);
+    OffsetWindow(WindowContext &context, QWidget *parent, const char *name, const QString &caption,
+                 const QString &hint);
 
     // The box of an axis.
     QLineEdit *axisBox(Axis axis) const;

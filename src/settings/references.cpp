@@ -62,9 +62,9 @@ std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
     const std::optional<QString> value = currentValue(target, axis);
     if (!value)
         return std::nullopt;
-    target.prompter().result(
-        offsetWording(axis) + printableText(offset) + QStringLiteral("!"),
-        referenceDifferenceWording(axis) + differenceText(*value, offset) + QStringLiteral("!"));
+    target.prompter().result(offsetWording(axis) + printableText(offset) + QStringLiteral("!"),
+                             referenceDifferenceWording(axis) + differenceText(*value, offset) +
+                                 QStringLiteral("!"));
     return printableText(offset);
 }
 

@@ -14,7 +14,8 @@
 namespace velmora {
 
 SetWire::SetWire(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "SetWire", QStringLiteral("Set Wire and Calibration Parameter"))
+    : SettingsDialog(context, parent, "SetWire",
+                     QStringLiteral("Set Wire and Calibration Parameter"))
 {
     Label3 = label("Label3", QStringLiteral("Pendulum Addr"));
     SensorNo = box("SensorNo");

@@ -30,8 +30,8 @@ std::optional<QString> queryStitching(const ReadoutTarget &target)
     const std::optional<QString> reply = target.query(commands::queryStitching());
     if (!reply)
         return std::nullopt;
-    const QString location = printableText(
-        replyField(*reply, commands::kStitchingPosition, commands::kStitchingLength));
+    const QString location =
+        printableText(replyField(*reply, commands::kStitchingPosition, commands::kStitchingLength));
     target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
     return location;
 }

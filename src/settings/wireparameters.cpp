@@ -48,8 +48,8 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
         prompter.message(kPermittedErrorInputErrorText);
         return false;
     }
-    const std::optional<Exchange> exchange = target.run(
-        commands::setWire(diameterField, errorField, selfCalibration).withoutDiscard());
+    const std::optional<Exchange> exchange =
+        target.run(commands::setWire(diameterField, errorField, selfCalibration).withoutDiscard());
     if (!exchange)
         return false;
     if (!requireReply(*exchange, prompter))

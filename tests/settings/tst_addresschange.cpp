@@ -30,9 +30,12 @@ void TestAddressChange::changes_data()
     QTest::addColumn<QString>("newText");
     QTest::addColumn<int>("newAddress");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("1 to 12") << "1" << "12" << 12 << ":01020CFF\r\n";
-    QTest::newRow("1 to 249") << "1" << "249" << 249 << ":0102F9FF\r\n";
-    QTest::newRow("blanks and fraction") << " 200 " << "17.5" << 18 << ":C80212FF\r\n";
+    QTest::newRow("1 to 12") << "1"
+                             << "12" << 12 << ":01020CFF\r\n";
+    QTest::newRow("1 to 249") << "1"
+                              << "249" << 249 << ":0102F9FF\r\n";
+    QTest::newRow("blanks and fraction") << " 200 "
+                                         << "17.5" << 18 << ":C80212FF\r\n";
 }
 
 void TestAddressChange::changes()
@@ -60,18 +63,30 @@ void TestAddressChange::inputErrorsSendNothing_data()
     QTest::addColumn<QString>("oldText");
     QTest::addColumn<QString>("newText");
     QTest::addColumn<QString>("message");
-    QTest::newRow("new 250") << "1" << "250" << kNewAddressErrorText;
-    QTest::newRow("new empty") << "1" << "" << kNewAddressErrorText;
-    QTest::newRow("new blank") << "1" << "   " << kNewAddressErrorText;
-    QTest::newRow("new negative") << "1" << "-3" << kNewAddressErrorText;
-    QTest::newRow("new huge") << "1" << "1e40" << kNewAddressErrorText;
-    QTest::newRow("new 1e3") << "1" << "1e3" << kNewAddressErrorText;
-    QTest::newRow("old 300, new 0: old first") << "300" << "0" << kOldAddressErrorText;
-    QTest::newRow("old letters") << "abc" << "5" << kOldAddressErrorText;
-    QTest::newRow("old empty") << "" << "5" << kOldAddressErrorText;
-    QTest::newRow("old fraction below 1") << "0.4" << "5" << kOldAddressErrorText;
-    QTest::newRow("same after rounding") << "5" << "5.4" << kSameAddressText;
-    QTest::newRow("same, exponent") << "10" << "1e1" << kSameAddressText;
+    QTest::newRow("new 250") << "1"
+                             << "250" << kNewAddressErrorText;
+    QTest::newRow("new empty") << "1"
+                               << "" << kNewAddressErrorText;
+    QTest::newRow("new blank") << "1"
+                               << "   " << kNewAddressErrorText;
+    QTest::newRow("new negative") << "1"
+                                  << "-3" << kNewAddressErrorText;
+    QTest::newRow("new huge") << "1"
+                              << "1e40" << kNewAddressErrorText;
+    QTest::newRow("new 1e3") << "1"
+                             << "1e3" << kNewAddressErrorText;
+    QTest::newRow("old 300, new 0: old first") << "300"
+                                               << "0" << kOldAddressErrorText;
+    QTest::newRow("old letters") << "abc"
+                                 << "5" << kOldAddressErrorText;
+    QTest::newRow("old empty") << ""
+                               << "5" << kOldAddressErrorText;
+    QTest::newRow("old fraction below 1") << "0.4"
+                                          << "5" << kOldAddressErrorText;
+    QTest::newRow("same after rounding") << "5"
+                                         << "5.4" << kSameAddressText;
+    QTest::newRow("same, exponent") << "10"
+                                    << "1e1" << kSameAddressText;
 }
 
 void TestAddressChange::inputErrorsSendNothing()

@@ -91,16 +91,16 @@ void TestClockSetting::failures_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("questions");
-    QTest::newRow("read unanswered") << silentReply(0, 1) << int(ClockOutcome::CommError)
-                                     << QStringList{"Comm Error"} << 0;
+    QTest::newRow("read unanswered")
+        << silentReply(0, 1) << int(ClockOutcome::CommError) << QStringList{"Comm Error"} << 0;
     QTest::newRow("read short") << shortReply(1) << int(ClockOutcome::CommError)
                                 << QStringList{"Comm Error"} << 0;
-    QTest::newRow("set unanswered") << silentReply(1, 1) << int(ClockOutcome::SetError)
-                                    << QStringList{"Set Error"} << 1;
+    QTest::newRow("set unanswered")
+        << silentReply(1, 1) << int(ClockOutcome::SetError) << QStringList{"Set Error"} << 1;
     QTest::newRow("set garbage") << garbageReply(1) << int(ClockOutcome::Done)
                                  << QStringList{"Set OK"} << 1;
-    QTest::newRow("port lost in the set") << vanishing(3, 1) << int(ClockOutcome::SetError)
-                                          << QStringList{"Set Error"} << 1;
+    QTest::newRow("port lost in the set")
+        << vanishing(3, 1) << int(ClockOutcome::SetError) << QStringList{"Set Error"} << 1;
 }
 
 void TestClockSetting::failures()

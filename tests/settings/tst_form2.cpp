@@ -43,12 +43,17 @@ void TestForm2::okButton_data()
     QTest::addColumn<QString>("newText");
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<QString>("message");
-    QTest::newRow("1 to 12") << "1" << "12" << QStringList{":01020CFF\r\n"} << kAddressChangedText;
-    QTest::newRow("absent readout") << "7" << "12" << QStringList{":07020CFF\r\n"}
-                                    << kAddressChangeFailedText;
-    QTest::newRow("new 250") << "1" << "250" << QStringList{} << kNewAddressErrorText;
-    QTest::newRow("old 300") << "300" << "0" << QStringList{} << kOldAddressErrorText;
-    QTest::newRow("same") << "5" << "5.4" << QStringList{} << kSameAddressText;
+    QTest::newRow("1 to 12") << "1"
+                             << "12" << QStringList{":01020CFF\r\n"} << kAddressChangedText;
+    QTest::newRow("absent readout")
+        << "7"
+        << "12" << QStringList{":07020CFF\r\n"} << kAddressChangeFailedText;
+    QTest::newRow("new 250") << "1"
+                             << "250" << QStringList{} << kNewAddressErrorText;
+    QTest::newRow("old 300") << "300"
+                             << "0" << QStringList{} << kOldAddressErrorText;
+    QTest::newRow("same") << "5"
+                          << "5.4" << QStringList{} << kSameAddressText;
 }
 
 void TestForm2::okButton()

@@ -80,10 +80,14 @@ void TestForm4::queries_data()
     QTest::addColumn<int>("button"); // 0..2 invert index, 3 swap
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("message");
-    QTest::newRow("X on") << 0 << ":017704FF\r\n" << "X direction invert function opened!";
-    QTest::newRow("Y on") << 1 << ":017706FF\r\n" << "Y direction invert function opened!";
-    QTest::newRow("Z on") << 2 << ":017708FF\r\n" << "Z direction invert function opened!";
-    QTest::newRow("swap on") << 3 << ":017702FF\r\n" << "X and Y has swaped!";
+    QTest::newRow("X on") << 0 << ":017704FF\r\n"
+                          << "X direction invert function opened!";
+    QTest::newRow("Y on") << 1 << ":017706FF\r\n"
+                          << "Y direction invert function opened!";
+    QTest::newRow("Z on") << 2 << ":017708FF\r\n"
+                          << "Z direction invert function opened!";
+    QTest::newRow("swap on") << 3 << ":017702FF\r\n"
+                             << "X and Y has swaped!";
 }
 
 void TestForm4::queries()
@@ -125,12 +129,16 @@ void TestForm4::sets_data()
     QTest::addColumn<sim::Faults>("faults");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Y True") << 1 << 0 << sim::Faults{} << ":01770501FF\r\n" << "Set OK!";
-    QTest::newRow("X False") << 0 << 1 << sim::Faults{} << ":01770300FF\r\n" << "Set OK!";
-    QTest::newRow("swap True") << 3 << 0 << sim::Faults{} << ":01770101FF\r\n" << "Set OK!";
+    QTest::newRow("Y True") << 1 << 0 << sim::Faults{} << ":01770501FF\r\n"
+                            << "Set OK!";
+    QTest::newRow("X False") << 0 << 1 << sim::Faults{} << ":01770300FF\r\n"
+                             << "Set OK!";
+    QTest::newRow("swap True") << 3 << 0 << sim::Faults{} << ":01770101FF\r\n"
+                               << "Set OK!";
     QTest::newRow("Y, not echoed") << 1 << 0 << wrongEcho(5) << ":01770501FF\r\n"
                                    << "Set Failed!";
-    QTest::newRow("Z, silent") << 2 << 0 << silentReply() << ":01770701FF\r\n" << "Comm Error";
+    QTest::newRow("Z, silent") << 2 << 0 << silentReply() << ":01770701FF\r\n"
+                               << "Comm Error";
 }
 
 void TestForm4::sets()

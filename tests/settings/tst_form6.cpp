@@ -52,8 +52,8 @@ void TestForm6::setButton_data()
                           << "SetOK!";
     QTest::newRow("ABCD") << "ABCD" << sim::Faults{} << QStringList{":017821ABCDFF\r\n"}
                           << "SetOK!";
-    QTest::newRow("not echoed") << "0250" << wrongEcho(11)
-                                << QStringList{":0178210250FF\r\n"} << "Set Failed!";
+    QTest::newRow("not echoed") << "0250" << wrongEcho(11) << QStringList{":0178210250FF\r\n"}
+                                << "Set Failed!";
     QTest::newRow("250") << "250" << sim::Faults{} << QStringList{} << kLocationInputErrorText;
     QTest::newRow("colon") << "0:50" << sim::Faults{} << QStringList{} << kLocationInputErrorText;
 }

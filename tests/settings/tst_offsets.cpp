@@ -93,20 +93,32 @@ void TestOffsets::offsetSetFrames_data()
     QTest::addColumn<Axis>("axis");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("X 1.234") << Axis::X << "1.234" << ":0171+1.23400FF\r\n";
-    QTest::newRow("X 9.5") << Axis::X << "9.5" << ":0171+9.50000FF\r\n";
-    QTest::newRow("X 10") << Axis::X << "10" << ":0171+10.0000FF\r\n";
-    QTest::newRow("X 9.999996 rounds into the next range")
-        << Axis::X << "9.999996" << ":0171+10.0000FF\r\n";
-    QTest::newRow("X 99.99") << Axis::X << "99.99" << ":0171+99.9900FF\r\n";
-    QTest::newRow("X 100") << Axis::X << "100" << ":0171+100.000FF\r\n";
-    QTest::newRow("X 999.999") << Axis::X << "999.999" << ":0171+999.999FF\r\n";
-    QTest::newRow("Y -10") << Axis::Y << "-10" << ":0173-10.0000FF\r\n";
-    QTest::newRow("Y -0.5") << Axis::Y << "-0.5" << ":0173-0.50000FF\r\n";
-    QTest::newRow("Y empty") << Axis::Y << "" << ":0173+0.00000FF\r\n";
-    QTest::newRow("Y letters") << Axis::Y << "abc" << ":0173+0.00000FF\r\n";
-    QTest::newRow("Z -100") << Axis::Z << "-100" << ":017805-100.000FF\r\n";
-    QTest::newRow("Z exponent") << Axis::Z << "1.5e1" << ":017805+15.0000FF\r\n";
+    QTest::newRow("X 1.234") << Axis::X << "1.234"
+                             << ":0171+1.23400FF\r\n";
+    QTest::newRow("X 9.5") << Axis::X << "9.5"
+                           << ":0171+9.50000FF\r\n";
+    QTest::newRow("X 10") << Axis::X << "10"
+                          << ":0171+10.0000FF\r\n";
+    QTest::newRow("X 9.999996 rounds into the next range") << Axis::X << "9.999996"
+                                                           << ":0171+10.0000FF\r\n";
+    QTest::newRow("X 99.99") << Axis::X << "99.99"
+                             << ":0171+99.9900FF\r\n";
+    QTest::newRow("X 100") << Axis::X << "100"
+                           << ":0171+100.000FF\r\n";
+    QTest::newRow("X 999.999") << Axis::X << "999.999"
+                               << ":0171+999.999FF\r\n";
+    QTest::newRow("Y -10") << Axis::Y << "-10"
+                           << ":0173-10.0000FF\r\n";
+    QTest::newRow("Y -0.5") << Axis::Y << "-0.5"
+                            << ":0173-0.50000FF\r\n";
+    QTest::newRow("Y empty") << Axis::Y << ""
+                             << ":0173+0.00000FF\r\n";
+    QTest::newRow("Y letters") << Axis::Y << "abc"
+                               << ":0173+0.00000FF\r\n";
+    QTest::newRow("Z -100") << Axis::Z << "-100"
+                            << ":017805-100.000FF\r\n";
+    QTest::newRow("Z exponent") << Axis::Z << "1.5e1"
+                                << ":017805+15.0000FF\r\n";
 }
 
 void TestOffsets::offsetSetFrames()
@@ -126,14 +138,25 @@ void TestOffsets::offsetRefused_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
-    QTest::newRow("1000") << "1" << "1000" << kOffsetInputErrorText;
-    QTest::newRow("-1000") << "1" << "-1000" << kOffsetInputErrorText;
-    QTest::newRow("999.9996 rounds to 1000") << "1" << "999.9996" << kOffsetInputErrorText;
-    QTest::newRow("1e3") << "1" << "1e3" << kOffsetInputErrorText;
-    QTest::newRow("1e40") << "1" << "1e40" << kOffsetInputErrorText;
-    QTest::newRow("address 300") << "300" << "1.0" << "Address Error";
-    QTest::newRow("address empty") << "" << "1.0" << "Address Error";
-    QTest::newRow("address -1") << "-1" << "1.0" << "Address Error";
+    QTest::newRow("1000") << "1"
+                          << "1000" << kOffsetInputErrorText;
+    QTest::newRow("-1000") << "1"
+                           << "-1000" << kOffsetInputErrorText;
+    QTest::newRow("999.9996 rounds to 1000") << "1"
+                                             << "999.9996" << kOffsetInputErrorText;
+    QTest::newRow("1e3") << "1"
+                         << "1e3" << kOffsetInputErrorText;
+    QTest::newRow("1e40") << "1"
+                          << "1e40" << kOffsetInputErrorText;
+    QTest::newRow("address 300") << "300"
+                                 << "1.0"
+                                 << "Address Error";
+    QTest::newRow("address empty") << ""
+                                   << "1.0"
+                                   << "Address Error";
+    QTest::newRow("address -1") << "-1"
+                                << "1.0"
+                                << "Address Error";
 }
 
 void TestOffsets::offsetRefused()

@@ -74,13 +74,13 @@ void TestReferences::setX()
     FrameTimes times(sim);
     RecordingPrompter prompter;
     QVERIFY(setReference(ReadoutTarget(sim.link, "1", prompter), Axis::X, "10.000"));
-    QCOMPARE(sim.frames(),
-             framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
+    QCOMPARE(sim.frames(), framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
     QCOMPARE(prompter.messages(),
              QStringList{"Set OK!The current value is +012.345, the Internal Offset Value is "
                          "-2.34500."});
     QCOMPARE(sim.bus().readout(1)->offset(sim::Axis::X), -2.345);
-    QVERIFY2(times.gap(0, 1) >= 2.0 && times.gap(0, 1) < 2.5, qPrintable(QString::number(times.gap(0, 1))));
+    QVERIFY2(times.gap(0, 1) >= 2.0 && times.gap(0, 1) < 2.5,
+             qPrintable(QString::number(times.gap(0, 1))));
 }
 
 void TestReferences::setSequences_data()
@@ -94,11 +94,11 @@ void TestReferences::setSequences_data()
                                << QStringList{"73+0.00000FF", "2101FF", "73+5.00000FF"} << 2.0
                                << 0.0;
     QTest::newRow("X, type 3 reads Z too")
-        << 3 << Axis::X << QStringList{"71+0.00000FF", "2101FF", "2102FF", "71+5.00000FF"}
-        << 2.0 << 0.0;
+        << 3 << Axis::X << QStringList{"71+0.00000FF", "2101FF", "2102FF", "71+5.00000FF"} << 2.0
+        << 0.0;
     QTest::newRow("Z, type 3") << 3 << Axis::Z
-                               << QStringList{"7805+0.00000FF", "2102FF", "7805+5.00000FF"}
-                               << 2.0 << 1.0;
+                               << QStringList{"7805+0.00000FF", "2102FF", "7805+5.00000FF"} << 2.0
+                               << 1.0;
 }
 
 void TestReferences::setSequences()
@@ -110,8 +110,8 @@ void TestReferences::setSequences()
     QFETCH(double, zPause);
     SimBus sim({1}, type);
     // Every reading reply reads 10 in both of its fields.
-    const QByteArray reading = axis == Axis::Z ? ":012102+010.000+010.00000FF\r\n"
-                                               : ":012101+010.000+010.00000FF\r\n";
+    const QByteArray reading =
+        axis == Axis::Z ? ":012102+010.000+010.00000FF\r\n" : ":012101+010.000+010.00000FF\r\n";
     answerWith(sim, 1, axis == Axis::Z ? "2102FF" : "2101FF", reading);
     FrameTimes times(sim);
     RecordingPrompter prompter;
@@ -119,7 +119,8 @@ void TestReferences::setSequences()
     QCOMPARE(sim.frames(), framesTo("01", bodies));
     QVERIFY(times.gap(0, 1) >= settle && times.gap(0, 1) < settle + 0.5);
     const double beforeSet = times.gap(bodies.size() - 2, bodies.size() - 1);
-    QVERIFY2(beforeSet >= zPause && beforeSet < zPause + 0.5, qPrintable(QString::number(beforeSet)));
+    QVERIFY2(beforeSet >= zPause && beforeSet < zPause + 0.5,
+             qPrintable(QString::number(beforeSet)));
     QCOMPARE(prompter.messages().size(), 1);
     QVERIFY(prompter.messages().first().startsWith(
         "Set OK!The current value is +010.000, the Internal Offset Value is +5.00000."));
@@ -153,11 +154,18 @@ void TestReferences::setRefused_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
-    QTest::newRow("reference 1000") << "1" << "1000" << kReferenceInputErrorText;
-    QTest::newRow("reference 1e40") << "1" << "1e40" << kReferenceInputErrorText;
-    QTest::newRow("reference -999.9999") << "1" << "-999.9999" << kReferenceInputErrorText;
-    QTest::newRow("address 300") << "300" << "10" << "Address Error";
-    QTest::newRow("address 1e3") << "1e3" << "10" << "Address Error";
+    QTest::newRow("reference 1000") << "1"
+                                    << "1000" << kReferenceInputErrorText;
+    QTest::newRow("reference 1e40") << "1"
+                                    << "1e40" << kReferenceInputErrorText;
+    QTest::newRow("reference -999.9999") << "1"
+                                         << "-999.9999" << kReferenceInputErrorText;
+    QTest::newRow("address 300") << "300"
+                                 << "10"
+                                 << "Address Error";
+    QTest::newRow("address 1e3") << "1e3"
+                                 << "10"
+                                 << "Address Error";
 }
 
 void TestReferences::setRefused()
@@ -187,16 +195,15 @@ void TestReferences::setStopsAtFailure_data()
                                      << QStringList{"73+0.00000FF", "2101FF"} << "Comm Error";
     QTest::newRow("Z reading short") << Axis::Z << shortReply(1, 1) << QByteArray()
                                      << QStringList{"7805+0.00000FF", "2102FF"} << "Comm Error";
-    QTest::newRow("offset too large") << Axis::X << sim::Faults{}
-                                      << QByteArray(":012101-012.000+010.00000FF\r\n")
-                                      << QStringList{"71+0.00000FF", "2101FF", "2102FF"}
-                                      << kReferenceInputErrorText;
-    QTest::newRow("set unanswered") << Axis::X << silentReply(3, 1) << QByteArray()
-                                    << QStringList{"71+0.00000FF", "2101FF", "2102FF", "71"}
-                                    << "Comm Error";
-    QTest::newRow("port lost in the reading") << Axis::X << vanishing(10, 1) << QByteArray()
-                                              << QStringList{"71+0.00000FF", "2101FF"}
-                                              << "Comm Error";
+    QTest::newRow("offset too large")
+        << Axis::X << sim::Faults{} << QByteArray(":012101-012.000+010.00000FF\r\n")
+        << QStringList{"71+0.00000FF", "2101FF", "2102FF"} << kReferenceInputErrorText;
+    QTest::newRow("set unanswered")
+        << Axis::X << silentReply(3, 1) << QByteArray()
+        << QStringList{"71+0.00000FF", "2101FF", "2102FF", "71"} << "Comm Error";
+    QTest::newRow("port lost in the reading")
+        << Axis::X << vanishing(10, 1) << QByteArray() << QStringList{"71+0.00000FF", "2101FF"}
+        << "Comm Error";
 }
 
 void TestReferences::setStopsAtFailure()
@@ -290,10 +297,18 @@ void TestReferences::differenceText_data()
     QTest::addColumn<QString>("reading");
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << "+011.500" << "+1.50000" << "10";
-    QTest::newRow("decimals") << "+012.345" << "+10.0000" << "2.345";
-    QTest::newRow("negative") << "-001.000" << "+0.50000" << "-1.5";
-    QTest::newRow("below one") << "+000.250" << "+0.00000" << "0.25";
+    QTest::newRow("whole") << "+011.500"
+                           << "+1.50000"
+                           << "10";
+    QTest::newRow("decimals") << "+012.345"
+                              << "+10.0000"
+                              << "2.345";
+    QTest::newRow("negative") << "-001.000"
+                              << "+0.50000"
+                              << "-1.5";
+    QTest::newRow("below one") << "+000.250"
+                               << "+0.00000"
+                               << "0.25";
 }
 
 void TestReferences::differenceText()

@@ -66,16 +66,26 @@ void TestSetWire::setButton_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<QString>("message");
-    QTest::newRow("worked frame") << "1" << "1.5" << "0.3"
-                                  << QStringList{":01671503010000FF\r\n"} << kWireSetOkText;
-    QTest::newRow("own address box") << "18" << "2" << "0.5"
-                                     << QStringList{":12672005010000FF\r\n"} << kWireSetOkText;
-    QTest::newRow("empty address") << "" << "" << "" << QStringList{} << "Address Error";
-    QTest::newRow("address 300") << "300" << "1.5" << "0.3" << QStringList{} << "Address Error";
-    QTest::newRow("diameter 10") << "1" << "10" << "0.3" << QStringList{}
-                                 << kDiameterInputErrorText;
-    QTest::newRow("error letters") << "1" << "1.5" << "abc" << QStringList{}
-                                   << kPermittedErrorInputErrorText;
+    QTest::newRow("worked frame") << "1"
+                                  << "1.5"
+                                  << "0.3" << QStringList{":01671503010000FF\r\n"}
+                                  << kWireSetOkText;
+    QTest::newRow("own address box")
+        << "18"
+        << "2"
+        << "0.5" << QStringList{":12672005010000FF\r\n"} << kWireSetOkText;
+    QTest::newRow("empty address") << ""
+                                   << ""
+                                   << "" << QStringList{} << "Address Error";
+    QTest::newRow("address 300") << "300"
+                                 << "1.5"
+                                 << "0.3" << QStringList{} << "Address Error";
+    QTest::newRow("diameter 10") << "1"
+                                 << "10"
+                                 << "0.3" << QStringList{} << kDiameterInputErrorText;
+    QTest::newRow("error letters") << "1"
+                                   << "1.5"
+                                   << "abc" << QStringList{} << kPermittedErrorInputErrorText;
 }
 
 void TestSetWire::setButton()

@@ -29,16 +29,25 @@ void TestStitching::location_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("location");
-    QTest::newRow("0250 with a blank before") << " 0250" << "0250";
-    QTest::newRow("blanks around") << "  1234  " << "1234";
-    QTest::newRow("ABCD") << "ABCD" << "ABCD";
-    QTest::newRow("blank inside") << "12 4" << "12 4";
-    QTest::newRow("250") << "250" << "";
-    QTest::newRow("02500") << "02500" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("colon starts a frame") << "12:4" << "";
+    QTest::newRow("0250 with a blank before") << " 0250"
+                                              << "0250";
+    QTest::newRow("blanks around") << "  1234  "
+                                   << "1234";
+    QTest::newRow("ABCD") << "ABCD"
+                          << "ABCD";
+    QTest::newRow("blank inside") << "12 4"
+                                  << "12 4";
+    QTest::newRow("250") << "250"
+                         << "";
+    QTest::newRow("02500") << "02500"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("colon starts a frame") << "12:4"
+                                          << "";
     QTest::newRow("not ASCII") << QString::fromUtf8("12\xc3\xa94") << "";
-    QTest::newRow("tab") << "12\t4" << "";
+    QTest::newRow("tab") << "12\t4"
+                         << "";
 }
 
 void TestStitching::location()

@@ -36,12 +36,18 @@ void TestWireParameters::setFrames_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("selfCalibration");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("1.5, 0.3, yes") << "1.5" << "0.3" << true << ":01671503010000FF\r\n";
-    QTest::newRow("exactly 0") << "0" << "0.3" << false << ":01670003000000FF\r\n";
-    QTest::newRow("0.04 rounds to 00") << "0.04" << "0.3" << true << ":01670003010000FF\r\n";
-    QTest::newRow("1.55 rounds up") << "1.55" << "0.25" << true << ":01671603010000FF\r\n";
-    QTest::newRow("9.94 is the largest") << "9.94" << "9.9" << true << ":01679999010000FF\r\n";
-    QTest::newRow("exponent") << "2e-1" << " 1.0" << true << ":01670210010000FF\r\n";
+    QTest::newRow("1.5, 0.3, yes") << "1.5"
+                                   << "0.3" << true << ":01671503010000FF\r\n";
+    QTest::newRow("exactly 0") << "0"
+                               << "0.3" << false << ":01670003000000FF\r\n";
+    QTest::newRow("0.04 rounds to 00") << "0.04"
+                                       << "0.3" << true << ":01670003010000FF\r\n";
+    QTest::newRow("1.55 rounds up") << "1.55"
+                                    << "0.25" << true << ":01671603010000FF\r\n";
+    QTest::newRow("9.94 is the largest") << "9.94"
+                                         << "9.9" << true << ":01679999010000FF\r\n";
+    QTest::newRow("exponent") << "2e-1"
+                              << " 1.0" << true << ":01670210010000FF\r\n";
 }
 
 void TestWireParameters::setFrames()
@@ -67,25 +73,67 @@ void TestWireParameters::setRefusesInput_data()
     QTest::addColumn<QString>("message");
     const QString dia = kDiameterInputErrorText;
     const QString err = kPermittedErrorInputErrorText;
-    QTest::newRow("all empty: address only") << "" << "" << "" << "Address Error";
-    QTest::newRow("address 300") << "300" << "1.5" << "0.3" << "Address Error";
-    QTest::newRow("address 0") << "0" << "1.5" << "0.3" << "Address Error";
-    QTest::newRow("address letters") << "x" << "1.5" << "0.3" << "Address Error";
-    QTest::newRow("diameter 0.0") << "1" << "0.0" << "0.3" << dia;
-    QTest::newRow("diameter letters") << "1" << "abc" << "0.3" << dia;
-    QTest::newRow("diameter empty") << "1" << "" << "0.3" << dia;
-    QTest::newRow("diameter blank") << "1" << "  " << "0.3" << dia;
-    QTest::newRow("diameter 10") << "1" << "10" << "0.3" << dia;
-    QTest::newRow("diameter 9.96 rounds to 100") << "1" << "9.96" << "0.3" << dia;
-    QTest::newRow("diameter negative") << "1" << "-1.5" << "0.3" << dia;
-    QTest::newRow("diameter 1e3") << "1" << "1e3" << "0.3" << dia;
-    QTest::newRow("diameter beyond single precision") << "1" << "1e40" << "0.3" << dia;
-    QTest::newRow("both bad: diameter first") << "1" << "x" << "x" << dia;
-    QTest::newRow("error letters") << "1" << "1.5" << "abc" << err;
-    QTest::newRow("error 0.0") << "1" << "1.5" << "0.0" << err;
-    QTest::newRow("error 12") << "1" << "1.5" << "12" << err;
-    QTest::newRow("error negative") << "1" << "1.5" << "-0.3" << err;
-    QTest::newRow("error huge") << "1" << "1.5" << "1e40" << err;
+    QTest::newRow("all empty: address only") << ""
+                                             << ""
+                                             << ""
+                                             << "Address Error";
+    QTest::newRow("address 300") << "300"
+                                 << "1.5"
+                                 << "0.3"
+                                 << "Address Error";
+    QTest::newRow("address 0") << "0"
+                               << "1.5"
+                               << "0.3"
+                               << "Address Error";
+    QTest::newRow("address letters") << "x"
+                                     << "1.5"
+                                     << "0.3"
+                                     << "Address Error";
+    QTest::newRow("diameter 0.0") << "1"
+                                  << "0.0"
+                                  << "0.3" << dia;
+    QTest::newRow("diameter letters") << "1"
+                                      << "abc"
+                                      << "0.3" << dia;
+    QTest::newRow("diameter empty") << "1"
+                                    << ""
+                                    << "0.3" << dia;
+    QTest::newRow("diameter blank") << "1"
+                                    << "  "
+                                    << "0.3" << dia;
+    QTest::newRow("diameter 10") << "1"
+                                 << "10"
+                                 << "0.3" << dia;
+    QTest::newRow("diameter 9.96 rounds to 100") << "1"
+                                                 << "9.96"
+                                                 << "0.3" << dia;
+    QTest::newRow("diameter negative") << "1"
+                                       << "-1.5"
+                                       << "0.3" << dia;
+    QTest::newRow("diameter 1e3") << "1"
+                                  << "1e3"
+                                  << "0.3" << dia;
+    QTest::newRow("diameter beyond single precision") << "1"
+                                                      << "1e40"
+                                                      << "0.3" << dia;
+    QTest::newRow("both bad: diameter first") << "1"
+                                              << "x"
+                                              << "x" << dia;
+    QTest::newRow("error letters") << "1"
+                                   << "1.5"
+                                   << "abc" << err;
+    QTest::newRow("error 0.0") << "1"
+                               << "1.5"
+                               << "0.0" << err;
+    QTest::newRow("error 12") << "1"
+                              << "1.5"
+                              << "12" << err;
+    QTest::newRow("error negative") << "1"
+                                    << "1.5"
+                                    << "-0.3" << err;
+    QTest::newRow("error huge") << "1"
+                                << "1.5"
+                                << "1e40" << err;
 }
 
 void TestWireParameters::setRefusesInput()
@@ -131,15 +179,15 @@ void TestWireParameters::queryText_data()
     QTest::addColumn<QString>("text");
     const QString head = QStringLiteral("Diameter and permitted Error is set as 1.5mm, 0.3mm\r\n");
     QTest::newRow("field edition") << ":01681503010000FF\r\n" << true << head;
-    QTest::newRow("other edition, on")
-        << ":01681503010000FF\r\n" << false << head + kSelfCalibrationOnText;
-    QTest::newRow("other edition, off")
-        << ":01681503000000FF\r\n" << false << head + kSelfCalibrationOffText;
-    QTest::newRow("other edition, AB is off")
-        << ":01681503AB0000FF\r\n" << false << head + kSelfCalibrationOffText;
+    QTest::newRow("other edition, on") << ":01681503010000FF\r\n"
+                                       << false << head + kSelfCalibrationOnText;
+    QTest::newRow("other edition, off") << ":01681503000000FF\r\n"
+                                        << false << head + kSelfCalibrationOffText;
+    QTest::newRow("other edition, AB is off") << ":01681503AB0000FF\r\n"
+                                              << false << head + kSelfCalibrationOffText;
     QTest::newRow("letters read 0")
-        << ":0168XX99010000FF\r\n" << true
-        << QStringLiteral("Diameter and permitted Error is set as 0.0mm, 9.9mm\r\n");
+        << ":0168XX99010000FF\r\n"
+        << true << QStringLiteral("Diameter and permitted Error is set as 0.0mm, 9.9mm\r\n");
 }
 
 void TestWireParameters::queryText()
@@ -157,8 +205,7 @@ void TestWireParameters::queryOnBus()
     RecordingPrompter prompter;
     QVERIFY(queryWireParameters(ReadoutTarget(sim.link, "200", prompter)));
     QCOMPARE(sim.frames(), QStringList{":C868FF\r\n"});
-    QCOMPARE(prompter.messages(),
-             QStringList{wireQueryText(":C868250400", isUserEdition())});
+    QCOMPARE(prompter.messages(), QStringList{wireQueryText(":C868250400", isUserEdition())});
 }
 
 void TestWireParameters::queryFailures_data()
