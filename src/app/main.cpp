@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -44,6 +45,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELMORA"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
+    // Lets the desktop match the windows to the menu's entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("velmora"));
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -1,11 +1,128 @@
 // Commands that mirror the grayscale window: gray.
+#include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "grayscale/grayread.h"
+#include "grayscale/graysave.h"
+#include "link/link.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include <cmath>
+#include <optional>
 
 namespace velmora::cli {
 
+namespace {
+
+// The chart is drawn by widgets, which need an application object of their own; velmora-cli
+// has none, so a small program beside it draws the picture off screen.
+const QString kChartProgram = QStringLiteral("velmora-grayscale-chart");
+
+struct GrayArguments
+{
+    QString direction;
+    QString dataFile;
+    QString graphFile;
+};
+
+std::optional<GrayArguments> grayArguments(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return std::nullopt;
+    GrayArguments parsed;
+    parsed.direction = arguments.at(0).toUpper();
+    if (!commands::grayReader(parsed.direction))
+        return std::nullopt;
+    for (qsizetype i = 1; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size())
+            return std::nullopt;
+        const QString &option = arguments.at(i);
+        QString *target = option == QLatin1String("--data")    ? &parsed.dataFile
+                          : option == QLatin1String("--graph") ? &parsed.graphFile
+                                                               : nullptr;
+        if (!target || arguments.at(i + 1).isEmpty())
+            return std::nullopt;
+        *target = arguments.at(i + 1);
+    }
+    return parsed;
+}
+
+QByteArray pixelLines(const GrayData &data)
+{
+    QByteArray text;
+    text.reserve(data.count() * 10);
+    for (int i = 1; i <= data.count(); ++i)
+        text += QByteArray::number(i) + ' ' + QByteArray::number(data.value(i)) + '\n';
+    return text;
+}
+
+// Draws the chart into `path`; "" when written, else the reason.
+QString writeGraph(const GrayData &data, const QString &direction, int instrumentType,
+                   const QString &path)
+{
+    QProcess chart;
+    chart.start(QDir(QCoreApplication::applicationDirPath()).filePath(kChartProgram),
+                {QString::number(instrumentType), direction, path});
+    if (!chart.waitForStarted(10000))
+        return chart.errorString();
+    chart.write(pixelLines(data));
+    chart.closeWriteChannel();
+    if (!chart.waitForFinished(60000)) {
+        chart.kill();
+        chart.waitForFinished();
+        return QStringLiteral("The chart was not drawn in time.");
+    }
+    if (chart.exitStatus() == QProcess::NormalExit && chart.exitCode() == 0)
+        return {};
+    const QString reason = QString::fromLocal8Bit(chart.readAllStandardOutput()).trimmed();
+    return reason.isEmpty() ? QStringLiteral("The chart could not be drawn.") : reason;
+}
+
+Outcome gray(Context &context, const GrayArguments &arguments)
+{
+    GrayData data;
+    const GrayReadResult result =
+        readGrayScale(context.link, arguments.direction, context.address, context.prompter, data,
+                      [&context](const GrayProgress &p) {
+                          if (p.expected <= 0)
+                              return;
+                          context.err << p.received << " of " << p.expected << " characters, "
+                                      << std::lround(p.secondsLeft) << " s left\n";
+                          context.err.flush();
+                      });
+    if (result.end != GrayReadEnd::Stored)
+        return Outcome::Failed;
+    context.out << pixelLines(data);
+    context.out.flush();
+    if (!arguments.dataFile.isEmpty() && !saveGrayData(data, arguments.dataFile, context.prompter))
+        return Outcome::Failed;
+    if (!arguments.graphFile.isEmpty()) {
+        const QString reason =
+            writeGraph(data, arguments.direction, context.link.InstrumentType, arguments.graphFile);
+        if (!reason.isEmpty()) {
+            context.prompter.message(cannotSaveMessage(arguments.graphFile, reason));
+            return Outcome::Failed;
+        }
+    }
+    return Outcome::Done;
+}
+
+} // namespace
+
 QList<Command> grayScaleCommands()
 {
-    return {};
+    Command command;
+    command.name = QStringLiteral("gray");
+    command.usage = QStringLiteral("x|y|z1|z2 [--data FILE] [--graph FILE]");
+    command.parse = [](const QStringList &arguments) -> std::optional<Run> {
+        const std::optional<GrayArguments> parsed = grayArguments(arguments);
+        if (!parsed)
+            return std::nullopt;
+        return Run([parsed = *parsed](Context &context) { return gray(context, parsed); });
+    };
+    return {command};
 }
 
 } // namespace velmora::cli

@@ -1,11 +1,251 @@
-// Commands that mirror the settings windows: address, wire, switch, offset, reference, invert, clock, stitch.
+// Commands that mirror the settings windows: address, wire, switch, offset, reference, invert,
+// clock, stitch.
+#include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "link/link.h"
+#include "settings/addresschange.h"
+#include "settings/clocksetting.h"
+#include "settings/inversion.h"
+#include "settings/offsets.h"
+#include "settings/readouttarget.h"
+#include "settings/references.h"
+#include "settings/stitching.h"
+#include "settings/wireparameters.h"
+
+#include <optional>
 
 namespace velmora::cli {
 
+namespace {
+
+ReadoutTarget targetOf(Context &context)
+{
+    return ReadoutTarget(context.link, context.address, context.prompter);
+}
+
+std::optional<bool> trueOrFalse(const QString &word)
+{
+    if (word == QLatin1String("true"))
+        return true;
+    if (word == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<Axis> axisOf(const QString &word)
+{
+    if (word == QLatin1String("x"))
+        return Axis::X;
+    if (word == QLatin1String("y"))
+        return Axis::Y;
+    if (word == QLatin1String("z"))
+        return Axis::Z;
+    return std::nullopt;
+}
+
+std::optional<InvertTarget> invertTargetOf(const QString &word)
+{
+    if (word == QLatin1String("swap"))
+        return InvertTarget::Swap;
+    if (const std::optional<Axis> axis = axisOf(word)) {
+        const InvertTarget targets[] = {InvertTarget::X, InvertTarget::Y, InvertTarget::Z};
+        return targets[static_cast<int>(*axis)];
+    }
+    return std::nullopt;
+}
+
+// The windows show the Y rows only where the instrument has Y, the Z rows only on the
+// three-direction instrument (the swap goes with Y).
+bool offered(Context &context, bool needsY, bool needsZ, const QString &word)
+{
+    const Instrument instrument = context.link.instrument();
+    if ((needsY && !instrument.hasY()) || (needsZ && !instrument.hasZ())) {
+        context.err << "velmora-cli: instrument type " << context.link.InstrumentType << " has no "
+                    << word << " row\n";
+        context.err.flush();
+        return false;
+    }
+    return true;
+}
+
+bool axisOffered(Context &context, Axis axis, const QString &word)
+{
+    return offered(context, axis == Axis::Y, axis == Axis::Z, word);
+}
+
+bool invertOffered(Context &context, InvertTarget which, const QString &word)
+{
+    return offered(context, which == InvertTarget::Y || which == InvertTarget::Swap,
+                   which == InvertTarget::Z, word);
+}
+
+std::optional<Run> parseAddress(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return std::nullopt;
+    const QString newAddress = arguments.at(0);
+    return Run([newAddress](Context &context) {
+        return outcomeOf(changeAddress(context.link, context.address, newAddress,
+                                       context.prompter) == AddressChange::Done);
+    });
+}
+
+std::optional<Run> parseWire(const QStringList &arguments)
+{
+    if (arguments == QStringList{QStringLiteral("query")})
+        return Run(
+            [](Context &context) { return outcomeOf(queryWireParameters(targetOf(context))); });
+    if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(0) != QLatin1String("set"))
+        return std::nullopt;
+    // The field edition hides the self-calibration list; its set always writes "on".
+    bool selfCalibration = true;
+    if (arguments.size() == 5) {
+        if (isUserEdition() || arguments.at(3) != QLatin1String("--self-cal"))
+            return std::nullopt;
+        if (arguments.at(4) == QLatin1String("no"))
+            selfCalibration = false;
+        else if (arguments.at(4) != QLatin1String("yes"))
+            return std::nullopt;
+    }
+    const QString diameter = arguments.at(1);
+    const QString error = arguments.at(2);
+    return Run([=](Context &context) {
+        return outcomeOf(setWireParameters(targetOf(context), diameter, error, selfCalibration));
+    });
+}
+
+std::optional<Run> parseSwitch(const QStringList &arguments)
+{
+    if (arguments == QStringList{QStringLiteral("query")}) {
+        return Run([](Context &context) {
+            return outcomeOf(queryCorrectionSwitch(targetOf(context)).has_value());
+        });
+    }
+    if (arguments.size() != 2 || arguments.at(0) != QLatin1String("set"))
+        return std::nullopt;
+    const std::optional<bool> on = trueOrFalse(arguments.at(1));
+    if (!on)
+        return std::nullopt;
+    return Run([on = *on](Context &context) {
+        return outcomeOf(setCorrectionSwitch(targetOf(context), on));
+    });
+}
+
+// "query AXIS" or "set AXIS VALUE" of the offset and reference commands.
+template <typename Query, typename Set>
+std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, Set set)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const QString word = arguments.at(1);
+    const std::optional<Axis> axis = axisOf(word);
+    if (!axis)
+        return std::nullopt;
+    if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
+        return Run([=, axis = *axis](Context &context) {
+            if (!axisOffered(context, axis, word))
+                return Outcome::Failed;
+            return outcomeOf(query(targetOf(context), axis).has_value());
+        });
+    }
+    if (arguments.size() == 3 && arguments.at(0) == QLatin1String("set")) {
+        const QString value = arguments.at(2);
+        return Run([=, axis = *axis](Context &context) {
+            if (!axisOffered(context, axis, word))
+                return Outcome::Failed;
+            return outcomeOf(set(targetOf(context), axis, value));
+        });
+    }
+    return std::nullopt;
+}
+
+std::optional<Run> parseOffset(const QStringList &arguments)
+{
+    return parseAxisCommand(arguments, queryOffset, setOffset);
+}
+
+std::optional<Run> parseReference(const QStringList &arguments)
+{
+    return parseAxisCommand(arguments, queryReference, setReference);
+}
+
+std::optional<Run> parseInvert(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const QString word = arguments.at(1);
+    const std::optional<InvertTarget> which = invertTargetOf(word);
+    if (!which)
+        return std::nullopt;
+    if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
+        return Run([=, which = *which](Context &context) {
+            if (!invertOffered(context, which, word))
+                return Outcome::Failed;
+            const SwitchState state = queryInvert(targetOf(context), which);
+            return outcomeOf(state == SwitchState::On || state == SwitchState::Off);
+        });
+    }
+    if (arguments.size() != 3 || arguments.at(0) != QLatin1String("set"))
+        return std::nullopt;
+    const std::optional<bool> on = trueOrFalse(arguments.at(2));
+    if (!on)
+        return std::nullopt;
+    return Run([=, which = *which, on = *on](Context &context) {
+        if (!invertOffered(context, which, word))
+            return Outcome::Failed;
+        return outcomeOf(setInvert(targetOf(context), which, on));
+    });
+}
+
+std::optional<Run> parseClock(const QStringList &arguments)
+{
+    if (arguments != QStringList{QStringLiteral("set")})
+        return std::nullopt;
+    return Run([](Context &context) {
+        return outcomeOf(setReadoutClock(targetOf(context)) == ClockOutcome::Done);
+    });
+}
+
+std::optional<Run> parseStitch(const QStringList &arguments)
+{
+    if (arguments == QStringList{QStringLiteral("query")}) {
+        return Run([](Context &context) {
+            return outcomeOf(queryStitching(targetOf(context)).has_value());
+        });
+    }
+    if (arguments.size() != 2 || arguments.at(0) != QLatin1String("set"))
+        return std::nullopt;
+    const QString location = arguments.at(1);
+    return Run([location](Context &context) {
+        return outcomeOf(setStitching(targetOf(context), location));
+    });
+}
+
+} // namespace
+
 QList<Command> settingsCommands()
 {
-    return {};
+    QList<Command> commands{
+        {QStringLiteral("address"), QStringLiteral("NEW"), true, parseAddress},
+        {QStringLiteral("wire"),
+         isUserEdition() ? QStringLiteral("query | set DIA ERR")
+                         : QStringLiteral("query | set DIA ERR [--self-cal yes|no]"),
+         true, parseWire},
+        {QStringLiteral("switch"), QStringLiteral("query | set true|false"), true, parseSwitch},
+        {QStringLiteral("offset"), QStringLiteral("query AXIS | set AXIS VALUE"), true,
+         parseOffset},
+        {QStringLiteral("reference"), QStringLiteral("query AXIS | set AXIS VALUE"), true,
+         parseReference},
+        {QStringLiteral("invert"), QStringLiteral("query AXIS | set AXIS true|false"), true,
+         parseInvert},
+        {QStringLiteral("clock"), QStringLiteral("set"), true, parseClock},
+    };
+    // The stitching location belongs to the calibration menu, which the field edition hides.
+    if (!isUserEdition()) {
+        commands.append(
+            {QStringLiteral("stitch"), QStringLiteral("query | set LOCATION"), true, parseStitch});
+    }
+    return commands;
 }
 
 } // namespace velmora::cli

@@ -1,11 +1,16 @@
 // The menu entries of the grayscale chart window.
 #include "grayscale/grayscalewindows.h"
 
+#include "grayscale/grayscalechart.h"
+
 namespace velmora {
 
 void registerGrayScaleWindows(const WindowRegistrar &add)
 {
-    (void)add;
+    add(MenuWindow::GrayScale, [](QWidget *parent, WindowContext &context) {
+        GrayScaleChart window(context, parent);
+        window.exec();
+    });
 }
 
 } // namespace velmora

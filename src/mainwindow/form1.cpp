@@ -32,7 +32,7 @@ Form1::Form1(QWidget *parent)
       m_prompter(m_ownPrompter.get()), m_operations(m_prompter)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("VELMORA V4.11"));
+    setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));
     buildControls();
     buildMenus();
     connectHandlers();

@@ -4,12 +4,27 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velmora {
 
+QString helpFilePath(const QString &programDir)
+{
+    const QDir dir(programDir);
+    const QString beside = dir.filePath(kHelpFileName);
+    if (QFileInfo(beside).isFile())
+        return beside;
+    // An installed program sits in bin/, where no text files belong.
+    const QString installed =
+        QDir::cleanPath(dir.filePath(kInstalledDataDir + QLatin1Char('/') + kHelpFileName));
+    if (QFileInfo(installed).isFile())
+        return installed;
+    return beside;
+}
+
 QString helpFilePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName);
+    return helpFilePath(QCoreApplication::applicationDirPath());
 }
 
 QString loadHelpText(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The text of the help window: the file "readme.txt" beside the program.
+// The text of the help window: the file "readme.txt" beside the program, or in the data folder
+// of an installed program.
 #include <QString>
 
 namespace velmora {
@@ -9,7 +10,14 @@ inline const QString kHelpFileName = QStringLiteral("readme.txt");
 // Shown in place of the text when the file is missing or cannot be read.
 inline const QString kHelpMissingText = QStringLiteral("readme.txt not found");
 
-// Path of the help file in the program's folder.
+// The installed data folder, relative to the folder of an installed program (bin/).
+inline const QString kInstalledDataDir = QStringLiteral("../share/velmora");
+
+// Path of the help file for the program in programDir: the file beside the program when it is
+// there, else the one in the installed data folder when that is there, else the path beside
+// the program (which then reads as missing).
+QString helpFilePath(const QString &programDir);
+// The same for this program's own folder.
 QString helpFilePath();
 
 // The file's lines, each followed by CR LF. A line ends at CR LF, CR alone or LF alone; the

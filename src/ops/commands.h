@@ -6,6 +6,7 @@
 #include "ops/exchange.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace velmora {
@@ -54,7 +55,65 @@ SettingFrame deleteRecords();
 
 // ---- Settings windows (address, wire, offsets, reference, invert, clock, stitching) ------
 
+// The address change: "02" + the new address + "FF". Its answer is whatever waits at the port
+// a fixed time after sending; it echoes ":", the old address, "02" and the new address.
+SettingFrame changeAddress(const QString &newAddressText);
+constexpr int kAddressChangeEchoLength = 7;
+constexpr double kAddressChangeWaitSeconds = 0.25;
+// Wire diameter, permitted error and self calibration: "68FF", 19 characters, the fields at
+// positions 6-7, 8-9 and 10-11.
+SettingFrame queryWire();
+// The correction switch: "76FF", 11 characters, its state at positions 6-7.
+SettingFrame querySwitch();
+// The stored offset of an axis: 17 characters for X and Y, 19 for Z, the 8-character field at
+// offsetFieldPosition().
+SettingFrame queryOffset(Axis axis);
+int offsetFieldPosition(Axis axis);
+// The offset of an axis set back to zero; the reply only has to arrive.
+SettingFrame clearOffset(Axis axis);
+// The Z value reading: "2102FF", 29 characters, the first Z value at positions 8-15.
+SettingFrame readZ();
+constexpr int kReadZFieldPosition = 8;
+// Inversion of an axis, or the X/Y swap: 13 characters, the state at positions 8-9.
+SettingFrame queryInvert(InvertTarget target);
+constexpr int kInvertStatePosition = 8;
+// The readout's clock: "04FF", 21 characters, "YYMMDD" at positions 6-11 and "HHMMSS" at 12-17.
+SettingFrame queryClock();
+// The Y-direction stitching location: 15 characters, the location at positions 8-11; the set
+// frame echoes its first 11 characters.
+SettingFrame queryStitching();
+SettingFrame setStitching(const QString &location);
+constexpr int kStitchingPosition = 8;
+constexpr int kStitchingLength = 4;
+
 // ---- Grayscale ---------------------------------------------------------------------------
+
+// The pixel store holds this many pixels; a reply announcing more is refused.
+constexpr int kGrayCapacity = 20000;
+// The echo of a pixel-line reply starts after ":" and the two address characters.
+constexpr int kGrayEchoAt = 4;
+
+// One sensor's pixel-line query: its frame, the reply's echo, where the pixel count and the
+// first pixel stand (counted from 1), the characters of a reply besides its 2N pixel digits,
+// and the message shown when the reply fails its check.
+struct GrayReader
+{
+    QString direction;
+    QString body;
+    QString echo;
+    int countAt = 0;
+    int firstPixelAt = 0;
+    int extraLength = 0;
+    QString checkFailedText;
+
+    // Characters of a reply announcing `count` pixels, CR LF included.
+    int requiredLength(int count) const { return 2 * count + extraLength; }
+};
+
+// The readers of "X", "Y", "Z1" and "Z2" in that order.
+const QList<GrayReader> &grayReaders();
+// The reader of a direction, or nullptr when no sensor has that name.
+const GrayReader *grayReader(const QString &direction);
 
 // ---- Calibration -------------------------------------------------------------------------
 

@@ -1,11 +1,41 @@
-// The menu entries of the settings dialogs.
+// The menu entries of the settings dialogs, and the result box the message boxes show.
 #include "settings/settingswindows.h"
+
+#include "settings/form2.h"
+#include "settings/form4.h"
+#include "settings/form51.h"
+#include "settings/form52.h"
+#include "settings/form6.h"
+#include "settings/msgboxnew.h"
+#include "settings/settime.h"
+#include "settings/setwire.h"
+#include "windowkit/messageboxprompter.h"
 
 namespace velmora {
 
+namespace {
+
+// Each opening builds the window afresh; nothing is kept between openings.
+template <typename Window> WindowOpener opener()
+{
+    return [](QWidget *parent, WindowContext &context) {
+        Window window(context, parent);
+        window.exec();
+    };
+}
+
+} // namespace
+
 void registerSettingsWindows(const WindowRegistrar &add)
 {
-    (void)add;
+    add(MenuWindow::ChangeAddress, opener<Form2>());
+    add(MenuWindow::WireSetting, opener<SetWire>());
+    add(MenuWindow::Offset, opener<Form51>());
+    add(MenuWindow::Reference, opener<Form52>());
+    add(MenuWindow::InvertSwap, opener<Form4>());
+    add(MenuWindow::Clock, opener<SetTime>());
+    add(MenuWindow::StitchingLocation, opener<Form6>());
+    MessageBoxPrompter::setResultBox(msgboxnew::showResult);
 }
 
 } // namespace velmora

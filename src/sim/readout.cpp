@@ -276,25 +276,51 @@ double Readout::pixelPosition(int pixel) const
     return (pixel - 64) * 0.014 - 0.85;
 }
 
+namespace {
+
+// Light on a pixel without the wire: a bright plateau from the lamp, a little brighter in the
+// middle, falling smoothly to nearly black over the last few per cent of the line at each end
+// where the optics no longer reach.
+double lampLight(int pixel, int count)
+{
+    constexpr double kDark = 14;
+    constexpr double kPlateau = 214;
+    constexpr double kRollOff = 0.05;
+    const double u = (pixel - 0.5) / count;
+    const double fromEnd = std::min(u, 1 - u);
+    const double s = std::min(fromEnd / kRollOff, 1.0);
+    const double roll = s * s * (3 - 2 * s);
+    const double centre = u - 0.5;
+    return kDark + (kPlateau - 24 * centre * centre * 4 - kDark) * roll;
+}
+
+// Share of the light that passes the wire at `distance` mm from its axis: none across the
+// wire's diameter, then rising over a penumbra of a tenth of a millimetre.
+double wireTransmission(double distance, double halfWidth)
+{
+    constexpr double kPenumbraMm = 0.1;
+    if (distance <= halfWidth)
+        return 0;
+    const double s = std::min((distance - halfWidth) / kPenumbraMm, 1.0);
+    return s * s * (3 - 2 * s);
+}
+
+} // namespace
+
 QVector<int> Readout::pixels(Sensor sensor) const
 {
     const Reading position = wirePosition();
     const double wire[] = {position.x, position.y, position.z1, position.z2};
     const double centre = wire[sensorIndex(sensor)];
-    const double half = std::max(m_diameterTenths, 1) / 20.0;
-    constexpr double kEdgeMm = 0.05;
+    const double halfWidth = std::max(m_diameterTenths, 1) / 20.0;
+    constexpr double kShadow = 26;
     const int count = pixelCount(sensor);
     QVector<int> gray(count);
     for (int i = 1; i <= count; ++i) {
-        const double u = double(i) / count - 0.5;
-        double value = 205 - 160 * u * u + pixelNoise(i, sensorIndex(sensor));
-        const double distance = std::fabs(pixelPosition(i) - centre);
-        if (distance < half) {
-            value = 28 + pixelNoise(i, 7);
-        } else if (distance < half + kEdgeMm) {
-            const double share = (distance - half) / kEdgeMm;
-            value = 28 + share * (value - 28);
-        }
+        const double light = lampLight(i, count);
+        const double floor = std::min(kShadow, light);
+        const double t = wireTransmission(std::fabs(pixelPosition(i) - centre), halfWidth);
+        const double value = floor + (light - floor) * t + pixelNoise(i, sensorIndex(sensor));
         gray[i - 1] = std::clamp(int(std::lround(value)), 0, 255);
     }
     return gray;

@@ -13,7 +13,9 @@ private slots:
     void loadsLines_data();
     void loadsLines();
     void missingFileGivesNotice();
-    void fileBesideProgram();
+    void findsFile_data();
+    void findsFile();
+    void ownProgramFolder();
 };
 
 void TestHelpText::loadsLines_data()
@@ -51,9 +53,49 @@ void TestHelpText::missingFileGivesNotice()
     QCOMPARE(loadHelpText(dir.filePath(kHelpFileName)), kHelpMissingText);
 }
 
-void TestHelpText::fileBesideProgram()
+// A build folder holds bin/velmora with readme.txt beside it; an installed program is
+// prefix/bin/velmora with prefix/share/velmora/readme.txt.
+void TestHelpText::findsFile_data()
 {
-    QCOMPARE(QFileInfo(helpFilePath()).dir(), QDir(QCoreApplication::applicationDirPath()));
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("beside the program") << true << false << "beside\r\n";
+    QTest::newRow("installed data folder") << false << true << "installed\r\n";
+    QTest::newRow("beside wins over installed") << true << true << "beside\r\n";
+    QTest::newRow("neither") << false << false << kHelpMissingText;
+}
+
+void TestHelpText::findsFile()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(QString, text);
+    QTemporaryDir prefix;
+    QDir root(prefix.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")));
+    QVERIFY(root.mkpath(QStringLiteral("share/velmora")));
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    if (beside)
+        write(root.filePath(QStringLiteral("bin/readme.txt")), "beside\n");
+    if (installed)
+        write(root.filePath(QStringLiteral("share/velmora/readme.txt")), "installed\n");
+    // A folder named like the file beside the program does not hide the installed file.
+    if (!beside && installed)
+        QVERIFY(root.mkdir(QStringLiteral("bin/readme.txt")));
+
+    const QString path = helpFilePath(root.filePath(QStringLiteral("bin")));
+    QCOMPARE(loadHelpText(path), text);
+}
+
+void TestHelpText::ownProgramFolder()
+{
+    QCOMPARE(helpFilePath(), helpFilePath(QCoreApplication::applicationDirPath()));
     QCOMPARE(QFileInfo(helpFilePath()).fileName(), QStringLiteral("readme.txt"));
 }
 

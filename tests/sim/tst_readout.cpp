@@ -393,16 +393,25 @@ void TestReadout::pixelLineShowsTheWire()
     QCOMPARE(reply.mid(1, 2 + head), "05" + body.left(head));
     QVERIFY(reply.endsWith("FF\r\n"));
 
-    // The middle of the darkest run of pixels lies where the wire is.
+    // The middle of the longest dark run between bright pixels lies where the wire is; the
+    // line's ends are dark too, where the optics no longer reach.
     const int firstPixel = 3 + head + 4;
     int darkFrom = -1, darkTo = -1;
-    for (int i = 1; i <= count; ++i) {
-        const int gray = reply.mid(firstPixel + 2 * (i - 1), 2).toInt(&ok, 16);
-        QVERIFY(ok);
-        if (gray < 60) {
-            if (darkFrom < 0)
-                darkFrom = i;
-            darkTo = i;
+    int runFrom = -1;
+    for (int i = 1; i <= count + 1; ++i) {
+        int gray = 255;
+        if (i <= count) {
+            gray = reply.mid(firstPixel + 2 * (i - 1), 2).toInt(&ok, 16);
+            QVERIFY(ok);
+        }
+        if (gray < 60 && runFrom < 0)
+            runFrom = i;
+        if (gray >= 60 && runFrom > 0) {
+            if (runFrom > 1 && i <= count && i - runFrom > darkTo - darkFrom + 1) {
+                darkFrom = runFrom;
+                darkTo = i - 1;
+            }
+            runFrom = -1;
         }
     }
     QVERIFY(darkFrom > 0);

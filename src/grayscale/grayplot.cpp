@@ -1,0 +1,219 @@
+// The grayscale chart on QCustomPlot.
+#include "grayscale/grayplot.h"
+
+#include <QImageWriter>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kGrayTop = 300;
+constexpr double kRangeMm = 50;
+constexpr double kLongRangeMm = 100;
+// How far a left drag must go before it counts as a zoom or a restore, in screen pixels.
+constexpr int kDragSlack = 4;
+constexpr double kViewMarginMm = 1;
+
+// Only the Y sensor of instrument type 2 spans 100 mm; every other sensor, the Y sensor of
+// types 3 and 4 included, is drawn over the 50 mm its boundary lines mark.
+double measuringRange(const QString &direction, int instrumentType)
+{
+    return direction == QLatin1String("Y") && instrumentType == 2 ? kLongRangeMm : kRangeMm;
+}
+
+QCPGraph *boundaryLine(QCustomPlot &plot, double mm)
+{
+    QCPGraph *line = plot.addGraph();
+    line->setPen(QPen(Qt::red));
+    line->setData(QVector<double>{mm, mm}, QVector<double>{0, kGrayTop}, true);
+    return line;
+}
+
+} // namespace
+
+QString grayChartTitle(const QString &direction)
+{
+    return QStringLiteral("Grayscale Graph of CCD's Pixels (") + direction +
+           QStringLiteral("-direction)");
+}
+
+GrayPlot::GrayPlot(QWidget *parent)
+    : QCustomPlot(parent),
+      m_header(new QCPTextElement(this, QString(), QFont(font().family(), 11))),
+      m_band(new QRubberBand(QRubberBand::Rectangle, this))
+{
+    plotLayout()->insertRow(0);
+    plotLayout()->addElement(0, 0, m_header);
+    setBackground(Qt::white);
+    setNoAntialiasingOnDrag(true);
+    setMouseTracking(true);
+    yAxis->setRange(0, kGrayTop);
+    xAxis->setRange(m_fullX);
+}
+
+void GrayPlot::showReading()
+{
+    clearGraphs();
+    m_data = nullptr;
+    setHeader(kReadingHeaderText);
+    replot();
+}
+
+QString GrayPlot::header() const
+{
+    return m_header->text();
+}
+
+void GrayPlot::setHeader(const QString &text)
+{
+    m_header->setText(text);
+    replot(rpQueuedReplot);
+}
+
+void GrayPlot::draw(const GrayData &data, const QString &direction, int instrumentType)
+{
+    clearGraphs();
+    m_data = &data;
+    m_type = instrumentType;
+
+    QCPGraph *curve = addGraph();
+    curve->setPen(QPen(Qt::black));
+    const int count = data.count();
+    QVector<double> xs(count), ys(count);
+    for (int i = 1; i <= count; ++i) {
+        xs[i - 1] = grayPixelPosition(instrumentType, i);
+        ys[i - 1] = data.value(i);
+    }
+    curve->setData(xs, ys, true);
+
+    QSharedPointer<QCPAxisTickerText> grayTicks(new QCPAxisTickerText);
+    for (int value = 0; value <= 280; value += 20)
+        grayTicks->addTick(value, QString::number(value));
+    grayTicks->addTick(kGrayTop, QStringLiteral("GrayScale"));
+    yAxis->setTicker(grayTicks);
+
+    const double range = measuringRange(direction, instrumentType);
+    QSharedPointer<QCPAxisTickerText> mmTicks(new QCPAxisTickerText);
+    for (int mm = 0; mm <= range; mm += 5)
+        mmTicks->addTick(mm, QString::number(mm));
+    const double unitAt = range + 1.5;
+    mmTicks->addTick(unitAt, QStringLiteral("(mm)"));
+    xAxis->setTicker(mmTicks);
+
+    boundaryLine(*this, 0);
+    boundaryLine(*this, kRangeMm);
+    if (range == kLongRangeMm)
+        boundaryLine(*this, kLongRangeMm);
+
+    const double low = std::min(0.0, count > 0 ? xs.first() : 0.0);
+    const double high = std::max(unitAt, count > 0 ? xs.last() : 0.0);
+    m_fullX = QCPRange(low - kViewMarginMm, high + kViewMarginMm);
+    restoreFullView();
+}
+
+void GrayPlot::restoreFullView()
+{
+    xAxis->setRange(m_fullX);
+    yAxis->setRange(0, kGrayTop);
+    replot();
+}
+
+QString GrayPlot::savePicture(const QString &path)
+{
+    const bool png = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    const QImage picture = toPixmap(width(), height()).toImage();
+    // Written beside the old file and put in its place only when complete, so a failed write
+    // never leaves a picture that looks saved.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, png ? "png" : "jpg");
+    if (!png)
+        writer.setQuality(90);
+    if (!writer.write(picture)) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void GrayPlot::mousePressEvent(QMouseEvent *event)
+{
+    if (m_dragging != Qt::NoButton)
+        return;
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        m_dragging = event->button();
+        m_dragStart = m_dragLast = event->position().toPoint();
+    }
+}
+
+void GrayPlot::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_dragging == Qt::LeftButton) {
+        m_band->setGeometry(QRect(m_dragStart, at).normalized());
+        m_band->show();
+    } else if (m_dragging == Qt::RightButton) {
+        // The visible area follows the mouse: what was under it stays under it.
+        const double dx = xAxis->pixelToCoord(m_dragLast.x()) - xAxis->pixelToCoord(at.x());
+        const double dy = yAxis->pixelToCoord(m_dragLast.y()) - yAxis->pixelToCoord(at.y());
+        xAxis->moveRange(dx);
+        yAxis->moveRange(dy);
+        m_dragLast = at;
+        replot(rpQueuedReplot);
+    }
+    point(at);
+}
+
+void GrayPlot::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != m_dragging)
+        return;
+    const QPoint end = event->position().toPoint();
+    if (m_dragging == Qt::LeftButton) {
+        m_band->hide();
+        const QPoint d = end - m_dragStart;
+        if (d.x() > kDragSlack && d.y() > kDragSlack) {
+            xAxis->setRange(xAxis->pixelToCoord(m_dragStart.x()), xAxis->pixelToCoord(end.x()));
+            yAxis->setRange(yAxis->pixelToCoord(end.y()), yAxis->pixelToCoord(m_dragStart.y()));
+            replot();
+        } else if (d.x() < -kDragSlack && d.y() < -kDragSlack) {
+            restoreFullView();
+        }
+    }
+    m_dragging = Qt::NoButton;
+}
+
+void GrayPlot::leaveEvent(QEvent *event)
+{
+    QCustomPlot::leaveEvent(event);
+    emit pointed(QString());
+}
+
+void GrayPlot::point(const QPoint &at)
+{
+    if (!m_data || !axisRect()->rect().contains(at)) {
+        emit pointed(QString());
+        return;
+    }
+    const int pixel = grayPixelAt(m_type, xAxis->pixelToCoord(at.x()));
+    if (pixel < 1 || pixel > m_data->count()) {
+        emit pointed(QString());
+        return;
+    }
+    emit pointed(QStringLiteral("Pixel %1: %2 mm, gray %3")
+                     .arg(pixel)
+                     .arg(grayPixelPosition(m_type, pixel), 0, 'f', 3)
+                     .arg(m_data->value(pixel)));
+}
+
+} // namespace velmora

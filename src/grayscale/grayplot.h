@@ -1,0 +1,70 @@
+#pragma once
+
+// The grayscale chart: the pixel curve against the position along the sensor, the red
+// boundary lines of the measuring range, the fixed axes with their labels and the header; the
+// mouse zooms, restores and pans as the window's hint says and tells which pixel it is over.
+// The window shows it; velmora-cli's picture writer draws it off screen.
+#include "grayscale/graydata.h"
+
+#include <qcustomplot.h>
+
+#include <QPoint>
+#include <QString>
+
+class QRubberBand;
+
+namespace velmora {
+
+inline const QString kReadingHeaderText =
+    QStringLiteral("Reading grayscale data .... Please wait!");
+
+// "Grayscale Graph of CCD's Pixels (X-direction)".
+QString grayChartTitle(const QString &direction);
+
+class GrayPlot : public QCustomPlot
+{
+    Q_OBJECT
+public:
+    explicit GrayPlot(QWidget *parent = nullptr);
+
+    // Empties the chart and puts the reading header up.
+    void showReading();
+    // Draws pixels 1 to N of `data` for the sensor and instrument type, with their axes,
+    // labels and boundary lines, and shows the full view.
+    void draw(const GrayData &data, const QString &direction, int instrumentType);
+    QString header() const;
+    void setHeader(const QString &text);
+
+    // The whole curve, its boundary lines and labels.
+    void restoreFullView();
+    QCPRange fullXRange() const { return m_fullX; }
+
+    // Writes the chart as drawn to a picture file: PNG when the name ends in ".png", JPEG
+    // otherwise. An existing file is replaced; a file that cannot be written is left as it
+    // was. "" on success, else the system's reason.
+    QString savePicture(const QString &path);
+
+signals:
+    // The pixel under the mouse: its number, position and gray value, or "" off the curve.
+    void pointed(const QString &text);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void point(const QPoint &at);
+
+    QCPTextElement *m_header;
+    QRubberBand *m_band;
+    Qt::MouseButton m_dragging = Qt::NoButton;
+    QPoint m_dragStart;
+    QPoint m_dragLast;
+    QCPRange m_fullX{-2, 53};
+    const GrayData *m_data = nullptr;
+    int m_type = 1;
+};
+
+} // namespace velmora

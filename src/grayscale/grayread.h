@@ -1,0 +1,60 @@
+#pragma once
+
+// The grayscale readers: one operation driven by the sensor's row of the reader table. It
+// checks the port and the address, sends the sensor's query, takes the pixel line as it
+// arrives (telling its caller how far it got), checks it and fills the pixel store.
+#include "grayscale/graydata.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velmora {
+
+class Link;
+class Prompter;
+
+inline const QString kSensorNoText = QStringLiteral("Please input the sensor No!");
+
+// The longest line a reader takes: the full store and the longer frame of the Z sensors.
+constexpr int kLongestGrayLine = 2 * commands::kGrayCapacity + 15;
+
+// How far the pixel line has come: characters received, the line's length once its count
+// has arrived (0 before), and the seconds still to go at the rate seen so far.
+struct GrayProgress
+{
+    int received = 0;
+    int expected = 0;
+    double secondsLeft = 0;
+};
+using GrayProgressReport = std::function<void(const GrayProgress &)>;
+
+enum class GrayReadEnd {
+    Stored,      // the line passed its check and the store holds it
+    PortClosed,  // nothing sent
+    NoAddress,   // nothing sent: the address box is blank or holds no readout's address
+    CommError,   // no complete line arrived (silent, cut short, port lost)
+    CheckFailed, // the line failed its check; the store is unchanged
+    NoSensor,    // the direction names no sensor; nothing sent
+};
+
+struct GrayReadResult
+{
+    GrayReadEnd end = GrayReadEnd::NoSensor;
+    // The window closes without drawing (a closed port on X, Z1 or Z2; a refused address).
+    bool closeWindow = false;
+    // Whether "Save Graph" and "Save Data" are offered afterwards.
+    bool saveEnabled = true;
+    // The line as received (what arrived, after a failure).
+    QString line;
+};
+
+// Reads the pixel line of the sensor `direction` names ("X", "Y", "Z1", "Z2") from the
+// readout at addressText into `data`, showing the reader's messages through the prompter.
+// `progress` is told at most every tenth of a second while the line arrives, and once at its
+// end.
+GrayReadResult readGrayScale(Link &link, const QString &direction, const QString &addressText,
+                             Prompter &prompter, GrayData &data,
+                             const GrayProgressReport &progress = {});
+
+} // namespace velmora

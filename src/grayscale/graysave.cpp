@@ -1,0 +1,82 @@
+// Writing the pixel store to a database or CSV file.
+#include "grayscale/graysave.h"
+
+#include "grayscale/graydata.h"
+#include "link/database.h"
+#include "link/prompter.h"
+#include "ops/filereplace.h"
+#include "ops/messagetext.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlError>
+
+namespace velmora {
+
+namespace {
+
+bool isCsvName(const QString &path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+QString writeCsv(const GrayData &data, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return file.errorString();
+    QByteArray text = "sn,hd\n";
+    for (int i = 1; i <= data.count(); ++i)
+        text += QByteArray::number(i) + ',' + QByteArray::number(data.value(i)) + '\n';
+    file.write(text);
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString writeDatabase(const GrayData &data, const QString &path)
+{
+    Database db;
+    if (!db.create(path))
+        return db.lastError();
+    if (!db.defineTable(QStringLiteral("data"), {{QStringLiteral("sn"), FieldType::Integer16},
+                                                 {QStringLiteral("hd"), FieldType::Integer16}}))
+        return db.lastError();
+    // The file is new and the values stay in the window, so one transaction for the table is
+    // as safe as a commit per row and 20000 rows take milliseconds instead of half a minute.
+    QSqlDatabase connection = db.connection();
+    connection.transaction();
+    for (int i = 1; i <= data.count(); ++i) {
+        if (!db.addRow(QStringLiteral("data"), {i, data.value(i)})) {
+            const QString reason = db.lastError();
+            connection.rollback();
+            return reason;
+        }
+    }
+    if (!connection.commit())
+        return connection.lastError().text();
+    return {};
+}
+
+} // namespace
+
+QString cannotSaveMessage(const QString &path, const QString &reason)
+{
+    return joinLines({QStringLiteral("Cannot save ") + path, reason});
+}
+
+bool saveGrayData(const GrayData &data, const QString &path, Prompter &prompter)
+{
+    if (path.isEmpty() || !replaceExistingFile(path, prompter))
+        return false;
+    const QString reason = isCsvName(path) ? writeCsv(data, path) : writeDatabase(data, path);
+    if (reason.isEmpty())
+        return true;
+    // A half-written database must not pass for the data.
+    if (!isCsvName(path))
+        QFile::remove(path);
+    prompter.message(cannotSaveMessage(path, reason));
+    return false;
+}
+
+} // namespace velmora

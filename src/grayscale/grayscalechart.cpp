@@ -1,0 +1,158 @@
+// The grayscale chart window.
+#include "grayscale/grayscalechart.h"
+
+#include "grayscale/grayplot.h"
+#include "grayscale/grayread.h"
+#include "grayscale/graysave.h"
+#include "link/link.h"
+#include "link/prompter.h"
+#include "windowkit/filequestions.h"
+#include "windowkit/operationscope.h"
+#include "windowkit/twips.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// The window's layout in twips; the chart reaches from its top to the window's bottom edge.
+constexpr int kFormWidth = 13500;
+constexpr int kFormHeight = 9000;
+constexpr TwipsRect kLabel1{120, 60, 9120, 780};
+constexpr TwipsRect kCommand1{9480, 120, 1815, 420};
+constexpr TwipsRect kCommand2{11415, 120, 1815, 420};
+constexpr TwipsRect kProgress{9480, 600, 3750, 255};
+constexpr TwipsRect kTChart1{0, 900, kFormWidth, kFormHeight - 900};
+
+const QString kHintText =
+    QStringLiteral("    After pressing the left button,the chart extends if the mouse goes right "
+                   "downwards and turn original if the mouse goes left upwards!\n\r    After "
+                   "pressing the right button, the chart may move where the mouse goes!");
+
+} // namespace
+
+GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
+    : QDialog(parent), m_context(context)
+{
+    setWindowTitle(QStringLiteral("Gray Scale Graph"));
+    const Twips twips(this);
+    resize(twips.x(kFormWidth), twips.y(kFormHeight));
+    const QFont font = designFont(QStringLiteral("Arial"), 9);
+
+    Label1 = place(new QLabel(this), twips, kLabel1, "Label1");
+    Label1->setFont(font);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Command1 =
+        place(new QPushButton(QStringLiteral("Save Graph"), this), twips, kCommand1, "Command1");
+    Command2 =
+        place(new QPushButton(QStringLiteral("Save Data"), this), twips, kCommand2, "Command2");
+    Command1->setFont(font);
+    Command2->setFont(font);
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    Progress = place(new QProgressBar(this), twips, kProgress, "Progress");
+    Progress->setFont(font);
+    Progress->hide();
+    PixelReadout = place(new QLabel(this), twips, kProgress, "PixelReadout");
+    PixelReadout->setFont(font);
+    TChart1 = place(new GrayPlot(this), twips, kTChart1, "TChart1");
+
+    connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
+    connect(TChart1, &GrayPlot::pointed, PixelReadout, &QLabel::setText);
+}
+
+void GrayScaleChart::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // After the window is on screen, so the reading header shows while the line arrives.
+    if (!m_activated)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_activated)
+                Form_Activate();
+        });
+}
+
+void GrayScaleChart::Form_Activate()
+{
+    // One read per opening, however the window is shown.
+    if (m_activated)
+        return;
+    m_activated = true;
+    Label1->setText(kHintText);
+    TChart1->showReading();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    const QString direction = m_context.link.GrayDirection;
+    GrayReadResult result;
+    {
+        OperationScope scope(m_context.operations);
+        Command1->setEnabled(false);
+        Command2->setEnabled(false);
+        result =
+            readGrayScale(m_context.link, direction, m_context.mainAddress(), m_context.prompter,
+                          m_data, [this](const GrayProgress &p) { showProgress(p); });
+        Progress->hide();
+        PixelReadout->show();
+    }
+    if (result.closeWindow) {
+        reject();
+        return;
+    }
+    Command1->setEnabled(result.saveEnabled);
+    Command2->setEnabled(result.saveEnabled);
+    TChart1->draw(m_data, direction, m_context.link.InstrumentType);
+    TChart1->setHeader(grayChartTitle(direction));
+}
+
+void GrayScaleChart::showProgress(const GrayProgress &progress)
+{
+    if (progress.expected <= 0)
+        return;
+    PixelReadout->hide();
+    Progress->show();
+    Progress->setRange(0, progress.expected);
+    Progress->setValue(progress.received);
+    Progress->setFormat(QStringLiteral("%v of %m, %1 s left")
+                            .arg(std::lround(std::max(0.0, progress.secondsLeft))));
+}
+
+void GrayScaleChart::Command1_Click()
+{
+    OperationScope scope(m_context.operations);
+    const QString path = GetJpgFileName(this);
+    if (path.isEmpty())
+        return;
+    const QString reason = TChart1->savePicture(path);
+    if (!reason.isEmpty())
+        m_context.prompter.message(cannotSaveMessage(path, reason));
+}
+
+void GrayScaleChart::Command2_Click()
+{
+    OperationScope scope(m_context.operations);
+    saveGrayData(m_data, GetMdbFileName(this), m_context.prompter);
+}
+
+void GrayScaleChart::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void GrayScaleChart::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    TChart1->setGeometry(0, TChart1->y(), width(), std::max(0, height() - TChart1->y()));
+}
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+// The grayscale chart window (caption "Gray Scale Graph"): on opening it reads the pixel line
+// of the sensor GrayDirection names, shows its progress, draws the chart and offers saving
+// the chart as a picture and the values as a data file.
+#include "grayscale/graydata.h"
+#include "windowkit/menuwindows.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace velmora {
+
+class GrayPlot;
+struct GrayProgress;
+
+class GrayScaleChart : public QDialog
+{
+    Q_OBJECT
+public:
+    GrayScaleChart(WindowContext &context, QWidget *parent = nullptr);
+
+    // The opening sequence: hint, reading header, the read, the chart and its title. Runs
+    // once, when the window is first shown.
+    void Form_Activate();
+    const GrayData &grayData() const { return m_data; }
+
+    QLabel *Label1;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    GrayPlot *TChart1;
+    // The line's progress while it arrives; the pixel under the mouse after.
+    QProgressBar *Progress;
+    QLabel *PixelReadout;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Form_Resize();
+    void showProgress(const GrayProgress &progress);
+
+    WindowContext &m_context;
+    GrayData m_data;
+    bool m_activated = false;
+};
+
+} // namespace velmora

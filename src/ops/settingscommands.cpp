@@ -1,0 +1,86 @@
+// The frames of the settings windows with their reply and echo lengths.
+#include "ops/commands.h"
+
+#include "link/hextext.h"
+#include "link/readvalues.h"
+
+namespace velmora::commands {
+
+namespace {
+
+const QString kClosing = QStringLiteral("FF");
+
+} // namespace
+
+SettingFrame changeAddress(const QString &newAddressText)
+{
+    SettingFrame frame{QStringLiteral("02") + HexByte(newAddressText) + kClosing, 0,
+                       kAddressChangeEchoLength};
+    frame.discardFirst = false;
+    return frame;
+}
+
+SettingFrame queryWire()
+{
+    return SettingFrame{QStringLiteral("68FF"), 19}.withoutDiscard();
+}
+
+SettingFrame querySwitch()
+{
+    return SettingFrame{QStringLiteral("76FF"), 11}.withoutDiscard();
+}
+
+SettingFrame queryOffset(Axis axis)
+{
+    switch (axis) {
+    case Axis::X:
+        return {QStringLiteral("72FF"), 17};
+    case Axis::Y:
+        return {QStringLiteral("74FF"), 17};
+    case Axis::Z:
+        break;
+    }
+    return {QStringLiteral("7806FF"), 19};
+}
+
+int offsetFieldPosition(Axis axis)
+{
+    return axis == Axis::Z ? 8 : 6;
+}
+
+SettingFrame clearOffset(Axis axis)
+{
+    SettingFrame frame = setOffset(axis, QStringLiteral("+0.00000"));
+    frame.echoLength = 0;
+    return frame;
+}
+
+SettingFrame readZ()
+{
+    return SettingFrame{kReadZBody, kValueReplyLength}.withoutDiscard();
+}
+
+SettingFrame queryInvert(InvertTarget target)
+{
+    // Even sub-codes query: 02 the swap, 04 X, 06 Y, 08 Z.
+    static const char *const kSubCodes[] = {"02", "04", "06", "08"};
+    return {QStringLiteral("77") + QLatin1String(kSubCodes[static_cast<int>(target)]) + kClosing,
+            13};
+}
+
+SettingFrame queryClock()
+{
+    return SettingFrame{QStringLiteral("04FF"), 21}.withoutDiscard();
+}
+
+SettingFrame queryStitching()
+{
+    return {QStringLiteral("7822FF"), 15};
+}
+
+SettingFrame setStitching(const QString &location)
+{
+    return {QStringLiteral("7821") + location + kClosing, 15, 11};
+}
+
+} // namespace velmora::commands

@@ -1,0 +1,44 @@
+// Changing a readout's address.
+#include "settings/addresschange.h"
+
+#include "link/link.h"
+#include "link/prompter.h"
+#include "ops/address.h"
+#include "ops/commands.h"
+#include "ops/portcheck.h"
+
+namespace velmora {
+
+AddressChange changeAddress(Link &link, const QString &oldText, const QString &newText,
+                            Prompter &prompter)
+{
+    if (!requireOpenPort(link, prompter))
+        return AddressChange::PortClosed;
+    if (!isValidAddress(oldText)) {
+        prompter.message(kOldAddressErrorText);
+        return AddressChange::OldAddressError;
+    }
+    if (!isValidAddress(newText)) {
+        prompter.message(kNewAddressErrorText);
+        return AddressChange::NewAddressError;
+    }
+    if (addressNumber(oldText) == addressNumber(newText)) {
+        prompter.message(kSameAddressText);
+        return AddressChange::SameAddress;
+    }
+
+    const SettingFrame frame = commands::changeAddress(newText);
+    link.sendFrame(oldText, frame.body);
+    // The readout answers after it has taken the new address; the full time always passes and
+    // what waits then is the answer. A later answer is left for the next exchange to discard.
+    link.WaitForInput(commands::kAddressChangeWaitSeconds, 0);
+    const QString answer = link.Input();
+    if (!EchoMatches(answer, link.FrameText, frame.echoLength)) {
+        prompter.message(kAddressChangeFailedText);
+        return AddressChange::Failed;
+    }
+    prompter.message(kAddressChangedText);
+    return AddressChange::Done;
+}
+
+} // namespace velmora

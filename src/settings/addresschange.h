@@ -1,0 +1,32 @@
+#pragma once
+
+// The address change of one readout: the old and the new address as their boxes hold them,
+// the frame, the fixed wait and the echo of the answer.
+#include <QString>
+
+namespace velmora {
+
+class Link;
+class Prompter;
+
+inline const QString kOldAddressErrorText = QStringLiteral("Old Address Input Error");
+inline const QString kNewAddressErrorText = QStringLiteral("New Address Input Error");
+inline const QString kSameAddressText =
+    QStringLiteral("New Address is same as Old Address, It does not need to set.");
+inline const QString kAddressChangedText = QStringLiteral("New Address Setting Successfully");
+inline const QString kAddressChangeFailedText = QStringLiteral("New Address Setting Failed");
+
+enum class AddressChange {
+    PortClosed,      // "CommPort not Opened"
+    OldAddressError, // nothing sent
+    NewAddressError, // nothing sent
+    SameAddress,     // nothing sent
+    Failed,          // no, short or different answer within the wait
+    Done
+};
+
+// Gives the readout at oldText the address newText and shows the outcome's message.
+AddressChange changeAddress(Link &link, const QString &oldText, const QString &newText,
+                            Prompter &prompter);
+
+} // namespace velmora

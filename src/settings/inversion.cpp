@@ -1,0 +1,45 @@
+// Reading and writing the invert and swap switches.
+#include "settings/inversion.h"
+
+#include "link/prompter.h"
+#include "settings/readouttarget.h"
+
+namespace velmora {
+
+QString invertMessage(InvertTarget target, bool on)
+{
+    switch (target) {
+    case InvertTarget::Swap:
+        return on ? QStringLiteral("X and Y has swaped!") : QStringLiteral("X and Y isn't swaped!");
+    case InvertTarget::X:
+        return on ? QStringLiteral("X direction invert function opened!")
+                  : QStringLiteral("X direction invert function closed!");
+    case InvertTarget::Y:
+        return on ? QStringLiteral("Y direction invert function opened!")
+                  : QStringLiteral("Y direction invert function closed!");
+    case InvertTarget::Z:
+        break;
+    }
+    return on ? QStringLiteral("Z direction invert function opened!")
+              : QStringLiteral("Z direction invert function closed!");
+}
+
+SwitchState queryInvert(const ReadoutTarget &target, InvertTarget which)
+{
+    const std::optional<QString> reply = target.query(commands::queryInvert(which));
+    if (!reply)
+        return SwitchState::NoReply;
+    const QString state = replyField(*reply, commands::kInvertStatePosition, 2);
+    if (state != QLatin1String("00") && state != QLatin1String("01"))
+        return SwitchState::Unknown;
+    const bool on = state == QLatin1String("01");
+    target.prompter().message(invertMessage(which, on));
+    return on ? SwitchState::On : SwitchState::Off;
+}
+
+bool setInvert(const ReadoutTarget &target, InvertTarget which, bool on)
+{
+    return target.set(commands::setInvert(which, on));
+}
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+// Reading and writing the correction switch and the offsets.
+#include "settings/offsets.h"
+
+#include "link/link.h"
+#include "link/numbers.h"
+#include "link/prompter.h"
+#include "settings/readouttarget.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFieldLength = 8;
+constexpr int kSwitchStatePosition = 6;
+
+} // namespace
+
+std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target)
+{
+    const std::optional<QString> reply = target.query(commands::querySwitch());
+    if (!reply)
+        return std::nullopt;
+    const bool on = replyField(*reply, kSwitchStatePosition, 2) != QLatin1String("00");
+    target.prompter().message(on ? kSwitchOnText : kSwitchOffText);
+    return on;
+}
+
+bool setCorrectionSwitch(const ReadoutTarget &target, bool on)
+{
+    return target.set(commands::setSwitch(on).withoutDiscard());
+}
+
+QString offsetWording(Axis axis)
+{
+    switch (axis) {
+    case Axis::X:
+        return QStringLiteral("The reference of X-Direction is ");
+    case Axis::Y:
+        return QStringLiteral("The offset of Y-Direction is ");
+    case Axis::Z:
+        break;
+    }
+    return QStringLiteral("The offset of Z-Direction is ");
+}
+
+std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis)
+{
+    const std::optional<QString> reply = target.query(commands::queryOffset(axis));
+    if (!reply)
+        return std::nullopt;
+    const QString field =
+        printableText(replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength));
+    target.prompter().result(offsetWording(axis) + field + QStringLiteral("!"), QString());
+    return field;
+}
+
+QString fittingField(const QString &text)
+{
+    const QString field = signedValueField(text);
+    return field.size() == kFieldLength ? field : QString();
+}
+
+bool setOffset(const ReadoutTarget &target, Axis axis, const QString &boxText)
+{
+    if (!target.ready())
+        return false;
+    const QString field = fittingField(boxText);
+    if (field.isEmpty()) {
+        target.prompter().message(kOffsetInputErrorText);
+        return false;
+    }
+    return target.set(commands::setOffset(axis, field));
+}
+
+} // namespace velmora

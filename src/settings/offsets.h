@@ -1,0 +1,38 @@
+#pragma once
+
+// The correction switch and the stored offset of each axis, as the offset window reads and
+// writes them; the reference window shares the switch and the offset frames.
+#include "ops/commands.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+class ReadoutTarget;
+
+inline const QString kSwitchOnText = QStringLiteral("Use Reference to Correct!");
+inline const QString kSwitchOffText = QStringLiteral("Not Use Reference to Correct!");
+inline const QString kOffsetInputErrorText = QStringLiteral("Offset Input Error");
+
+// Reads the correction switch and shows whether it is on; the state, or nothing after
+// "Comm Error".
+std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target);
+// Writes the correction switch; true for "Set OK!".
+bool setCorrectionSwitch(const ReadoutTarget &target, bool on);
+
+// First line of the result box of an offset or reference query.
+QString offsetWording(Axis axis);
+
+// Reads the stored offset of an axis and shows it in the result box; the 8-character field
+// (as the box shows it), or nothing after "Comm Error".
+std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis);
+// Writes the box text as the axis's offset: "Offset Input Error" and nothing sent when its
+// field would not be 8 characters; then "Set OK!", "Set Failed!" or "Comm Error".
+bool setOffset(const ReadoutTarget &target, Axis axis, const QString &boxText);
+
+// The signed value field of a box text, or an empty text when it would not be 8 characters.
+QString fittingField(const QString &text);
+
+} // namespace velmora

@@ -1,0 +1,124 @@
+// Reading and setting references through the offsets.
+#include "settings/references.h"
+
+#include "link/link.h"
+#include "link/numbers.h"
+#include "link/prompter.h"
+#include "link/readvalues.h"
+#include "ops/address.h"
+#include "settings/offsets.h"
+#include "settings/readouttarget.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFieldLength = 8;
+
+// The current 8-character value of an axis, or nothing after "Comm Error". X and Y come from
+// a value reading, whose failure must not pass for a value; Z from its own frame.
+std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
+{
+    if (axis == Axis::Z) {
+        const std::optional<QString> reply = target.query(commands::readZ());
+        if (!reply)
+            return std::nullopt;
+        return replyField(*reply, commands::kReadZFieldPosition, kFieldLength);
+    }
+    if (!target.ready())
+        return std::nullopt;
+    const ValueReading reading = ReadValues(target.link(), addressNumber(target.address()));
+    const QString value = axis == Axis::X ? reading.x : reading.y;
+    if (value.size() != kFieldLength) {
+        target.prompter().message(kCommErrorText);
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+QString referenceDifferenceWording(Axis axis)
+{
+    return axis == Axis::X ? QStringLiteral("The current value without reference is ")
+                           : QStringLiteral("The real value without corrention is ");
+}
+
+QString differenceText(const QString &reading, const QString &offset)
+{
+    const double difference = leadingNumber(reading) - leadingNumber(offset);
+    return QString::number(difference, 'g', 15);
+}
+
+std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
+{
+    SettingFrame query = commands::queryOffset(axis);
+    // The Y query goes out over whatever input waits; X and Z drop it first.
+    query.discardFirst = axis != Axis::Y;
+    const std::optional<QString> reply = target.query(query);
+    if (!reply)
+        return std::nullopt;
+    const QString offset = replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength);
+    const std::optional<QString> value = currentValue(target, axis);
+    if (!value)
+        return std::nullopt;
+    target.prompter().result(offsetWording(axis) + printableText(offset) + QStringLiteral("!"),
+                             referenceDifferenceWording(axis) + differenceText(*value, offset) +
+                                 QStringLiteral("!"));
+    return printableText(offset);
+}
+
+bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText)
+{
+    Prompter &prompter = target.prompter();
+    if (!target.ready())
+        return false;
+    if (fittingField(referenceText).isEmpty()) {
+        prompter.message(kReferenceInputErrorText);
+        return false;
+    }
+    SettingFrame clear = commands::clearOffset(axis);
+    clear.discardFirst = axis == Axis::Z;
+    const std::optional<QString> cleared = target.query(clear);
+    if (!cleared)
+        return false;
+    target.link().WaitForInput(kReferenceSettleSeconds, 0);
+
+    const std::optional<QString> value = currentValue(target, axis);
+    if (!value)
+        return false;
+    const float offset = static_cast<float>(leadingNumber(referenceText)) -
+                         static_cast<float>(leadingNumber(*value));
+    const QString field = fittingField(QString::number(static_cast<double>(offset), 'g', 9));
+    if (field.isEmpty()) {
+        prompter.message(kReferenceInputErrorText);
+        return false;
+    }
+
+    SettingFrame set = commands::setOffset(axis, field);
+    if (axis == Axis::Z) {
+        target.link().WaitForInput(kReferenceZPauseSeconds, 0);
+        // The Z echo is tested over ":", the address, "7805" and the field's first three
+        // characters only.
+        set.echoLength = 10;
+    } else {
+        set.discardFirst = false;
+    }
+    const std::optional<Exchange> exchange = target.run(set);
+    if (!exchange)
+        return false;
+    if (!exchange->replied()) {
+        prompter.message(kCommErrorText);
+        return false;
+    }
+    if (!exchange->ok()) {
+        prompter.message(kSetFailedText);
+        return false;
+    }
+    prompter.message(QStringLiteral("Set OK!The current value is ") + printableText(*value) +
+                     QStringLiteral(", the Internal Offset Value is ") + field +
+                     QStringLiteral("."));
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+// The reference of an axis: what the readout should read at the wire's present position. The
+// readout keeps only the offset, so a set clears the offset, takes a fresh reading and writes
+// reference minus reading as the new offset.
+#include "ops/commands.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+class ReadoutTarget;
+
+inline const QString kReferenceInputErrorText = QStringLiteral("Reference Input Error");
+// Pause between clearing the offset and reading the position, and before the Z offset is
+// written.
+constexpr double kReferenceSettleSeconds = 2.0;
+constexpr double kReferenceZPauseSeconds = 1.0;
+
+// Second line of the result box of a reference query.
+QString referenceDifferenceWording(Axis axis);
+
+// Reads the stored offset and the current reading of an axis and shows both in the result
+// box; the offset field (as the box shows it), or nothing after "Comm Error".
+std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis);
+
+// Makes the axis read the reference in the box text. "Reference Input Error" when the typed
+// reference or the offset computed from it would not fit its field; "Comm Error" when a step
+// fails, a reading among them; "Set Failed!" when the offset is not echoed.
+bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText);
+
+// Reading minus offset as general decimal text: at most 15 significant digits, no trailing
+// zeros ("10", "-2.345").
+QString differenceText(const QString &reading, const QString &offset);
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+// Reading and writing the stitching location.
+#include "settings/stitching.h"
+
+#include "link/prompter.h"
+#include "ops/commands.h"
+#include "settings/readouttarget.h"
+
+namespace velmora {
+
+QString stitchingLocation(const QString &boxText)
+{
+    qsizetype begin = 0;
+    qsizetype end = boxText.size();
+    while (begin < end && boxText.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && boxText.at(end - 1) == QLatin1Char(' '))
+        --end;
+    const QString location = boxText.mid(begin, end - begin);
+    if (location.size() != commands::kStitchingLength)
+        return {};
+    for (QChar c : location) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char(':'))
+            return {};
+    }
+    return location;
+}
+
+std::optional<QString> queryStitching(const ReadoutTarget &target)
+{
+    const std::optional<QString> reply = target.query(commands::queryStitching());
+    if (!reply)
+        return std::nullopt;
+    const QString location =
+        printableText(replyField(*reply, commands::kStitchingPosition, commands::kStitchingLength));
+    target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
+    return location;
+}
+
+bool setStitching(const ReadoutTarget &target, const QString &boxText)
+{
+    if (!target.ready())
+        return false;
+    const QString location = stitchingLocation(boxText);
+    if (location.isEmpty()) {
+        target.prompter().message(kLocationInputErrorText);
+        return false;
+    }
+    const std::optional<Exchange> exchange = target.run(commands::setStitching(location));
+    if (!exchange)
+        return false;
+    if (!exchange->ok()) {
+        target.prompter().message(exchange->replied() ? kSetFailedText : kCommErrorText);
+        return false;
+    }
+    target.prompter().message(kStitchingSetOkText);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+// The Y-direction stitching location of a readout: four characters.
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+class ReadoutTarget;
+
+inline const QString kLocationInputErrorText =
+    QStringLiteral("Location input error, pls input 4 numbers");
+inline const QString kStitchingSetOkText = QStringLiteral("SetOK!");
+
+// The location a box text gives: blanks around it stripped, then exactly four printable ASCII
+// characters other than ":" (which would start a new frame on the bus); empty when refused.
+QString stitchingLocation(const QString &boxText);
+
+// Reads the location and shows it; the location (as the box shows it), or nothing after
+// "Comm Error".
+std::optional<QString> queryStitching(const ReadoutTarget &target);
+// Writes the location: "Location input error, pls input 4 numbers" and nothing sent when the
+// box is refused; then "SetOK!", "Set Failed!" or "Comm Error". True for "SetOK!".
+bool setStitching(const ReadoutTarget &target, const QString &boxText);
+
+} // namespace velmora

@@ -1,0 +1,86 @@
+// Setting and reading the wire parameters.
+#include "settings/wireparameters.h"
+
+#include "link/link.h"
+#include "link/numbers.h"
+#include "link/prompter.h"
+#include "ops/commands.h"
+#include "ops/messagetext.h"
+#include "settings/readouttarget.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+const QString kTwoDigits = QStringLiteral("00");
+constexpr int kFieldLength = 2;
+
+} // namespace
+
+QString wireTenthsField(const QString &millimetres)
+{
+    const float tenths = static_cast<float>(leadingNumber(millimetres)) * 10.0f;
+    if (tenths == 0.0f && millimetres != QLatin1String("0"))
+        return {};
+    // A field of more than two digits, or with a sign, would lengthen the frame and shift the
+    // fields after it.
+    if (!std::isfinite(tenths) || tenths < 0.0f)
+        return {};
+    const QString field = formatPictureSingle(tenths, kTwoDigits);
+    return field.size() == kFieldLength ? field : QString();
+}
+
+bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
+                       const QString &permittedError, bool selfCalibration)
+{
+    Prompter &prompter = target.prompter();
+    if (!target.ready())
+        return false;
+    const QString diameterField = wireTenthsField(diameter);
+    if (diameterField.isEmpty()) {
+        prompter.message(kDiameterInputErrorText);
+        return false;
+    }
+    const QString errorField = wireTenthsField(permittedError);
+    if (errorField.isEmpty()) {
+        prompter.message(kPermittedErrorInputErrorText);
+        return false;
+    }
+    const std::optional<Exchange> exchange =
+        target.run(commands::setWire(diameterField, errorField, selfCalibration).withoutDiscard());
+    if (!exchange)
+        return false;
+    if (!requireReply(*exchange, prompter))
+        return false;
+    prompter.message(kWireSetOkText);
+    return true;
+}
+
+QString wireQueryText(const QString &reply, bool userEdition)
+{
+    const float diameter = static_cast<float>(leadingNumber(replyField(reply, 6, 2))) / 10.0f;
+    const float error = static_cast<float>(leadingNumber(replyField(reply, 8, 2))) / 10.0f;
+    const QString oneDecimal = QStringLiteral("0.0");
+    QString text = QStringLiteral("Diameter and permitted Error is set as ") +
+                   formatPictureSingle(diameter, oneDecimal) + QStringLiteral("mm, ") +
+                   formatPictureSingle(error, oneDecimal) + QStringLiteral("mm") +
+                   kMessageLineBreak;
+    if (!userEdition) {
+        text += replyField(reply, 10, 2) == QLatin1String("01") ? kSelfCalibrationOnText
+                                                                : kSelfCalibrationOffText;
+    }
+    return text;
+}
+
+bool queryWireParameters(const ReadoutTarget &target)
+{
+    const std::optional<QString> reply = target.query(commands::queryWire());
+    if (!reply)
+        return false;
+    target.prompter().message(wireQueryText(*reply, isUserEdition()));
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,151 @@
+// velmora-cli gray end to end: against velmora-sim on a pseudo-terminal with both files, and
+// its messages, questions and usage errors.
+#include "simprocess.h"
+
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Outcome runCli(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli"),
+                  arguments);
+    Outcome outcome;
+    if (!process.waitForStarted(5000))
+        return outcome;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
+
+QStringList sqliteLines(const QString &path, const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {path, sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestGrayCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void xLineOverPseudoTerminal();
+    void refusedArguments_data();
+    void refusedArguments();
+    void blankAddress();
+    void filesThatCannotBeWritten();
+};
+
+void TestGrayCli::xLineOverPseudoTerminal()
+{
+    SimProcess sim({"--addresses", "5", "--type", "2"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString data = dir.filePath("x.mdb");
+    const QString graph = dir.filePath("x.jpg");
+    const Outcome outcome = runCli({"--port", sim.devicePath(), "--address", "5", "--type", "2",
+                                    "gray", "x", "--data", data, "--graph", graph});
+    QCOMPARE(outcome.exitCode, 0);
+
+    const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3750);
+    QCOMPARE(lines.first().section(' ', 0, 0), QStringLiteral("1"));
+    QCOMPARE(lines.last().section(' ', 0, 0), QStringLiteral("3750"));
+    // The printed pixels and the saved table are the same values.
+    QStringList rows = sqliteLines(data, "select sn || ' ' || hd from data order by sn");
+    QCOMPARE(rows, lines);
+    // Progress goes to standard error only.
+    QVERIFY(outcome.err.contains("7513 of 7513 characters"));
+
+    QImageReader reader(graph);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage picture = reader.read();
+    QCOMPARE(picture.size(), QSize(900, 540));
+    // Dark curve pixels on a white chart.
+    int dark = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            dark += qGray(picture.pixel(x, y)) < 60;
+    QVERIFY(dark > 500);
+}
+
+void TestGrayCli::refusedArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no direction") << QStringList{"gray"};
+    QTest::newRow("unknown direction") << QStringList{"gray", "z3"};
+    QTest::newRow("--data without a file") << QStringList{"gray", "x", "--data"};
+    QTest::newRow("unknown option") << QStringList{"gray", "x", "--picture", "p.jpg"};
+}
+
+void TestGrayCli::refusedArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Outcome outcome = runCli(QStringList{"--port", "sim", "--address", "5"} + arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+}
+
+void TestGrayCli::blankAddress()
+{
+    const Outcome outcome = runCli({"--port", "sim", "--address", "  ", "gray", "z1"});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QStringLiteral("Please input the sensor No!\n"));
+}
+
+void TestGrayCli::filesThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("kept.mdb");
+    QFile old(data);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    const QString graph = dir.filePath("missing/x.png");
+
+    // The overwrite question answered No: the old file stays, nothing else is written.
+    Outcome outcome = runCli({"--port", "sim", "--address", "5", "--type", "2", "gray", "z1",
+                              "--data", data, "--graph", graph},
+                             "n\n");
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY(outcome.out.endsWith("\nFile already exists, overwrite this file?\n"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("keep me"));
+    old.close();
+
+    // A picture that cannot be written names the file and the reason.
+    outcome =
+        runCli({"--port", "sim", "--address", "5", "--type", "2", "gray", "z1", "--graph", graph});
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3750 + 2);
+    QCOMPARE(lines.at(3750), "Cannot save " + graph);
+    QVERIFY(!lines.at(3751).isEmpty());
+    QVERIFY(!QFile::exists(graph));
+}
+
+QTEST_GUILESS_MAIN(TestGrayCli)
+#include "tst_graycli.moc"

@@ -1,0 +1,482 @@
+// The grayscale chart window offscreen: header during and after the read, the series and axes
+// it draws, the mouse, the layout after a resize, the save buttons and the saved files.
+#include "../link/scriptedport.h"
+#include "grayscale/grayplot.h"
+#include "grayscale/grayscalechart.h"
+#include "grayscale/grayscalewindows.h"
+#include "link/link.h"
+#include "recordingprompter.h"
+#include "windowkit/filequestions.h"
+#include "windowkit/operationscope.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+QByteArray pixelLine(const QByteArray &head, int count)
+{
+    QByteArray line = head + QByteArray::number(count, 16).toUpper().rightJustified(4, '0');
+    for (int i = 1; i <= count; ++i)
+        line += QByteArray::number((i * 7) % 256, 16).toUpper().rightJustified(2, '0');
+    return line + "FF\r\n";
+}
+
+QByteArray headOf(const QString &direction)
+{
+    if (direction == QLatin1String("X"))
+        return ":0565";
+    if (direction == QLatin1String("Y"))
+        return ":0566";
+    return direction == QLatin1String("Z1") ? ":057803" : ":057804";
+}
+
+// One opening of the window against a port that answers with `reply`.
+struct Fixture
+{
+    explicit Fixture(const QString &direction, int type, const QByteArray &reply,
+                     int replyDelayMs = 1, const QString &address = QStringLiteral("5"))
+        : link(&port),
+          tracker(&prompter), context{link, prompter, tracker, [address] { return address; }}
+    {
+        link.GrayDirection = direction;
+        link.InstrumentType = type;
+        port.setResponder([reply](const QByteArray &) { return reply; }, replyDelayMs);
+        window = std::make_unique<GrayScaleChart>(context);
+    }
+
+    ScriptedPort port;
+    Link link;
+    RecordingPrompter prompter;
+    OperationTracker tracker;
+    WindowContext context;
+    std::unique_ptr<GrayScaleChart> window;
+};
+
+QStringList tickLabels(const QCPAxis *axis, QVector<double> *positions)
+{
+    const auto ticker = axis->ticker().dynamicCast<QCPAxisTickerText>();
+    QStringList labels;
+    positions->clear();
+    for (auto it = ticker->ticks().cbegin(); it != ticker->ticks().cend(); ++it) {
+        positions->append(it.key());
+        labels.append(it.value());
+    }
+    return labels;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+               const QPoint &at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void drag(QWidget *widget, Qt::MouseButton button, const QPoint &from, const QPoint &to)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, button, button, from);
+    sendMouse(widget, QEvent::MouseMove, Qt::NoButton, button, (from + to) / 2);
+    sendMouse(widget, QEvent::MouseMove, Qt::NoButton, button, to);
+    sendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, to);
+}
+
+} // namespace
+
+class TestGrayScaleChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { setFileNameAnswer({}); }
+    void menuEntryOpensTheWindow();
+    void headerDuringAndAfterTheRead();
+    void axesAndBoundaryLines_data();
+    void axesAndBoundaryLines();
+    void pixelPositions_data();
+    void pixelPositions();
+    void saveButtons_data();
+    void saveButtons();
+    void blankAddressClosesTheWindow();
+    void mouseZoomRestorePan();
+    void mouseTellsThePixel();
+    void resizeAfterMinimise();
+    void savedPictures_data();
+    void savedPictures();
+    void pictureThatCannotBeWritten();
+    void savedDataReadBack();
+    void dataOverwriteRefused();
+};
+
+void TestGrayScaleChart::menuEntryOpensTheWindow()
+{
+    WindowOpener opener;
+    registerGrayScaleWindows([&](MenuWindow window, WindowOpener o) {
+        if (window == MenuWindow::GrayScale)
+            opener = o;
+    });
+    QVERIFY(opener);
+    Fixture f("Z1", 3, pixelLine(":057803", 3));
+    QString caption;
+    QTimer::singleShot(300, [&] {
+        auto *window = qobject_cast<GrayScaleChart *>(QApplication::activeModalWidget());
+        if (window) {
+            caption = window->windowTitle();
+            window->accept();
+        }
+    });
+    opener(nullptr, f.context);
+    QCOMPARE(caption, QStringLiteral("Gray Scale Graph"));
+    QCOMPARE(f.port.lines(), QList<QByteArray>{":057803FF\r\n"});
+}
+
+void TestGrayScaleChart::headerDuringAndAfterTheRead()
+{
+    Fixture f("Z1", 3, pixelLine(":057803", 3), 400);
+    QString during;
+    bool saveDuring = true;
+    QTimer::singleShot(200, [&] {
+        during = f.window->TChart1->header();
+        saveDuring = f.window->Command1->isEnabled() || f.window->Command2->isEnabled();
+    });
+    f.window->show();
+    f.window->Form_Activate();
+    QCOMPARE(during, QStringLiteral("Reading grayscale data .... Please wait!"));
+    QVERIFY(!saveDuring);
+    QCOMPARE(f.window->TChart1->header(),
+             QStringLiteral("Grayscale Graph of CCD's Pixels (Z1-direction)"));
+    QVERIFY(f.window->Label1->text().contains(QLatin1String("goes left upwards!\n\r    After")));
+}
+
+void TestGrayScaleChart::axesAndBoundaryLines_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("lastNumber");
+    QTest::addColumn<QVector<double>>("lines");
+
+    QTest::newRow("X on type 2") << "X" << 2 << 50 << QVector<double>{0, 50};
+    QTest::newRow("Y on type 1") << "Y" << 1 << 50 << QVector<double>{0, 50};
+    QTest::newRow("Y on type 2") << "Y" << 2 << 100 << QVector<double>{0, 50, 100};
+    QTest::newRow("Y on type 3") << "Y" << 3 << 50 << QVector<double>{0, 50};
+}
+
+void TestGrayScaleChart::axesAndBoundaryLines()
+{
+    QFETCH(QString, direction);
+    QFETCH(int, type);
+    QFETCH(int, lastNumber);
+    QFETCH(QVector<double>, lines);
+
+    Fixture f(direction, type, pixelLine(headOf(direction), 3));
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+
+    // Series 0 the black curve, then one red line per boundary, each from 0 to 300.
+    QCOMPARE(plot->graphCount(), 1 + lines.size());
+    QCOMPARE(plot->graph(0)->pen().color(), QColor(Qt::black));
+    QCOMPARE(plot->graph(0)->data()->size(), 3);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QCPGraph *line = plot->graph(1 + i);
+        QCOMPARE(line->pen().color(), QColor(Qt::red));
+        QCOMPARE(line->data()->size(), 2);
+        QCOMPARE(line->data()->at(0)->key, lines[i]);
+        QCOMPARE(line->data()->at(1)->key, lines[i]);
+        QCOMPARE(line->data()->at(0)->value, 0.0);
+        QCOMPARE(line->data()->at(1)->value, 300.0);
+    }
+
+    QCOMPARE(plot->yAxis->range(), QCPRange(0, 300));
+    QVector<double> at;
+    QStringList expected;
+    QVector<double> expectedAt;
+    for (int v = 0; v <= 280; v += 20) {
+        expected << QString::number(v);
+        expectedAt << v;
+    }
+    QCOMPARE(tickLabels(plot->yAxis, &at), expected << "GrayScale");
+    QCOMPARE(at, expectedAt << 300);
+
+    expected.clear();
+    expectedAt.clear();
+    for (int mm = 0; mm <= lastNumber; mm += 5) {
+        expected << QString::number(mm);
+        expectedAt << mm;
+    }
+    QCOMPARE(tickLabels(plot->xAxis, &at), expected << "(mm)");
+    QCOMPARE(at, expectedAt << lastNumber + 1.5);
+    // The full view shows every label and line.
+    QVERIFY(plot->xAxis->range().contains(lastNumber + 1.5));
+    QVERIFY(plot->xAxis->range().contains(-1.7));
+}
+
+void TestGrayScaleChart::pixelPositions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<double>("mm");
+
+    QTest::newRow("type 1 pixel 1") << 1 << 3 << 1 << -1.785;
+    QTest::newRow("type 1 pixel 1000") << 1 << 1000 << 1000 << 5.208;
+    QTest::newRow("type 2 pixel 125") << 2 << 125 << 125 << 0.004;
+    QTest::newRow("type 2 pixel 3700") << 2 << 3700 << 3700 << 50.054;
+}
+
+void TestGrayScaleChart::pixelPositions()
+{
+    QFETCH(int, type);
+    QFETCH(int, count);
+    QFETCH(int, pixel);
+    QFETCH(double, mm);
+
+    Fixture f("X", type, pixelLine(":0565", count));
+    f.window->Form_Activate();
+    const QCPGraph *curve = f.window->TChart1->graph(0);
+    QCOMPARE(curve->data()->size(), count);
+    QVERIFY(qAbs(curve->data()->at(pixel - 1)->key - mm) < 1e-9);
+    QCOMPARE(curve->data()->at(pixel - 1)->value, double((pixel * 7) % 256));
+}
+
+void TestGrayScaleChart::saveButtons_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("curvePoints");
+
+    QTest::newRow("stored") << "X" << pixelLine(":0565", 3) << true << true << 3;
+    QTest::newRow("failed check") << "X" << QByteArray(":05650003007FFFF\r\n") << true << false
+                                  << 0;
+    QTest::newRow("Z1 echo 7804") << "Z1" << pixelLine(":057804", 3) << true << false << 0;
+    QTest::newRow("no reply") << "Y" << QByteArray() << true << true << 0;
+    QTest::newRow("Y with the port closed") << "Y" << QByteArray() << false << true << 0;
+}
+
+void TestGrayScaleChart::saveButtons()
+{
+    QFETCH(QString, direction);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, portOpen);
+    QFETCH(bool, enabled);
+    QFETCH(int, curvePoints);
+
+    Fixture f(direction, 2, reply);
+    if (!portOpen)
+        f.port.close();
+    f.window->show();
+    f.window->Form_Activate();
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->Command1->isEnabled(), enabled);
+    QCOMPARE(f.window->Command2->isEnabled(), enabled);
+    QCOMPARE(f.window->TChart1->graph(0)->data()->size(), curvePoints);
+    QCOMPARE(f.window->TChart1->header(), grayChartTitle(direction));
+    QCOMPARE(f.prompter.messages().size(), curvePoints > 0 ? 0 : 1);
+}
+
+void TestGrayScaleChart::blankAddressClosesTheWindow()
+{
+    Fixture f("X", 2, pixelLine(":0565", 3), 1, QStringLiteral("  "));
+    f.window->show();
+    f.window->Form_Activate();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.window->result(), int(QDialog::Rejected));
+    QCOMPARE(f.prompter.messages(), QStringList{"Please input the sensor No!"});
+    QVERIFY(f.port.written().isEmpty());
+}
+
+void TestGrayScaleChart::mouseZoomRestorePan()
+{
+    Fixture f("X", 2, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+    const QCPRange fullX = plot->xAxis->range();
+    const QRect area = plot->axisRect()->rect();
+    const QPoint from = area.topLeft() + QPoint(area.width() / 4, area.height() / 4);
+    const QPoint to = area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+
+    // Left towards the lower right: the dragged rectangle fills the chart.
+    const double x0 = plot->xAxis->pixelToCoord(from.x());
+    const double x1 = plot->xAxis->pixelToCoord(to.x());
+    const double yTop = plot->yAxis->pixelToCoord(from.y());
+    const double yBottom = plot->yAxis->pixelToCoord(to.y());
+    drag(plot, Qt::LeftButton, from, to);
+    QVERIFY(qAbs(plot->xAxis->range().lower - x0) < 1e-6);
+    QVERIFY(qAbs(plot->xAxis->range().upper - x1) < 1e-6);
+    QVERIFY(qAbs(plot->yAxis->range().lower - yBottom) < 1e-6);
+    QVERIFY(qAbs(plot->yAxis->range().upper - yTop) < 1e-6);
+
+    // Right: the view moves with the mouse; the width stays.
+    const QCPRange zoomed = plot->xAxis->range();
+    const double shift = plot->xAxis->pixelToCoord(from.x()) - plot->xAxis->pixelToCoord(to.x());
+    drag(plot, Qt::RightButton, to, from);
+    QVERIFY(qAbs(shift) > 1);
+    QVERIFY(qAbs(plot->xAxis->range().lower - (zoomed.lower - shift)) < 1e-6);
+    QVERIFY(qAbs(plot->xAxis->range().size() - zoomed.size()) < 1e-9);
+
+    // Left towards the upper left: the full view again.
+    drag(plot, Qt::LeftButton, to, from);
+    QCOMPARE(plot->xAxis->range(), fullX);
+    QCOMPARE(plot->yAxis->range(), QCPRange(0, 300));
+    QCOMPARE(plot->graph(0)->data()->size(), 3700);
+}
+
+void TestGrayScaleChart::mouseTellsThePixel()
+{
+    Fixture f("X", 2, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+    const QPoint at(plot->xAxis->coordToPixel(grayPixelPosition(2, 1000)),
+                    plot->axisRect()->center().y());
+    sendMouse(plot, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
+    // One screen pixel spans a few sensor pixels: the one named lies within them, and its
+    // position and value are its own.
+    const QRegularExpression readout("^Pixel (\\d+): (-?\\d+\\.\\d{3}) mm, gray (\\d+)$");
+    const QRegularExpressionMatch match = readout.match(f.window->PixelReadout->text());
+    QVERIFY2(match.hasMatch(), qPrintable(f.window->PixelReadout->text()));
+    const int pixel = match.captured(1).toInt();
+    QVERIFY(qAbs(pixel - 1000) <= 5);
+    QCOMPARE(match.captured(2), QString::number(grayPixelPosition(2, pixel), 'f', 3));
+    QCOMPARE(match.captured(3).toInt(), (pixel * 7) % 256);
+
+    sendMouse(plot, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(1, 1));
+    QCOMPARE(f.window->PixelReadout->text(), QString());
+}
+
+void TestGrayScaleChart::resizeAfterMinimise()
+{
+    Fixture f("X", 2, pixelLine(":0565", 3));
+    f.window->show();
+    f.window->Form_Activate();
+    const int top = f.window->TChart1->y();
+    f.window->showMinimized();
+    QCoreApplication::processEvents();
+    f.window->showNormal();
+    f.window->resize(1100, 760);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window->TChart1->geometry(), QRect(0, top, 1100, 760 - top));
+}
+
+void TestGrayScaleChart::savedPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpeg") << "chart.jpg" << QByteArray("jpeg");
+    QTest::newRow("name without extension is JPEG") << "chart" << QByteArray("jpeg");
+    QTest::newRow("png") << "chart.png" << QByteArray("png");
+}
+
+void TestGrayScaleChart::savedPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+
+    Fixture f("X", 2, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    QString filter;
+    setFileNameAnswer([&](const QString &asked) {
+        filter = asked;
+        return path;
+    });
+    f.window->Command1->click();
+    QCOMPARE(filter, QStringLiteral("(*.jpg)"));
+    QVERIFY(f.prompter.messages().isEmpty());
+    QVERIFY(f.prompter.questions().isEmpty());
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage picture = reader.read();
+    QCOMPARE(picture.size(), f.window->TChart1->size());
+}
+
+void TestGrayScaleChart::pictureThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/chart.jpg");
+    Fixture f("X", 2, pixelLine(":0565", 3));
+    f.window->Form_Activate();
+    setFileNameAnswer([&](const QString &) { return path; });
+    f.window->Command1->click();
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY(f.prompter.messages().first().startsWith("Cannot save " + path + "\r\n"));
+    QVERIFY(f.prompter.messages().first().size() >
+            QString("Cannot save \r\n").size() + path.size());
+    QVERIFY(!QFile::exists(path));
+
+    // Cancel stays silent.
+    setFileNameAnswer([](const QString &) { return QString(); });
+    f.window->Command1->click();
+    f.window->Command2->click();
+    QCOMPARE(f.prompter.messages().size(), 1);
+}
+
+void TestGrayScaleChart::savedDataReadBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gray");
+    Fixture f("X", 2, QByteArray(":05650003007FFFFF\r\n"));
+    f.window->Form_Activate();
+    QString filter;
+    setFileNameAnswer([&](const QString &asked) {
+        filter = asked;
+        return path;
+    });
+    f.window->Command2->click();
+    QCOMPARE(filter, QStringLiteral("Database file(*.mdb)"));
+    QVERIFY(f.prompter.messages().isEmpty());
+
+    QProcess sqlite;
+    sqlite.start("sqlite3",
+                 {path, "select sn, hd from data order by sn; pragma table_info(data);"});
+    QVERIFY(sqlite.waitForFinished(10000));
+    const QStringList lines =
+        QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 3), (QStringList{"1|0", "2|127", "3|255"}));
+    QVERIFY(lines.value(3).startsWith("0|sn|SMALLINT"));
+    QVERIFY(lines.value(4).startsWith("1|hd|SMALLINT"));
+
+    // CSV when the name asks for it.
+    const QString csv = dir.filePath("gray.csv");
+    setFileNameAnswer([&](const QString &) { return csv; });
+    f.window->Command2->click();
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("sn,hd\n1,0\n2,127\n3,255\n"));
+}
+
+void TestGrayScaleChart::dataOverwriteRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gray.mdb");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+
+    Fixture f("X", 2, pixelLine(":0565", 3));
+    f.prompter = RecordingPrompter({false});
+    f.window->Form_Activate();
+    setFileNameAnswer([&](const QString &) { return path; });
+    f.window->Command2->click();
+    QCOMPARE(f.prompter.destructiveQuestions(),
+             QStringList{"File already exists, overwrite this file?"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("keep me"));
+}
+
+QTEST_MAIN(TestGrayScaleChart)
+#include "tst_grayscalechart.moc"

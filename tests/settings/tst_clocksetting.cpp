@@ -1,0 +1,130 @@
+// The clock setting on the simulated bus: the question from the readout's clock, the set frame
+// with the time taken after the answer, and the failures.
+#include "settings/clocksetting.h"
+
+#include "settings/readouttarget.h"
+
+#include "recordingprompter.h"
+#include "settingstest.h"
+#include "simbus.h"
+
+#include <QtTest>
+
+using namespace velmora;
+
+class TestClockSetting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void question();
+    void setsAfterYes();
+    void timeTakenAfterTheAnswer();
+    void noSendsNothingMore();
+    void failures_data();
+    void failures();
+    void badAddress();
+};
+
+void TestClockSetting::question()
+{
+    QCOMPARE(clockQuestion(":0104240305140709FF\r\n"),
+             QStringLiteral("Current time is 2024-03-05  14:07:09.\r\nAre you sure to change "
+                            "Pendulum's RTC time same as PC'time?"));
+    // Reply characters are shown as they came, unprintable ones as "?".
+    QCOMPARE(clockQuestion(QStringLiteral(":0104AB\x01") + "305140709FF\r\n").left(36),
+             QStringLiteral("Current time is 20AB-?3-05  14:07:09"));
+}
+
+void TestClockSetting::setsAfterYes()
+{
+    SimBus sim({1});
+    sim.bus().readout(1)->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    RecordingPrompter prompter({true});
+    const QDateTime pc(QDate(2024, 3, 15), QTime(8, 30, 5));
+    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "1", prompter), [pc] { return pc; }),
+             ClockOutcome::Done);
+    QCOMPARE(sim.frames(), framesTo("01", {"04FF", "03240315083005FF"}));
+    QCOMPARE(prompter.questions().size(), 1);
+    QVERIFY(prompter.questions().first().startsWith("Current time is 2024-03-05  14:07:"));
+    QCOMPARE(prompter.messages(), QStringList{"Set OK"});
+    QVERIFY(qAbs(sim.bus().readout(1)->clock().secsTo(pc)) <= 2);
+}
+
+// A prompter that notes when the question was answered.
+class NotingPrompter : public RecordingPrompter
+{
+public:
+    bool ask(const QString &question, const QString &title) override
+    {
+        answered = true;
+        return RecordingPrompter::ask(question, title);
+    }
+    bool answered = false;
+};
+
+void TestClockSetting::timeTakenAfterTheAnswer()
+{
+    SimBus sim({1});
+    NotingPrompter prompter;
+    bool readAfterAnswer = false;
+    const auto clock = [&] {
+        readAfterAnswer = prompter.answered;
+        return QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5));
+    };
+    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "1", prompter), clock), ClockOutcome::Done);
+    QVERIFY(readAfterAnswer);
+    QCOMPARE(sim.frames().last(), QStringLiteral(":0103300102030405FF\r\n"));
+}
+
+void TestClockSetting::noSendsNothingMore()
+{
+    SimBus sim({1});
+    RecordingPrompter prompter({false});
+    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "1", prompter)), ClockOutcome::Declined);
+    QCOMPARE(sim.frames(), QStringList{":0104FF\r\n"});
+    QVERIFY(prompter.messages().isEmpty());
+}
+
+void TestClockSetting::failures_data()
+{
+    QTest::addColumn<sim::Faults>("faults");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("read unanswered")
+        << silentReply(0, 1) << int(ClockOutcome::CommError) << QStringList{"Comm Error"} << 0;
+    QTest::newRow("read short") << shortReply(1) << int(ClockOutcome::CommError)
+                                << QStringList{"Comm Error"} << 0;
+    QTest::newRow("set unanswered")
+        << silentReply(1, 1) << int(ClockOutcome::SetError) << QStringList{"Set Error"} << 1;
+    QTest::newRow("set garbage") << garbageReply(1) << int(ClockOutcome::Done)
+                                 << QStringList{"Set OK"} << 1;
+    QTest::newRow("port lost in the set")
+        << vanishing(3, 1) << int(ClockOutcome::SetError) << QStringList{"Set Error"} << 1;
+}
+
+void TestClockSetting::failures()
+{
+    QFETCH(sim::Faults, faults);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, messages);
+    QFETCH(int, questions);
+    SimBus sim({1});
+    sim.bus().setFaultsForAll(faults);
+    RecordingPrompter prompter;
+    QCOMPARE(int(setReadoutClock(ReadoutTarget(sim.link, "1", prompter))), outcome);
+    QCOMPARE(prompter.messages(), messages);
+    QCOMPARE(prompter.questions().size(), questions);
+}
+
+void TestClockSetting::badAddress()
+{
+    SimBus sim({1, 44});
+    RecordingPrompter prompter;
+    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "300", prompter)), ClockOutcome::NotSent);
+    QCOMPARE(prompter.messages(), QStringList{"Address Error"});
+    QVERIFY(sim.frames().isEmpty());
+}
+
+QTEST_MAIN(TestClockSetting)
+#include "tst_clocksetting.moc"

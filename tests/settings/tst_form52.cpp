@@ -1,0 +1,123 @@
+// The reference window offscreen: its caption and hint, the set sequence through the window,
+// the query into the box and the result box, and a failed reading.
+#include "settings/form52.h"
+
+#include "settings/references.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+// The readout's reading reply (reply number `index`) replaced by a fixed one.
+void fixedReading(WindowFixture &f, int index, const QByteArray &reply)
+{
+    f.sim.bus().setFaultsForAll(silentReply(index, 1));
+    QObject::connect(&f.sim.bus(), &sim::Bus::frameReceived, &f.sim.bus(),
+                     [&f, reply](const QByteArray &frame) {
+                         if (frame.mid(3, 4) == reply.mid(3, 4))
+                             f.sim.bus().injectToHost(reply);
+                     });
+}
+
+} // namespace
+
+class TestForm52 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void controls_data();
+    void controls();
+    void setX();
+    void queryX();
+    void failedReadingWritesNothing();
+    void referenceInputError();
+};
+
+void TestForm52::controls_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("yRow");
+    QTest::addColumn<bool>("zRow");
+    QTest::newRow("type 2") << 2 << true << false;
+    QTest::newRow("type 3") << 3 << true << true;
+    QTest::newRow("type 4") << 4 << false << false;
+}
+
+void TestForm52::controls()
+{
+    QFETCH(int, type);
+    QFETCH(bool, yRow);
+    QFETCH(bool, zRow);
+    WindowFixture f({1}, type);
+    Form52 window(f.context);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Reference Setting"));
+    QCOMPARE(window.Label5->text(),
+             QStringLiteral("Input the reference into the blank. The reading of readout will be "
+                            "the input reference value."));
+    QCOMPARE(window.Label1->text(), QStringLiteral("Reference Feature"));
+    QCOMPARE(window.Combo1->count(), 2);
+    QCOMPARE(window.Combo1->currentIndex(), 0);
+    QCOMPARE(!window.Frame2->isHidden(), yRow);
+    QCOMPARE(!window.Frame1->isHidden(), zRow);
+}
+
+void TestForm52::setX()
+{
+    WindowFixture f({1});
+    fixedReading(f, 1, ":012101+012.345+020.00000FF\r\n");
+    Form52 window(f.context);
+    window.Text2->setText("10.000");
+    window.Command4->click();
+    QCOMPARE(f.sim.frames(), framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
+    QCOMPARE(f.prompter.messages(),
+             QStringList{"Set OK!The current value is +012.345, the Internal Offset Value is "
+                         "-2.34500."});
+}
+
+void TestForm52::queryX()
+{
+    WindowFixture f({1});
+    f.sim.bus().readout(1)->setOffset(sim::Axis::X, 1.5);
+    fixedReading(f, 1, ":012101+011.500+020.00000FF\r\n");
+    Form52 window(f.context);
+    window.Text2->setText("10");
+    window.Command3->click();
+    QCOMPARE(window.Text2->text(), QStringLiteral("+1.50000"));
+    QCOMPARE(f.prompter.results(),
+             (QList<QStringList>{{"The reference of X-Direction is +1.50000!",
+                                  "The current value without reference is 10!"}}));
+}
+
+void TestForm52::failedReadingWritesNothing()
+{
+    WindowFixture f({1});
+    f.sim.bus().readout(1)->setOffset(sim::Axis::Y, 4.0);
+    f.sim.bus().setFaultsForAll(silentReply(1, 1));
+    Form52 window(f.context);
+    window.Text3->setText("10");
+    window.Command6->click();
+    QCOMPARE(f.sim.frames(), framesTo("01", {"73+0.00000FF", "2101FF"}));
+    QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
+    QCOMPARE(f.sim.bus().readout(1)->offset(sim::Axis::Y), 0.0);
+}
+
+void TestForm52::referenceInputError()
+{
+    WindowFixture f({1});
+    Form52 window(f.context);
+    window.Text2->setText("1e40");
+    window.Command4->click();
+    QVERIFY(f.sim.frames().isEmpty());
+    QCOMPARE(f.prompter.messages(), QStringList{kReferenceInputErrorText});
+}
+
+QTEST_MAIN(TestForm52)
+#include "tst_form52.moc"

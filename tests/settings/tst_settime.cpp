@@ -1,0 +1,71 @@
+// The clock window offscreen: the copied address, the question, and the set after Yes.
+#include "settings/settime.h"
+
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace velmora;
+
+class TestSetTime : public QObject
+{
+    Q_OBJECT
+private slots:
+    void controls();
+    void setButton_data();
+    void setButton();
+};
+
+void TestSetTime::controls()
+{
+    WindowFixture f({1}, 1, "18");
+    SetTime window(f.context);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Set Clock"));
+    QCOMPARE(window.Label1->text(), QStringLiteral("Pendulum Addr:"));
+    QCOMPARE(window.Command1->text(), QStringLiteral("Set"));
+    QCOMPARE(window.Command2->text(), QStringLiteral("Exit"));
+    QCOMPARE(window.Text1->text(), QStringLiteral("18"));
+}
+
+void TestSetTime::setButton_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("Yes") << "1" << true << 2 << QStringList{"Set OK"};
+    QTest::newRow("No") << "1" << false << 1 << QStringList{};
+    QTest::newRow("address 250") << "250" << true << 0 << QStringList{"Address Error"};
+}
+
+void TestSetTime::setButton()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, yes);
+    QFETCH(int, frames);
+    QFETCH(QStringList, messages);
+    WindowFixture f({1});
+    f.prompter = RecordingPrompter({yes});
+    f.sim.bus().readout(1)->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    SetTime window(f.context);
+    window.Text1->setText(address);
+    window.Command1->click();
+    QCOMPARE(f.sim.frames().size(), frames);
+    QCOMPARE(f.prompter.messages(), messages);
+    if (frames > 0) {
+        QCOMPARE(f.sim.frames().first(), QStringLiteral(":0104FF\r\n"));
+        QVERIFY(f.prompter.questions().first().startsWith("Current time is 2024-03-05  14:07:"));
+    }
+    if (frames > 1) {
+        const QString sent = f.sim.frames().at(1);
+        QCOMPARE(sent.left(5), QStringLiteral(":0103"));
+        QCOMPARE(sent.size(), 21);
+        QVERIFY(qAbs(f.sim.bus().readout(1)->clock().secsTo(QDateTime::currentDateTime())) <= 2);
+    }
+}
+
+QTEST_MAIN(TestSetTime)
+#include "tst_settime.moc"

@@ -1,0 +1,205 @@
+// The settings commands of velmora-cli end to end against velmora-sim on a pseudo-terminal:
+// what is printed and the exit status, for successes, refused input, faults and usage errors.
+#include "link/link.h"
+
+#include "simprocess.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli"),
+                  arguments);
+    Run run;
+    if (!process.waitForStarted(5000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestSettingsCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commands_data();
+    void commands();
+    void usageErrors_data();
+    void usageErrors();
+};
+
+void TestSettingsCli::commands_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    // A regular expression over the whole of standard output.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+
+    const QStringList bus{"--addresses", "5"};
+    const QStringList at5{"--address", "5"};
+    QTest::newRow("address") << bus << at5 + QStringList{"address", "12"} << QByteArray()
+                             << "New Address Setting Successfully\n"
+                             << 0;
+    QTest::newRow("address, old 300") << bus << QStringList{"--address", "300", "address", "0"}
+                                      << QByteArray() << "Old Address Input Error\n"
+                                      << 1;
+    QTest::newRow("address, late answer")
+        << bus + QStringList{"--delay", "400"} << at5 + QStringList{"address", "12"} << QByteArray()
+        << "New Address Setting Failed\n"
+        << 1;
+    QTest::newRow("wire set") << bus << at5 + QStringList{"wire", "set", "1.5", "0.3"}
+                              << QByteArray() << "Diameter Parameters Setted OK\n"
+                              << 0;
+    QTest::newRow("wire set 10 mm") << bus << at5 + QStringList{"wire", "set", "10", "0.3"}
+                                    << QByteArray() << "Diameter Input Error\n"
+                                    << 1;
+    QTest::newRow("wire set, silent")
+        << bus + QStringList{"--silent"} << at5 + QStringList{"wire", "set", "1.5", "0.3"}
+        << QByteArray() << "Comm Error\n"
+        << 1;
+    QTest::newRow("wire query") << bus << at5 + QStringList{"wire", "query"} << QByteArray()
+                                << QRegularExpression::escape(
+                                       "Diameter and permitted Error is set as 1.5mm, 0.3mm\n")
+                                       .append(velmora::isUserEdition()
+                                                   ? "\\n"
+                                                   : "Auto Self Calibration Function is "
+                                                     "turned ON\\.\\n")
+                                << 0;
+    QTest::newRow("switch query") << bus << at5 + QStringList{"switch", "query"} << QByteArray()
+                                  << "Use Reference to Correct!\n"
+                                  << 0;
+    QTest::newRow("switch set false")
+        << bus << at5 + QStringList{"switch", "set", "false"} << QByteArray() << "Set OK!\n"
+        << 0;
+    QTest::newRow("offset set x 1.234")
+        << bus << at5 + QStringList{"offset", "set", "x", "1.234"} << QByteArray() << "Set OK!\n"
+        << 0;
+    QTest::newRow("offset set x -0.5")
+        << bus << at5 + QStringList{"offset", "set", "x", "-0.5"} << QByteArray() << "Set OK!\n"
+        << 0;
+    QTest::newRow("offset set x 1000") << bus << at5 + QStringList{"offset", "set", "x", "1000"}
+                                       << QByteArray() << "Offset Input Error\n"
+                                       << 1;
+    QTest::newRow("offset set, wrong echo")
+        << bus + QStringList{"--wrong-echo", "13"} << at5 + QStringList{"offset", "set", "x", "1"}
+        << QByteArray() << "Set Failed!\n"
+        << 1;
+    QTest::newRow("offset query x")
+        << bus << at5 + QStringList{"offset", "query", "x"} << QByteArray()
+        << "The reference of X-Direction is \\+0\\.00000!\\n\\n"
+        << 0;
+    QTest::newRow("offset query z on type 1")
+        << bus << at5 + QStringList{"offset", "query", "z"} << QByteArray() << "" << 1;
+    QTest::newRow("reference set x 10")
+        << bus << at5 + QStringList{"reference", "set", "x", "10"} << QByteArray()
+        << "Set OK!The current value is [+-]\\d{3}\\.\\d{3}, the Internal Offset Value is "
+           "[+-][0-9.]{7}\\.\\n"
+        << 0;
+    QTest::newRow("reference query y")
+        << bus << at5 + QStringList{"reference", "query", "y"} << QByteArray()
+        << "The offset of Y-Direction is \\+0\\.00000!\\nThe real value without corrention is "
+           "[0-9.]+!\\n"
+        << 0;
+    QTest::newRow("invert set y true")
+        << bus << at5 + QStringList{"invert", "set", "y", "true"} << QByteArray() << "Set OK!\n"
+        << 0;
+    QTest::newRow("invert query swap") << bus << at5 + QStringList{"invert", "query", "swap"}
+                                       << QByteArray() << "X and Y isn't swaped!\n"
+                                       << 0;
+    const QString question =
+        "Current time is 20\\d\\d-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\\.\\nAre you sure to "
+        "change Pendulum's RTC time same as PC'time\\?\\n";
+    QTest::newRow("clock set --yes")
+        << bus << QStringList{"--yes"} + at5 + QStringList{"clock", "set"} << QByteArray()
+        << question + "Set OK\\n"
+        << 0;
+    QTest::newRow("clock set, No")
+        << bus << at5 + QStringList{"clock", "set"} << QByteArray("n\n") << question << 1;
+    QTest::newRow("clock set at 250")
+        << bus << QStringList{"--yes", "--address", "250", "clock", "set"} << QByteArray()
+        << "Address Error\n"
+        << 1;
+    if (!velmora::isUserEdition()) {
+        QTest::newRow("stitch query") << bus << at5 + QStringList{"stitch", "query"} << QByteArray()
+                                      << "Y-Direction stitching location is 0250\n"
+                                      << 0;
+        QTest::newRow("stitch set ABCD")
+            << bus << at5 + QStringList{"stitch", "set", "ABCD"} << QByteArray() << "SetOK!\n"
+            << 0;
+        QTest::newRow("stitch set 12:4")
+            << bus << at5 + QStringList{"stitch", "set", "12:4"} << QByteArray()
+            << "Location input error, pls input 4 numbers\n"
+            << 1;
+    }
+    QTest::newRow("port lost") << bus + QStringList{"--vanish-after", "5"}
+                               << at5 + QStringList{"offset", "set", "x", "1"} << QByteArray()
+                               << "Comm Error\\nThe Commport is error,please change!\\n(.+\\n)?"
+                               << 1;
+}
+
+void TestSettingsCli::commands()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    SimProcess sim(simArguments);
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const Run run = runCli(QStringList{"--port", sim.devicePath()} + arguments, input);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(out));
+    QVERIFY2(pattern.match(run.out).hasMatch(), qPrintable(run.out + " | " + run.err));
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestSettingsCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("address without NEW") << QStringList{"address"};
+    QTest::newRow("wire set without ERR") << QStringList{"wire", "set", "1.5"};
+    QTest::newRow("wire frob") << QStringList{"wire", "frob"};
+    QTest::newRow("switch set maybe") << QStringList{"switch", "set", "maybe"};
+    QTest::newRow("offset set w") << QStringList{"offset", "set", "w", "1"};
+    QTest::newRow("offset set without value") << QStringList{"offset", "set", "x"};
+    QTest::newRow("reference query without axis") << QStringList{"reference", "query"};
+    QTest::newRow("invert set x yes") << QStringList{"invert", "set", "x", "yes"};
+    QTest::newRow("clock get") << QStringList{"clock", "get"};
+    QTest::newRow("stitch set with two") << QStringList{"stitch", "set", "1", "2"};
+}
+
+void TestSettingsCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(QStringList{"--port", "sim", "--address", "5"} + arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.err.contains("usage: velmora-cli"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsCli)
+#include "tst_settingscli.moc"

@@ -1,0 +1,139 @@
+// The wire window offscreen: controls by edition, its own address box, the set frame from the
+// boxes, the query's message and the failures.
+#include "settings/setwire.h"
+
+#include "link/link.h"
+#include "settings/wireparameters.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace velmora;
+
+class TestSetWire : public QObject
+{
+    Q_OBJECT
+private slots:
+    void controls();
+    void reopeningRefillsTheList();
+    void setButton_data();
+    void setButton();
+    void queryButton();
+    void portLostWhileSetting();
+};
+
+void TestSetWire::controls()
+{
+    WindowFixture f({1}, 1, "200");
+    SetWire window(f.context);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Set Wire and Calibration Parameter"));
+    QCOMPARE(window.Label3->text(), QStringLiteral("Pendulum Addr"));
+    QCOMPARE(window.Label1->text(), QStringLiteral("Diameter(mm)"));
+    QCOMPARE(window.Label2->text(), QStringLiteral("Permitted Error (mm)"));
+    QCOMPARE(window.Label4->text(), QStringLiteral("Self Calibration"));
+    QCOMPARE(window.Command3->text(), QStringLiteral("Query"));
+    QCOMPARE(window.Command1->text(), QStringLiteral("Set"));
+    QCOMPARE(window.Command2->text(), QStringLiteral("Exit"));
+    QCOMPARE(window.SensorNo->text(), QStringLiteral("200"));
+    QVERIFY(window.Dia->text().isEmpty() && window.Dia_error->text().isEmpty());
+    QCOMPARE(window.Combo1->count(), 2);
+    QCOMPARE(window.Combo1->itemText(0), QStringLiteral("No"));
+    QCOMPARE(window.Combo1->itemText(1), QStringLiteral("Yes"));
+    QCOMPARE(window.Combo1->currentIndex(), 1);
+    // The field edition hides the self-calibration row.
+    QCOMPARE(window.Combo1->isHidden(), isUserEdition());
+    QCOMPARE(window.Label4->isHidden(), isUserEdition());
+}
+
+void TestSetWire::reopeningRefillsTheList()
+{
+    WindowFixture f;
+    SetWire window(f.context);
+    window.Combo1->setCurrentIndex(0);
+    window.Form_Load();
+    QCOMPARE(window.Combo1->count(), 2);
+    QCOMPARE(window.Combo1->currentIndex(), 1);
+}
+
+void TestSetWire::setButton_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("worked frame") << "1"
+                                  << "1.5"
+                                  << "0.3" << QStringList{":01671503010000FF\r\n"}
+                                  << kWireSetOkText;
+    QTest::newRow("own address box")
+        << "18"
+        << "2"
+        << "0.5" << QStringList{":12672005010000FF\r\n"} << kWireSetOkText;
+    QTest::newRow("empty address") << ""
+                                   << ""
+                                   << "" << QStringList{} << "Address Error";
+    QTest::newRow("address 300") << "300"
+                                 << "1.5"
+                                 << "0.3" << QStringList{} << "Address Error";
+    QTest::newRow("diameter 10") << "1"
+                                 << "10"
+                                 << "0.3" << QStringList{} << kDiameterInputErrorText;
+    QTest::newRow("error letters") << "1"
+                                   << "1.5"
+                                   << "abc" << QStringList{} << kPermittedErrorInputErrorText;
+}
+
+void TestSetWire::setButton()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, diameter);
+    QFETCH(QString, error);
+    QFETCH(QStringList, frames);
+    QFETCH(QString, message);
+    WindowFixture f({1, 18, 44});
+    SetWire window(f.context);
+    window.SensorNo->setText(address);
+    window.Dia->setText(diameter);
+    window.Dia_error->setText(error);
+    window.Command1->click();
+    QCOMPARE(f.sim.frames(), frames);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+}
+
+void TestSetWire::queryButton()
+{
+    WindowFixture f({1});
+    f.sim.bus().readout(1)->setWire(15, 3, true);
+    SetWire window(f.context);
+    window.Dia->setText("7");
+    window.Command3->click();
+    QCOMPARE(f.sim.frames(), QStringList{":0168FF\r\n"});
+    QCOMPARE(f.prompter.messages(),
+             QStringList{wireQueryText(":01681503010000FF\r\n", isUserEdition())});
+    QCOMPARE(window.Dia->text(), QStringLiteral("7"));
+}
+
+void TestSetWire::portLostWhileSetting()
+{
+    WindowFixture f({1});
+    f.sim.bus().setFaultsForAll(vanishing(4));
+    SetWire window(f.context);
+    window.Dia->setText("1.5");
+    window.Dia_error->setText("0.3");
+    window.Command1->click();
+    // The operation's own message first, then the lost port.
+    QCOMPARE(f.prompter.messages().size(), 2);
+    QCOMPARE(f.prompter.messages().at(0), QStringLiteral("Comm Error"));
+    QVERIFY(f.prompter.messages().at(1).startsWith("The Commport is error,please change!"));
+    // The window stays usable: the next press reports the closed port.
+    window.Command3->click();
+    QCOMPARE(f.prompter.messages().last(), QStringLiteral("CommPort not Opened"));
+}
+
+QTEST_MAIN(TestSetWire)
+#include "tst_setwire.moc"
