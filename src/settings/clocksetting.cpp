@@ -1,6 +1,7 @@
 // Reading and setting the readout's clock.
 #include "settings/clocksetting.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "ops/messagetext.h"
@@ -14,8 +15,8 @@ QString clockQuestion(const QString &reply)
                          replyField(reply, 8, 2) + QStringLiteral("-") + replyField(reply, 10, 2);
     const QString time = replyField(reply, 12, 2) + QStringLiteral(":") + replyField(reply, 14, 2) +
                          QStringLiteral(":") + replyField(reply, 16, 2);
-    return QStringLiteral("Current time is ") + printableText(date) + QStringLiteral("  ") +
-           printableText(time) + QStringLiteral(".") + kMessageLineBreak +
+    return QStringLiteral("Current time is ") + printableReplyText(date) + QStringLiteral("  ") +
+           printableReplyText(time) + QStringLiteral(".") + kMessageLineBreak +
            QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
 }
 

@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "link/numbers.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "settings/readouttarget.h"
 
@@ -49,7 +50,7 @@ std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis)
     if (!reply)
         return std::nullopt;
     const QString field =
-        printableText(replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength));
+        printableReplyText(replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength));
     target.prompter().result(offsetWording(axis) + field + QStringLiteral("!"), QString());
     return field;
 }

@@ -35,14 +35,4 @@ std::optional<QString> ReadoutTarget::query(const SettingFrame &frame) const
     return exchange->reply;
 }
 
-QString printableText(const QString &text)
-{
-    QString shown = text;
-    for (QChar &c : shown) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            c = QLatin1Char('?');
-    }
-    return shown;
-}
-
 } // namespace velmora

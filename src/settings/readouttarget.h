@@ -53,7 +53,4 @@ private:
     Prompter &m_prompter;
 };
 
-// Reply characters as the windows show them: a byte that is not printable ASCII becomes "?".
-QString printableText(const QString &text);
-
 } // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "link/numbers.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "link/readvalues.h"
 #include "ops/address.h"
@@ -62,10 +63,10 @@ std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
     const std::optional<QString> value = currentValue(target, axis);
     if (!value)
         return std::nullopt;
-    target.prompter().result(offsetWording(axis) + printableText(offset) + QStringLiteral("!"),
+    target.prompter().result(offsetWording(axis) + printableReplyText(offset) + QStringLiteral("!"),
                              referenceDifferenceWording(axis) + differenceText(*value, offset) +
                                  QStringLiteral("!"));
-    return printableText(offset);
+    return printableReplyText(offset);
 }
 
 bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText)
@@ -115,7 +116,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
         prompter.message(kSetFailedText);
         return false;
     }
-    prompter.message(QStringLiteral("Set OK!The current value is ") + printableText(*value) +
+    prompter.message(QStringLiteral("Set OK!The current value is ") + printableReplyText(*value) +
                      QStringLiteral(", the Internal Offset Value is ") + field +
                      QStringLiteral("."));
     return true;

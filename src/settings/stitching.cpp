@@ -1,6 +1,7 @@
 // Reading and writing the stitching location.
 #include "settings/stitching.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "settings/readouttarget.h"
@@ -30,8 +31,8 @@ std::optional<QString> queryStitching(const ReadoutTarget &target)
     const std::optional<QString> reply = target.query(commands::queryStitching());
     if (!reply)
         return std::nullopt;
-    const QString location =
-        printableText(replyField(*reply, commands::kStitchingPosition, commands::kStitchingLength));
+    const QString location = printableReplyText(
+        replyField(*reply, commands::kStitchingPosition, commands::kStitchingLength));
     target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
     return location;
 }
