@@ -2,6 +2,7 @@
 #include "windowkit/twips.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QWidget>
 
@@ -37,6 +38,18 @@ QFont fixedFont(double pointSize)
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSizeF(pointSize);
+    // The system's fixed font need not be of fixed pitch (fontconfig gives Noto Sans Mono, whose
+    // wide glyphs make it proportional to Qt); the reading list's columns need one that is.
+    if (!QFontInfo(font).fixedPitch()) {
+        const QStringList families = QFontDatabase::families();
+        for (const QString &family : families) {
+            if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isBitmapScalable(family) &&
+                QFontDatabase::isSmoothlyScalable(family)) {
+                font.setFamily(family);
+                break;
+            }
+        }
+    }
     return font;
 }
 
