@@ -120,6 +120,8 @@ private slots:
     void read() { runRow(true); }
     void reset_data();
     void reset() { runRow(false); }
+    void offset_data();
+    void offset() { runRow(false); }
 
 private:
     void runRow(bool beforeAReading);
@@ -265,6 +267,52 @@ void TestFaults::reset_data()
             {"peer killed in the first step", kSim, {"--delay", "1000"}, 300, failed + kLost, 1, 3},
             {"peer killed half-way", kSim, {}, 600, failed + kLost, 1, 3},
             {"peer killed near the end", kSim, {}, 1100, failed + kLost, 1, 3},
+        });
+}
+
+void TestFaults::offset_data()
+{
+    addColumns();
+    // The offset query shows the readout's 8-character field in the result box's first line
+    // (its second line is empty); a reply of 17 characters.
+    const QString commError = QStringLiteral("Comm Error\\n");
+    const QString shown =
+        QRegularExpression::escape(QStringLiteral("The reference of X-Direction is ?[2J??+1!")) +
+        QStringLiteral("\\n\\n");
+    addRows(
+        {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("offset"),
+         QStringLiteral("query"), QStringLiteral("x")},
+        {
+            {"healthy readout",
+             kSim,
+             {},
+             -1,
+             "The reference of X-Direction is [-+][0-9.]{7}!\\n\\n",
+             0,
+             2},
+            {"escape sequence and line end in the field",
+             kPeer,
+             {"--reply", ":0572\\x1b[2J\\r\\n+1FF\\r\\n"},
+             -1,
+             shown,
+             0,
+             2},
+            {"silent", kSim, {"--silent"}, -1, commError, 1, 3},
+            {"endless stream",
+             kPeer,
+             {"--stream", "XXXXXXXX"},
+             -1,
+             "The reference of X-Direction is XXXXXXXX!\\n\\n",
+             0,
+             2},
+            {"hang-up in the reply", kSim, {"--vanish-after", "5"}, -1, commError + kLost, 1, 2},
+            {"peer killed while the reply is awaited",
+             kSim,
+             {"--delay", "1000"},
+             300,
+             commError + kLost,
+             1,
+             2},
         });
 }
 
