@@ -4,6 +4,7 @@
 #include "calibration/calibrationtable.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -16,7 +17,7 @@ bool gatherCalibrationReport(CalibrationTable &table, const QString &address,
     report->caption = settings.caption;
     report->address = address;
     report->when = when;
-    report->file = QDir::toNativeSeparators(table.path());
+    report->file = QDir::toNativeSeparators(QFileInfo(table.path()).absoluteFilePath());
     report->fields = calibrationFields(settings);
     report->fitFields = settings.measuredFields;
     const QList<QVariant> rule = fieldValues(set, kRuleField);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -145,30 +146,9 @@ void drawChart(QPainter &p, const CalibrationReport &report, QRect area)
     }
 }
 
-} // namespace
-
-bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
-                               QString *reason)
+// The page at 300 dpi: A4 is 2480 by 3508 units.
+void paintReport(QPainter &p, const CalibrationReport &report, const QRect &page)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            *reason = probe.errorString();
-            return false;
-        }
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(kDpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("%1 calibration report").arg(report.direction));
-    writer.setCreator(QStringLiteral("VELMORA"));
-    QPainter p;
-    if (!p.begin(&writer)) {
-        *reason = QStringLiteral("The PDF file could not be started.");
-        return false;
-    }
-    const QRect page(0, 0, writer.width(), writer.height());
     const QRect body = page.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     int y = body.top();
     auto line = [&](const QString &text, const QFont &font, int height) {
@@ -197,10 +177,54 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
     line(QStringLiteral("Residuals against the dial-gauge reading"), reportFont(10, true), 70);
     drawChart(p, report, QRect(body.left(), y, body.width(), body.bottom() - y - 120));
     p.setFont(reportFont(8));
+    p.setPen(Qt::black);
     p.drawText(QRect(body.left(), body.bottom() - 80, body.width(), 80),
                Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Technician: ____________________    Signature: "
                               "____________________"));
+}
+
+} // namespace
+
+bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
+                               QString *reason)
+{
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            *reason = probe.errorString();
+            return false;
+        }
+    }
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        // The same page as a picture at 150 dpi; fonts are sized for 300 dpi, then halved.
+        QImage image(1240, 1754, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(0.5, 0.5);
+        paintReport(p, report, QRect(0, 0, 2480, 3508));
+        p.end();
+        if (!image.save(path, "PNG")) {
+            *reason = QStringLiteral("The picture could not be written.");
+            return false;
+        }
+        return true;
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(kDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("%1 calibration report").arg(report.direction));
+    writer.setCreator(QStringLiteral("VELMORA"));
+    QPainter p;
+    if (!p.begin(&writer)) {
+        *reason = QStringLiteral("The PDF file could not be started.");
+        return false;
+    }
+    paintReport(p, report, QRect(0, 0, writer.width(), writer.height()));
     p.end();
     return true;
 }
@@ -210,9 +234,9 @@ bool writeCalibrationReport(CalibrationTable &table, const QString &address, con
 {
     if (path.isEmpty())
         return false;
-    const QString target = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-                               ? path
-                               : path + QStringLiteral(".pdf");
+    const bool named = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
+                       path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    const QString target = named ? path : path + QStringLiteral(".pdf");
     CalibrationReport report;
     QString failure;
     if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
