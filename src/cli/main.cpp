@@ -6,7 +6,7 @@
 #include "ops/ports.h"
 #include "sim/simulatedport.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -98,7 +98,11 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A GUI application on the offscreen platform: the calibration report draws text, which
+    // needs the fonts only a GUI application has, and offscreen needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
