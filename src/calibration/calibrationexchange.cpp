@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kMeasureWaitSeconds = 1.5;
 constexpr double kDownloadWaitSeconds = 10.0;
+// Time for the last characters of a value reply at 9600 baud, with room for a slow adapter.
+constexpr double kReplyTailSeconds = 0.1;
 // Echoed values are judged at 0.01; the margin keeps a difference of exactly 0.01 between two
 // three-decimal texts a mismatch although its binary difference may fall just below.
 constexpr double kEchoTolerance = 0.01 - 1e-9;
@@ -59,6 +61,11 @@ QStringList measureCalibrationReading(Link &link, const QString &addressText,
     link.discardInput();
     link.sendFrame(addressText, commands::calibrationReadingBody(z));
     link.WaitForInput(kMeasureWaitSeconds, commands::kCalibrationReadingShortLength);
+    // Waiting for 27 characters alone would take a 29-character reply while its CR LF is still
+    // on the line, and judge 28 characters; its last two come within a few milliseconds.
+    if (link.InBufferCount() >= commands::kCalibrationReadingShortLength &&
+        link.InBufferCount() < commands::kCalibrationReadingLength)
+        link.WaitForInput(kReplyTailSeconds, commands::kCalibrationReadingLength);
     const QString reply = link.Input(0);
     if (reply.size() != commands::kCalibrationReadingLength &&
         reply.size() != commands::kCalibrationReadingShortLength) {

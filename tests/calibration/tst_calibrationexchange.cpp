@@ -49,6 +49,7 @@ private slots:
     void measureFailures_data();
     void measureFailures();
     void measureClosedPort();
+    void measureTakesReplyOf27();
     void downloadFrames_data();
     void downloadFrames();
     void downloadEchoes_data();
@@ -142,6 +143,19 @@ void TestCalibrationExchange::measureClosedPort()
     RecordingPrompter quiet;
     QVERIFY(measureCalibrationReading(sim.link, "5", "x", quiet).isEmpty());
     QVERIFY(quiet.messages().isEmpty());
+}
+
+void TestCalibrationExchange::measureTakesReplyOf27()
+{
+    SimBus sim({5});
+    sim::Faults cut;
+    cut.cutShort = 2;
+    sim.bus().readout(5)->setFaults(cut);
+    RecordingPrompter prompter;
+    const QStringList values = measureCalibrationReading(sim.link, "5", "Y", prompter);
+    QVERIFY(prompter.messages().isEmpty());
+    QCOMPARE(values.size(), 1);
+    QVERIFY(std::fabs(values.first().toDouble() - sim.bus().readout(5)->reading().y) < 0.05);
 }
 
 void TestCalibrationExchange::downloadFrames_data()
