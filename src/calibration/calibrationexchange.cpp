@@ -99,11 +99,11 @@ QList<CalibrationStep> calibrationSteps(const QString &direction)
         return {{QStringLiteral("6311"), QStringLiteral("Y_Data"),
                  QStringLiteral("Y向标定参数下载完毕！"), QStringLiteral("Y向标定参数下载失败！")}};
     if (direction == QLatin1String("Z"))
-        return {{QStringLiteral("780111"), QStringLiteral("Z1_Data"),
-                 QStringLiteral("Z1向标定参数下载完毕！"), QStringLiteral("Z1向标定参数下载失败！")},
-                {QStringLiteral("781111"), QStringLiteral("Z2_Data"),
-                 QStringLiteral("Z2向标定参数下载完毕！"),
-                 QStringLiteral("Z2向标定参数下载失败！")}};
+        return {
+            {QStringLiteral("780111"), QStringLiteral("Z1_Data"),
+             QStringLiteral("Z1向标定参数下载完毕！"), QStringLiteral("Z1向标定参数下载失败！")},
+            {QStringLiteral("781111"), QStringLiteral("Z2_Data"),
+             QStringLiteral("Z2向标定参数下载完毕！"), QStringLiteral("Z2向标定参数下载失败！")}};
     return {};
 }
 

@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-bool gatherCalibrationReport(CalibrationTable &table, const QString &address,
-                             const QDateTime &when, CalibrationReport *report, QString *failure)
+bool gatherCalibrationReport(CalibrationTable &table, const QString &address, const QDateTime &when,
+                             CalibrationReport *report, QString *failure)
 {
     const CalibrationDirectionSettings &settings = table.settings();
     const Database::RecordSet set = table.points();

@@ -33,7 +33,7 @@ struct CalibrationReport
 
 // The report of the table as it stands now. False, with the fit's failure message, when a fit
 // cannot be made (an empty cell, fewer than 11 records, no spread).
-bool gatherCalibrationReport(CalibrationTable &table, const QString &address,
-                             const QDateTime &when, CalibrationReport *report, QString *failure);
+bool gatherCalibrationReport(CalibrationTable &table, const QString &address, const QDateTime &when,
+                             CalibrationReport *report, QString *failure);
 
 } // namespace velmora

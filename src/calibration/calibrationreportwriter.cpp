@@ -139,8 +139,8 @@ void drawChart(QPainter &p, const CalibrationReport &report, QRect area)
         p.drawPath(path);
         p.setBrush(colour);
         for (int i = 0; i < report.fits[f].residuals.size(); ++i)
-            p.drawEllipse(QPointF(toX(report.rule.value(i)), toY(report.fits[f].residuals[i])),
-                          12, 12);
+            p.drawEllipse(QPointF(toX(report.rule.value(i)), toY(report.fits[f].residuals[i])), 12,
+                          12);
         p.drawText(QRect(plot.right() - 600, plot.top() + 20 + f * 60, 560, 60),
                    Qt::AlignRight | Qt::AlignVCenter, report.fitFields.value(f));
     }
@@ -168,8 +168,8 @@ void paintReport(QPainter &p, const CalibrationReport &report, const QRect &page
     drawTable(p, report, QRect(body.left(), y, body.width(), 12 * 62));
     y += 12 * 62 + 50;
     for (int f = 0; f < report.fits.size(); ++f) {
-        line(QStringLiteral("%1 against Rule_Data:  %2").arg(report.fitFields[f],
-                                                             report.fits[f].line1),
+        line(QStringLiteral("%1 against Rule_Data:  %2")
+                 .arg(report.fitFields[f], report.fits[f].line1),
              reportFont(10, true), 65);
         line(QStringLiteral("        %1").arg(report.fits[f].line2), reportFont(10), 65);
     }

@@ -11,8 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 namespace velmora {
@@ -47,13 +47,21 @@ bool samePath(const QString &a, const QString &b)
 const CalibrationDirectionSettings *calibrationDirectionSettings(const QString &direction)
 {
     static const CalibrationDirectionSettings kSettings[] = {
-        {QStringLiteral("X"), QStringLiteral("X向标定"), QStringLiteral("XDirection.mdb"),
-         QStringLiteral("X_Direction"), kHintHead + QStringLiteral("X_Data") + kHintTail,
+        {QStringLiteral("X"),
+         QStringLiteral("X向标定"),
+         QStringLiteral("XDirection.mdb"),
+         QStringLiteral("X_Direction"),
+         kHintHead + QStringLiteral("X_Data") + kHintTail,
          {QStringLiteral("X_Data")}},
-        {QStringLiteral("Y"), QStringLiteral("Y向标定"), QStringLiteral("YDirection.mdb"),
-         QStringLiteral("Y_Direction"), kHintHead + QStringLiteral("Y_Data") + kHintTail,
+        {QStringLiteral("Y"),
+         QStringLiteral("Y向标定"),
+         QStringLiteral("YDirection.mdb"),
+         QStringLiteral("Y_Direction"),
+         kHintHead + QStringLiteral("Y_Data") + kHintTail,
          {QStringLiteral("Y_Data")}},
-        {QStringLiteral("Z"), QStringLiteral("Z向标定"), QStringLiteral("ZDirection.mdb"),
+        {QStringLiteral("Z"),
+         QStringLiteral("Z向标定"),
+         QStringLiteral("ZDirection.mdb"),
          QStringLiteral("Z_Direction"),
          kHintHead + QStringLiteral("Z1_Data和Z2_Data") + kHintTail,
          {QStringLiteral("Z1_Data"), QStringLiteral("Z2_Data")}},
@@ -138,8 +146,7 @@ QString calibrationCellText(const QVariant &value)
     if (!ok)
         return value.toString();
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
 }
 
@@ -244,8 +251,8 @@ bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
         return false;
     const QString target = calibrationSaveTarget(chosen);
     if (samePath(target, table.path())) {
-        prompter.message(QStringLiteral("Cannot save %1:\r\nIt is the working file itself.")
-                             .arg(shown(target)));
+        prompter.message(
+            QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
         return false;
     }
     table.close();

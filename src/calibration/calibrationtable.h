@@ -30,8 +30,7 @@ const CalibrationDirectionSettings *calibrationDirectionSettings(const QString &
 inline const QString kCalibrationTableName = QStringLiteral("Calibration");
 inline const QString kSnField = QStringLiteral("SN");
 inline const QString kRuleField = QStringLiteral("Rule_Data");
-inline const QString kCalibrationQuery =
-    QStringLiteral("Select * from Calibration order by SN");
+inline const QString kCalibrationQuery = QStringLiteral("Select * from Calibration order by SN");
 constexpr int kCalibrationPointCount = 11;
 inline const QString kSomeDataEmptyText = QStringLiteral("Some Data is empty, Please check!");
 

@@ -44,9 +44,10 @@ std::optional<Request> parseRequest(QStringList arguments)
     request.action = arguments.takeFirst();
     request.values = arguments;
     static const QList<QPair<QString, int>> kArity = {
-        {QStringLiteral("table"), 0}, {QStringLiteral("rule"), 2},     {QStringLiteral("measure"), 1},
-        {QStringLiteral("fit"), 0},   {QStringLiteral("download"), 0}, {QStringLiteral("load"), 1},
-        {QStringLiteral("save"), 1},  {QStringLiteral("report"), 1}};
+        {QStringLiteral("table"), 0},    {QStringLiteral("rule"), 2},
+        {QStringLiteral("measure"), 1},  {QStringLiteral("fit"), 0},
+        {QStringLiteral("download"), 0}, {QStringLiteral("load"), 1},
+        {QStringLiteral("save"), 1},     {QStringLiteral("report"), 1}};
     for (const auto &[name, count] : kArity) {
         if (name == request.action)
             return request.values.size() == count ? std::optional<Request>(request) : std::nullopt;
@@ -86,8 +87,8 @@ Outcome failedWith(Context &context, const QString &diagnostic)
 }
 
 // Writes the texts into the row's fields, from `firstField` on, as the grid stores them.
-Outcome storeCells(Context &context, CalibrationTable &table, int sn,
-                   const QStringList &fields, const QStringList &texts)
+Outcome storeCells(Context &context, CalibrationTable &table, int sn, const QStringList &fields,
+                   const QStringList &texts)
 {
     Database::RecordSet set = table.points();
     const int row = table.rowOfSn(set, sn);
@@ -96,9 +97,8 @@ Outcome storeCells(Context &context, CalibrationTable &table, int sn,
     for (int i = 0; i < texts.size(); ++i) {
         QVariant stored;
         if (!calibrationCellValue(texts[i], &stored))
-            return failedWith(context,
-                              QStringLiteral("%1 is not a number a %2 cell holds")
-                                  .arg(texts[i], fields.value(i)));
+            return failedWith(context, QStringLiteral("%1 is not a number a %2 cell holds")
+                                           .arg(texts[i], fields.value(i)));
         if (!table.database().setField(set, row, fields.value(i), stored))
             return failedWith(context, table.database().lastError());
     }
@@ -109,21 +109,20 @@ Outcome storeCells(Context &context, CalibrationTable &table, int sn,
 
 Outcome runRequest(Context &context, const Request &request)
 {
-    const CalibrationDirectionSettings &settings =
-        *calibrationDirectionSettings(request.direction);
+    const CalibrationDirectionSettings &settings = *calibrationDirectionSettings(request.direction);
     QString path = QDir(calibrationFolder()).filePath(settings.fileName);
     if (!request.tableFile.isEmpty()) {
         // A file of the technician's own must already be a table of this direction.
         path = request.tableFile;
         const QString problem = calibrationFileProblem(path, settings);
         if (!problem.isEmpty())
-            return failedWith(context, QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                                           problem);
+            return failedWith(context,
+                              QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);
     }
     CalibrationTable table;
     if (!table.open(settings, path))
-        return failedWith(context, QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                                       table.error());
+        return failedWith(context,
+                          QDir::toNativeSeparators(path) + QStringLiteral(": ") + table.error());
     context.err << "calibration table: " << QDir::toNativeSeparators(path) << '\n';
     context.err.flush();
 
@@ -139,8 +138,8 @@ Outcome runRequest(Context &context, const Request &request)
     if (action == QLatin1String("measure")) {
         const int sn = rowNumber(request.values.at(0));
         if (table.rowOfSn(table.points(), sn) < 0)
-            return failedWith(context, QStringLiteral("the table has no row %1")
-                                           .arg(request.values.at(0)));
+            return failedWith(context,
+                              QStringLiteral("the table has no row %1").arg(request.values.at(0)));
         const QStringList values = measureCalibrationReading(context.link, context.address,
                                                              request.direction, context.prompter);
         if (values.isEmpty())

@@ -64,9 +64,8 @@ struct Rig
     void typeTable()
     {
         for (int row = 0; row < 11; ++row) {
-            QCOMPARE(calibration({"x", "rule", QString::number(row), QString::number(row)})
-                         .exitCode,
-                     0);
+            QCOMPARE(
+                calibration({"x", "rule", QString::number(row), QString::number(row)}).exitCode, 0);
         }
         Database db;
         QVERIFY(db.open(table));
@@ -176,21 +175,28 @@ void TestCalibrationCli::failureMessages_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     const QString empty = "Some Data is empty, Please check!\n";
-    QTest::newRow("fit of an empty table") << false << QStringList{"x", "fit"} << "5" << empty << "";
+    QTest::newRow("fit of an empty table")
+        << false << QStringList{"x", "fit"} << "5" << empty << "";
     QTest::newRow("download of an empty table")
         << false << QStringList{"x", "download"} << "5" << empty << "";
-    QTest::newRow("rule that is no number")
-        << false << QStringList{"x", "rule", "2", "abc"} << "5" << "" << "not a number";
-    QTest::newRow("rule of 1e40") << false << QStringList{"x", "rule", "2", "1e40"} << "5" << ""
+    QTest::newRow("rule that is no number") << false << QStringList{"x", "rule", "2", "abc"} << "5"
+                                            << ""
+                                            << "not a number";
+    QTest::newRow("rule of 1e40") << false << QStringList{"x", "rule", "2", "1e40"} << "5"
+                                  << ""
                                   << "not a number";
-    QTest::newRow("row not in the table")
-        << false << QStringList{"x", "rule", "11", "1"} << "5" << "" << "no row 11";
-    QTest::newRow("measure at address 0")
-        << false << QStringList{"x", "measure", "1"} << "0" << "Address Error\n" << "";
-    QTest::newRow("download at address 250")
-        << true << QStringList{"x", "download"} << "250" << "Address Error\n" << "";
-    QTest::newRow("Z file as X table")
-        << false << QStringList{"z", "table"} << "5" << "" << "Calibration table has the fields";
+    QTest::newRow("row not in the table") << false << QStringList{"x", "rule", "11", "1"} << "5"
+                                          << ""
+                                          << "no row 11";
+    QTest::newRow("measure at address 0") << false << QStringList{"x", "measure", "1"} << "0"
+                                          << "Address Error\n"
+                                          << "";
+    QTest::newRow("download at address 250") << true << QStringList{"x", "download"} << "250"
+                                             << "Address Error\n"
+                                             << "";
+    QTest::newRow("Z file as X table") << false << QStringList{"z", "table"} << "5"
+                                       << ""
+                                       << "Calibration table has the fields";
 }
 
 void TestCalibrationCli::failureMessages()

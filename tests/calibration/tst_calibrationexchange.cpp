@@ -189,8 +189,8 @@ void TestCalibrationExchange::downloadFrames()
         QCOMPARE(frames[s].size(), heads[s].size() == 7 ? 187 : 189);
         // Measured value first, then the dial gauge, record by record in SN order.
         const QString second = s == 0 ? "+001.512+001.500" : "+001.000+001.500";
-        QVERIFY2(frames[s].startsWith(heads[s] + (s == 0 ? "+000.012" : "-000.500") +
-                                      "+000.000" + second),
+        QVERIFY2(frames[s].startsWith(heads[s] + (s == 0 ? "+000.012" : "-000.500") + "+000.000" +
+                                      second),
                  qPrintable(frames[s]));
         QVERIFY(frames[s].endsWith((s == 0 ? "+015.012" : "+014.500") + QString("+015.000FF\r\n")));
     }
@@ -260,11 +260,11 @@ void TestCalibrationExchange::downloadRefusesBeforeSending_data()
     QTest::newRow("ten records") << "X" << 10 << -1 << 0 << 0.0 << empty << 0;
     QTest::newRow("empty Rule_Data") << "X" << 11 << 4 << 1 << 0.0 << empty << 0;
     QTest::newRow("empty X_Data in row 10") << "X" << 11 << 10 << 2 << 0.0 << empty << 0;
-    QTest::newRow("empty cell after 11 kept out") << "X" << 12 << 11 << 2 << 0.0
-                                                  << QStringList{"X向标定参数下载完毕！"} << 1;
+    QTest::newRow("empty cell after 11 kept out")
+        << "X" << 12 << 11 << 2 << 0.0 << QStringList{"X向标定参数下载完毕！"} << 1;
     QTest::newRow("empty Z2_Data") << "Z" << 11 << 0 << 3 << 0.0 << empty << 0;
-    QTest::newRow("value of 1000") << "X" << 11 << -1 << 0 << 999.9996
-                                   << QStringList{"X向标定参数下载失败！"} << 0;
+    QTest::newRow("value of 1000")
+        << "X" << 11 << -1 << 0 << 999.9996 << QStringList{"X向标定参数下载失败！"} << 0;
     QTest::newRow("Z1 of 1000, Z2 still sent")
         << "Z" << 11 << -1 << 0 << -1000.0
         << QStringList{"Z1向标定参数下载失败！", "Z2向标定参数下载完毕！"} << 1;

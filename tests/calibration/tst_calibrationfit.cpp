@@ -116,9 +116,9 @@ void TestCalibrationFit::zFitsBothSensors()
 {
     const Column x = numbers([](int i) { return double(i); });
     RecordingPrompter prompter;
-    const QList<LineFit> fits = fitCalibration(
-        recordSet({"SN", "Rule_Data", "Z1_Data", "Z2_Data"}, {x, x, worked()}),
-        {"Z1_Data", "Z2_Data"}, prompter);
+    const QList<LineFit> fits =
+        fitCalibration(recordSet({"SN", "Rule_Data", "Z1_Data", "Z2_Data"}, {x, x, worked()}),
+                       {"Z1_Data", "Z2_Data"}, prompter);
     QCOMPARE(fits.size(), 2);
     QCOMPARE(prompter.messages(),
              QStringList({"X: Y=1.0000*X+(0.000)\r\nNonlinear Error: 0.000, Max Error: 0.000",

@@ -163,10 +163,14 @@ void TestCalibrationTable::saveTarget_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("target");
-    QTest::newRow("plain name") << "/tmp/abc" << "/tmp/abc.mdb";
-    QTest::newRow("already .mdb") << "/tmp/abc.mdb" << "/tmp/abc.mdb";
-    QTest::newRow("upper case") << "/tmp/abc.MDB" << "/tmp/abc.MDB";
-    QTest::newRow("other extension") << "/tmp/abc.db" << "/tmp/abc.db.mdb";
+    QTest::newRow("plain name") << "/tmp/abc"
+                                << "/tmp/abc.mdb";
+    QTest::newRow("already .mdb") << "/tmp/abc.mdb"
+                                  << "/tmp/abc.mdb";
+    QTest::newRow("upper case") << "/tmp/abc.MDB"
+                                << "/tmp/abc.MDB";
+    QTest::newRow("other extension") << "/tmp/abc.db"
+                                     << "/tmp/abc.db.mdb";
 }
 
 void TestCalibrationTable::saveTarget()
@@ -245,10 +249,14 @@ void TestCalibrationTable::loadRefusesUnfitFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing" << "does not exist";
-    QTest::newRow("not a database") << "text" << "not a database";
-    QTest::newRow("no table") << "empty database" << "no Calibration table";
-    QTest::newRow("Z file in X window") << "Z file" << "SN, Rule_Data, Z1_Data, Z2_Data";
+    QTest::newRow("missing") << "missing"
+                             << "does not exist";
+    QTest::newRow("not a database") << "text"
+                                    << "not a database";
+    QTest::newRow("no table") << "empty database"
+                              << "no Calibration table";
+    QTest::newRow("Z file in X window") << "Z file"
+                                        << "SN, Rule_Data, Z1_Data, Z2_Data";
 }
 
 void TestCalibrationTable::loadRefusesUnfitFile()

@@ -1,9 +1,9 @@
 // The calibration window offscreen: its captions per direction, the grid over the working
 // table, the cell button, and the buttons wired to the operations.
 #include "calibration/calibrationgrid.h"
+#include "calibration/calibrationtable.h"
 #include "calibration/calibrationwindows.h"
 #include "calibration/celebration1.h"
-#include "calibration/calibrationtable.h"
 #include "link/link.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/portcombo.h"
@@ -112,14 +112,20 @@ void TestCelebration1::opensForDirection_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<QString>("file");
-    QTest::newRow("X") << "X" << "X向标定" << "X_Direction"
+    QTest::newRow("X") << "X"
+                       << "X向标定"
+                       << "X_Direction"
                        << "Rule_Data是千分表读数，手动输入；X_Data请点表格中小按钮进行测量！"
                        << QStringList{"SN", "Rule_Data", "X_Data"} << "XDirection.mdb";
-    QTest::newRow("Y") << "Y" << "Y向标定" << "Y_Direction"
+    QTest::newRow("Y") << "Y"
+                       << "Y向标定"
+                       << "Y_Direction"
                        << "Rule_Data是千分表读数，手动输入；Y_Data请点表格中小按钮进行测量！"
                        << QStringList{"SN", "Rule_Data", "Y_Data"} << "YDirection.mdb";
     QTest::newRow("Z")
-        << "Z" << "Z向标定" << "Z_Direction"
+        << "Z"
+        << "Z向标定"
+        << "Z_Direction"
         << "Rule_Data是千分表读数，手动输入；Z1_Data和Z2_Data请点表格中小按钮进行测量！"
         << QStringList{"SN", "Rule_Data", "Z1_Data", "Z2_Data"} << "ZDirection.mdb";
 }
