@@ -19,6 +19,8 @@ namespace velmora {
 
 namespace {
 
+const QString kApplicationName = QStringLiteral("VELMORA");
+
 const QString kHintHead = QStringLiteral("Rule_Data是千分表读数，手动输入；");
 const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量！");
 
@@ -105,7 +107,12 @@ QString calibrationFolderFor(const QString &programFolder)
     QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral("velmora-probe-XXXXXX")));
     if (QFileInfo(programFolder).isDir() && probe.open())
         return QDir::cleanPath(programFolder);
+    // The data folder of the application named VELMORA, also when velmora-cli asks, so the
+    // window and the command line work on the same tables.
+    const QString ownName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(kApplicationName);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(ownName);
     QDir().mkpath(data);
     return data;
 }

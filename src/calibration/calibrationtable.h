@@ -44,7 +44,8 @@ QStringList calibrationFields(const CalibrationDirectionSettings &settings);
 bool CreateCalibrationDb(const QString &path, QString *reason = nullptr);
 
 // The folder of the working files: `programFolder` when a file can be created there, else the
-// user's data folder of the application (created when missing).
+// user's data folder of the application VELMORA (created when missing), the same for the
+// window and velmora-cli.
 QString calibrationFolderFor(const QString &programFolder);
 // calibrationFolderFor() of the program's own folder, or the folder set for tests.
 QString calibrationFolder();

@@ -27,6 +27,14 @@ struct Request
     QStringList values;
 };
 
+// A row number as the table's SN holds it; -1 for any other text.
+int rowNumber(const QString &text)
+{
+    bool ok = false;
+    const int sn = text.toInt(&ok);
+    return ok && sn >= 0 ? sn : -1;
+}
+
 std::optional<Request> parseRequest(QStringList arguments)
 {
     Request request;
@@ -48,19 +56,17 @@ std::optional<Request> parseRequest(QStringList arguments)
         {QStringLiteral("measure"), 1},  {QStringLiteral("fit"), 0},
         {QStringLiteral("download"), 0}, {QStringLiteral("load"), 1},
         {QStringLiteral("save"), 1},     {QStringLiteral("report"), 1}};
+    const bool withRow =
+        request.action == QLatin1String("rule") || request.action == QLatin1String("measure");
     for (const auto &[name, count] : kArity) {
-        if (name == request.action)
-            return request.values.size() == count ? std::optional<Request>(request) : std::nullopt;
+        if (name != request.action || request.values.size() != count)
+            continue;
+        // ROW is the record's SN, a whole number; VALUE is taken as typed.
+        if (withRow && rowNumber(request.values.first()) < 0)
+            return std::nullopt;
+        return request;
     }
     return std::nullopt;
-}
-
-// A row number as the table's SN holds it; -1 for any other text.
-int rowNumber(const QString &text)
-{
-    bool ok = false;
-    const int sn = text.toInt(&ok);
-    return ok ? sn : -1;
 }
 
 QString rowLine(const Database::RecordSet &set, int row)

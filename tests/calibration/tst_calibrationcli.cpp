@@ -153,6 +153,8 @@ void TestCalibrationCli::badArguments_data()
     QTest::newRow("unknown action") << QStringList{"x", "clear"};
     QTest::newRow("rule without value") << QStringList{"x", "rule", "3"};
     QTest::newRow("measure without row") << QStringList{"x", "measure"};
+    QTest::newRow("row that is no number") << QStringList{"x", "rule", "three", "1"};
+    QTest::newRow("negative row") << QStringList{"x", "measure", "-1"};
     QTest::newRow("fit with argument") << QStringList{"x", "fit", "now"};
 }
 

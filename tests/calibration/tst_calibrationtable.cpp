@@ -154,9 +154,12 @@ void TestCalibrationTable::folderFallsBackToDataFolder()
     QFile file(dir.filePath("plain"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QCOMPARE(calibrationFolderFor(dir.filePath("plain")), data);
+    const QString data = calibrationFolderFor(dir.filePath("plain"));
+    QVERIFY2(data.endsWith("/VELMORA"), qPrintable(data));
+    QVERIFY(data.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     QVERIFY(QFileInfo(data).isDir());
+    // The program's own name is kept.
+    QCOMPARE(QCoreApplication::applicationName(), QString("tst_calibrationtable"));
 }
 
 void TestCalibrationTable::saveTarget_data()
