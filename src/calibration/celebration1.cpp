@@ -114,7 +114,7 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(FileLabel);
     const Twips twips(this);
-    resize(twips.x(8400), twips.y(6600));
+    resize(twips.x(8400), twips.y(8000));
 
     Form_Load();
 }
