@@ -2,6 +2,7 @@
 #include "windowkit/twips.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QWidget>
 
@@ -37,6 +38,19 @@ QFont fixedFont(double pointSize)
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSizeF(pointSize);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    // Some systems name a family as their fixed font whose metrics are not all of one width;
+    // the columns of the reading list need one that is.
+    for (const QString &family : {QStringLiteral("DejaVu Sans Mono"),
+                                  QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
+                                  QStringLiteral("Monospace")}) {
+        QFont candidate(family);
+        candidate.setStyleHint(QFont::Monospace);
+        candidate.setPointSizeF(pointSize);
+        if (QFontDatabase::hasFamily(family) && QFontInfo(candidate).fixedPitch())
+            return candidate;
+    }
     return font;
 }
 
