@@ -1,11 +1,17 @@
-// The menu entries of the calibration window.
+// The menu entries of the calibration window: X, Y and Z Direction open Celebration1 for the
+// direction the main window set.
 #include "calibration/calibrationwindows.h"
+
+#include "calibration/celebration1.h"
 
 namespace velmora {
 
 void registerCalibrationWindows(const WindowRegistrar &add)
 {
-    (void)add;
+    add(MenuWindow::Calibration, [](QWidget *parent, WindowContext &context) {
+        Celebration1 window(context, parent);
+        window.exec();
+    });
 }
 
 } // namespace velmora

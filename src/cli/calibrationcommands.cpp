@@ -1,11 +1,197 @@
-// Commands that mirror the calibration window: calibration.
+// Commands that mirror the calibration window: calibration DIR table, rule, measure, fit,
+// download, load, save and report, on the direction's working table or on --table FILE.
+#include "calibration/calibrationexchange.h"
+#include "calibration/calibrationfit.h"
+#include "calibration/calibrationreportwriter.h"
+#include "calibration/calibrationtable.h"
+#include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "link/link.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace velmora::cli {
 
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "[--table FILE] x|y|z table|rule ROW VALUE|measure ROW|fit|download|load FILE|save FILE|"
+    "report FILE.pdf");
+
+struct Request
+{
+    QString tableFile;
+    QString direction;
+    QString action;
+    QStringList values;
+};
+
+// A row number as the table's SN holds it; -1 for any other text.
+int rowNumber(const QString &text)
+{
+    bool ok = false;
+    const int sn = text.toInt(&ok);
+    return ok && sn >= 0 ? sn : -1;
+}
+
+std::optional<Request> parseRequest(QStringList arguments)
+{
+    Request request;
+    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--table")) {
+        request.tableFile = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const QString direction = arguments.takeFirst();
+    if (direction != QLatin1String("x") && direction != QLatin1String("y") &&
+        direction != QLatin1String("z"))
+        return std::nullopt;
+    request.direction = direction.toUpper();
+    request.action = arguments.takeFirst();
+    request.values = arguments;
+    static const QList<QPair<QString, int>> kArity = {
+        {QStringLiteral("table"), 0},    {QStringLiteral("rule"), 2},
+        {QStringLiteral("measure"), 1},  {QStringLiteral("fit"), 0},
+        {QStringLiteral("download"), 0}, {QStringLiteral("load"), 1},
+        {QStringLiteral("save"), 1},     {QStringLiteral("report"), 1}};
+    const bool withRow =
+        request.action == QLatin1String("rule") || request.action == QLatin1String("measure");
+    for (const auto &[name, count] : kArity) {
+        if (name != request.action || request.values.size() != count)
+            continue;
+        // ROW is the record's SN, a whole number; VALUE is taken as typed.
+        if (withRow && rowNumber(request.values.first()) < 0)
+            return std::nullopt;
+        return request;
+    }
+    return std::nullopt;
+}
+
+QString rowLine(const Database::RecordSet &set, int row)
+{
+    QStringList cells;
+    for (int position = 0; position < set.names.size(); ++position)
+        cells << calibrationCellText(set.value(row, position));
+    return cells.join(QLatin1Char('\t'));
+}
+
+void printTable(Context &context, const Database::RecordSet &set)
+{
+    context.out << set.names.join(QLatin1Char('\t')) << '\n';
+    for (int row = 0; row < set.rows.size(); ++row)
+        context.out << rowLine(set, row) << '\n';
+    context.out.flush();
+}
+
+Outcome failedWith(Context &context, const QString &diagnostic)
+{
+    context.err << "velmora-cli: " << diagnostic << '\n';
+    context.err.flush();
+    return Outcome::Failed;
+}
+
+// Writes the texts into the row's fields, from `firstField` on, as the grid stores them.
+Outcome storeCells(Context &context, CalibrationTable &table, int sn, const QStringList &fields,
+                   const QStringList &texts)
+{
+    Database::RecordSet set = table.points();
+    const int row = table.rowOfSn(set, sn);
+    if (row < 0)
+        return failedWith(context, QStringLiteral("the table has no row %1").arg(sn));
+    for (int i = 0; i < texts.size(); ++i) {
+        QVariant stored;
+        if (!calibrationCellValue(texts[i], &stored))
+            return failedWith(context, QStringLiteral("%1 is not a number a %2 cell holds")
+                                           .arg(texts[i], fields.value(i)));
+        if (!table.database().setField(set, row, fields.value(i), stored))
+            return failedWith(context, table.database().lastError());
+    }
+    context.out << rowLine(set, row) << '\n';
+    context.out.flush();
+    return Outcome::Done;
+}
+
+Outcome runRequest(Context &context, const Request &request)
+{
+    const CalibrationDirectionSettings &settings = *calibrationDirectionSettings(request.direction);
+    QString path = QDir(calibrationFolder()).filePath(settings.fileName);
+    if (!request.tableFile.isEmpty()) {
+        // A file of the technician's own must already be a table of this direction.
+        path = request.tableFile;
+        const QString problem = calibrationFileProblem(path, settings);
+        if (!problem.isEmpty())
+            return failedWith(context,
+                              QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);
+    }
+    CalibrationTable table;
+    if (!table.open(settings, path))
+        return failedWith(context,
+                          QDir::toNativeSeparators(path) + QStringLiteral(": ") + table.error());
+    context.err << "calibration table: " << QDir::toNativeSeparators(path) << '\n';
+    context.err.flush();
+
+    const QString &action = request.action;
+    if (action == QLatin1String("table")) {
+        printTable(context, table.points());
+        return Outcome::Done;
+    }
+    if (action == QLatin1String("rule")) {
+        const int sn = rowNumber(request.values.at(0));
+        return storeCells(context, table, sn, {kRuleField}, {request.values.at(1)});
+    }
+    if (action == QLatin1String("measure")) {
+        const int sn = rowNumber(request.values.at(0));
+        if (table.rowOfSn(table.points(), sn) < 0)
+            return failedWith(context,
+                              QStringLiteral("the table has no row %1").arg(request.values.at(0)));
+        const QStringList values = measureCalibrationReading(context.link, context.address,
+                                                             request.direction, context.prompter);
+        if (values.isEmpty())
+            return Outcome::Failed;
+        return storeCells(context, table, sn, settings.measuredFields, values);
+    }
+    if (action == QLatin1String("fit")) {
+        const QList<LineFit> fits =
+            fitCalibration(table.points(), settings.measuredFields, context.prompter);
+        return outcomeOf(!fits.isEmpty() && fits.last().ok &&
+                         fits.size() == settings.measuredFields.size());
+    }
+    if (action == QLatin1String("download"))
+        return outcomeOf(downloadCalibration(context.link, context.address, request.direction,
+                                             table.points(), context.prompter));
+    if (action == QLatin1String("load"))
+        return outcomeOf(loadCalibrationTable(table, request.values.at(0), context.prompter));
+    if (action == QLatin1String("save"))
+        return outcomeOf(saveCalibrationTable(table, request.values.at(0), context.prompter));
+    return outcomeOf(
+        writeCalibrationReport(table, context.address, request.values.at(0), context.prompter));
+}
+
+} // namespace
+
 QList<Command> calibrationCommands()
 {
-    return {};
+    if (isUserEdition()) {
+        // The field edition has no calibration; the command says so instead of being unknown.
+        return {{QStringLiteral("calibration"), kUsage + QStringLiteral(" (not in USER edition)"),
+                 false, [](const QStringList &) -> std::optional<Run> {
+                     return Run([](Context &context) {
+                         return failedWith(context, QStringLiteral("calibration exists only in "
+                                                                   "editions other than USER"));
+                     });
+                 }}};
+    }
+    return {{QStringLiteral("calibration"), kUsage, true,
+             [](const QStringList &arguments) -> std::optional<Run> {
+                 const std::optional<Request> request = parseRequest(arguments);
+                 if (!request)
+                     return std::nullopt;
+                 return Run([request = *request](Context &context) {
+                     return runRequest(context, request);
+                 });
+             }}};
 }
 
 } // namespace velmora::cli

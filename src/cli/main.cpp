@@ -6,9 +6,12 @@
 #include "ops/ports.h"
 #include "sim/simulatedport.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -98,7 +101,19 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The calibration commands run in a GUI application on the offscreen platform: their report
+    // draws text, which needs the fonts only a GUI application has, and offscreen needs no
+    // display. Every other command stays a console application.
+    std::unique_ptr<QCoreApplication> application;
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char *arg) { return std::strcmp(arg, "calibration") == 0; })) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);

@@ -117,6 +117,24 @@ const GrayReader *grayReader(const QString &direction);
 
 // ---- Calibration -------------------------------------------------------------------------
 
+// The value query of a calibration measurement: X and Y ("2101FF"), or Z1 and Z2 ("2102FF").
+QString calibrationReadingBody(bool zDirection);
+// Reply lengths a calibration measurement accepts.
+constexpr int kCalibrationReadingLength = 29;
+constexpr int kCalibrationReadingShortLength = 27;
+// Values in one calibration frame: measured value, then dial-gauge value, of 11 points.
+constexpr int kCalibrationFrameValues = 22;
+// Characters of one value field in a calibration frame.
+constexpr int kCalibrationValueWidth = 8;
+// The calibration points of one sensor: the command code ("6111", "6311", "780111",
+// "781111"), the value fields in order, and "FF".
+QString calibrationPointsBody(const QString &code, const QStringList &valueFields);
+// Characters of the whole frame of a code with 8-character fields, CR LF included; the readout
+// repeats it with the same length (187 for the four-character codes, 189 for the six).
+int calibrationFrameLength(const QString &code);
+// 1-based position of value j (1 to 22) in such a frame and in its echo.
+int calibrationValuePosition(const QString &code, int j);
+
 } // namespace commands
 
 } // namespace velmora

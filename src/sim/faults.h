@@ -27,6 +27,11 @@ struct Faults
     // The connection vanishes after this many characters of the reply (-1: never).
     int vanishAfter = -1;
 
+    // Calibration frames: value number j (1 to 22, measured and dial-gauge values alternating;
+    // 0: none) is taken over, and so echoed, changed by calibrationChange.
+    int calibrationValueChanged = 0;
+    double calibrationChange = 0.01;
+
     // Replies answered normally before the faults take effect.
     int after = 0;
     // Replies hit once they take effect (-1: every one).

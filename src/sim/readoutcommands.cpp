@@ -219,6 +219,10 @@ QByteArray Readout::answerData(const QByteArray &code, const QByteArray &body, b
             if (!parseSigned(body.mid(calHead.size() + 8 * j, 8), &measured) ||
                 !parseSigned(body.mid(calHead.size() + 8 * (j + 1), 8), &rule))
                 return {};
+            if (m_faults.calibrationValueChanged == j + 1)
+                measured += m_faults.calibrationChange;
+            if (m_faults.calibrationValueChanged == j + 2)
+                rule += m_faults.calibrationChange;
             points.append({measured, rule});
             // The echo carries the values as taken over, rounded to the field's decimals.
             echo += valueField(measured) + valueField(rule);

@@ -38,17 +38,18 @@ QFont fixedFont(double pointSize)
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSizeF(pointSize);
-    // The system's fixed font need not be of fixed pitch (fontconfig gives Noto Sans Mono, whose
-    // wide glyphs make it proportional to Qt); the reading list's columns need one that is.
-    if (!QFontInfo(font).fixedPitch()) {
-        const QStringList families = QFontDatabase::families();
-        for (const QString &family : families) {
-            if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isBitmapScalable(family) &&
-                QFontDatabase::isSmoothlyScalable(family)) {
-                font.setFamily(family);
-                break;
-            }
-        }
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    // Some systems name a family as their fixed font whose metrics are not all of one width;
+    // the columns of the reading list need one that is.
+    for (const QString &family : {QStringLiteral("DejaVu Sans Mono"),
+                                  QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
+                                  QStringLiteral("Monospace")}) {
+        QFont candidate(family);
+        candidate.setStyleHint(QFont::Monospace);
+        candidate.setPointSizeF(pointSize);
+        if (QFontDatabase::hasFamily(family) && QFontInfo(candidate).fixedPitch())
+            return candidate;
     }
     return font;
 }

@@ -1,0 +1,258 @@
+// Drawing the calibration report onto a PDF page.
+#include "calibration/calibrationreportwriter.h"
+
+#include "calibration/calibrationreport.h"
+#include "calibration/calibrationtable.h"
+#include "link/prompter.h"
+#include "ops/filereplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDpi = 300;
+// Page margin and line height in device pixels at 300 dpi.
+constexpr int kMargin = 180;
+const QColor kFitColours[] = {QColor(20, 80, 180), QColor(200, 60, 30)};
+
+QFont reportFont(double points, bool bold = false)
+{
+    // The family carries the Chinese captions; others fall back through the font configuration.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A "nice" step for about `ticks` divisions of a span.
+double tickStep(double span, int ticks)
+{
+    const double raw = span / ticks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * magnitude >= raw)
+            return m * magnitude;
+    }
+    return 10 * magnitude;
+}
+
+void drawTable(QPainter &p, const CalibrationReport &report, QRect area)
+{
+    QStringList headers = report.fields;
+    for (const QString &field : report.fitFields)
+        headers << QStringLiteral("r(%1)").arg(field);
+    const int columns = int(headers.size());
+    const int columnWidth = area.width() / columns;
+    const int rowHeight = area.height() / (kCalibrationPointCount + 1);
+    p.setFont(reportFont(9, true));
+    for (int c = 0; c < columns; ++c)
+        p.drawText(QRect(area.left() + c * columnWidth, area.top(), columnWidth, rowHeight),
+                   Qt::AlignCenter, headers[c]);
+    p.setFont(reportFont(9));
+    for (int r = 0; r < report.rows.size(); ++r) {
+        QStringList cells = report.rows[r];
+        for (const LineFit &fit : report.fits)
+            cells << QString::number(fit.residuals.value(r), 'f', 4);
+        const int top = area.top() + (r + 1) * rowHeight;
+        for (int c = 0; c < columns; ++c)
+            p.drawText(QRect(area.left() + c * columnWidth, top, columnWidth, rowHeight),
+                       Qt::AlignCenter, cells.value(c));
+    }
+    p.setPen(QPen(Qt::black, 2));
+    for (int r = 0; r <= kCalibrationPointCount + 1; ++r)
+        p.drawLine(area.left(), area.top() + r * rowHeight, area.left() + columns * columnWidth,
+                   area.top() + r * rowHeight);
+    for (int c = 0; c <= columns; ++c)
+        p.drawLine(area.left() + c * columnWidth, area.top(), area.left() + c * columnWidth,
+                   area.top() + (kCalibrationPointCount + 1) * rowHeight);
+}
+
+void drawChart(QPainter &p, const CalibrationReport &report, QRect area)
+{
+    double xMin = *std::min_element(report.rule.begin(), report.rule.end());
+    double xMax = *std::max_element(report.rule.begin(), report.rule.end());
+    double yLimit = 0;
+    for (const LineFit &fit : report.fits) {
+        for (double r : fit.residuals)
+            yLimit = std::max(yLimit, std::fabs(r));
+    }
+    if (xMax <= xMin)
+        xMax = xMin + 1;
+    yLimit = yLimit > 0 ? yLimit * 1.2 : 0.01;
+    const QRect plot = area.adjusted(260, 60, -40, -140);
+    auto toX = [&](double x) { return plot.left() + (x - xMin) / (xMax - xMin) * plot.width(); };
+    auto toY = [&](double y) { return plot.center().y() - y / yLimit * plot.height() / 2.0; };
+
+    p.setFont(reportFont(8));
+    p.setPen(QPen(QColor(210, 210, 210), 1));
+    const double xStep = tickStep(xMax - xMin, 10);
+    for (double x = std::ceil(xMin / xStep) * xStep; x <= xMax + xStep * 1e-6; x += xStep) {
+        p.drawLine(QPointF(toX(x), plot.top()), QPointF(toX(x), plot.bottom()));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(toX(x) - 150, plot.bottom() + 10, 300, 60), Qt::AlignCenter,
+                   QString::number(x, 'g', 6));
+        p.setPen(QPen(QColor(210, 210, 210), 1));
+    }
+    const double yStep = tickStep(2 * yLimit, 8);
+    for (double y = std::ceil(-yLimit / yStep) * yStep; y <= yLimit + yStep * 1e-6; y += yStep) {
+        p.drawLine(QPointF(plot.left(), toY(y)), QPointF(plot.right(), toY(y)));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(plot.left() - 250, toY(y) - 30, 230, 60),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'f', 3));
+        p.setPen(QPen(QColor(210, 210, 210), 1));
+    }
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(plot);
+    p.drawLine(QPointF(plot.left(), toY(0)), QPointF(plot.right(), toY(0)));
+    p.drawText(QRect(plot.left(), plot.bottom() + 70, plot.width(), 60), Qt::AlignCenter,
+               QStringLiteral("Rule_Data (dial gauge, mm)"));
+    p.save();
+    p.translate(area.left() + 40, plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRect(-plot.height() / 2, -40, plot.height(), 60), Qt::AlignCenter,
+               QStringLiteral("Residual (mm)"));
+    p.restore();
+
+    for (int f = 0; f < report.fits.size(); ++f) {
+        const QColor colour = kFitColours[f % 2];
+        QPainterPath path;
+        for (int i = 0; i < report.fits[f].residuals.size(); ++i) {
+            const QPointF point(toX(report.rule.value(i)), toY(report.fits[f].residuals[i]));
+            if (i == 0)
+                path.moveTo(point);
+            else
+                path.lineTo(point);
+        }
+        p.setPen(QPen(colour, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setBrush(colour);
+        for (int i = 0; i < report.fits[f].residuals.size(); ++i)
+            p.drawEllipse(QPointF(toX(report.rule.value(i)), toY(report.fits[f].residuals[i])), 12,
+                          12);
+        p.drawText(QRect(plot.right() - 600, plot.top() + 20 + f * 60, 560, 60),
+                   Qt::AlignRight | Qt::AlignVCenter, report.fitFields.value(f));
+    }
+}
+
+// The page at 300 dpi: A4 is 2480 by 3508 units.
+void paintReport(QPainter &p, const CalibrationReport &report, const QRect &page)
+{
+    const QRect body = page.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    int y = body.top();
+    auto line = [&](const QString &text, const QFont &font, int height) {
+        p.setFont(font);
+        p.drawText(QRect(body.left(), y, body.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                   text);
+        y += height;
+    };
+    line(QStringLiteral("VELMORA calibration report · %1").arg(report.caption),
+         reportFont(16, true), 110);
+    line(QStringLiteral("Direction: %1    Address: %2    Date: %3")
+             .arg(report.direction, report.address,
+                  report.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+         reportFont(10), 70);
+    line(QStringLiteral("Table: %1").arg(report.file), reportFont(8), 60);
+    y += 30;
+    drawTable(p, report, QRect(body.left(), y, body.width(), 12 * 62));
+    y += 12 * 62 + 50;
+    for (int f = 0; f < report.fits.size(); ++f) {
+        line(QStringLiteral("%1 against Rule_Data:  %2")
+                 .arg(report.fitFields[f], report.fits[f].line1),
+             reportFont(10, true), 65);
+        line(QStringLiteral("        %1").arg(report.fits[f].line2), reportFont(10), 65);
+    }
+    y += 30;
+    line(QStringLiteral("Residuals against the dial-gauge reading"), reportFont(10, true), 70);
+    drawChart(p, report, QRect(body.left(), y, body.width(), body.bottom() - y - 120));
+    p.setFont(reportFont(8));
+    p.setPen(Qt::black);
+    p.drawText(QRect(body.left(), body.bottom() - 80, body.width(), 80),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Technician: ____________________    Signature: "
+                              "____________________"));
+}
+
+} // namespace
+
+bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
+                               QString *reason)
+{
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            *reason = probe.errorString();
+            return false;
+        }
+    }
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        // The same page as a picture at 150 dpi; fonts are sized for 300 dpi, then halved.
+        QImage image(1240, 1754, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(0.5, 0.5);
+        paintReport(p, report, QRect(0, 0, 2480, 3508));
+        p.end();
+        if (!image.save(path, "PNG")) {
+            *reason = QStringLiteral("The picture could not be written.");
+            return false;
+        }
+        return true;
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(kDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("%1 calibration report").arg(report.direction));
+    writer.setCreator(QStringLiteral("VELMORA"));
+    QPainter p;
+    if (!p.begin(&writer)) {
+        *reason = QStringLiteral("The PDF file could not be started.");
+        return false;
+    }
+    paintReport(p, report, QRect(0, 0, writer.width(), writer.height()));
+    p.end();
+    return true;
+}
+
+bool writeCalibrationReport(CalibrationTable &table, const QString &address, const QString &path,
+                            Prompter &prompter, const QDateTime &when)
+{
+    if (path.isEmpty())
+        return false;
+    const bool named = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
+                       path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    const QString target = named ? path : path + QStringLiteral(".pdf");
+    CalibrationReport report;
+    QString failure;
+    if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
+        prompter.message(failure);
+        return false;
+    }
+    if (!replaceExistingFile(target, prompter))
+        return false;
+    if (!writeCalibrationReportPdf(report, target, &failure)) {
+        prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
+                             .arg(QDir::toNativeSeparators(target), failure));
+        return false;
+    }
+    prompter.message(
+        QStringLiteral("Calibration report saved: %1").arg(QDir::toNativeSeparators(target)));
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+// The one-page PDF calibration report: the table, the fitted lines with their errors and a
+// chart of the residuals against the dial-gauge reading. Needs a QGuiApplication (fonts).
+#include <QDateTime>
+#include <QString>
+
+namespace velmora {
+
+class CalibrationTable;
+class Prompter;
+struct CalibrationReport;
+
+// Writes the report to `path` as a PDF page, or as a PNG picture of the page when the name ends
+// in ".png"; false with the reason when the file cannot be written.
+bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
+                               QString *reason);
+
+// The report of the working table for the readout at `address`: the fit's failure message when
+// the table cannot be fitted, the overwrite question before an existing file, a message with
+// the reason when writing fails, and "Calibration report saved: PATH" when it is written.
+// ".pdf" is appended to a name ending in neither ".pdf" nor ".png".
+bool writeCalibrationReport(CalibrationTable &table, const QString &address, const QString &path,
+                            Prompter &prompter,
+                            const QDateTime &when = QDateTime::currentDateTime());
+
+} // namespace velmora

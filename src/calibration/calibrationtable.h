@@ -1,0 +1,109 @@
+#pragma once
+
+// The working table of the calibration window: the per-direction settings, the database file
+// of a direction with its "Calibration" table, where that file lives, the value rule of its
+// cells, and the load and save of the table from and to files the technician picks.
+#include "link/database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace velmora {
+
+class Prompter;
+
+// What a calibration direction shows and works on.
+struct CalibrationDirectionSettings
+{
+    QString direction;   // "X", "Y", "Z"
+    QString caption;     // window caption
+    QString fileName;    // "XDirection.mdb"
+    QString gridCaption; // "X_Direction"
+    QString hint;        // the instruction above the grid
+    QStringList measuredFields;
+};
+
+// The settings of "X", "Y" or "Z" (compared exactly); nullptr for any other text.
+const CalibrationDirectionSettings *calibrationDirectionSettings(const QString &direction);
+
+inline const QString kCalibrationTableName = QStringLiteral("Calibration");
+inline const QString kSnField = QStringLiteral("SN");
+inline const QString kRuleField = QStringLiteral("Rule_Data");
+inline const QString kCalibrationQuery = QStringLiteral("Select * from Calibration order by SN");
+constexpr int kCalibrationPointCount = 11;
+inline const QString kSomeDataEmptyText = QStringLiteral("Some Data is empty, Please check!");
+
+// The table's fields in order: SN, Rule_Data, then the measured fields.
+QStringList calibrationFields(const CalibrationDirectionSettings &settings);
+
+// Creates the file at `path` (which must not exist) with the table and its 11 records, SN 0
+// to 10, every other field empty. The measured fields follow from the file name: the last 14
+// characters of the path, of those the first 10 ("XDirection", "YDirection", "ZDirection").
+// False, with the store's reason, when a step fails.
+bool CreateCalibrationDb(const QString &path, QString *reason = nullptr);
+
+// The folder of the working files: `programFolder` when a file can be created there, else the
+// user's data folder of the application VELMORA (created when missing), the same for the
+// window and velmora-cli.
+QString calibrationFolderFor(const QString &programFolder);
+// calibrationFolderFor() of the program's own folder, or the folder set for tests.
+QString calibrationFolder();
+// Tests keep the working files in a folder of their own; "" restores the program's choice.
+void setCalibrationFolder(const QString &folder);
+
+// A cell's stored value for a typed text: empty text (after blanks) is Null; otherwise the
+// whole text must be a number that a 32-bit float holds (the store keeps it in single
+// precision). False for any other text ("abc", "1.5x", "1e40").
+bool calibrationCellValue(const QString &text, QVariant *stored);
+// A stored value as the grid and the command line show it: the shortest text of its single
+// precision value, "" for Null.
+QString calibrationCellText(const QVariant &value);
+
+// The open working table of one direction.
+class CalibrationTable
+{
+public:
+    // Opens `path`, creating it first when it is missing. False with a reason when neither
+    // works; the table is then closed.
+    bool open(const CalibrationDirectionSettings &settings, const QString &path);
+    // Opens the same file again (after a load or save).
+    bool reopen();
+    void close() { m_db.close(); }
+    bool isOpen() const { return m_db.isOpen(); }
+
+    const CalibrationDirectionSettings &settings() const { return m_settings; }
+    QString path() const { return m_path; }
+    QString error() const { return m_error; }
+    Database &database() { return m_db; }
+
+    // The records in SN order, as the fit and the download read them.
+    Database::RecordSet points() { return m_db.openRecordset(kCalibrationQuery); }
+    // Row index in points() of the record with this SN, -1 when there is none.
+    int rowOfSn(const Database::RecordSet &set, int sn) const;
+
+private:
+    CalibrationDirectionSettings m_settings;
+    QString m_path;
+    QString m_error;
+    Database m_db;
+};
+
+// The save's target for a chosen name: ".mdb" appended unless the name ends in it already.
+QString calibrationSaveTarget(const QString &chosen);
+// Why a file cannot be loaded into this direction's table ("" when it can): missing, not a
+// database, no Calibration table, fields other than SN, Rule_Data and the measured fields in
+// that order.
+QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings);
+
+// Load: checks the chosen file and copies it onto the working file. A file that does not fit,
+// or a copy that fails, shows a message naming the file and the reason and keeps the working
+// file as it was. The table is open again afterwards in every case. "" (cancel) does nothing.
+// Callers drop every model on the table's connection before.
+bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
+// Save: copies the working file to calibrationSaveTarget(chosen), asking before an existing
+// file is replaced. A failed copy shows a message with the reason; the table is open again
+// afterwards in every case. "" (cancel) does nothing.
+bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
+
+} // namespace velmora

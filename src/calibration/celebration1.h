@@ -1,0 +1,76 @@
+#pragma once
+
+#include "calibration/calibrationtable.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora {
+
+class CalibrationGrid;
+class CalibrationModel;
+class Link;
+class OperationTracker;
+class Prompter;
+struct WindowContext;
+
+// The calibration window of one direction: the address box, the hint, the grid over the
+// direction's working table, and the buttons for the download, the fit, the load, the save and
+// the report. The handlers call the calibration operations and show their outcomes.
+class Celebration1 : public QDialog
+{
+    Q_OBJECT
+public:
+    Celebration1(WindowContext &context, QWidget *parent = nullptr);
+    ~Celebration1() override;
+
+    void Form_Load();
+    void DBGrid1_ButtonClick(int colIndex);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    // The working file, "" when the direction is unknown.
+    QString CalibrationDbPath() const { return m_table.path(); }
+    CalibrationModel *model() const { return m_model.get(); }
+    // Tests answer the report's file question without a dialog; an empty function restores it.
+    static void setReportFileAnswer(std::function<QString()> answer);
+
+    QLabel *Label1;
+    QLineEdit *Text1;
+    QLabel *Label2;
+    QLabel *GridCaption;
+    CalibrationGrid *DBGrid1;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command3;
+    QPushButton *Command4;
+    QPushButton *Command5;
+    // The status line: which file the grid works on.
+    QLabel *FileLabel;
+
+private:
+    // Shows the open table in the grid, or an empty grid when it is closed.
+    void bindGrid();
+    void dropGrid();
+    // The records as the operations read them, with what is still being typed stored first.
+    Database::RecordSet points();
+
+    Link &m_link;
+    Prompter &m_prompter;
+    OperationTracker &m_operations;
+    std::function<QString()> m_mainAddress;
+    const CalibrationDirectionSettings *m_settings = nullptr;
+    CalibrationTable m_table;
+    std::unique_ptr<CalibrationModel> m_model;
+};
+
+} // namespace velmora

@@ -1,0 +1,296 @@
+// velmora-cli calibration end to end: the commands on a table file against velmora-sim on a
+// pseudo-terminal (editions other than USER), and the USER edition's refusal.
+#include "calibration/calibrationtable.h"
+#include "link/link.h"
+
+#include "simprocess.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli"),
+                  arguments);
+    Run run;
+    if (!process.waitForStarted(5000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// velmora-sim with one readout at 5, and a fresh X table in a folder of the test's own.
+struct Rig
+{
+    explicit Rig(const QStringList &simArguments = {"--no-timing"})
+        : sim(QStringList{"--addresses", "5"} + simArguments)
+    {
+        table = folder.filePath("XDirection.mdb");
+        QVERIFY(CreateCalibrationDb(table));
+        QString error;
+        QVERIFY2(sim.start(&error), qPrintable(error));
+    }
+    Run calibration(const QStringList &arguments, const QString &address = "5")
+    {
+        return runCli(QStringList{"--port", sim.devicePath(), "--address", address, "--yes",
+                                  "calibration", "--table", table} +
+                      arguments);
+    }
+    // Rule_Data 0 to 10 with the readings 0.012 above, typed through the command.
+    void typeTable()
+    {
+        for (int row = 0; row < 11; ++row) {
+            QCOMPARE(
+                calibration({"x", "rule", QString::number(row), QString::number(row)}).exitCode, 0);
+        }
+        Database db;
+        QVERIFY(db.open(table));
+        Database::RecordSet set = db.openRecordset(kCalibrationQuery);
+        for (int row = 0; row < 11; ++row)
+            QVERIFY(db.setField(set, row, "X_Data", row + 0.012));
+    }
+
+    QTemporaryDir folder;
+    QString table;
+    SimProcess sim;
+};
+
+bool factory()
+{
+    return !isUserEdition();
+}
+
+} // namespace
+
+class TestCalibrationCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void userEditionSaysSo();
+    void ruleMeasureFitDownload();
+    void badArguments_data();
+    void badArguments();
+    void failureMessages_data();
+    void failureMessages();
+    void silentReadoutFailsDownload();
+    void saveAndLoad();
+    void reportAsPdfAndPicture();
+};
+
+void TestCalibrationCli::userEditionSaysSo()
+{
+    if (factory())
+        QSKIP("Only the USER edition refuses the calibration command");
+    const Run run = runCli({"calibration", "x", "table"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains("editions other than USER"), qPrintable(run.err));
+}
+
+void TestCalibrationCli::ruleMeasureFitDownload()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    // The line at 9600 baud, as a readout answers.
+    Rig rig(QStringList{});
+    const QRegularExpression measuredRow(QStringLiteral("^(\\d+)\\t\\1\\t\\d+\\.?\\d*\\n$"));
+    for (int row = 0; row < 11; ++row) {
+        const Run rule = rig.calibration({"x", "rule", QString::number(row), QString::number(row)});
+        QCOMPARE(rule.exitCode, 0);
+        QCOMPARE(rule.out, QString("%1\t%1\t\n").arg(row));
+        const Run measure = rig.calibration({"x", "measure", QString::number(row)});
+        QVERIFY2(measure.exitCode == 0, qPrintable(measure.out + measure.err));
+        QVERIFY2(measuredRow.match(measure.out).hasMatch(), qPrintable(measure.out));
+    }
+    const Run table = rig.calibration({"x", "table"});
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(table.out.count('\n'), 12);
+    QVERIFY(table.out.startsWith("SN\tRule_Data\tX_Data\n0\t0\t"));
+
+    const Run fit = rig.calibration({"x", "fit"});
+    QCOMPARE(fit.exitCode, 0);
+    QVERIFY2(QRegularExpression("^X: Y=-?\\d+\\.\\d{4}\\*X\\+\\(-?\\d+\\.\\d{3}\\)\\n"
+                                "Nonlinear Error: \\d\\.\\d{3}, Max Error: \\d\\.\\d{3}\\n$")
+                 .match(fit.out)
+                 .hasMatch(),
+             qPrintable(fit.out));
+
+    const Run download = rig.calibration({"x", "download"});
+    QCOMPARE(download.out, QString("X向标定参数下载完毕！\n"));
+    QCOMPARE(download.exitCode, 0);
+}
+
+void TestCalibrationCli::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no direction") << QStringList{};
+    QTest::newRow("unknown direction") << QStringList{"w", "table"};
+    QTest::newRow("upper-case direction") << QStringList{"X", "table"};
+    QTest::newRow("unknown action") << QStringList{"x", "clear"};
+    QTest::newRow("rule without value") << QStringList{"x", "rule", "3"};
+    QTest::newRow("measure without row") << QStringList{"x", "measure"};
+    QTest::newRow("row that is no number") << QStringList{"x", "rule", "three", "1"};
+    QTest::newRow("negative row") << QStringList{"x", "measure", "-1"};
+    QTest::newRow("fit with argument") << QStringList{"x", "fit", "now"};
+}
+
+void TestCalibrationCli::badArguments()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(QStringList{"--port", "sim", "calibration"} + arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(run.err.contains("usage:"));
+}
+
+void TestCalibrationCli::failureMessages_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString empty = "Some Data is empty, Please check!\n";
+    QTest::newRow("fit of an empty table")
+        << false << QStringList{"x", "fit"} << "5" << empty << "";
+    QTest::newRow("download of an empty table")
+        << false << QStringList{"x", "download"} << "5" << empty << "";
+    QTest::newRow("rule that is no number") << false << QStringList{"x", "rule", "2", "abc"} << "5"
+                                            << ""
+                                            << "not a number";
+    QTest::newRow("rule of 1e40") << false << QStringList{"x", "rule", "2", "1e40"} << "5"
+                                  << ""
+                                  << "not a number";
+    QTest::newRow("row not in the table") << false << QStringList{"x", "rule", "11", "1"} << "5"
+                                          << ""
+                                          << "no row 11";
+    QTest::newRow("measure at address 0") << false << QStringList{"x", "measure", "1"} << "0"
+                                          << "Address Error\n"
+                                          << "";
+    QTest::newRow("download at address 250") << true << QStringList{"x", "download"} << "250"
+                                             << "Address Error\n"
+                                             << "";
+    QTest::newRow("Z file as X table") << false << QStringList{"z", "table"} << "5"
+                                       << ""
+                                       << "Calibration table has the fields";
+}
+
+void TestCalibrationCli::failureMessages()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QFETCH(bool, filled);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, address);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Rig rig;
+    if (filled)
+        rig.typeTable();
+    const Run run = rig.calibration(arguments, address);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+void TestCalibrationCli::silentReadoutFailsDownload()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    Rig rig({"--no-timing", "--silent"});
+    rig.typeTable();
+    const Run download = rig.calibration({"x", "download"});
+    QCOMPARE(download.out, QString("X向标定参数下载失败！\n"));
+    QCOMPARE(download.exitCode, 1);
+    const Run measure = rig.calibration({"x", "measure", "3"});
+    QCOMPARE(measure.out, QString("CommError\n"));
+    QCOMPARE(measure.exitCode, 1);
+}
+
+void TestCalibrationCli::saveAndLoad()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    Rig rig;
+    rig.typeTable();
+    const QString copy = rig.folder.filePath("copy");
+    QCOMPARE(rig.calibration({"x", "save", copy}).exitCode, 0);
+    QVERIFY(QFileInfo::exists(copy + ".mdb"));
+    // Saving again asks before the copy is replaced; --yes answers it.
+    const Run again = rig.calibration({"x", "save", copy + ".mdb"});
+    QCOMPARE(again.out, QString("File already exists, overwrite this file?\n"));
+    QCOMPARE(again.exitCode, 0);
+
+    QCOMPARE(rig.calibration({"x", "rule", "4", "99"}).exitCode, 0);
+    QCOMPARE(rig.calibration({"x", "load", copy + ".mdb"}).exitCode, 0);
+    QVERIFY(rig.calibration({"x", "table"}).out.contains("\n4\t4\t4.012\n"));
+
+    const QString notes = rig.folder.filePath("notes.mdb");
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a database at all, just some notes\n");
+    file.close();
+    const Run refused = rig.calibration({"x", "load", notes});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.out.startsWith("Cannot load " + notes + ":\n"), qPrintable(refused.out));
+    QVERIFY(rig.calibration({"x", "table"}).out.contains("\n4\t4\t4.012\n"));
+}
+
+void TestCalibrationCli::reportAsPdfAndPicture()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    Rig rig;
+    rig.typeTable();
+    const QString pdf = rig.folder.filePath("report.pdf");
+    const Run run = rig.calibration({"x", "report", pdf});
+    QCOMPARE(run.out, "Calibration report saved: " + pdf + "\n");
+    QCOMPARE(run.exitCode, 0);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+
+    const QString png = rig.folder.filePath("report.png");
+    QCOMPARE(rig.calibration({"x", "report", png}).exitCode, 0);
+    QImage page(png);
+    QCOMPARE(page.size(), QSize(1240, 1754));
+    // Ink in the table's band and in the chart's band of the page.
+    auto inked = [&](int top, int bottom) {
+        int dark = 0;
+        for (int y = top; y < bottom; y += 2)
+            for (int x = 100; x < 1140; x += 2)
+                dark += qGray(page.pixel(x, y)) < 128;
+        return dark;
+    };
+    QVERIFY(inked(220, 600) > 2000);
+    QVERIFY(inked(800, 1550) > 2000);
+}
+
+QTEST_GUILESS_MAIN(TestCalibrationCli)
+#include "tst_calibrationcli.moc"

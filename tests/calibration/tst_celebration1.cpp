@@ -1,0 +1,383 @@
+// The calibration window offscreen: its captions per direction, the grid over the working
+// table, the cell button, and the buttons wired to the operations.
+#include "calibration/calibrationgrid.h"
+#include "calibration/calibrationtable.h"
+#include "calibration/calibrationwindows.h"
+#include "calibration/celebration1.h"
+#include "link/link.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/portcombo.h"
+#include "sim/simulatedport.h"
+#include "windowkit/filequestions.h"
+#include "windowkit/menuwindows.h"
+#include "windowkit/operationscope.h"
+
+#include "recordingprompter.h"
+#include "simbus.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+// A calibration window of one direction over a bus with the readout at 5 and a working folder
+// of the test's own.
+struct Rig
+{
+    explicit Rig(const QString &direction) : sim({5}, 3), operations(&prompter)
+    {
+        setCalibrationFolder(folder.path());
+        sim.link.CalibrationDirection = direction;
+        window = std::make_unique<Celebration1>(context);
+        window->show();
+    }
+    ~Rig()
+    {
+        window.reset();
+        setCalibrationFolder(QString());
+        setFileNameAnswer({});
+        Celebration1::setReportFileAnswer({});
+    }
+
+    QModelIndex cell(int row, int column) const { return window->model()->index(row, column); }
+    QString text(int row, int column) const { return cell(row, column).data().toString(); }
+    void type(int row, int column, const QString &value)
+    {
+        QVERIFY(window->model()->setData(cell(row, column), value));
+    }
+    // The worked example: Rule_Data 0 to 10, the readings 0.01 above, 5.03 at 5.
+    void fillWorkedExample(int columns = 1)
+    {
+        for (int row = 0; row < 11; ++row) {
+            type(row, 1, QString::number(row));
+            for (int c = 0; c < columns; ++c)
+                type(row, 2 + c, row == 5 ? "5.03" : QString::number(row + 0.01));
+        }
+    }
+    void clickCellButton(int row, int column)
+    {
+        window->DBGrid1->setCurrentIndex(cell(row, column));
+        const QRect rect = window->DBGrid1->visualRect(cell(row, column));
+        QTest::mouseClick(window->DBGrid1->viewport(), Qt::LeftButton, {},
+                          CellButtonDelegate::buttonRect(rect).center());
+    }
+
+    QTemporaryDir folder;
+    SimBus sim;
+    RecordingPrompter prompter;
+    OperationTracker operations;
+    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("5"); }};
+    std::unique_ptr<Celebration1> window;
+};
+
+const QString kWorkedFit =
+    QStringLiteral("X: Y=1.0000*X+(0.012)\r\nNonlinear Error: 0.006, Max Error: 0.018");
+
+} // namespace
+
+class TestCelebration1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensForDirection_data();
+    void opensForDirection();
+    void reopeningKeepsTypedValues();
+    void refusesTextThatIsNoNumber();
+    void buttonOnlyInMeasuredColumn();
+    void cellButtonFillsRow_data();
+    void cellButtonFillsRow();
+    void zClickFillsBothCells();
+    void editsAreStoredBeforeTheFit();
+    void downloadButton();
+    void saveThenLoad();
+    void loadOfWrongFileKeepsGrid();
+    void reportButtonWritesPdf();
+    void menuEntryOpensWindow();
+};
+
+void TestCelebration1::opensForDirection_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("gridCaption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("X") << "X"
+                       << "X向标定"
+                       << "X_Direction"
+                       << "Rule_Data是千分表读数，手动输入；X_Data请点表格中小按钮进行测量！"
+                       << QStringList{"SN", "Rule_Data", "X_Data"} << "XDirection.mdb";
+    QTest::newRow("Y") << "Y"
+                       << "Y向标定"
+                       << "Y_Direction"
+                       << "Rule_Data是千分表读数，手动输入；Y_Data请点表格中小按钮进行测量！"
+                       << QStringList{"SN", "Rule_Data", "Y_Data"} << "YDirection.mdb";
+    QTest::newRow("Z")
+        << "Z"
+        << "Z向标定"
+        << "Z_Direction"
+        << "Rule_Data是千分表读数，手动输入；Z1_Data和Z2_Data请点表格中小按钮进行测量！"
+        << QStringList{"SN", "Rule_Data", "Z1_Data", "Z2_Data"} << "ZDirection.mdb";
+}
+
+void TestCelebration1::opensForDirection()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, caption);
+    QFETCH(QString, gridCaption);
+    QFETCH(QString, hint);
+    QFETCH(QStringList, headers);
+    QFETCH(QString, file);
+    Rig rig(direction);
+    Celebration1 &w = *rig.window;
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.GridCaption->text(), gridCaption);
+    QCOMPARE(w.Label2->text(), hint);
+    QCOMPARE(w.Label1->text(), QString("地址"));
+    QCOMPARE(w.Text1->text(), QString("5"));
+    QCOMPARE(w.Command1->text(), QString("下载标定数据"));
+    QCOMPARE(w.Command2->text(), QString("计算非线性容差"));
+    QCOMPARE(w.Command3->text(), QString("加载标定数据"));
+    QCOMPARE(w.Command4->text(), QString("保存标定数据"));
+    const QString path = rig.folder.filePath(file);
+    QCOMPARE(w.CalibrationDbPath(), path);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(w.FileLabel->text().contains(file));
+    QCOMPARE(w.DBGrid1->toolTip(), QDir::toNativeSeparators(path));
+    QStringList shown;
+    for (int c = 0; c < w.model()->columnCount(); ++c)
+        shown << w.model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(shown, headers);
+    QVERIFY(w.DBGrid1->horizontalHeader()->isVisible());
+    QCOMPARE(w.model()->rowCount(), 11);
+    for (int row = 0; row < 11; ++row) {
+        QCOMPARE(rig.text(row, 0), QString::number(row));
+        QCOMPARE(rig.text(row, 1), QString());
+    }
+}
+
+void TestCelebration1::reopeningKeepsTypedValues()
+{
+    QTemporaryDir keep;
+    {
+        Rig rig("X");
+        rig.type(3, 1, "2.5");
+        rig.type(3, 2, "-0.125");
+        QFile::copy(rig.window->CalibrationDbPath(), keep.filePath("XDirection.mdb"));
+    }
+    setCalibrationFolder(keep.path());
+    SimBus sim({5});
+    RecordingPrompter prompter;
+    OperationTracker operations(&prompter);
+    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); }};
+    Celebration1 again(context);
+    QCOMPARE(again.model()->index(3, 1).data().toString(), QString("2.5"));
+    QCOMPARE(again.model()->index(3, 2).data().toString(), QString("-0.125"));
+    QCOMPARE(again.Text1->text(), QString("9"));
+    setCalibrationFolder(QString());
+}
+
+void TestCelebration1::refusesTextThatIsNoNumber()
+{
+    Rig rig("X");
+    rig.type(2, 1, "1.5");
+    for (const QString &bad : {"abc", "1e40", "2 mm"})
+        QVERIFY(!rig.window->model()->setData(rig.cell(2, 1), bad));
+    QCOMPARE(rig.text(2, 1), QString("1.5"));
+    // SN is the row number and stays as it is.
+    QVERIFY(!rig.window->model()->setData(rig.cell(2, 0), "7"));
+    QCOMPARE(rig.text(2, 0), QString("2"));
+}
+
+void TestCelebration1::buttonOnlyInMeasuredColumn()
+{
+    Rig rig("Z");
+    CalibrationGrid *grid = rig.window->DBGrid1;
+    QVERIFY(qobject_cast<CellButtonDelegate *>(grid->itemDelegateForColumn(2)));
+    for (int column : {0, 1, 3})
+        QVERIFY(!qobject_cast<CellButtonDelegate *>(grid->itemDelegateForColumn(column)));
+    // A click where the button would stand in the Z2_Data column measures nothing.
+    rig.clickCellButton(4, 3);
+    QVERIFY(rig.sim.frames().isEmpty());
+    QCOMPARE(rig.text(4, 3), QString());
+}
+
+void TestCelebration1::cellButtonFillsRow_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("X") << "X";
+    QTest::newRow("Y") << "Y";
+}
+
+void TestCelebration1::cellButtonFillsRow()
+{
+    QFETCH(QString, direction);
+    Rig rig(direction);
+    rig.clickCellButton(6, 2);
+    QCOMPARE(rig.sim.frames(), QStringList{":052101FF\r\n"});
+    QVERIFY(rig.prompter.messages().isEmpty());
+    const sim::Reading now = rig.sim.bus().readout(5)->reading();
+    const double expected = direction == "X" ? now.x : now.y;
+    QVERIFY2(std::fabs(rig.text(6, 2).toDouble() - expected) < 0.05, qPrintable(rig.text(6, 2)));
+    // Stored in the table at once.
+    QSqlQuery query(rig.window->model()->database());
+    QVERIFY(query.exec(QString("select %1_Data from Calibration where SN = 6").arg(direction)));
+    QVERIFY(query.next());
+    QCOMPARE(float(query.value(0).toDouble()), rig.text(6, 2).toFloat());
+    QCOMPARE(rig.text(5, 2), QString());
+}
+
+void TestCelebration1::zClickFillsBothCells()
+{
+    Rig rig("Z");
+    rig.clickCellButton(2, 2);
+    QCOMPARE(rig.sim.frames(), QStringList{":052102FF\r\n"});
+    QVERIFY(!rig.text(2, 2).isEmpty());
+    QVERIFY(!rig.text(2, 3).isEmpty());
+    QCOMPARE(rig.window->DBGrid1->currentIndex(), rig.cell(2, 3));
+
+    // A silent readout: "CommError" and the row stays as it was.
+    sim::Faults silent;
+    silent.silent = true;
+    rig.sim.bus().readout(5)->setFaults(silent);
+    rig.clickCellButton(3, 2);
+    QCOMPARE(rig.prompter.messages(), QStringList{"CommError"});
+    QCOMPARE(rig.text(3, 2), QString());
+    QCOMPARE(rig.text(3, 3), QString());
+}
+
+void TestCelebration1::editsAreStoredBeforeTheFit()
+{
+    Rig rig("X");
+    rig.fillWorkedExample();
+    rig.type(10, 2, "");
+    // The last reading is still in the cell's editor when the button is clicked.
+    CalibrationGrid *grid = rig.window->DBGrid1;
+    grid->setCurrentIndex(rig.cell(10, 2));
+    grid->edit(rig.cell(10, 2));
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(rig.cell(10, 2)));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "10.01");
+    rig.window->Command2->click();
+    QCOMPARE(rig.prompter.messages(), QStringList{kWorkedFit});
+
+    rig.type(7, 1, "");
+    rig.window->Command2->click();
+    QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
+}
+
+void TestCelebration1::downloadButton()
+{
+    Rig rig("Z");
+    rig.fillWorkedExample(2);
+    rig.window->Text1->setText("5");
+    rig.window->Command1->click();
+    QCOMPARE(rig.prompter.messages(),
+             QStringList({"Z1向标定参数下载完毕！", "Z2向标定参数下载完毕！"}));
+    QCOMPARE(rig.sim.frames().size(), 2);
+    QVERIFY(rig.sim.frames().first().startsWith(":05780111+000.010+000.000+001.010+001.000"));
+}
+
+void TestCelebration1::saveThenLoad()
+{
+    Rig rig("Y");
+    rig.type(1, 1, "4.25");
+    const QString saved = rig.folder.filePath("copy");
+    setFileNameAnswer([&](const QString &) { return saved; });
+    rig.window->Command4->click();
+    QVERIFY(QFile::exists(saved + ".mdb"));
+    QVERIFY(rig.window->model());
+    rig.type(1, 1, "9");
+    QCOMPARE(rig.text(1, 1), QString("9"));
+
+    setFileNameAnswer([&](const QString &) { return saved + ".mdb"; });
+    rig.window->Command3->click();
+    QVERIFY(rig.prompter.messages().isEmpty());
+    QCOMPARE(rig.text(1, 1), QString("4.25"));
+    // Cancel changes nothing and says nothing.
+    setFileNameAnswer([](const QString &) { return QString(); });
+    rig.window->Command3->click();
+    rig.window->Command4->click();
+    QVERIFY(rig.prompter.events().isEmpty());
+    QCOMPARE(rig.text(1, 1), QString("4.25"));
+}
+
+void TestCelebration1::loadOfWrongFileKeepsGrid()
+{
+    Rig rig("X");
+    rig.type(0, 1, "1.5");
+    const QString zFile = rig.folder.filePath("ZDirection.mdb");
+    QVERIFY(CreateCalibrationDb(zFile));
+    setFileNameAnswer([&](const QString &) { return zFile; });
+    rig.window->Command3->click();
+    QCOMPARE(rig.prompter.messages().size(), 1);
+    QVERIFY(rig.prompter.messages().first().startsWith("Cannot load " + zFile));
+    QVERIFY(rig.window->model());
+    QCOMPARE(rig.text(0, 1), QString("1.5"));
+}
+
+void TestCelebration1::reportButtonWritesPdf()
+{
+    Rig rig("X");
+    rig.fillWorkedExample();
+    const QString pdf = rig.folder.filePath("report.pdf");
+    Celebration1::setReportFileAnswer([&] { return pdf; });
+    rig.window->Command5->click();
+    QCOMPARE(rig.prompter.messages(), QStringList{"Calibration report saved: " + pdf});
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+
+    rig.type(4, 2, "");
+    rig.window->Command5->click();
+    QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
+}
+
+void TestCelebration1::menuEntryOpensWindow()
+{
+    if (isUserEdition())
+        QSKIP("The calibration menu exists only in editions other than USER");
+    QTemporaryDir folder;
+    setCalibrationFolder(folder.path());
+    sim::Bus bus(SimBus::options({5}, 1));
+    sim::SimulatedPort port(&bus);
+    RecordingPrompter prompter;
+    Form1 form;
+    form.setPrompter(&prompter);
+    form.addPort(sim::kSimulatedPortName, &port);
+    registerCalibrationWindows([&](MenuWindow window, WindowOpener opener) {
+        form.setWindowOpener(window, std::move(opener));
+    });
+    form.Combo1->setCurrentText(sim::kSimulatedPortName);
+    form.Command1->click();
+    QVERIFY(port.isOpen());
+    form.TestNo->setText("5");
+    QString seen;
+    QString address;
+    QTimer::singleShot(0, [&] {
+        if (auto *w = qobject_cast<Celebration1 *>(QApplication::activeModalWidget())) {
+            seen = w->windowTitle();
+            address = w->Text1->text();
+            w->close();
+        }
+    });
+    form.ZD->trigger();
+    QCOMPARE(form.link().CalibrationDirection, QString("Z"));
+    QCOMPARE(seen, QString("Z向标定"));
+    QCOMPARE(address, QString("5"));
+    QVERIFY(QFile::exists(folder.filePath("ZDirection.mdb")));
+    setCalibrationFolder(QString());
+}
+
+QTEST_MAIN(TestCelebration1)
+#include "tst_celebration1.moc"
