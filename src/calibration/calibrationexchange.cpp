@@ -4,6 +4,7 @@
 #include "calibration/calibrationtable.h"
 #include "link/link.h"
 #include "link/numbers.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/address.h"
 #include "ops/commands.h"
@@ -23,17 +24,6 @@ constexpr double kReplyTailSeconds = 0.1;
 // Echoed values are judged at 0.01; the margin keeps a difference of exactly 0.01 between two
 // three-decimal texts a mismatch although its binary difference may fall just below.
 constexpr double kEchoTolerance = 0.01 - 1e-9;
-
-// Reply bytes as text that can be shown: anything but printable ASCII becomes "?".
-QString printable(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            c = QLatin1Char('?');
-    }
-    return result;
-}
 
 bool hasNumber(const QVariant &value)
 {
@@ -81,7 +71,7 @@ QStringList measureCalibrationReading(Link &link, const QString &addressText,
         values << replyField(reply, 16, 8);
     for (QString &value : values) {
         QVariant stored;
-        value = printable(value);
+        value = printableReplyText(value);
         if (!calibrationCellValue(value, &stored) || stored.isNull()) {
             prompter.message(kMeasureErrorText);
             return {};
