@@ -43,7 +43,6 @@ public:
     QLabel *Label4;
     QPushButton *Command4;
 
-protected:
     // Closing the window while a download runs stops it first.
     void reject() override;
 
