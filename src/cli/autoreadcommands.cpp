@@ -40,12 +40,13 @@ std::optional<Run> parseDownload(const QStringList &arguments)
         };
         const DownloadResult result =
             downloadRecords(context.link, context.address, context.prompter, hooks);
-        // The label's last text is what the window leaves for the technician to read.
-        if (!result.labelText.isEmpty()) {
-            context.out << result.labelText << '\n';
-            context.out.flush();
-        }
-        return outcomeOf(result.outcome == DownloadOutcome::Done);
+        // A completed download ends with the label's last text, as the window leaves it; any
+        // other end has printed its message.
+        if (result.outcome != DownloadOutcome::Done)
+            return Outcome::Failed;
+        context.out << result.labelText << '\n';
+        context.out.flush();
+        return Outcome::Done;
     });
 }
 
