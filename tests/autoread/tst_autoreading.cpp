@@ -18,6 +18,7 @@ private slots:
     void setsSelectedInterval();
     void noReplyToQuery();
     void answerNoSendsNothing();
+    void waitingInputIsNotDropped();
     void setReplyMissing();
     void addressOutOfRange_data();
     void addressOutOfRange();
@@ -104,6 +105,19 @@ void TestAutoReading::answerNoSendsNothing()
              AutoSetOutcome::Declined);
     QCOMPARE(sim.frames(), QStringList{":0506FF\r\n"});
     QCOMPARE(prompter.messages(), QStringList());
+}
+
+void TestAutoReading::waitingInputIsNotDropped()
+{
+    SimBus sim;
+    // A reply left on the line is taken as the query's: the window does not drop what waits.
+    sim.bus().injectToHost(":05060100002000FF\r\n");
+    QTRY_COMPARE(sim.port.bytesWaiting(), qint64(19));
+    RecordingPrompter prompter({false});
+    setAutoReadingMode(sim.link, QStringLiteral("5"), 0, prompter);
+    QCOMPARE(prompter.questions(),
+             QStringList{"Current Interval is 0 hours 0 minutes 20 seconds\r\nChange "
+                         "AutoReading Mode?"});
 }
 
 void TestAutoReading::setReplyMissing()
