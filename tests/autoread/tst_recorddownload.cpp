@@ -65,6 +65,8 @@ private slots:
     void noData_data();
     void noData();
     void ringSizeZero();
+    void counterReplyShort();
+    void counterReplyGarbage();
     void recordMissing_data();
     void recordMissing();
     void impossibleDate_data();
@@ -230,6 +232,40 @@ void TestRecordDownload::ringSizeZero()
     QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
     QCOMPARE(run.fileQuestions, 0);
     QCOMPARE(sim.frames().size(), 1);
+}
+
+void TestRecordDownload::counterReplyShort()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    // The counters all arrived, the closing characters did not: the download goes on.
+    sim::Faults faults;
+    faults.cutShort = 4;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("short.mdb")));
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    QCOMPARE(rows(run.result.path).size(), 5);
+}
+
+void TestRecordDownload::counterReplyGarbage()
+{
+    SimBus sim;
+    sim::Faults faults;
+    faults.silent = true;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    // Garbage waiting on the line is taken as the counter reply: ring "#*?!" reads 0, first
+    // "-007" and end "+3.5" differ.
+    sim.bus().injectToHost(":0522#*?!-007+3.5FF\r\n");
+    QTRY_COMPARE(sim.port.bytesWaiting(), qint64(21));
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("garbage.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::BadCounters);
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    QCOMPARE(run.fileQuestions, 0);
 }
 
 void TestRecordDownload::recordMissing_data()
