@@ -13,7 +13,6 @@
 #include "link/serialdeviceport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -88,18 +87,19 @@ int databaseCost(int records, const QString &file)
         return 1;
     }
     const QDateTime start(QDate(2024, 3, 15), QTime(8, 30), Qt::UTC);
-    QElapsedTimer timer;
-    timer.start();
+    CpuShare share;
     for (int i = 0; i < records; ++i) {
         if (!out->add(start.addSecs(3600LL * i), {21.5f + i * 0.001f, 26.25f, 15.0f, -18.125f})) {
             std::fprintf(stderr, "write failed: %s\n", qPrintable(out->reason()));
             return 1;
         }
     }
-    const double perRecordMs = timer.nsecsElapsed() / 1e6 / records;
+    const double perRecordMs = share.wallSeconds() * 1000.0 / records;
+    const double cpuPerRecordMs = share.cpuSeconds() * 1000.0 / records;
     out->close();
-    std::printf("database: %d records committed one by one, %.3f ms per record (goal < 2 ms)\n",
-                records, perRecordMs);
+    std::printf("database: %d records committed one by one, %.3f ms per record (goal < 2 ms), "
+                "%.3f ms of it processor\n",
+                records, perRecordMs, cpuPerRecordMs);
     return 0;
 }
 

@@ -126,46 +126,68 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         if (hooks.progress)
             hooks.progress({result.total, result.received, text, clock.elapsed()});
     };
+    // A record is committed while the next one's frame and reply are on the line, so the
+    // commit costs no line time; it is on disk before its progress is shown.
+    bool inHand = false;
+    QDateTime heldTime;
+    QList<float> heldValues;
+    const auto storeInHand = [&]() -> bool {
+        if (!inHand)
+            return true;
+        inHand = false;
+        if (!file->add(heldTime, heldValues)) {
+            prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
+                                           result.received));
+            result.outcome = DownloadOutcome::FileError;
+            return false;
+        }
+        ++result.received;
+        report(downloadProgressText(result.total, result.received));
+        return true;
+    };
     result.outcome = DownloadOutcome::Done;
     for (int counter = counters.first; counter < end; ++counter) {
         // One yield per record, so the window repaints and its Cancel button is heard.
         QCoreApplication::processEvents();
         if (hooks.stopRequested && hooks.stopRequested()) {
-            report(downloadStoppedText(result.total, result.received));
-            result.outcome = DownloadOutcome::Stopped;
+            if (storeInHand()) {
+                report(downloadStoppedText(result.total, result.received));
+                result.outcome = DownloadOutcome::Stopped;
+            }
             break;
         }
         const int slot = counter % counters.ringSize;
-        const Exchange fetch =
-            runFrame(link, addressText, commands::fetchRecord(slot, withZ).withoutDiscard());
-        if (!fetch.ok()) {
+        const SettingFrame frame = commands::fetchRecord(slot, withZ);
+        link.sendFrame(addressText, frame.body);
+        if (!storeInHand()) {
+            // The reply already on its way is taken, so it is not left for the next exchange.
+            link.ReceiveCount(frame.replyLength);
+            break;
+        }
+        if (!link.ReceiveCount(frame.replyLength)) {
             prompter.message(QString::number(result.received) +
                              QStringLiteral(" records have been received, Comm Error"));
             result.outcome = DownloadOutcome::RecordMissing;
             break;
         }
-        const QDateTime time = recordTime(fetch.reply);
-        if (!time.isValid()) {
+        const QString reply = link.RxBuffer;
+        heldTime = recordTime(reply);
+        if (!heldTime.isValid()) {
             prompter.message(joinLines(
                 {QStringLiteral("The record in slot %1 has no valid date and time (\"%2\").")
-                     .arg(slotText(slot), printable(replyField(fetch.reply, 10, 12))),
+                     .arg(slotText(slot), printable(replyField(reply, 10, 12))),
                  QStringLiteral("%1 records have been received.").arg(result.received)}));
             result.outcome = DownloadOutcome::BadRecord;
             break;
         }
-        QList<float> values;
+        heldValues.clear();
         const int valueCount = withZ ? 4 : 2;
         for (int i = 0; i < valueCount; ++i)
-            values << static_cast<float>(leadingNumber(replyField(fetch.reply, 22 + 8 * i, 8)));
-        if (!file->add(time, values)) {
-            prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
-                                           result.received));
-            result.outcome = DownloadOutcome::FileError;
-            break;
-        }
-        ++result.received;
-        report(downloadProgressText(result.total, result.received));
+            heldValues << static_cast<float>(leadingNumber(replyField(reply, 22 + 8 * i, 8)));
+        inHand = true;
     }
+    if (result.outcome == DownloadOutcome::Done)
+        storeInHand();
     file->close();
     return result;
 }

@@ -478,11 +478,13 @@ void TestRecordDownload::stopAfterRecordInHand()
     hooks.stopRequested = [&] { return received >= 3; };
     const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
     QCOMPARE(result.outcome, DownloadOutcome::Stopped);
-    QCOMPARE(fetchedSlots(sim).size(), 3);
-    QCOMPARE(last, QStringLiteral("Total 10 records. 3 records have been received. Download "
+    // The third record is shown while the fourth is on the line: that one is kept too, and
+    // nothing is fetched after it.
+    QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012", "0013"}));
+    QCOMPARE(last, QStringLiteral("Total 10 records. 4 records have been received. Download "
                                   "cancelled."));
     QCOMPARE(prompter.messages(), QStringList());
-    QCOMPARE(rows(result.path).size(), 3);
+    QCOMPARE(rows(result.path).size(), 4);
 }
 
 void TestRecordDownload::csvFile()

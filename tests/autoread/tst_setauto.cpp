@@ -191,8 +191,9 @@ void TestSetAuto::cancelStopsAfterRecordInHand()
     QVERIFY(othersDisabled);
     QVERIFY(cancelShown);
     const int stored = rowCount(path);
-    // The click came while record 3 or the one after it was in hand.
-    QVERIFY2(stored == 3 || stored == 4, qPrintable(QString::number(stored)));
+    // Record 3 is shown while record 4 is on the line; the click comes then, or while record 5
+    // goes out: the record in hand is kept, nothing after it.
+    QVERIFY2(stored == 4 || stored == 5, qPrintable(QString::number(stored)));
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 30 records. %1 records have been received. Download cancelled.")
                  .arg(stored));
