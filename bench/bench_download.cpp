@@ -4,7 +4,7 @@
 // then the database's cost per committed record on its own, apart from the wire (goal under
 // 2 ms).
 //
-//   bench_download [records] [path of velmora-sim]
+//   bench_download [records] [path of velmora-sim | --database-only] [folder of the files]
 #include "autoread/recorddownload.h"
 #include "autoread/recordfile.h"
 #include "cputime.h"
@@ -13,6 +13,7 @@
 #include "link/serialdeviceport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -111,10 +112,14 @@ int main(int argc, char **argv)
     const int records = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000;
     const QString simPath = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                      : QCoreApplication::applicationDirPath() + "/velmora-sim";
-    QTemporaryDir dir;
+    // The database's cost is the disk's: a folder on another disk can be named.
+    QTemporaryDir dir(argc > 3 ? QString::fromLocal8Bit(argv[3]) + QStringLiteral("/bench-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/bench_download-XXXXXX"));
     if (!dir.isValid() || records < 1)
         return 1;
     const int database = databaseCost(records, dir.filePath(QStringLiteral("cost.mdb")));
+    if (simPath == QLatin1String("--database-only"))
+        return database;
     const int wire = downloadFromSim(records, simPath, dir.filePath(QStringLiteral("wire.mdb")));
     return database || wire;
 }
