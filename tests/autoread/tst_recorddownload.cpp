@@ -5,6 +5,8 @@
 #include "recordingprompter.h"
 #include "simbus.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +80,7 @@ private slots:
     void fileCannotBeMade_data();
     void fileCannotBeMade();
     void folderWithoutWritePermission();
+    void writeFails();
     void stopAfterRecordInHand();
     void csvFile();
     void addressAndPortChecked();
@@ -460,6 +463,39 @@ void TestRecordDownload::folderWithoutWritePermission()
     QCOMPARE(run.result.outcome, DownloadOutcome::FileError);
     QCOMPARE(prompter.messages(),
              QStringList{"Cannot create " + folder + "/new.mdb\r\nPermission denied"});
+}
+
+void TestRecordDownload::writeFails()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 20);
+    const QString file = path(QStringLiteral("locked.mdb"));
+    RecordingPrompter prompter;
+    DownloadHooks hooks;
+    hooks.fileName = [file] { return file; };
+    // Another program takes the file for itself once two records are in: the third cannot be
+    // written.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+    other.setDatabaseName(file);
+    hooks.progress = [&](const DownloadProgress &p) {
+        if (p.received == 2 && other.open())
+            QSqlQuery(QStringLiteral("begin exclusive"), other);
+    };
+    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(result.outcome, DownloadOutcome::FileError);
+    QCOMPARE(prompter.messages().size(), 1);
+    const QStringList lines = prompter.messages().first().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Cannot write ") + file);
+    QVERIFY(!lines.at(1).isEmpty());
+    QCOMPARE(lines.at(2), QStringLiteral("2 records have been received."));
+    // The fourth frame was on the line when the third record failed; nothing goes after it.
+    QCOMPARE(fetchedSlots(sim).size(), 4);
+    QCOMPARE(rows(file).size(), 2);
+    QVERIFY(!sim.port.bytesWaiting());
 }
 
 void TestRecordDownload::stopAfterRecordInHand()
