@@ -1,11 +1,16 @@
 // The menu entries of the automatic-reading window.
 #include "autoread/autoreadwindows.h"
 
+#include "autoread/setauto.h"
+
 namespace velmora {
 
 void registerAutoReadWindows(const WindowRegistrar &add)
 {
-    (void)add;
+    add(MenuWindow::AutomaticReading, [](QWidget *parent, WindowContext &context) {
+        SetAuto window(context, parent);
+        window.exec();
+    });
 }
 
 } // namespace velmora

@@ -1,11 +1,70 @@
 // Commands that mirror the automatic-reading window: auto set, download, delete.
+#include "autoread/autoreading.h"
+#include "autoread/recorddownload.h"
+#include "cli/cliprompter.h"
 #include "cli/command.h"
+
+#include <optional>
 
 namespace velmora::cli {
 
+namespace {
+
+// "set" and an interval entry as the list shows it; the entry's words may come as one
+// argument or several ("20 seconds" or 20 seconds). Without one it is "01 hour".
+std::optional<Run> parseAuto(const QStringList &arguments)
+{
+    if (arguments.isEmpty() || arguments.first() != QLatin1String("set"))
+        return std::nullopt;
+    const QString entry = arguments.size() > 1 ? arguments.mid(1).join(QLatin1Char(' '))
+                                               : intervalTexts().at(kDefaultIntervalIndex);
+    const int interval = intervalIndex(entry);
+    if (interval < 0)
+        return std::nullopt;
+    return Run([interval](Context &context) {
+        return outcomeOf(setAutoReadingMode(context.link, context.address, interval,
+                                            context.prompter) == AutoSetOutcome::Done);
+    });
+}
+
+std::optional<Run> parseDownload(const QStringList &arguments)
+{
+    if (arguments.size() != 1 || arguments.first().isEmpty())
+        return std::nullopt;
+    return Run([path = arguments.first()](Context &context) {
+        DownloadHooks hooks;
+        hooks.fileName = [path] { return path; };
+        hooks.progress = [&context](const DownloadProgress &progress) {
+            context.err << progress.labelText << '\n';
+            context.err.flush();
+        };
+        const DownloadResult result =
+            downloadRecords(context.link, context.address, context.prompter, hooks);
+        // A completed download ends with the label's last text, as the window leaves it; any
+        // other end has printed its message.
+        if (result.outcome != DownloadOutcome::Done)
+            return Outcome::Failed;
+        context.out << result.labelText << '\n';
+        context.out.flush();
+        return Outcome::Done;
+    });
+}
+
+Outcome deleteRecords(Context &context)
+{
+    return outcomeOf(deleteStoredRecords(context.link, context.address, context.prompter) ==
+                     DeleteOutcome::Done);
+}
+
+} // namespace
+
 QList<Command> autoReadCommands()
 {
-    return {};
+    return {
+        {QStringLiteral("auto"), QStringLiteral("set [ENTRY]"), true, parseAuto},
+        {QStringLiteral("download"), QStringLiteral("FILE"), true, parseDownload},
+        {QStringLiteral("delete"), QString(), true, withoutArguments(deleteRecords)},
+    };
 }
 
 } // namespace velmora::cli

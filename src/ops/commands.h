@@ -52,6 +52,12 @@ SettingFrame setClock(std::function<QDateTime()> clock);
 SettingFrame setAutoReading(const QString &intervalCode);
 // Deletes the stored records.
 SettingFrame deleteRecords();
+// The automatic-reading mode and its four fields.
+SettingFrame queryAutoReading();
+// The counters of the record ring: ring size, first and end.
+SettingFrame queryRecordCounters();
+// One stored record of a slot (0..9999): x and y, or x, y, z1 and z2 with `withZ`.
+SettingFrame fetchRecord(int slot, bool withZ);
 
 // ---- Settings windows (address, wire, offsets, reference, invert, clock, stitching) ------
 

@@ -181,6 +181,7 @@ void Readout::setRing(int size, int first, int end)
 {
     size = std::max(size, 2);
     m_ring = QVector<StoredRecord>(size);
+    m_recordTimeTexts.clear();
     m_next = ((end % size) + size) % size;
     m_count = std::min((m_next - first % size + size) % size, size - 1);
     // Every slot holds a reading, the older ones left from earlier rounds of the ring.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QVector>
 
@@ -94,6 +95,16 @@ public:
     // Replaces the ring by one of `size` slots holding hourly records from first to end.
     void setRing(int size, int first, int end);
 
+    // Ring oddities for download tests (readoutring.cpp). The counter query reports these
+    // counters instead of the ring's own (a ring size of 0, say), until cleared.
+    void setReportedCounters(int ringSize, int first, int end);
+    void clearReportedCounters() { m_reportedCounters.clear(); }
+    // Puts a record into a slot of the ring as it stands.
+    void setRecord(int slot, const StoredRecord &stored);
+    // A fetch of the slot reports these twelve YYMMDDhhmmss characters in place of its
+    // record's time ("241315083000": month 13), until the ring is replaced.
+    void setRecordTimeText(int slot, const QByteArray &text);
+
     // Calibration pairs of a sensor's direction; identity pairs at first.
     QList<CalibrationPoint> calibration(Sensor sensor) const;
     void setCalibration(Sensor sensor, const QList<CalibrationPoint> &points);
@@ -124,6 +135,10 @@ private:
     void store(const QDateTime &time, const Reading &values);
     QDateTime nextRecordTime(const QDateTime &after) const;
 
+    // The counter and time fields of the ring's replies, oddities included.
+    QByteArray counterFields();
+    QByteArray recordTimeFields(int slot, const QDateTime &time) const;
+
     QByteArray answerSettings(const QByteArray &code, const QByteArray &body, bool *handled);
     QByteArray answerData(const QByteArray &code, const QByteArray &body, bool *handled);
     static QByteArray reply(int address, const QByteArray &text);
@@ -151,6 +166,8 @@ private:
     QVector<StoredRecord> m_ring;
     int m_next = 0;
     int m_count = 0;
+    QList<int> m_reportedCounters;
+    QHash<int, QByteArray> m_recordTimeTexts;
 
     QList<CalibrationPoint> m_calibration[4];
 

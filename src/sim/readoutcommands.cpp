@@ -174,17 +174,15 @@ QByteArray Readout::answerData(const QByteArray &code, const QByteArray &body, b
         return body.left(4) + valueField(xy ? r.x : r.z1) + valueField(xy ? r.y : r.z2) + "00FF";
     }
     if (body == "22FF") {
-        const int ring = ringSize();
-        return "22" + decimalField(ring, 4) + decimalField(firstCounter(), 4) +
-               decimalField(endCounter(), 4) + "FF";
+        return "22" + counterFields() + "FF";
     }
     if (code == "24" && size == 8) {
         const int slot = parseDigits(body.mid(2, 4));
         if (slot < 0)
             return {};
         const StoredRecord stored = record(slot);
-        QByteArray text = body.left(6) + dateTimeFields(stored.time) + valueField(stored.values.x) +
-                          valueField(stored.values.y);
+        QByteArray text = body.left(6) + recordTimeFields(slot, stored.time) +
+                          valueField(stored.values.x) + valueField(stored.values.y);
         if (m_type == 3)
             text += valueField(stored.values.z1) + valueField(stored.values.z2);
         return text + "FF";

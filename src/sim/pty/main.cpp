@@ -107,8 +107,12 @@ int main(int argc, char *argv[])
         QStringLiteral("search-order"),
         QStringLiteral("Addresses answering the search first, in this order."),
         QStringLiteral("list"));
+    const QCommandLineOption ring(
+        QStringLiteral("ring"),
+        QStringLiteral("Record ring of every readout: SIZE slots, records FIRST up to END."),
+        QStringLiteral("size,first,end"));
     parser.addOptions({addresses, type, noTiming, silent, cut, stale, extra, wrongEcho, garbage,
-                       delay, vanish, after, count, searchOrder});
+                       delay, vanish, after, count, searchOrder, ring});
     parser.process(app);
 
     bool ok = false;
@@ -144,6 +148,14 @@ int main(int argc, char *argv[])
         bus.setSearchOrder(numberList(parser.value(searchOrder), &ok));
         if (!ok)
             return usageError(QStringLiteral("--search-order takes numbers separated by commas"));
+    }
+
+    if (parser.isSet(ring)) {
+        const QList<int> counters = numberList(parser.value(ring), &ok);
+        if (!ok || counters.size() != 3 || counters[0] < 2 || counters[0] > 9999)
+            return usageError(QStringLiteral("--ring takes SIZE,FIRST,END with SIZE 2 to 9999"));
+        for (sim::Readout *readout : bus.readouts())
+            readout->setRing(counters[0], counters[1], counters[2]);
     }
 
     sim::PtyServer server(&bus);

@@ -1,0 +1,244 @@
+// Fetching the stored records of a readout's ring, one frame per record, into a new file.
+#include "autoread/recorddownload.h"
+
+#include "autoread/recordfile.h"
+#include "link/link.h"
+#include "link/numbers.h"
+#include "link/prompter.h"
+#include "ops/commands.h"
+#include "ops/exchange.h"
+#include "ops/filereplace.h"
+#include "ops/messagetext.h"
+#include "ops/portcheck.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTime>
+
+#include <memory>
+
+namespace velmora {
+
+namespace {
+
+// A four-character counter field as a whole number; missing characters read 0.
+int counterAt(const QString &reply, int from)
+{
+    return static_cast<int>(roundHalfEven(leadingNumber(replyField(reply, from, 4))));
+}
+
+// Reply bytes are the readout's: anything but printable ASCII is shown as "?".
+QString printable(const QString &text)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            c = QLatin1Char('?');
+    }
+    return shown;
+}
+
+// The date and time of a record reply (positions 10 to 21, YYMMDDhhmmss); invalid when its
+// characters do not spell a date and time that exist.
+QDateTime recordTime(const QString &reply)
+{
+    const QDate date = QDate::fromString(QStringLiteral("20") + replyField(reply, 10, 2) +
+                                             QLatin1Char('-') + replyField(reply, 12, 2) +
+                                             QLatin1Char('-') + replyField(reply, 14, 2),
+                                         QStringLiteral("yyyy-MM-dd"));
+    const QTime time =
+        QTime::fromString(replyField(reply, 16, 2) + QLatin1Char(':') + replyField(reply, 18, 2) +
+                              QLatin1Char(':') + replyField(reply, 20, 2),
+                          QStringLiteral("HH:mm:ss"));
+    // Zone-less, as the readout's clock keeps it: no local-time gap can make it invalid.
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
+QString slotText(int slot)
+{
+    return QStringLiteral("%1").arg(slot, 4, 10, QLatin1Char('0'));
+}
+
+QString fileErrorText(const QString &doing, const QString &path, const QString &reason,
+                      int received)
+{
+    QStringList lines{doing + QLatin1Char(' ') + path, reason};
+    if (received >= 0)
+        lines << QStringLiteral("%1 records have been received.").arg(received);
+    return joinLines(lines);
+}
+
+DownloadResult download(Link &link, const QString &addressText, Prompter &prompter,
+                        const DownloadHooks &hooks, bool withZ)
+{
+    DownloadResult result;
+    if (!requireOpenPort(link, prompter)) {
+        result.outcome = DownloadOutcome::PortClosed;
+        return result;
+    }
+    if (!requireAddress(addressText, prompter)) {
+        result.outcome = DownloadOutcome::AddressError;
+        return result;
+    }
+
+    // This window's frames go out without dropping what waits at the port.
+    const Exchange query =
+        runFrame(link, addressText, commands::queryRecordCounters().withoutDiscard());
+    requireReply(query, prompter);
+    const RecordCounters counters = countersFromReply(query.reply);
+    if (counters.end == counters.first) {
+        prompter.message(kNoDataText);
+        result.outcome = DownloadOutcome::NoData;
+        return result;
+    }
+    // The slot is the counter modulo the ring size: without a ring (or with counters no ring
+    // has) nothing can be fetched.
+    if (counters.ringSize <= 0 || counters.first < 0 || counters.end < 0) {
+        if (query.replied())
+            prompter.message(kCommErrorText);
+        result.outcome = DownloadOutcome::BadCounters;
+        return result;
+    }
+    // A ring that wrapped is taken as full.
+    const int end =
+        counters.end < counters.first ? counters.first + counters.ringSize : counters.end;
+    result.total = end - counters.first;
+
+    const QString path = hooks.fileName ? hooks.fileName() : QString();
+    if (path.isEmpty() || !replaceExistingFile(path, prompter)) {
+        // A file that could not be deleted was named in a message already.
+        result.outcome = DownloadOutcome::NoFile;
+        return result;
+    }
+    const std::unique_ptr<RecordFile> file = makeRecordFile(path);
+    if (!file->create(path, withZ)) {
+        prompter.message(fileErrorText(QStringLiteral("Cannot create"), path, file->reason(), -1));
+        result.outcome = DownloadOutcome::FileError;
+        return result;
+    }
+    result.path = path;
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto report = [&](const QString &text) {
+        result.labelText = text;
+        if (hooks.progress)
+            hooks.progress({result.total, result.received, text, clock.elapsed()});
+    };
+    // A record is committed while the next one's frame and reply are on the line, so the
+    // commit costs no line time; it is on disk before its progress is shown.
+    bool inHand = false;
+    QDateTime heldTime;
+    QList<float> heldValues;
+    const auto storeInHand = [&]() -> bool {
+        if (!inHand)
+            return true;
+        inHand = false;
+        if (!file->add(heldTime, heldValues)) {
+            prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
+                                           result.received));
+            result.outcome = DownloadOutcome::FileError;
+            return false;
+        }
+        ++result.received;
+        report(downloadProgressText(result.total, result.received));
+        return true;
+    };
+    result.outcome = DownloadOutcome::Done;
+    for (int counter = counters.first; counter < end; ++counter) {
+        // One yield per record, so the window repaints and its Cancel button is heard.
+        QCoreApplication::processEvents();
+        if (hooks.stopRequested && hooks.stopRequested()) {
+            if (storeInHand()) {
+                report(downloadStoppedText(result.total, result.received));
+                result.outcome = DownloadOutcome::Stopped;
+            }
+            break;
+        }
+        const int slot = counter % counters.ringSize;
+        const SettingFrame frame = commands::fetchRecord(slot, withZ);
+        link.sendFrame(addressText, frame.body);
+        if (!storeInHand()) {
+            // The reply already on its way is taken, so it is not left for the next exchange.
+            link.ReceiveCount(frame.replyLength);
+            break;
+        }
+        if (!link.ReceiveCount(frame.replyLength)) {
+            prompter.message(QString::number(result.received) +
+                             QStringLiteral(" records have been received, Comm Error"));
+            result.outcome = DownloadOutcome::RecordMissing;
+            break;
+        }
+        const QString reply = link.RxBuffer;
+        heldTime = recordTime(reply);
+        if (!heldTime.isValid()) {
+            prompter.message(joinLines(
+                {QStringLiteral("The record in slot %1 has no valid date and time (\"%2\").")
+                     .arg(slotText(slot), printable(replyField(reply, 10, 12))),
+                 QStringLiteral("%1 records have been received.").arg(result.received)}));
+            result.outcome = DownloadOutcome::BadRecord;
+            break;
+        }
+        heldValues.clear();
+        const int valueCount = withZ ? 4 : 2;
+        for (int i = 0; i < valueCount; ++i)
+            heldValues << static_cast<float>(leadingNumber(replyField(reply, 22 + 8 * i, 8)));
+        inHand = true;
+    }
+    if (result.outcome == DownloadOutcome::Done)
+        storeInHand();
+    file->close();
+    return result;
+}
+
+} // namespace
+
+RecordCounters countersFromReply(const QString &reply)
+{
+    return {counterAt(reply, 6), counterAt(reply, 10), counterAt(reply, 14)};
+}
+
+QString downloadProgressText(int total, int received)
+{
+    return QStringLiteral("Total %1 records. %2 records have been received.")
+        .arg(total)
+        .arg(received);
+}
+
+QString downloadStoppedText(int total, int received)
+{
+    return downloadProgressText(total, received) + QStringLiteral(" Download cancelled.");
+}
+
+QString remainingTimeText(qint64 elapsedMs, int received, int total)
+{
+    if (received <= 0 || elapsedMs < 0 || total < received)
+        return QString();
+    const qint64 leftMs = elapsedMs * (total - received) / received;
+    const qint64 seconds = (leftMs + 999) / 1000;
+    return QStringLiteral("%1:%2 left")
+        .arg(seconds / 60)
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+DownloadResult DownloadRecordsXY(Link &link, const QString &addressText, Prompter &prompter,
+                                 const DownloadHooks &hooks)
+{
+    return download(link, addressText, prompter, hooks, false);
+}
+
+DownloadResult DownloadRecordsXYZ(Link &link, const QString &addressText, Prompter &prompter,
+                                  const DownloadHooks &hooks)
+{
+    return download(link, addressText, prompter, hooks, true);
+}
+
+DownloadResult downloadRecords(Link &link, const QString &addressText, Prompter &prompter,
+                               const DownloadHooks &hooks)
+{
+    return link.instrument().hasZ() ? DownloadRecordsXYZ(link, addressText, prompter, hooks)
+                                    : DownloadRecordsXY(link, addressText, prompter, hooks);
+}
+
+} // namespace velmora

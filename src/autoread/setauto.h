@@ -1,0 +1,59 @@
+#pragma once
+
+#include "windowkit/menuwindows.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace velmora {
+
+struct DownloadProgress;
+
+// The automatic-reading window: the address and interval boxes, the buttons that set the
+// interval, download the stored records and delete them, and the download's progress with
+// its Cancel button.
+class SetAuto : public QDialog
+{
+    Q_OBJECT
+public:
+    SetAuto(WindowContext &context, QWidget *parent = nullptr);
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    // Cancel: the download stops after the record in hand.
+    void Command4_Click();
+
+    QLabel *Label2;
+    QLineEdit *Text1;
+    QLabel *Label1;
+    QComboBox *Combo1;
+    QPushButton *Command1;
+    QPushButton *Command3;
+    QPushButton *Command2;
+    QLabel *Label3;
+    QProgressBar *ProgressBar1;
+    // Time left of a running download.
+    QLabel *Label4;
+    QPushButton *Command4;
+
+    // Closing the window while a download runs stops it first.
+    void reject() override;
+
+private:
+    void showProgress(const DownloadProgress &progress);
+    void setDownloading(bool on);
+
+    WindowContext &m_context;
+    bool m_downloading = false;
+    bool m_stopRequested = false;
+    bool m_closeAfterDownload = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,300 @@
+// velmora-cli's auto set, download and delete end to end: arguments, output and exit status on
+// the built-in simulated bus, and downloads from velmora-sim on a pseudo-terminal read back
+// with an SQLite client.
+#include "simprocess.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString cliPath()
+{
+    return qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli");
+}
+
+Outcome runCli(const QStringList &arguments, const QByteArray &input = {}, int timeoutMs = 60000)
+{
+    QProcess process;
+    process.start(cliPath(), arguments);
+    Outcome outcome;
+    if (!process.waitForStarted(5000))
+        return outcome;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
+
+// The rows of "select * from data order by time", one text line per row, fields joined by
+// "|": through the sqlite3 client where it is installed, otherwise through QtSql.
+QStringList readBack(const QString &path, const QString &sql = "select * from data order by time")
+{
+    const QString client = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (!client.isEmpty()) {
+        QProcess process;
+        process.start(client, {path, sql});
+        if (!process.waitForFinished(10000))
+            return {};
+        return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    QStringList lines;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "readback");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(sql, db);
+            while (query.next()) {
+                QStringList fields;
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields << query.value(i).toString();
+                lines << fields.join('|');
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readback"));
+    return lines;
+}
+
+} // namespace
+
+class TestAutoReadCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void usageErrors_data();
+    void usageErrors();
+    void messagesAndStatus_data();
+    void messagesAndStatus();
+    void downloadFromPseudoTerminal_data();
+    void downloadFromPseudoTerminal();
+    void downloadOverwriteNo();
+    void portLostMidDownload();
+    void killedMidDownload();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestAutoReadCli::initTestCase()
+{
+    QVERIFY2(QFileInfo(cliPath()).isExecutable(), qPrintable(cliPath()));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestAutoReadCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList sim{"--port", "sim", "--address", "5"};
+    QTest::newRow("auto alone") << sim + QStringList{"auto"};
+    QTest::newRow("auto query") << sim + QStringList{"auto", "query"};
+    QTest::newRow("auto set unknown entry") << sim + QStringList{"auto", "set", "3 hours"};
+    QTest::newRow("download without file") << sim + QStringList{"download"};
+    QTest::newRow("download two files") << sim + QStringList{"download", "a.mdb", "b.mdb"};
+    QTest::newRow("delete with argument") << sim + QStringList{"delete", "all"};
+    QTest::newRow("download without port") << QStringList{"download", "a.mdb"};
+}
+
+void TestAutoReadCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.contains(QStringLiteral("usage: velmora-cli")), qPrintable(outcome.err));
+}
+
+void TestAutoReadCli::messagesAndStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+    const QStringList sim{"--port", "sim", "--address", "5"};
+    const QString hourly = "Current Interval is 1 hours 0 minutes 0 seconds\n"
+                           "Change AutoReading Mode?\n";
+    QTest::newRow("auto set, default entry")
+        << sim + QStringList{"--yes", "auto", "set"} << QByteArray() << hourly + "Set OK\n"
+        << 0;
+    QTest::newRow("auto set, entry in two words")
+        << sim + QStringList{"auto", "set", "20", "seconds"} << QByteArray("y\n")
+        << hourly + "Set OK\n"
+        << 0;
+    QTest::newRow("auto set, No") << sim + QStringList{"auto", "set", "01 minute"}
+                                  << QByteArray("n\n") << hourly << 1;
+    QTest::newRow("auto set at 0") << QStringList{"--port", "sim", "--address", "0", "auto", "set"}
+                                   << QByteArray() << "Address Error\n"
+                                   << 1;
+    QTest::newRow("delete, Yes")
+        << sim + QStringList{"delete"} << QByteArray("y\n")
+        << "Are you sure to delete data saved in Pendulum Readout\nData Deleted\n"
+        << 0;
+    QTest::newRow("delete, end of input")
+        << sim + QStringList{"delete"} << QByteArray()
+        << "Are you sure to delete data saved in Pendulum Readout\n"
+        << 1;
+    QTest::newRow("download at 300")
+        << QStringList{"--port", "sim", "--address", "300", "download", "x.mdb"} << QByteArray()
+        << "Address Error\n"
+        << 1;
+}
+
+void TestAutoReadCli::messagesAndStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    const Outcome outcome = runCli(arguments, input);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.exitCode, exitCode);
+}
+
+void TestAutoReadCli::downloadFromPseudoTerminal_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("type 1") << 1 << "type1.mdb" << 3;
+    QTest::newRow("type 3") << 3 << "type3.mdb" << 5;
+    QTest::newRow("type 3 as CSV") << 3 << "type3.csv" << 5;
+}
+
+void TestAutoReadCli::downloadFromPseudoTerminal()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(int, fields);
+    SimProcess sim({"--addresses", "18", "--type", QString::number(type), "--ring", "1000,10,15"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath(name);
+    const Outcome outcome = runCli({"--port", sim.devicePath(), "--type", QString::number(type),
+                                    "--address", "18", "download", path});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, QStringLiteral("Total 5 records. 5 records have been received.\n"));
+    QStringList progress;
+    for (int i = 1; i <= 5; ++i)
+        progress << QStringLiteral("Total 5 records. %1 records have been received.").arg(i);
+    QCOMPARE(outcome.err.split('\n', Qt::SkipEmptyParts), progress);
+
+    QStringList rows;
+    if (name.endsWith(QLatin1String(".csv"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        rows = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.takeFirst(), QStringLiteral("time,x,y,z1,z2"));
+        for (QString &row : rows)
+            row.replace(',', '|');
+    } else {
+        rows = readBack(path);
+        QCOMPARE(readBack(path, "select name from pragma_table_info('data')"),
+                 QStringList({"time", "x", "y", "z1", "z2"}).mid(0, fields));
+    }
+    QCOMPARE(rows.size(), 5);
+    QDateTime previous;
+    for (const QString &row : rows) {
+        const QStringList values = row.split('|');
+        QCOMPARE(values.size(), fields);
+        const QDateTime time = QDateTime::fromString(values.first(), "yyyy-MM-dd HH:mm:ss");
+        QVERIFY2(time.isValid(), qPrintable(row));
+        QVERIFY(!previous.isValid() || previous < time);
+        previous = time;
+        for (int i = 1; i < fields; ++i) {
+            bool ok = false;
+            const double value = values.at(i).toDouble(&ok);
+            QVERIFY2(ok && value > 1 && value < 50, qPrintable(row));
+        }
+    }
+}
+
+void TestAutoReadCli::downloadOverwriteNo()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kept.mdb"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    const Outcome outcome = runCli({"--port", "sim", "--address", "5", "download", path});
+    QCOMPARE(outcome.out, QStringLiteral("File already exists, overwrite this file?\n"));
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+void TestAutoReadCli::portLostMidDownload()
+{
+    // Replies: the counters, two records, then the line hangs up inside the third.
+    SimProcess sim({"--addresses", "5", "--ring", "1000,10,15", "--vanish-after", "20",
+                    "--fault-after", "3", "--fault-count", "1"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath(QStringLiteral("lost.mdb"));
+    const Outcome outcome =
+        runCli({"--port", sim.devicePath(), "--address", "5", "download", path});
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 2, qPrintable(outcome.out));
+    QCOMPARE(lines.first(), QStringLiteral("2 records have been received, Comm Error"));
+    QCOMPARE(lines.at(1), QStringLiteral("The Commport is error,please change!"));
+    QCOMPARE(readBack(path).size(), 2);
+    QCOMPARE(readBack(path, "pragma integrity_check"), QStringList{"ok"});
+}
+
+void TestAutoReadCli::killedMidDownload()
+{
+    SimProcess sim({"--addresses", "5", "--ring", "1000,10,400"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath(QStringLiteral("killed.mdb"));
+    QProcess cli;
+    cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "5", "download", path});
+    QVERIFY(cli.waitForStarted(5000));
+    int shown = 0;
+    QByteArray pending;
+    QElapsedTimer timer;
+    timer.start();
+    while (shown < 12 && timer.elapsed() < 30000) {
+        cli.waitForReadyRead(1000);
+        pending += cli.readAllStandardError();
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() > 4)
+                shown = words.at(3).toInt();
+        }
+    }
+    QVERIFY2(shown >= 12, "no progress from the download");
+    cli.kill();
+    QVERIFY(cli.waitForFinished(5000));
+    QCOMPARE(readBack(path, "pragma integrity_check"), QStringList{"ok"});
+    const int stored = readBack(path).size();
+    // Every record whose progress was shown, and at most the one being stored at the kill.
+    QVERIFY2(stored >= shown && stored <= shown + 2,
+             qPrintable(QStringLiteral("%1 stored, %2 shown").arg(stored).arg(shown)));
+}
+
+QTEST_GUILESS_MAIN(TestAutoReadCli)
+#include "tst_autoreadcli.moc"

@@ -1,0 +1,577 @@
+// The download of stored records: counters, the file questions, fetches, what the file holds,
+// and how each fault ends it, against the in-process simulated bus.
+#include "autoread/recorddownload.h"
+#include "link/database.h"
+#include "recordingprompter.h"
+#include "simbus.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+struct Run
+{
+    DownloadResult result;
+    QStringList labels;
+    int fileQuestions = 0;
+};
+
+Run runDownload(SimBus &sim, Prompter &prompter, const QString &path,
+                const QString &address = QStringLiteral("5"))
+{
+    Run run;
+    DownloadHooks hooks;
+    hooks.fileName = [&run, path] {
+        ++run.fileQuestions;
+        return path;
+    };
+    hooks.progress = [&run](const DownloadProgress &p) { run.labels << p.labelText; };
+    run.result = downloadRecords(sim.link, address, prompter, hooks);
+    return run;
+}
+
+QList<QVariantList> rows(const QString &path)
+{
+    Database db;
+    if (!db.open(path))
+        return {};
+    return db.openRecordset(QStringLiteral("select * from data order by time")).rows;
+}
+
+QStringList fetchedSlots(const SimBus &sim)
+{
+    QStringList fetched;
+    for (const QString &frame : sim.frames()) {
+        if (frame.mid(3, 2) == QLatin1String("24"))
+            fetched << frame.mid(5, 4);
+    }
+    return fetched;
+}
+
+} // namespace
+
+class TestRecordDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void fetchesCounterRange_data();
+    void fetchesCounterRange();
+    void storesTimeAndValues();
+    void threeDirectionRecords();
+    void noData_data();
+    void noData();
+    void ringSizeZero();
+    void counterReplyShort();
+    void counterReplyGarbage();
+    void recordMissing_data();
+    void recordMissing();
+    void impossibleDate_data();
+    void impossibleDate();
+    void portLostMidDownload();
+    void overwriteYes();
+    void overwriteNo();
+    void fileQuestionCancelled();
+    void fileCannotBeMade_data();
+    void fileCannotBeMade();
+    void folderWithoutWritePermission();
+    void writeFails();
+    void stopAfterRecordInHand();
+    void csvFile();
+    void addressAndPortChecked();
+    void remainingTime_data();
+    void remainingTime();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void TestRecordDownload::fetchesCounterRange_data()
+{
+    QTest::addColumn<int>("ring");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QStringList>("slotsHead");
+    QTest::addColumn<int>("fetches");
+    QTest::addColumn<QString>("finalLabel");
+    QTest::newRow("1000/10/15") << 1000 << 10 << 15
+                                << QStringList{"0010", "0011", "0012", "0013", "0014"} << 5
+                                << "Total 5 records. 5 records have been received.";
+    QTest::newRow("1000/990/5 wraps: full ring")
+        << 1000 << 990 << 5 << QStringList{"0990", "0991"} << 1000
+        << "Total 1000 records. 1000 records have been received.";
+}
+
+void TestRecordDownload::fetchesCounterRange()
+{
+    QFETCH(int, ring);
+    QFETCH(int, first);
+    QFETCH(int, end);
+    QFETCH(QStringList, slotsHead);
+    QFETCH(int, fetches);
+    QFETCH(QString, finalLabel);
+    SimBus sim;
+    sim.bus().readout(5)->setRing(ring, first, end);
+    // The readout reports the counters as given; a ring full to the last slot is one the
+    // simulator never makes on its own.
+    sim.bus().readout(5)->setReportedCounters(ring, first, end);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("range.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    QCOMPARE(prompter.messages(), QStringList());
+    QCOMPARE(sim.frames().first(), QStringLiteral(":0522FF\r\n"));
+    const QStringList fetched = fetchedSlots(sim);
+    QCOMPARE(fetched.size(), fetches);
+    QCOMPARE(fetched.mid(0, slotsHead.size()), slotsHead);
+    if (fetches == ring) {
+        // After slot 0999 the ring goes on at 0000 up to the slot before the first.
+        QCOMPARE(fetched.at(ring - first), QStringLiteral("0000"));
+        QCOMPARE(fetched.last(), QStringLiteral("%1").arg(first - 1, 4, 10, QLatin1Char('0')));
+        QCOMPARE(QSet<QString>(fetched.begin(), fetched.end()).size(), ring);
+    }
+    QCOMPARE(run.labels.last(), finalLabel);
+    QCOMPARE(run.labels.size(), fetches);
+    QCOMPARE(rows(run.result.path).size(), fetches);
+}
+
+void TestRecordDownload::storesTimeAndValues()
+{
+    SimBus sim;
+    sim::Readout *readout = sim.bus().readout(5);
+    readout->setRing(1000, 10, 12);
+    readout->setRecord(10, {QDateTime(QDate(2024, 3, 15), QTime(8, 30)), {-1.25, 12.5, 0, 0}});
+    readout->setRecord(11,
+                       {QDateTime(QDate(2024, 3, 15), QTime(7, 0, 1)), {0.001, -999.999, 0, 0}});
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("values.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    QCOMPARE(sim.frames().at(1), QStringLiteral(":05240010FF\r\n"));
+
+    Database db;
+    QVERIFY(db.open(run.result.path));
+    const Database::RecordSet set =
+        db.openRecordset(QStringLiteral("select * from data order by time"));
+    QCOMPARE(set.names, (QStringList{"time", "x", "y"}));
+    QCOMPARE(set.rows.size(), 2);
+    // Ordered by time: slot 11's earlier reading comes first.
+    QCOMPARE(set.value(1, "time").toDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+             QStringLiteral("2024-03-15 08:30:00"));
+    QCOMPARE(set.value(1, "x").toDouble(), -1.25);
+    QCOMPARE(set.value(1, "y").toDouble(), 12.5);
+    QCOMPARE(set.value(0, "x").toDouble(), double(0.001f));
+    QCOMPARE(set.value(0, "y").toDouble(), double(-999.999f));
+    db.close();
+
+    // The time is ISO 8601 text in the file, as any SQLite client reads it.
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    raw.setDatabaseName(run.result.path);
+    QVERIFY(raw.open());
+    QSqlQuery query(QStringLiteral("select time, typeof(x) from data order by time desc"), raw);
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("2024-03-15 08:30:00"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("real"));
+    query = QSqlQuery();
+    raw.close();
+    raw = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+void TestRecordDownload::threeDirectionRecords()
+{
+    SimBus sim({5}, 3);
+    sim::Readout *readout = sim.bus().readout(5);
+    readout->setRing(100, 0, 3);
+    readout->setRecord(1, {QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)), {1.5, 2.5, -3.5, 4.25}});
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("xyz.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    Database db;
+    QVERIFY(db.open(run.result.path));
+    const Database::RecordSet set = db.openRecordset(QStringLiteral("data"));
+    QCOMPARE(set.names, (QStringList{"time", "x", "y", "z1", "z2"}));
+    QCOMPARE(set.rows.size(), 3);
+    QCOMPARE(set.rows.at(1), (QVariantList{QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC),
+                                           1.5, 2.5, -3.5, 4.25}));
+}
+
+void TestRecordDownload::noData_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("counters 1000/0/0") << false << QStringList{"No Data"};
+    QTest::newRow("no reply: counters read 0") << true << QStringList{"Comm Error", "No Data"};
+}
+
+void TestRecordDownload::noData()
+{
+    QFETCH(bool, silent);
+    QFETCH(QStringList, messages);
+    SimBus sim;
+    sim.bus().readout(5)->setReportedCounters(1000, 0, 0);
+    sim::Faults faults;
+    faults.silent = silent;
+    sim.bus().readout(5)->setFaults(faults);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("none.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::NoData);
+    QCOMPARE(prompter.messages(), messages);
+    QCOMPARE(run.fileQuestions, 0);
+    QVERIFY(!QFile::exists(path(QStringLiteral("none.mdb"))));
+}
+
+void TestRecordDownload::ringSizeZero()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setReportedCounters(0, 10, 15);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("zero.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::BadCounters);
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    QCOMPARE(run.fileQuestions, 0);
+    QCOMPARE(sim.frames().size(), 1);
+}
+
+void TestRecordDownload::counterReplyShort()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    // The counters all arrived, the closing characters did not: the download goes on.
+    sim::Faults faults;
+    faults.cutShort = 4;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("short.mdb")));
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    QCOMPARE(rows(run.result.path).size(), 5);
+}
+
+void TestRecordDownload::counterReplyGarbage()
+{
+    SimBus sim;
+    sim::Faults faults;
+    faults.silent = true;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    // Garbage waiting on the line is taken as the counter reply: ring "#*?!" reads 0, first
+    // "-007" and end "+3.5" differ.
+    sim.bus().injectToHost(":0522#*?!-007+3.5FF\r\n");
+    QTRY_COMPARE(sim.port.bytesWaiting(), qint64(21));
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("garbage.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::BadCounters);
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    QCOMPARE(run.fileQuestions, 0);
+}
+
+void TestRecordDownload::recordMissing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("silent") << "silent";
+    QTest::newRow("short") << "short";
+    QTest::newRow("late") << "late";
+}
+
+void TestRecordDownload::recordMissing()
+{
+    QFETCH(QString, fault);
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    // Replies: the counters, slots 0010 and 0011, then slot 0012 goes wrong.
+    sim::Faults faults;
+    faults.silent = fault == QLatin1String("silent");
+    faults.cutShort = fault == QLatin1String("short") ? 5 : 0;
+    faults.delayMs = fault == QLatin1String("late") ? 2500 : 0;
+    faults.after = 3;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("missing.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::RecordMissing);
+    QCOMPARE(prompter.messages(), QStringList{"2 records have been received, Comm Error"});
+    QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012"}));
+    QCOMPARE(rows(run.result.path).size(), 2);
+}
+
+void TestRecordDownload::impossibleDate_data()
+{
+    QTest::addColumn<QByteArray>("timeText");
+    QTest::addColumn<bool>("garbage");
+    QTest::newRow("month 13") << QByteArray("241315083000") << false;
+    QTest::newRow("25:00") << QByteArray("240315250000") << false;
+    QTest::newRow("30 February") << QByteArray("240230083000") << false;
+    QTest::newRow("blank in the minutes") << QByteArray("2403150 3000") << false;
+    QTest::newRow("garbage reply") << QByteArray() << true;
+}
+
+void TestRecordDownload::impossibleDate()
+{
+    QFETCH(QByteArray, timeText);
+    QFETCH(bool, garbage);
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    if (garbage) {
+        sim::Faults faults;
+        faults.garbage = true;
+        faults.after = 3;
+        faults.count = 1;
+        sim.bus().readout(5)->setFaults(faults);
+    } else {
+        sim.bus().readout(5)->setRecordTimeText(12, timeText);
+    }
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("date.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::BadRecord);
+    QCOMPARE(prompter.messages().size(), 1);
+    const QString message = prompter.messages().first();
+    QVERIFY2(message.contains(QLatin1String("slot 0012")), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("2 records have been received.")), qPrintable(message));
+    if (!garbage)
+        QVERIFY2(message.contains(QString::fromLatin1(timeText)), qPrintable(message));
+    QCOMPARE(fetchedSlots(sim).size(), 3);
+    QCOMPARE(rows(run.result.path).size(), 2);
+}
+
+void TestRecordDownload::portLostMidDownload()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    sim::Faults faults;
+    faults.vanishAfter = 20;
+    faults.after = 3;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("lost.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::RecordMissing);
+    QCOMPARE(prompter.messages(), QStringList{"2 records have been received, Comm Error"});
+    QVERIFY(!sim.link.isOpen());
+    QCOMPARE(rows(run.result.path).size(), 2);
+}
+
+void TestRecordDownload::overwriteYes()
+{
+    const QString file = path(QStringLiteral("old.mdb"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an old file, not a database");
+    old.close();
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    // The first fetch gets no reply: what is left is the file made before it.
+    sim::Faults faults;
+    faults.silent = true;
+    faults.after = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    RecordingPrompter prompter({true});
+    const Run run = runDownload(sim, prompter, file);
+    QCOMPARE(prompter.destructiveQuestions(),
+             QStringList{"File already exists, overwrite this file?"});
+    QCOMPARE(prompter.messages(), QStringList{"0 records have been received, Comm Error"});
+    Database db;
+    QVERIFY(db.open(file));
+    const Database::RecordSet set = db.openRecordset(QStringLiteral("select * from data"));
+    QVERIFY(set.ok);
+    QCOMPARE(set.names, (QStringList{"time", "x", "y"}));
+    QCOMPARE(set.rows.size(), 0);
+}
+
+void TestRecordDownload::overwriteNo()
+{
+    const QString file = path(QStringLiteral("keep.mdb"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    RecordingPrompter prompter({false});
+    const Run run = runDownload(sim, prompter, file);
+    QCOMPARE(run.result.outcome, DownloadOutcome::NoFile);
+    QCOMPARE(prompter.messages(), QStringList());
+    QCOMPARE(sim.frames().size(), 1);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("keep me"));
+}
+
+void TestRecordDownload::fileQuestionCancelled()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, QString());
+    QCOMPARE(run.result.outcome, DownloadOutcome::NoFile);
+    QCOMPARE(run.fileQuestions, 1);
+    QCOMPARE(prompter.events(), QStringList());
+    QCOMPARE(sim.frames().size(), 1);
+}
+
+void TestRecordDownload::fileCannotBeMade_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("a folder") << "folder.mdb"
+                              << "Cannot replace ";
+    QTest::newRow("no such folder") << "missing/in.mdb"
+                                    << "Cannot create ";
+    QTest::newRow("csv in no such folder") << "missing/in.csv"
+                                           << "Cannot create ";
+}
+
+void TestRecordDownload::fileCannotBeMade()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.mdb")));
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    RecordingPrompter prompter({true});
+    const Run run = runDownload(sim, prompter, path(name));
+    QVERIFY(run.result.outcome == DownloadOutcome::FileError ||
+            run.result.outcome == DownloadOutcome::NoFile);
+    QCOMPARE(prompter.messages().size(), 1);
+    const QStringList lines = prompter.messages().first().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), start + path(name));
+    QVERIFY(lines.size() >= 2 && !lines.at(1).isEmpty());
+    QVERIFY(run.labels.isEmpty());
+    QCOMPARE(sim.frames().size(), 1);
+}
+
+void TestRecordDownload::folderWithoutWritePermission()
+{
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("this user may write into folders without write permission");
+    }
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, folder + QStringLiteral("/new.mdb"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(run.result.outcome, DownloadOutcome::FileError);
+    QCOMPARE(prompter.messages(),
+             QStringList{"Cannot create " + folder + "/new.mdb\r\nPermission denied"});
+}
+
+void TestRecordDownload::writeFails()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 20);
+    const QString file = path(QStringLiteral("locked.mdb"));
+    RecordingPrompter prompter;
+    DownloadHooks hooks;
+    hooks.fileName = [file] { return file; };
+    // Another program takes the file for itself once two records are in: the third cannot be
+    // written.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+    other.setDatabaseName(file);
+    hooks.progress = [&](const DownloadProgress &p) {
+        if (p.received == 2 && other.open())
+            QSqlQuery(QStringLiteral("begin exclusive"), other);
+    };
+    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(result.outcome, DownloadOutcome::FileError);
+    QCOMPARE(prompter.messages().size(), 1);
+    const QStringList lines = prompter.messages().first().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Cannot write ") + file);
+    QVERIFY(!lines.at(1).isEmpty());
+    QCOMPARE(lines.at(2), QStringLiteral("2 records have been received."));
+    // The fourth frame was on the line when the third record failed; nothing goes after it.
+    QCOMPARE(fetchedSlots(sim).size(), 4);
+    QCOMPARE(rows(file).size(), 2);
+    QVERIFY(!sim.port.bytesWaiting());
+}
+
+void TestRecordDownload::stopAfterRecordInHand()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 20);
+    RecordingPrompter prompter;
+    DownloadHooks hooks;
+    int received = 0;
+    hooks.fileName = [this] { return path(QStringLiteral("stopped.mdb")); };
+    QString last;
+    hooks.progress = [&](const DownloadProgress &p) {
+        received = p.received;
+        last = p.labelText;
+    };
+    hooks.stopRequested = [&] { return received >= 3; };
+    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    QCOMPARE(result.outcome, DownloadOutcome::Stopped);
+    // The third record is shown while the fourth is on the line: that one is kept too, and
+    // nothing is fetched after it.
+    QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012", "0013"}));
+    QCOMPARE(last, QStringLiteral("Total 10 records. 4 records have been received. Download "
+                                  "cancelled."));
+    QCOMPARE(prompter.messages(), QStringList());
+    QCOMPARE(rows(result.path).size(), 4);
+}
+
+void TestRecordDownload::csvFile()
+{
+    SimBus sim({5}, 3);
+    sim::Readout *readout = sim.bus().readout(5);
+    readout->setRing(100, 0, 2);
+    readout->setRecord(0, {QDateTime(QDate(2024, 3, 15), QTime(8, 30)), {-1.25, 0.1, 12.345, 0}});
+    readout->setRecord(1, {QDateTime(QDate(2024, 3, 15), QTime(9, 30)), {999.999, -0.001, 5, 7}});
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("records.CSV")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    QFile file(run.result.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("time,x,y,z1,z2\n"
+                                        "2024-03-15 08:30:00,-1.25,0.1,12.345,0\n"
+                                        "2024-03-15 09:30:00,999.999,-0.001,5,7\n"));
+}
+
+void TestRecordDownload::addressAndPortChecked()
+{
+    SimBus sim;
+    RecordingPrompter prompter;
+    QCOMPARE(runDownload(sim, prompter, path("a.mdb"), QStringLiteral("250")).result.outcome,
+             DownloadOutcome::AddressError);
+    sim.port.close();
+    QCOMPARE(runDownload(sim, prompter, path("a.mdb")).result.outcome, DownloadOutcome::PortClosed);
+    QCOMPARE(prompter.messages(), (QStringList{"Address Error", "CommPort not Opened"}));
+    QCOMPARE(sim.frames(), QStringList());
+}
+
+void TestRecordDownload::remainingTime_data()
+{
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<int>("received");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none yet") << qint64(0) << 0 << 1000 << "";
+    QTest::newRow("1 of 1000 at 155 ms") << qint64(155) << 1 << 1000 << "2:35 left";
+    QTest::newRow("half") << qint64(60000) << 50 << 100 << "1:00 left";
+    QTest::newRow("done") << qint64(9000) << 10 << 10 << "0:00 left";
+}
+
+void TestRecordDownload::remainingTime()
+{
+    QFETCH(qint64, elapsedMs);
+    QFETCH(int, received);
+    QFETCH(int, total);
+    QFETCH(QString, text);
+    QCOMPARE(remainingTimeText(elapsedMs, received, total), text);
+}
+
+QTEST_GUILESS_MAIN(TestRecordDownload)
+#include "tst_recorddownload.moc"

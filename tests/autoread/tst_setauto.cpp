@@ -1,0 +1,220 @@
+// The automatic-reading window offscreen: what it shows when it opens, its layout, and that
+// each button runs its operation with the window's boxes.
+#include "autoread/setauto.h"
+#include "link/database.h"
+#include "recordingprompter.h"
+#include "simbus.h"
+#include "windowkit/filequestions.h"
+#include "windowkit/operationscope.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+struct Fixture
+{
+    explicit Fixture(QList<bool> answers = {}, QString address = QStringLiteral("5"))
+        : prompter(std::move(answers)),
+          tracker(&prompter), context{sim.link, prompter, tracker, [address] { return address; }}
+    {
+    }
+    SimBus sim;
+    RecordingPrompter prompter;
+    OperationTracker tracker;
+    WindowContext context;
+};
+
+int rowCount(const QString &path)
+{
+    Database db;
+    if (!db.open(path))
+        return -1;
+    return int(db.openRecordset(QStringLiteral("data")).rows.size());
+}
+
+} // namespace
+
+class TestSetAuto : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { setFileNameAnswer({}); }
+    void opensAfresh();
+    void layout();
+    void setUsesAddressBox();
+    void deleteUsesAddressBox();
+    void downloadShowsProgress();
+    void cancelStopsAfterRecordInHand();
+    void closingStopsDownload();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSetAuto::opensAfresh()
+{
+    Fixture f({}, QStringLiteral("18"));
+    const QStringList entries{"20 seconds", "01 minute",  "02 minutes", "05 minutes",
+                              "10 minutes", "20 minutes", "30 minutes", "01 hour"};
+    for (int opening = 0; opening < 2; ++opening) {
+        SetAuto window(f.context);
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Set AutoReading"));
+        QStringList shown;
+        for (int i = 0; i < window.Combo1->count(); ++i)
+            shown << window.Combo1->itemText(i);
+        QCOMPARE(shown, entries);
+        QCOMPARE(window.Combo1->currentText(), QStringLiteral("01 hour"));
+        QVERIFY(!window.Combo1->isEditable());
+        QVERIFY(!window.Label3->isVisible());
+        QVERIFY(!window.ProgressBar1->isVisible());
+        QVERIFY(!window.Command4->isVisible());
+        QCOMPARE(window.Text1->text(), QStringLiteral("18"));
+        // What the technician changes does not outlive the window.
+        window.Combo1->setCurrentIndex(0);
+        window.Text1->setText(QStringLiteral("200"));
+        window.Form_Load();
+        QCOMPARE(window.Combo1->count(), 8);
+        QCOMPARE(window.Combo1->currentIndex(), 7);
+        QCOMPARE(window.Text1->text(), QStringLiteral("18"));
+    }
+}
+
+void TestSetAuto::layout()
+{
+    Fixture f;
+    SetAuto window(f.context);
+    window.show();
+    QCOMPARE(window.Label2->text(), QStringLiteral("Address"));
+    QCOMPARE(window.Label1->text(), QStringLiteral("Interval"));
+    QCOMPARE(window.Command1->text(), QStringLiteral("Set Auto_Reading Mode"));
+    QCOMPARE(window.Command3->text(), QStringLiteral("Delete Data from Readout"));
+    QCOMPARE(window.Command2->text(), QStringLiteral("Get Auto_Reading Data"));
+    // One row at the top: the address at the left, the interval at the right.
+    QCOMPARE(window.Text1->y(), window.Combo1->y());
+    QVERIFY(window.Label2->geometry().right() < window.Text1->x());
+    QVERIFY(window.Text1->geometry().right() < window.Label1->x());
+    QVERIFY(window.Label1->geometry().right() < window.Combo1->x());
+    // The buttons one under the other at the same full width, then the progress.
+    const QList<QWidget *> column{window.Text1,    window.Command1, window.Command3,
+                                  window.Command2, window.Label3,   window.ProgressBar1};
+    for (int i = 1; i < column.size(); ++i)
+        QVERIFY(column[i - 1]->geometry().bottom() < column[i]->y());
+    for (QPushButton *button : {window.Command1, window.Command3, window.Command2}) {
+        QCOMPARE(button->x(), window.Label2->x());
+        QCOMPARE(button->geometry().right(), window.Combo1->geometry().right());
+    }
+    QVERIFY(window.Command4->geometry().bottom() < window.height());
+}
+
+void TestSetAuto::setUsesAddressBox()
+{
+    Fixture f({true});
+    SetAuto window(f.context);
+    window.Text1->setText(QStringLiteral("18"));
+    window.Combo1->setCurrentIndex(0);
+    window.Command1->click();
+    QCOMPARE(f.sim.frames(), (QStringList{":1206FF\r\n", ":12050100002000FF\r\n"}));
+    QCOMPARE(f.prompter.messages(), QStringList{"Set OK"});
+    QVERIFY(!f.tracker.busy());
+}
+
+void TestSetAuto::deleteUsesAddressBox()
+{
+    Fixture f({true});
+    SetAuto window(f.context);
+    window.Text1->setText(QStringLiteral("200"));
+    window.Command3->click();
+    QCOMPARE(f.sim.frames(), QStringList{":C825FF\r\n"});
+    QCOMPARE(f.prompter.messages(), QStringList{"Data Deleted"});
+}
+
+void TestSetAuto::downloadShowsProgress()
+{
+    Fixture f;
+    f.sim.bus().readout(5)->setRing(1000, 10, 15);
+    const QString path = m_dir.filePath(QStringLiteral("window.mdb"));
+    QString filter;
+    setFileNameAnswer([&](const QString &asked) {
+        filter = asked;
+        return path;
+    });
+    SetAuto window(f.context);
+    window.show();
+    window.Command2->click();
+    QCOMPARE(filter, QStringLiteral("Database file(*.mdb)"));
+    QVERIFY(window.Label3->isVisible());
+    QCOMPARE(window.Label3->text(),
+             QStringLiteral("Total 5 records. 5 records have been received."));
+    QCOMPARE(window.ProgressBar1->maximum(), 5);
+    QCOMPARE(window.ProgressBar1->value(), 5);
+    QVERIFY(!window.Command4->isVisible());
+    QVERIFY(window.Command1->isEnabled() && window.Command2->isEnabled() &&
+            window.Command3->isEnabled());
+    QCOMPARE(rowCount(path), 5);
+    QCOMPARE(f.prompter.messages(), QStringList());
+}
+
+void TestSetAuto::cancelStopsAfterRecordInHand()
+{
+    Fixture f;
+    f.sim.bus().readout(5)->setRing(1000, 10, 40);
+    const QString path = m_dir.filePath(QStringLiteral("cancel.mdb"));
+    setFileNameAnswer([&](const QString &) { return path; });
+    SetAuto window(f.context);
+    window.show();
+    bool othersDisabled = false;
+    bool cancelShown = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!window.Label3->text().contains(QLatin1String(" 3 records have been received")))
+            return;
+        othersDisabled = !window.Command1->isEnabled() && !window.Command2->isEnabled() &&
+                         !window.Command3->isEnabled();
+        cancelShown = window.Command4->isVisible();
+        window.Command4->click();
+        poll.stop();
+    });
+    poll.start();
+    window.Command2->click();
+    QVERIFY(othersDisabled);
+    QVERIFY(cancelShown);
+    const int stored = rowCount(path);
+    // Record 3 is shown while record 4 is on the line; the click comes then, or while record 5
+    // goes out: the record in hand is kept, nothing after it.
+    QVERIFY2(stored == 4 || stored == 5, qPrintable(QString::number(stored)));
+    QCOMPARE(window.Label3->text(),
+             QStringLiteral("Total 30 records. %1 records have been received. Download cancelled.")
+                 .arg(stored));
+    QVERIFY(window.Command2->isEnabled());
+    QVERIFY(!window.Command4->isVisible());
+}
+
+void TestSetAuto::closingStopsDownload()
+{
+    Fixture f;
+    f.sim.bus().readout(5)->setRing(1000, 10, 40);
+    const QString path = m_dir.filePath(QStringLiteral("closed.mdb"));
+    setFileNameAnswer([&](const QString &) { return path; });
+    SetAuto window(f.context);
+    window.show();
+    QTimer::singleShot(300, &window, [&] { window.reject(); });
+    window.Command2->click();
+    QVERIFY(!window.isVisible());
+    const int stored = rowCount(path);
+    QVERIFY2(stored > 0 && stored < 30, qPrintable(QString::number(stored)));
+}
+
+QTEST_MAIN(TestSetAuto)
+#include "tst_setauto.moc"
