@@ -4,6 +4,7 @@
 #include "autoread/recordfile.h"
 #include "link/link.h"
 #include "link/numbers.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
@@ -22,21 +23,12 @@ namespace velmora {
 
 namespace {
 
-// A four-character counter field as a whole number; missing characters read 0.
+// A four-character counter field as a whole number; missing characters read 0. Held within
+// what four digits write (-999..9999): a garbled field such as "1e20" must not overflow the int.
 int counterAt(const QString &reply, int from)
 {
-    return static_cast<int>(roundHalfEven(leadingNumber(replyField(reply, from, 4))));
-}
-
-// Reply bytes are the readout's: anything but printable ASCII is shown as "?".
-QString printable(const QString &text)
-{
-    QString shown = text;
-    for (QChar &c : shown) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            c = QLatin1Char('?');
-    }
-    return shown;
+    const double value = roundHalfEven(leadingNumber(replyField(reply, from, 4)));
+    return value < -999 ? -999 : value > 9999 ? 9999 : static_cast<int>(value);
 }
 
 // The date and time of a record reply (positions 10 to 21, YYMMDDhhmmss); invalid when its
@@ -175,7 +167,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         if (!heldTime.isValid()) {
             prompter.message(joinLines(
                 {QStringLiteral("The record in slot %1 has no valid date and time (\"%2\").")
-                     .arg(slotText(slot), printable(replyField(reply, 10, 12))),
+                     .arg(slotText(slot), printableReplyText(replyField(reply, 10, 12))),
                  QStringLiteral("%1 records have been received.").arg(result.received)}));
             result.outcome = DownloadOutcome::BadRecord;
             break;

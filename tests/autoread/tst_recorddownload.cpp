@@ -86,6 +86,8 @@ private slots:
     void addressAndPortChecked();
     void remainingTime_data();
     void remainingTime();
+    void countersFromReply_data();
+    void countersFromReply();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -571,6 +573,24 @@ void TestRecordDownload::remainingTime()
     QFETCH(int, total);
     QFETCH(QString, text);
     QCOMPARE(remainingTimeText(elapsedMs, received, total), text);
+}
+
+void TestRecordDownload::countersFromReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QList<int>>("counters");
+    QTest::newRow("counters") << ":05221000001000150000FF\r\n" << QList<int>{1000, 10, 15};
+    QTest::newRow("short reply") << ":052210" << QList<int>{10, 0, 0};
+    // A garbled field that reads as a huge number stays within what four digits write.
+    QTest::newRow("exponent fields") << ":05221e20-1e9+9e9" << QList<int>{9999, -999, 9999};
+}
+
+void TestRecordDownload::countersFromReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(QList<int>, counters);
+    const velmora::RecordCounters read = velmora::countersFromReply(reply);
+    QCOMPARE((QList<int>{read.ringSize, read.first, read.end}), counters);
 }
 
 QTEST_GUILESS_MAIN(TestRecordDownload)
