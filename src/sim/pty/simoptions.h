@@ -1,0 +1,34 @@
+#pragma once
+
+// The command line of velmora-sim: the bus it serves (addresses, instrument type, line time),
+// the faults of every readout, the search order and the record ring.
+#include "sim/bus.h"
+#include "sim/faults.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCoreApplication;
+
+namespace sim {
+
+struct SimSetup
+{
+    BusOptions bus;
+    Faults faults;
+    std::optional<QList<int>> searchOrder;
+    // Ring size and the counters first and end of every readout's stored records.
+    std::optional<QList<int>> ring;
+};
+
+// Reads the arguments of the application; on a malformed one gives nothing and says why. The
+// help option prints the usage and ends the program, as the command-line parser does.
+std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *problem);
+
+// Applies the search order and the ring to a bus made with the setup's options.
+void applySetup(const SimSetup &setup, Bus &bus);
+
+} // namespace sim
