@@ -207,19 +207,15 @@ void Celebration1::Command2_Click()
 
 void Celebration1::Command3_Click()
 {
-    if (!m_settings)
-        return;
-    DBGrid1->commitOpenEditor();
-    const QString chosen = GetMdbFileName(this);
-    if (chosen.isEmpty())
-        return;
-    OperationScope scope(m_operations);
-    dropGrid();
-    loadCalibrationTable(m_table, chosen, m_prompter);
-    bindGrid();
+    withChosenFile(loadCalibrationTable);
 }
 
 void Celebration1::Command4_Click()
+{
+    withChosenFile(saveCalibrationTable);
+}
+
+void Celebration1::withChosenFile(const FileOperation &operation)
 {
     if (!m_settings)
         return;
@@ -228,8 +224,10 @@ void Celebration1::Command4_Click()
     if (chosen.isEmpty())
         return;
     OperationScope scope(m_operations);
+    // The working table is copied as a file: the grid lets go of it and takes it up again,
+    // whatever the operation's outcome.
     dropGrid();
-    saveCalibrationTable(m_table, chosen, m_prompter);
+    operation(m_table, chosen, m_prompter);
     bindGrid();
 }
 

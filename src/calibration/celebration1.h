@@ -59,6 +59,10 @@ public:
 
 private:
     // Shows the open table in the grid, or an empty grid when it is closed.
+    using FileOperation =
+        std::function<bool(CalibrationTable &, const QString &chosen, Prompter &)>;
+    // Asks for a file and runs a load or save of the working table with it.
+    void withChosenFile(const FileOperation &operation);
     void bindGrid();
     void dropGrid();
     // The records as the operations read them, with what is still being typed stored first.

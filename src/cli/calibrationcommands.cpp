@@ -191,6 +191,13 @@ QList<Command> calibrationCommands()
                  return Run([request = *request](Context &context) {
                      return runRequest(context, request);
                  });
+             },
+             // Only measuring and the download talk to the readout; the table, the fit, load,
+             // save and the report work on the file alone.
+             [](const QStringList &arguments) {
+                 const std::optional<Request> request = parseRequest(arguments);
+                 return request && (request->action == QLatin1String("measure") ||
+                                    request->action == QLatin1String("download"));
              }}};
 }
 

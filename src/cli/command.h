@@ -58,6 +58,14 @@ struct Command
     QString usage;
     bool needsPort = true;
     Parser parse;
+    // For a command whose actions differ: whether these arguments talk to a readout (in place
+    // of needsPort).
+    std::function<bool(const QStringList &arguments)> needsPortFor;
+
+    bool portNeeded(const QStringList &arguments) const
+    {
+        return needsPortFor ? needsPortFor(arguments) : needsPort;
+    }
 };
 
 // A parser for a command that takes no arguments.

@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     const std::optional<Run> run = command->parse(options->arguments);
     if (!run)
         return usageError(QStringLiteral("bad arguments for ") + options->command);
-    if (command->needsPort && !options->hasPort)
+    const bool needsPort = command->portNeeded(options->arguments);
+    if (needsPort && !options->hasPort)
         return usageError(options->command + QStringLiteral(" needs --port"));
 
     const int type = options->type;
@@ -153,7 +154,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Port> port;
     bool portLost = false;
     QString lostReason;
-    if (command->needsPort) {
+    if (needsPort) {
         port = openPort(options->port, prompter);
         if (!port)
             return exitStatus(Outcome::Failed);

@@ -139,7 +139,11 @@ private:
     QByteArray counterFields();
     QByteArray recordTimeFields(int slot, const QDateTime &time) const;
 
-    QByteArray answerSettings(const QByteArray &code, const QByteArray &body, bool *handled);
+    QByteArray answerAddressAndClock(const QByteArray &code, const QByteArray &body, bool *handled);
+    QByteArray answerWire(const QByteArray &code, const QByteArray &body, bool *handled);
+    QByteArray answerOffsets(const QByteArray &code, const QByteArray &body, bool *handled);
+    QByteArray answerInversion(const QByteArray &code, const QByteArray &body, bool *handled);
+    QByteArray answerStitching(const QByteArray &code, const QByteArray &body, bool *handled);
     QByteArray answerData(const QByteArray &code, const QByteArray &body, bool *handled);
     static QByteArray reply(int address, const QByteArray &text);
 

@@ -49,14 +49,23 @@ QByteArray Readout::answer(const QByteArray &body)
     catchUpRecords();
     const int address = m_address;
     const QByteArray code = body.left(2);
-    bool handled = false;
-    QByteArray text = answerSettings(code, body, &handled);
-    if (!handled)
-        text = answerData(code, body, &handled);
-    return text.isEmpty() ? QByteArray() : reply(address, text);
+    // Each group answers the bodies it knows; the first that knows the body answers it.
+    using Group = QByteArray (Readout::*)(const QByteArray &, const QByteArray &, bool *);
+    static const Group kGroups[] = {&Readout::answerAddressAndClock, &Readout::answerWire,
+                                    &Readout::answerOffsets,         &Readout::answerInversion,
+                                    &Readout::answerStitching,       &Readout::answerData};
+    for (const Group group : kGroups) {
+        bool handled = false;
+        const QByteArray text = (this->*group)(code, body, &handled);
+        if (handled)
+            return text.isEmpty() ? QByteArray() : reply(address, text);
+    }
+    return {};
 }
 
-QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &body, bool *handled)
+// The address change, the clock and the automatic-reading mode.
+QByteArray Readout::answerAddressAndClock(const QByteArray &code, const QByteArray &body,
+                                          bool *handled)
 {
     *handled = true;
     const int size = body.size();
@@ -97,6 +106,15 @@ QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &bod
             text += decimalField(field, 2);
         return text + "FF";
     }
+    *handled = false;
+    return {};
+}
+
+// The wire parameters and the self calibration.
+QByteArray Readout::answerWire(const QByteArray &code, const QByteArray &body, bool *handled)
+{
+    *handled = true;
+    const int size = body.size();
     if (code == "67" && size == 14 && body.mid(8) == "0000FF") {
         const int diameter = parseDigits(body.mid(2, 2));
         const int error = parseDigits(body.mid(4, 2));
@@ -109,6 +127,15 @@ QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &bod
         return "68" + decimalField(m_diameterTenths, 2) + decimalField(m_errorTenths, 2) +
                onOff(m_selfCalibration) + "0000FF";
     }
+    *handled = false;
+    return {};
+}
+
+// The offsets of the three axes and the correction switch.
+QByteArray Readout::answerOffsets(const QByteArray &code, const QByteArray &body, bool *handled)
+{
+    *handled = true;
+    const int size = body.size();
     if ((code == "71" || code == "73") && size == 12) {
         double value;
         if (!parseOffset(body.mid(2, 8), &value))
@@ -135,6 +162,15 @@ QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &bod
     }
     if (body == "76FF")
         return "76" + onOff(m_correction) + "FF";
+    *handled = false;
+    return {};
+}
+
+// The X/Y swap and the inversion of each axis.
+QByteArray Readout::answerInversion(const QByteArray &code, const QByteArray &body, bool *handled)
+{
+    *handled = true;
+    const int size = body.size();
     if (code == "77") {
         const int sub = parseDigits(body.mid(2, 2));
         if (sub < 1 || sub > 8)
@@ -152,6 +188,15 @@ QByteArray Readout::answerSettings(const QByteArray &code, const QByteArray &bod
             return body.left(4) + onOff(*state) + "FF";
         return {};
     }
+    *handled = false;
+    return {};
+}
+
+// The Y stitching location.
+QByteArray Readout::answerStitching(const QByteArray &code, const QByteArray &body, bool *handled)
+{
+    *handled = true;
+    const int size = body.size();
     if (body.startsWith("7821") && size == 10) {
         m_stitching = body.mid(4, 4);
         return body;

@@ -28,7 +28,8 @@ public:
     {
         received.clear();
         m_bus->fromHost(frame + "\r\n");
-        QTest::qWaitFor([this] { return m_bus->isIdle(); }, timeoutMs);
+        // The caller tests what arrived; a bus still busy simply gives less.
+        (void)QTest::qWaitFor([this] { return m_bus->isIdle(); }, timeoutMs);
         return received;
     }
 

@@ -63,7 +63,7 @@ void TestSimulatedPort::replyToAClosedPortIsLost()
     QVERIFY(port.open(nullptr));
     port.write(":052101FF\r\n");
     port.close();
-    QTest::qWaitFor([&] { return port.bus()->isIdle(); }, 1000);
+    QVERIFY(QTest::qWaitFor([&] { return port.bus()->isIdle(); }, 1000));
     QVERIFY(port.open(nullptr));
     QCOMPARE(port.bytesWaiting(), 0);
 }

@@ -65,12 +65,13 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
                                      QStringLiteral("Answer with garbage of the reply's length."));
     const auto stale = valueOption("stale", "Send TEXT before every reply.", "TEXT");
     const auto extra = valueOption("extra", "Send TEXT after every reply.", "TEXT");
-    const auto searchOrder = valueOption(
-        "search-order", "Addresses answering the search first, in this order.", "list");
-    const auto ring = valueOption(
-        "ring", "Record ring of every readout: SIZE slots, records FIRST up to END.",
-        "size,first,end");
-    parser.addOptions({addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring});
+    const auto searchOrder =
+        valueOption("search-order", "Addresses answering the search first, in this order.", "list");
+    const auto ring =
+        valueOption("ring", "Record ring of every readout: SIZE slots, records FIRST up to END.",
+                    "size,first,end");
+    parser.addOptions(
+        {addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring});
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
     parser.process(app);
