@@ -99,8 +99,11 @@ bool SerialDevicePort::isOpen() const
 
 void SerialDevicePort::write(const QByteArray &bytes)
 {
-    if (m_serial.isOpen())
-        m_serial.write(bytes);
+    if (!m_serial.isOpen())
+        return;
+    // A port that refuses the bytes without reporting an error is as lost as one that does.
+    if (m_serial.write(bytes) != bytes.size() && m_serial.isOpen())
+        lose(QStringLiteral("The port did not take the bytes to send"));
 }
 
 qint64 SerialDevicePort::bytesWaiting() const
@@ -137,7 +140,11 @@ void SerialDevicePort::onError(QSerialPort::SerialPortError error)
     // close on the first real error so the wait that runs ends and the operation reports it.
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !m_serial.isOpen())
         return;
-    const QString reason = lostPortReason(error, m_serial.errorString());
+    lose(lostPortReason(error, m_serial.errorString()));
+}
+
+void SerialDevicePort::lose(const QString &reason)
+{
     // Closing empties the port's buffer: what arrived before the failure is kept first.
     m_kept = m_serial.readAll();
     m_serial.close();

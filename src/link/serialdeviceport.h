@@ -28,6 +28,8 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    // Keeps what arrived, closes the port and reports it lost.
+    void lose(const QString &reason);
 
     QString m_name;
     QSerialPort m_serial;
