@@ -78,24 +78,27 @@ void Link::SendString(const QString &text)
     if (text.isEmpty())
         return;
     // Each character is written on its own and followed by a 5 ms pause. One local loop with
-    // a precise 5 ms ticker does that with one wake-up per character.
+    // a precise timer does that with one wake-up per character; the timer starts afresh after
+    // each character, so a late wake-up never shortens the pause after the next one.
+    const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
     int next = 0;
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setSingleShot(true);
+    ticker.setTimerType(Qt::PreciseTimer);
     const auto writeNext = [&] {
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
         ++next;
+        ticker.start(pauseMs);
     };
-    writeNext();
-    QEventLoop loop;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
         if (next < text.size())
             writeNext();
         else
             loop.quit();
     });
-    ticker.start(toMilliseconds(kCharacterPauseSeconds));
+    writeNext();
     execHoldingInput(loop);
 }
 
