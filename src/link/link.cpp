@@ -132,11 +132,15 @@ bool Link::HighResSeconds(float &seconds)
 bool Link::ReceiveCount(int n)
 {
     RxBuffer.clear();
-    for (int i = 0; i < n; ++i) {
+    // Every byte is allowed 2 s; what is waiting already is taken at once, up to n.
+    while (RxBuffer.size() < n) {
         if (!sleepUntil([&] { return InBufferCount() >= 1; }, isOpen() ? kByteTimeoutMs : 0,
                         UserInput::Hold))
             return false;
-        RxBuffer += Input(1);
+        const QString taken = Input(qMin<qsizetype>(InBufferCount(), n - RxBuffer.size()));
+        if (taken.isEmpty())
+            return false;
+        RxBuffer += taken;
     }
     return true;
 }
