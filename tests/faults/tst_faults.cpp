@@ -326,16 +326,25 @@ void TestFaults::runRow(bool beforeAReading)
     QFETCH(int, exitCode);
     QFETCH(double, maxSeconds);
 
-    SimProcess server(peerArguments, peer);
-    QString error;
-    QVERIFY2(server.start(&error), qPrintable(error));
-    if (beforeAReading)
-        waitUntilJustBeforeAReading();
-    const KillPlan kill{pid_t(server.process().processId()), killAtMs};
-    const ChildRun run =
-        runChild(binPath(QStringLiteral("velmora-cli")),
-                 QStringList{QStringLiteral("--port"), server.devicePath()} + command,
-                 int(maxSeconds * 1000) + 10000, kill);
+    ChildRun run;
+    // A machine so loaded that velmora-cli starts more than a second late misses the reading's
+    // second and waits for the next one, ten seconds on: that run says nothing about the line,
+    // so it is made once more (a run that hangs hangs again and fails).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SimProcess server(peerArguments, peer);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        if (beforeAReading)
+            waitUntilJustBeforeAReading();
+        const KillPlan kill{pid_t(server.process().processId()), killAtMs};
+        run = runChild(binPath(QStringLiteral("velmora-cli")),
+                       QStringList{QStringLiteral("--port"), server.devicePath()} + command,
+                       int(maxSeconds * 1000) + 10000, kill);
+        const bool missedTheReading = beforeAReading && killAtMs < 0 && run.seconds > 9.0;
+        if (!missedTheReading)
+            break;
+        qInfo("the reading's second was missed (%.2f s); once more", run.seconds);
+    }
     const QString printed = QString::fromUtf8(run.out);
     const QString report = QStringLiteral("out: %1| err: %2| exit %3, %4 s, cpu %5 s, peak %6 kB")
                                .arg(QString(printed).replace('\n', QStringLiteral("\\n")),
