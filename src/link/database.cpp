@@ -11,12 +11,27 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace velmora {
 
 namespace {
+
+// A single-precision field holds the double nearest to the float's shortest decimal text, so
+// any SQLite client shows 24.295 for the readout's +024.295 (not 24.2950000762939) and the
+// value still reads back as the same float.
+double singleAsStored(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text - 1, value);
+    *written.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
 
 // Date-and-time fields are wall-clock times without a zone: a readout's clock knows no daylight
 // saving, so a time that local time skips (02:30 on a spring-forward night) is still a time it
@@ -260,7 +275,7 @@ bool Database::toStored(const QString &declared, const QVariant &value, QVariant
         const double number = value.toDouble(&ok);
         if (!ok)
             return fail(QStringLiteral("Not a number: %1").arg(value.toString()));
-        stored = static_cast<double>(static_cast<float>(number));
+        stored = singleAsStored(static_cast<float>(number));
         return true;
     }
     case Kind::DateTime: {

@@ -166,8 +166,9 @@ void TestRecordDownload::storesTimeAndValues()
              QStringLiteral("2024-03-15 08:30:00"));
     QCOMPARE(set.value(1, "x").toDouble(), -1.25);
     QCOMPARE(set.value(1, "y").toDouble(), 12.5);
-    QCOMPARE(set.value(0, "x").toDouble(), double(0.001f));
-    QCOMPARE(set.value(0, "y").toDouble(), double(-999.999f));
+    // Stored as the single-precision value's shortest text reads, as a SQLite client shows it.
+    QCOMPARE(set.value(0, "x").toDouble(), 0.001);
+    QCOMPARE(set.value(0, "y").toDouble(), -999.999);
     db.close();
 
     // The time is ISO 8601 text in the file, as any SQLite client reads it.

@@ -115,8 +115,10 @@ void TestDatabase::roundTripOfTheThreeTypes()
     QCOMPARE(set.value(0, QStringLiteral("time")).metaType().id(), QMetaType::QDateTime);
     QCOMPARE(set.value(0, 1).toDouble(), -1.25);
     QCOMPARE(set.value(0, QStringLiteral("SN")).toInt(), 7);
-    // A Single field gives back the value as single precision holds it.
-    QCOMPARE(set.value(1, QStringLiteral("x")).toDouble(), double(0.1f));
+    // A Single field keeps the value in single precision and stores it as its shortest
+    // decimal text reads: 0.1, which any SQLite client shows as 0.1, and which is 0.1f again.
+    QCOMPARE(set.value(1, QStringLiteral("x")).toDouble(), 0.1);
+    QCOMPARE(set.value(1, QStringLiteral("x")).toFloat(), 0.1f);
     QCOMPARE(set.value(1, 2).toInt(), -32768);
     QVERIFY(set.value(2, 0).isNull());
     QVERIFY(set.value(2, QStringLiteral("x")).isNull());
@@ -236,7 +238,7 @@ void TestDatabase::writeBackByNameAndPosition()
         QVERIFY(set.value(0, 1).isNull());
         QVERIFY(db.setField(set, 0, QStringLiteral("Rule_Data"), 0.5));
         QVERIFY(db.setField(set, 10, 2, 10.012));
-        QCOMPARE(set.value(10, 2).toDouble(), double(10.012f));
+        QCOMPARE(set.value(10, 2).toDouble(), 10.012);
         QVERIFY(!db.setField(set, 11, 2, 1.0));
         QVERIFY(!db.setField(set, 0, QStringLiteral("Missing"), 1.0));
     }
@@ -246,7 +248,7 @@ void TestDatabase::writeBackByNameAndPosition()
     QCOMPARE(set.rows.size(), 11);
     QCOMPARE(set.value(0, QStringLiteral("Rule_Data")).toDouble(), 0.5);
     QCOMPARE(set.value(10, QStringLiteral("SN")).toInt(), 10);
-    QCOMPARE(set.value(10, QStringLiteral("X_Data")).toDouble(), double(10.012f));
+    QCOMPARE(set.value(10, QStringLiteral("X_Data")).toDouble(), 10.012);
     QVERIFY(set.value(5, 2).isNull());
 
     // A set from a query over more than one table is read-only.
