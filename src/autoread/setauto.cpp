@@ -21,8 +21,8 @@ namespace {
 // three buttons under them at full width, the progress at the bottom.
 constexpr int kInnerWidth = 5520;
 constexpr int kInnerHeight = 4020;
-constexpr TwipsRect kLabel2{120, 180, 840, 300};
-constexpr TwipsRect kText1{960, 120, 1200, 375};
+constexpr TwipsRect kLabel2{120, 180, 960, 300};
+constexpr TwipsRect kText1{1110, 120, 1080, 375};
 constexpr TwipsRect kLabel1{2400, 180, 840, 300};
 constexpr TwipsRect kCombo1{3240, 120, 2160, 375};
 constexpr TwipsRect kCommand1{120, 720, 5280, 495};
