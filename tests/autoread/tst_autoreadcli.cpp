@@ -9,41 +9,13 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "clirun.h"
+
 #include <QtTest>
 
 namespace {
 
-struct Outcome
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString cliPath()
-{
-    return qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli");
-}
-
-Outcome runCli(const QStringList &arguments, const QByteArray &input = {}, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(cliPath(), arguments);
-    Outcome outcome;
-    if (!process.waitForStarted(5000))
-        return outcome;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
-}
+using Outcome = CliOutcome;
 
 // The rows of "select * from data order by time", one text line per row, fields joined by
 // "|": through the sqlite3 client where it is installed, otherwise through QtSql.

@@ -6,41 +6,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include "clirun.h"
+
 #include <QtTest>
 
 namespace {
 
-struct Outcome
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString cliPath()
-{
-    return qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli");
-}
-
-Outcome runCli(const QStringList &arguments, const QByteArray &input = {}, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(cliPath(), arguments);
-    Outcome outcome;
-    if (!process.waitForStarted(5000))
-        return outcome;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
-}
+using Outcome = CliOutcome;
 
 const QString kResetQuestionLine = QStringLiteral(
     "Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, "
