@@ -7,10 +7,21 @@ QString printableReplyText(const QString &text)
 {
     QString shown = text;
     for (QChar &c : shown) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+        if (!isPrintableAscii(c))
             c = QLatin1Char('?');
     }
     return shown;
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 } // namespace velmora

@@ -10,4 +10,14 @@ namespace velmora {
 // Every other character and the length stay as they are.
 QString printableReplyText(const QString &text);
 
+// Space to "~": a character that is one byte on the line and shows as itself.
+inline bool isPrintableAscii(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+}
+
+// The text without the blanks (spaces only) before and after it: a CR or LF stays, as it is
+// part of what arrived.
+QString trimBlanks(const QString &text);
+
 } // namespace velmora

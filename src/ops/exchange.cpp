@@ -2,25 +2,10 @@
 #include "ops/exchange.h"
 
 #include "link/link.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 
 namespace velmora {
-
-namespace {
-
-// Only blanks are stripped: a CR or LF in front of the echo is part of what arrived.
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame)
 {
@@ -32,7 +17,7 @@ Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &fr
     if (!arrived) {
         result.failure = ExchangeFailure::NoReply;
     } else if (frame.echoLength > 0) {
-        const QString reply = frame.trimmed ? trimSpaces(result.reply) : result.reply;
+        const QString reply = frame.trimmed ? trimBlanks(result.reply) : result.reply;
         if (!EchoMatches(reply, result.frame, frame.echoLength))
             result.failure = ExchangeFailure::NoEcho;
     }

@@ -10,17 +10,11 @@ namespace velmora {
 
 QString stitchingLocation(const QString &boxText)
 {
-    qsizetype begin = 0;
-    qsizetype end = boxText.size();
-    while (begin < end && boxText.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && boxText.at(end - 1) == QLatin1Char(' '))
-        --end;
-    const QString location = boxText.mid(begin, end - begin);
+    const QString location = trimBlanks(boxText);
     if (location.size() != commands::kStitchingLength)
         return {};
     for (QChar c : location) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char(':'))
+        if (!isPrintableAscii(c) || c == QLatin1Char(':'))
             return {};
     }
     return location;
