@@ -21,6 +21,11 @@ constexpr int kByteTimeoutMs = 2000;
 // A line longer than this cannot be a reply of any readout; ending there keeps a babbling
 // line from holding the tool for ever.
 constexpr int kLongestLine = 65536;
+// Fewer missing bytes than this are taken as they come: letting them arrive would save
+// nothing. More than the longest stretch are let arrive a stretch at a time (267 ms of line),
+// so progress shows and the driver's queue stays small.
+constexpr int kShortestStretch = 8;
+constexpr int kLongestStretch = 256;
 
 Link::HeldInputEnd g_heldInputEnd = nullptr;
 
@@ -115,7 +120,18 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
         sleepUntil([] { return false; }, ms, input, false);
         return false;
     }
-    return sleepUntil([&] { return InBufferCount() >= minBytes; }, isOpen() ? ms : 0, input);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (true) {
+        const int waiting = InBufferCount();
+        const int left = ms - static_cast<int>(elapsed.elapsed());
+        if (waiting >= minBytes || !isOpen() || left <= 0)
+            return waiting >= minBytes;
+        if (waiting > 0 && minBytes - waiting >= kShortestStretch)
+            letRestArrive(minBytes - waiting, left, input);
+        else
+            sleepUntil([&] { return InBufferCount() > waiting; }, left, input);
+    }
 }
 
 bool Link::HighResSeconds(float &seconds)
@@ -129,35 +145,71 @@ bool Link::HighResSeconds(float &seconds)
     return true;
 }
 
+void Link::letRestArrive(int missing, int ms, UserInput input)
+{
+    // The sleep ends a little before the last of them is due, so it never delays the reply:
+    // the last two are taken as they come.
+    const int stretchMs = static_cast<int>(
+        std::floor((qMin(missing, kLongestStretch) - 2) * kCharacterSeconds * 1000.0));
+    m_port->pauseReading();
+    sleepUntil([] { return false; }, qMin(stretchMs, ms), input);
+    // The port may have been closed or lost meanwhile; resuming a closed one does nothing.
+    if (m_port)
+        m_port->resumeReading();
+}
+
+bool Link::takeSome(int upTo)
+{
+    if (InBufferCount() == 0 && !RxBuffer.isEmpty() && upTo >= kShortestStretch && isOpen())
+        letRestArrive(upTo, kByteTimeoutMs, UserInput::Hold);
+    if (!sleepUntil([&] { return InBufferCount() >= 1; }, isOpen() ? kByteTimeoutMs : 0,
+                    UserInput::Hold))
+        return false;
+    const QString taken = Input(qMin(InBufferCount(), upTo));
+    RxBuffer += taken;
+    return !taken.isEmpty();
+}
+
 bool Link::ReceiveCount(int n)
 {
     RxBuffer.clear();
-    // Every byte is allowed 2 s; what is waiting already is taken at once, up to n.
+    // What is waiting already is taken at once, up to n.
     while (RxBuffer.size() < n) {
-        if (!sleepUntil([&] { return InBufferCount() >= 1; }, isOpen() ? kByteTimeoutMs : 0,
-                        UserInput::Hold))
+        if (!takeSome(n - static_cast<int>(RxBuffer.size())))
             return false;
-        const QString taken = Input(qMin<qsizetype>(InBufferCount(), n - RxBuffer.size()));
-        if (taken.isEmpty())
-            return false;
-        RxBuffer += taken;
     }
     return true;
 }
 
 bool Link::ReceiveLine()
 {
+    return ReceiveLine(LineWatcher()) == LineEnd::Complete;
+}
+
+LineEnd Link::ReceiveLine(const LineWatcher &watch)
+{
     RxBuffer.clear();
-    while (RxBuffer.size() < kLongestLine) {
-        if (!sleepUntil([&] { return InBufferCount() >= 1; }, isOpen() ? kByteTimeoutMs : 0,
-                        UserInput::Hold))
-            return false;
-        const QString c = Input(1);
-        RxBuffer += c;
-        if (c == QLatin1String("\n"))
-            return true;
+    int length = 0;
+    while (true) {
+        // Until its length is known the line is taken a character at a time, so nothing past
+        // its line feed is taken from the port.
+        const qsizetype before = RxBuffer.size();
+        if (!takeSome(length > 0 ? qMax(1, length - static_cast<int>(before)) : 1))
+            return LineEnd::TimedOut;
+        const qsizetype feed = RxBuffer.indexOf(QLatin1Char('\n'), before);
+        // Characters after a line feed belong to no reply.
+        if (feed >= 0)
+            RxBuffer.truncate(feed + 1);
+        const int verdict = watch ? watch(RxBuffer) : 0;
+        if (verdict < 0)
+            return LineEnd::Stopped;
+        if (feed >= 0)
+            return LineEnd::Complete;
+        if (verdict > 0)
+            length = verdict;
+        if (RxBuffer.size() >= (length > 0 ? length : kLongestLine))
+            return LineEnd::Stopped;
     }
-    return false;
 }
 
 int Link::InBufferCount() const

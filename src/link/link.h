@@ -6,12 +6,24 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 // Whether user input to the windows may run while a wait sleeps. Exchanges hold it back so a
 // second click cannot start an exchange inside another; the idle second between live readings
 // lets it through so Stop, the menus and the address box stay usable.
 enum class UserInput { Hold, Allow };
+
+// One character on the line at 9600 baud: ten bits with the start and the stop bit.
+inline constexpr double kCharacterSeconds = 10.0 / 9600;
+
+// How a line receive ended: the line feed came, a byte did not come in time (or the port
+// was lost), or the line could no longer pass and was cut off.
+enum class LineEnd { Complete, TimedOut, Stopped };
+// Looks at the line received so far: returns the line's full length once it is known from
+// what has arrived (0 while it is not), or -1 when the line can no longer pass.
+using LineWatcher = std::function<int(const QString &line)>;
 
 // The shared link: the port in use, the paced sending and the time-limited receiving every
 // exchange is built from, and the state the windows share (instrument type, directions, the
@@ -43,6 +55,10 @@ public:
     bool ReceiveCount(int n);
     // Collects bytes up to and including the first line feed, each allowed 2 s.
     bool ReceiveLine();
+    // The same with a watcher told of every stretch that arrives. Once it gives the line's
+    // length the rest is collected in stretches and the line ends there: a line that has
+    // reached its length without its line feed, or that the watcher refuses, is Stopped.
+    LineEnd ReceiveLine(const LineWatcher &watch);
 
     // Number of received bytes waiting.
     int InBufferCount() const;
@@ -71,6 +87,12 @@ private:
     // the port breaks.
     template <typename Ready>
     bool sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak = true);
+    // Lets `missing` bytes of a reply that has begun arrive without taking them one by one:
+    // sleeps for their time on the line (at most `ms`), then takes what came.
+    void letRestArrive(int missing, int ms, UserInput input);
+    // Waits for the next byte (2 s) and appends up to `upTo` waiting bytes to RxBuffer; once
+    // RxBuffer holds the start of a reply, the rest of it is let arrive first.
+    bool takeSome(int upTo);
 
     QPointer<Port> m_port;
 };

@@ -35,6 +35,12 @@ public:
     virtual void discardInput() { take(0); }
     // The name the port was chosen by ("sim", "ttyUSB0", a device path).
     virtual QString name() const = 0;
+    // Around a wait for the rest of a reply that is on its way: between the two the port may
+    // leave new bytes with the driver instead of taking each one as it arrives, so a reply
+    // streaming in does not wake the tool for every character. Resuming takes what the driver
+    // holds at once (and reports a failure that came meanwhile).
+    virtual void pauseReading() {}
+    virtual void resumeReading() {}
 
 signals:
     // New bytes arrived.

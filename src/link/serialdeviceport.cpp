@@ -134,6 +134,27 @@ void SerialDevicePort::discardInput()
     m_serial.clear(QSerialPort::Input);
 }
 
+void SerialDevicePort::pauseReading()
+{
+    // The serial port stops reading from the driver once its buffer is full: a bound of what
+    // it already holds (at least one byte) makes the next arrival its last wake-up until the
+    // bound is lifted.
+    if (m_serial.isOpen())
+        m_serial.setReadBufferSize(qMax<qint64>(1, m_serial.bytesAvailable()));
+}
+
+void SerialDevicePort::resumeReading()
+{
+    if (!m_serial.isOpen())
+        return;
+    m_serial.setReadBufferSize(kInputBound);
+    // Take what arrived meanwhile now, not on the next turn of the event loop, so the caller
+    // sees every byte that is there. Nothing there is no error.
+    m_serial.waitForReadyRead(0);
+    if (m_serial.isOpen() && m_serial.error() == QSerialPort::TimeoutError)
+        m_serial.clearError();
+}
+
 void SerialDevicePort::onError(QSerialPort::SerialPortError error)
 {
     // On a hang-up the serial port reports the same error without end while it stays open:

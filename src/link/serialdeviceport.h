@@ -24,6 +24,8 @@ public:
     qint64 bytesWaiting() const override;
     QByteArray take(qint64 count) override;
     void discardInput() override;
+    void pauseReading() override;
+    void resumeReading() override;
     QString name() const override { return m_name; }
 
 private:

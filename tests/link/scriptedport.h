@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 // A port for link tests: bytes arrive when the test schedules them, and a responder may answer
 // every complete line the link writes.
@@ -53,11 +54,37 @@ public:
             return;
         QTimer::singleShot(ms, Qt::PreciseTimer, this, [this, bytes] { arrive(bytes); });
     }
+    // Bytes that arrive one by one from `ms` from now, as a readout sends them: one character
+    // every 1.04 ms at 9600 baud.
+    void streamAfter(int ms, const QByteArray &bytes)
+    {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            arriveAfter(ms + int(i * 1042 / 1000), bytes.mid(i, 1));
+    }
     void arrive(const QByteArray &bytes)
     {
+        // A paused port leaves what arrives with the driver, unseen, until it resumes.
+        if (m_paused) {
+            m_held += bytes;
+            return;
+        }
         m_buffer += bytes;
+        ++m_arrivalsSeen;
         emit readyRead();
     }
+    void pauseReading() override
+    {
+        m_paused = true;
+        ++m_pauses;
+    }
+    void resumeReading() override
+    {
+        m_paused = false;
+        m_buffer += std::exchange(m_held, QByteArray());
+    }
+    // How often the link was woken for arriving bytes, and how often it paused reading.
+    int arrivalsSeen() const { return m_arrivalsSeen; }
+    int pauses() const { return m_pauses; }
     void breakNow()
     {
         m_open = false;
@@ -78,6 +105,10 @@ public:
 private:
     bool m_open = true;
     QByteArray m_buffer;
+    QByteArray m_held;
+    bool m_paused = false;
+    int m_arrivalsSeen = 0;
+    int m_pauses = 0;
     QByteArray m_written;
     QByteArray m_line;
     QList<QByteArray> m_lines;

@@ -105,6 +105,86 @@ private slots:
         QCOMPARE(m_link.RxBuffer, QStringLiteral("abc\r\n"));
     }
 
+    void streamingReplyIsTakenInStretches_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("a record reply") << 57;
+        QTest::newRow("longer than one stretch") << 700;
+    }
+    void streamingReplyIsTakenInStretches()
+    {
+        QFETCH(int, length);
+        QByteArray reply;
+        for (int i = 0; i < length; ++i)
+            reply += char('0' + i % 10);
+        m_port->streamAfter(20, reply);
+        QVERIFY(m_link.ReceiveCount(length));
+        QCOMPARE(m_link.RxBuffer, QString::fromLatin1(reply));
+        // Woken for a few bytes of each stretch, not for each of them.
+        QVERIFY2(m_port->arrivalsSeen() < length / 4,
+                 qPrintable(QString::number(m_port->arrivalsSeen())));
+        QVERIFY(m_port->pauses() >= 1);
+    }
+
+    void replyStoppingInAStretchTimesOutAndKeepsItsStart()
+    {
+        m_port->streamAfter(10, "0123456789");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_link.ReceiveCount(57));
+        QCOMPARE(m_link.RxBuffer, QStringLiteral("0123456789"));
+        // Two seconds after the last byte, give or take the stretch it stopped in.
+        QVERIFY(t.elapsed() >= 2010);
+        QVERIFY(t.elapsed() < 3000);
+    }
+
+    void waitForManyBytesEndsWhenTheyAreThere()
+    {
+        m_port->streamAfter(10, QByteArray(100, 'x'));
+        QVERIFY(m_link.WaitForInput(3.0, 100));
+        QCOMPARE(m_link.InBufferCount(), 100);
+        QVERIFY(m_port->arrivalsSeen() < 25);
+    }
+
+    void watchedLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("arriving");
+        QTest::addColumn<int>("length"); // what the watcher gives once 4 characters are in
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("received");
+        const auto complete = int(velmora::LineEnd::Complete);
+        const auto stopped = int(velmora::LineEnd::Stopped);
+        const auto timedOut = int(velmora::LineEnd::TimedOut);
+        QTest::newRow("line of its length") << QByteArray("0012abcdefgh\r\n") << 14 << complete
+                                            << QStringLiteral("0012abcdefgh\r\n");
+        QTest::newRow("early line feed ends it")
+            << QByteArray("0012ab\nzz") << 14 << complete << QStringLiteral("0012ab\n");
+        QTest::newRow("no line feed at its length") << QByteArray("0012abcdefghijklmn") << 14
+                                                    << stopped << QStringLiteral("0012abcdefghij");
+        QTest::newRow("refused by the watcher")
+            << QByteArray("FFFFabc\r\n") << -1 << stopped << QStringLiteral("FFFF");
+        QTest::newRow("silence after the start")
+            << QByteArray("0012abc") << 14 << timedOut << QStringLiteral("0012abc");
+    }
+    void watchedLineEnds()
+    {
+        QFETCH(QByteArray, arriving);
+        QFETCH(int, length);
+        QFETCH(int, end);
+        QFETCH(QString, received);
+        m_port->streamAfter(5, arriving);
+        QList<int> seen;
+        const velmora::LineEnd result = m_link.ReceiveLine([&](const QString &line) {
+            seen.append(int(line.size()));
+            return line.size() >= 4 ? length : 0;
+        });
+        QCOMPARE(int(result), end);
+        QCOMPARE(m_link.RxBuffer, received);
+        // The watcher was told of the line as it ended.
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), int(received.size()));
+    }
+
     void receiveLineKeepsLineEndAndLeavesTheRest()
     {
         m_port->arrive(":05 12 34\r\nnext");
