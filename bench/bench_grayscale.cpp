@@ -2,16 +2,23 @@
 // line, the store with its event yield, and the chart's drawing and replot, each timed apart.
 // Goal: under 20 ms together. With --screenshot FILE it instead opens the grayscale window on
 // the simulated bus's X line and saves the window as a picture (for the documentation).
+// With --wire [path of velmora-sim] it opens the window on a 20000-pixel X line that comes
+// from velmora-sim's pseudo-terminal at 9600-baud line time (about 42 s), the window
+// repainting its progress as the line arrives: wall time against the line's floor, and the
+// processor share (goal under 2 % of one core).
+#include "cputime.h"
 #include "grayscale/grayline.h"
 #include "grayscale/grayplot.h"
 #include "grayscale/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/serialdeviceport.h"
 #include "sim/simulatedport.h"
 #include "windowkit/operationscope.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
@@ -74,6 +81,49 @@ int screenshot(const QString &path)
     return QApplication::exec();
 }
 
+int wire(const QString &simPath)
+{
+    constexpr int kPixels = velmora::commands::kGrayCapacity;
+    QProcess sim;
+    sim.start(simPath,
+              {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
+               QStringLiteral("2"), QStringLiteral("--pixels"), QString::number(kPixels)});
+    if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "velmora-sim did not start: %s\n", qPrintable(simPath));
+        return 1;
+    }
+    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    velmora::SerialDevicePort port(device);
+    QString reason;
+    if (!port.open(&reason)) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device), qPrintable(reason));
+        return 1;
+    }
+    velmora::Link link(&port);
+    link.InstrumentType = 2;
+    link.GrayDirection = QStringLiteral("X");
+    QuietPrompter prompter;
+    velmora::OperationTracker tracker(&prompter);
+    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::GrayScaleChart window(context);
+
+    // Shown, the window reads its line at once, as it does for the technician.
+    CpuShare share;
+    window.show();
+    window.Form_Activate();
+    const double wallMs = share.wallSeconds() * 1000.0;
+    // Lead-in, 5 ms after each character of the frame, then the line at 1.04 ms a character.
+    const int received = int(link.RxBuffer.size());
+    const double floor = 30.0 + link.FrameText.size() * 5.0 + received * 1.04;
+    std::printf("%d-pixel X line on the wire: %d characters, %.1f s wall against a floor of "
+                "%.1f s: %+.2f %%; %.2f s processor: %.2f %% of one core (goal < 2 %%)\n",
+                kPixels, received, wallMs / 1000.0, floor / 1000.0,
+                100.0 * (wallMs - floor) / floor, share.cpuSeconds(), share.percentOfOneCore());
+    sim.kill();
+    sim.waitForFinished(2000);
+    return received == 2 * kPixels + 13 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,6 +132,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--screenshot"))
         return screenshot(args.at(2));
+    if (args.size() >= 2 && args.at(1) == QLatin1String("--wire"))
+        return wire(args.size() >= 3
+                        ? args.at(2)
+                        : QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-sim"));
 
     const velmora::commands::GrayReader &reader = *velmora::commands::grayReader("X");
     const QString line = fullLine(velmora::commands::kGrayCapacity);

@@ -263,6 +263,8 @@ Reading Readout::reportedFrom(const Reading &position) const
 
 int Readout::pixelCount(Sensor sensor) const
 {
+    if (m_pixelCount > 0)
+        return m_pixelCount;
     if (m_type == 1)
         return 7500;
     if (m_type == 2 && sensor == Sensor::Y)

@@ -116,6 +116,8 @@ public:
     // Gray values 0 to 255 of every pixel of a sensor, the wire's shadow at its position.
     QVector<int> pixels(Sensor sensor) const;
     int pixelCount(Sensor sensor) const;
+    // Pixels of every sensor line instead of the instrument type's own (0 puts those back).
+    void setPixelCount(int count) { m_pixelCount = count; }
 
     const Faults &faults() const { return m_faults; }
     // Switches faults on (or off with Faults{}); their `after` counts from here.
@@ -149,6 +151,7 @@ private:
 
     int m_address;
     int m_type;
+    int m_pixelCount = 0;
     const SimClock *m_clock;
     double m_phase;
 

@@ -2,10 +2,10 @@
 // its messages, questions and usage errors.
 #include "simprocess.h"
 
+#include "clirun.h"
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "clirun.h"
 
 #include <QtTest>
 
@@ -28,6 +28,7 @@ class TestGrayCli : public QObject
     Q_OBJECT
 private slots:
     void xLineOverPseudoTerminal();
+    void lineOfAFullStore();
     void refusedArguments_data();
     void refusedArguments();
     void blankAddress();
@@ -66,6 +67,22 @@ void TestGrayCli::xLineOverPseudoTerminal()
         for (int x = 0; x < picture.width(); x += 2)
             dark += qGray(picture.pixel(x, y)) < 60;
     QVERIFY(dark > 500);
+}
+
+void TestGrayCli::lineOfAFullStore()
+{
+    // 20000 pixels, the most a line may announce, without the line time of 42 seconds.
+    SimProcess sim({"--addresses", "5", "--type", "2", "--pixels", "20000", "--no-timing"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString data = dir.filePath("full.mdb");
+    const Outcome outcome = runCli(
+        {"--port", sim.devicePath(), "--address", "5", "--type", "2", "gray", "x", "--data", data});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.contains("40013 of 40013 characters"), qPrintable(outcome.err.right(200)));
+    QCOMPARE(sqliteLines(data, "select count(*), min(sn), max(sn) from data"),
+             QStringList{"20000|1|20000"});
 }
 
 void TestGrayCli::refusedArguments_data()

@@ -70,8 +70,10 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
     const auto ring =
         valueOption("ring", "Record ring of every readout: SIZE slots, records FIRST up to END.",
                     "size,first,end");
+    const auto pixels = valueOption(
+        "pixels", "Pixels of every sensor line, 1 to 20000 (the store's capacity).", "N");
     parser.addOptions(
-        {addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring});
+        {addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring, pixels});
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
     parser.process(app);
@@ -122,6 +124,13 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
             return std::nullopt;
         }
     }
+    if (parser.isSet(pixels)) {
+        setup.pixels = parser.value(pixels).toInt(&ok);
+        if (!ok || setup.pixels < 1 || setup.pixels > 20000) {
+            *problem = QStringLiteral("--pixels takes 1 to 20000");
+            return std::nullopt;
+        }
+    }
     return setup;
 }
 
@@ -130,9 +139,10 @@ void applySetup(const SimSetup &setup, Bus &bus)
     bus.setFaultsForAll(setup.faults);
     if (setup.searchOrder)
         bus.setSearchOrder(*setup.searchOrder);
-    if (setup.ring) {
-        for (Readout *readout : bus.readouts())
+    for (Readout *readout : bus.readouts()) {
+        if (setup.ring)
             readout->setRing(setup.ring->at(0), setup.ring->at(1), setup.ring->at(2));
+        readout->setPixelCount(setup.pixels);
     }
 }
 

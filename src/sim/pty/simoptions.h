@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of velmora-sim: the bus it serves (addresses, instrument type, line time),
-// the faults of every readout, the search order and the record ring.
+// the faults of every readout, the search order, the record ring and the sensor lines' length.
 #include "sim/bus.h"
 #include "sim/faults.h"
 
@@ -22,13 +22,15 @@ struct SimSetup
     std::optional<QList<int>> searchOrder;
     // Ring size and the counters first and end of every readout's stored records.
     std::optional<QList<int>> ring;
+    // Pixels of every sensor line, when not the instrument type's own.
+    int pixels = 0;
 };
 
 // Reads the arguments of the application; on a malformed one gives nothing and says why. The
 // help option prints the usage and ends the program, as the command-line parser does.
 std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *problem);
 
-// Applies the search order and the ring to a bus made with the setup's options.
+// Applies the search order, the ring and the pixel count to a bus made with the setup's options.
 void applySetup(const SimSetup &setup, Bus &bus);
 
 } // namespace sim
