@@ -102,8 +102,13 @@ void SerialDevicePort::write(const QByteArray &bytes)
     if (!m_serial.isOpen())
         return;
     // A port that refuses the bytes without reporting an error is as lost as one that does.
-    if (m_serial.write(bytes) != bytes.size() && m_serial.isOpen())
+    if (m_serial.write(bytes) != bytes.size() && m_serial.isOpen()) {
         lose(QStringLiteral("The port did not take the bytes to send"));
+        return;
+    }
+    // Handed to the driver now rather than on the event loop's next turn: one character at a
+    // time is all the tool sends, and each extra turn is a wake-up.
+    m_serial.flush();
 }
 
 qint64 SerialDevicePort::bytesWaiting() const
