@@ -29,7 +29,7 @@ deb=$(ls "$build"/package/velmora_*.deb)
 
 # The files a technician's install needs, each where Debian and the desktops look for it.
 dpkg-deb -c "$deb" | tee "$build/package/content.txt" >&2
-expected=(usr/bin/velmora usr/bin/velmora-cli usr/bin/velmora-sim usr/bin/velmora-grayscale-chart
+expected=(usr/bin/velmora usr/bin/velmora-cli usr/bin/velmora-sim
           usr/share/velmora/readme.txt
           usr/share/applications/velmora.desktop
           usr/share/icons/hicolor/scalable/apps/velmora.svg

@@ -173,32 +173,40 @@ Outcome runRequest(Context &context, const Request &request)
 
 QList<Command> calibrationCommands()
 {
+    Command command;
+    command.name = QStringLiteral("calibration");
     if (isUserEdition()) {
         // The field edition has no calibration; the command says so instead of being unknown.
-        return {{QStringLiteral("calibration"), kUsage + QStringLiteral(" (not in USER edition)"),
-                 false, [](const QStringList &) -> std::optional<Run> {
-                     return Run([](Context &context) {
-                         return failedWith(context, QStringLiteral("calibration exists only in "
-                                                                   "editions other than USER"));
-                     });
-                 }}};
+        command.usage = kUsage + QStringLiteral(" (not in USER edition)");
+        command.needsPort = false;
+        command.parse = [](const QStringList &) -> std::optional<Run> {
+            return Run([](Context &context) {
+                return failedWith(context, QStringLiteral("calibration exists only in "
+                                                          "editions other than USER"));
+            });
+        };
+        return {command};
     }
-    return {{QStringLiteral("calibration"), kUsage, true,
-             [](const QStringList &arguments) -> std::optional<Run> {
-                 const std::optional<Request> request = parseRequest(arguments);
-                 if (!request)
-                     return std::nullopt;
-                 return Run([request = *request](Context &context) {
-                     return runRequest(context, request);
-                 });
-             },
-             // Only measuring and the download talk to the readout; the table, the fit, load,
-             // save and the report work on the file alone.
-             [](const QStringList &arguments) {
-                 const std::optional<Request> request = parseRequest(arguments);
-                 return request && (request->action == QLatin1String("measure") ||
-                                    request->action == QLatin1String("download"));
-             }}};
+    command.usage = kUsage;
+    command.parse = [](const QStringList &arguments) -> std::optional<Run> {
+        const std::optional<Request> request = parseRequest(arguments);
+        if (!request)
+            return std::nullopt;
+        return Run([request = *request](Context &context) { return runRequest(context, request); });
+    };
+    // Only measuring and the download talk to the readout; the table, the fit, load, save and
+    // the report work on the file alone.
+    command.needsPortFor = [](const QStringList &arguments) {
+        const std::optional<Request> request = parseRequest(arguments);
+        return request && (request->action == QLatin1String("measure") ||
+                           request->action == QLatin1String("download"));
+    };
+    // The report draws its page, text in the system's fonts.
+    command.drawsPicturesFor = [](const QStringList &arguments) {
+        const std::optional<Request> request = parseRequest(arguments);
+        return request && request->action == QLatin1String("report");
+    };
+    return {command};
 }
 
 } // namespace velmora::cli

@@ -25,8 +25,12 @@ bool CliPrompter::ask(const QString &question, const QString &)
 
 void CliPrompter::result(const QString &line1, const QString &line2)
 {
-    message(line1);
-    message(line2);
+    // The offset query's box has only its first line: an empty line of the box is no line of
+    // output, as a script reading one line per message expects.
+    for (const QString &line : {line1, line2}) {
+        if (!line.isEmpty())
+            message(line);
+    }
 }
 
 } // namespace velmora::cli

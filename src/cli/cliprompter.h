@@ -19,7 +19,7 @@ public:
 
     void message(const QString &text, const QString &title = kAppTitle) override;
     bool ask(const QString &question, const QString &title = kAppTitle) override;
-    // The result box prints as its two lines.
+    // The result box prints as its lines, an empty one left out.
     void result(const QString &line1, const QString &line2) override;
 
     // Whether this text was printed as a message already.

@@ -1,9 +1,10 @@
 #pragma once
 
 // The command table of velmora-cli: every command a name, its usage, whether it needs the port
-// and the parser of its arguments. The parser turns the arguments once into the run of the
-// command (the values it needs captured), or refuses them as a usage error before the port is
-// opened. Each group of commands is one source file and one line in commandtable.cpp.
+// and whether it draws pictures, and the parser of its arguments. The parser turns the
+// arguments once into the run of the command (the values it needs captured), or refuses them
+// as a usage error before the port is opened. Each group of commands is one source file and one
+// line in commandtable.cpp.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,10 +62,17 @@ struct Command
     // For a command whose actions differ: whether these arguments talk to a readout (in place
     // of needsPort).
     std::function<bool(const QStringList &arguments)> needsPortFor;
+    // Whether these arguments draw a picture (a chart, a report page): velmora-cli then runs
+    // in an application object that can draw. Unset: the command draws nothing.
+    std::function<bool(const QStringList &arguments)> drawsPicturesFor;
 
     bool portNeeded(const QStringList &arguments) const
     {
         return needsPortFor ? needsPortFor(arguments) : needsPort;
+    }
+    bool drawsPictures(const QStringList &arguments) const
+    {
+        return drawsPicturesFor && drawsPicturesFor(arguments);
     }
 };
 

@@ -3,11 +3,8 @@
 #include "cli/command.h"
 #include "grayscale/grayread.h"
 #include "grayscale/graysave.h"
+#include "grayscale/grayscalechart.h"
 #include "link/link.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
 
 #include <cmath>
 #include <optional>
@@ -15,10 +12,6 @@
 namespace velmora::cli {
 
 namespace {
-
-// The chart is drawn by widgets, which need an application object of their own; velmora-cli
-// has none, so a small program beside it draws the picture off screen.
-const QString kChartProgram = QStringLiteral("velmora-grayscale-chart");
 
 struct GrayArguments
 {
@@ -58,28 +51,6 @@ QByteArray pixelLines(const GrayData &data)
     return text;
 }
 
-// Draws the chart into `path`; "" when written, else the reason.
-QString writeGraph(const GrayData &data, const QString &direction, int instrumentType,
-                   const QString &path)
-{
-    QProcess chart;
-    chart.start(QDir(QCoreApplication::applicationDirPath()).filePath(kChartProgram),
-                {QString::number(instrumentType), direction, path});
-    if (!chart.waitForStarted(10000))
-        return chart.errorString();
-    chart.write(pixelLines(data));
-    chart.closeWriteChannel();
-    if (!chart.waitForFinished(60000)) {
-        chart.kill();
-        chart.waitForFinished();
-        return QStringLiteral("The chart was not drawn in time.");
-    }
-    if (chart.exitStatus() == QProcess::NormalExit && chart.exitCode() == 0)
-        return {};
-    const QString reason = QString::fromLocal8Bit(chart.readAllStandardOutput()).trimmed();
-    return reason.isEmpty() ? QStringLiteral("The chart could not be drawn.") : reason;
-}
-
 Outcome gray(Context &context, const GrayArguments &arguments)
 {
     GrayData data;
@@ -99,8 +70,8 @@ Outcome gray(Context &context, const GrayArguments &arguments)
     if (!arguments.dataFile.isEmpty() && !saveGrayData(data, arguments.dataFile, context.prompter))
         return Outcome::Failed;
     if (!arguments.graphFile.isEmpty()) {
-        const QString reason =
-            writeGraph(data, arguments.direction, context.link.InstrumentType, arguments.graphFile);
+        const QString reason = saveGrayChartPicture(
+            data, arguments.direction, context.link.InstrumentType, arguments.graphFile);
         if (!reason.isEmpty()) {
             context.prompter.message(cannotSaveMessage(arguments.graphFile, reason));
             return Outcome::Failed;
@@ -121,6 +92,11 @@ QList<Command> grayScaleCommands()
         if (!parsed)
             return std::nullopt;
         return Run([parsed = *parsed](Context &context) { return gray(context, parsed); });
+    };
+    // The chart is drawn by the window's own chart code, widgets off screen.
+    command.drawsPicturesFor = [](const QStringList &arguments) {
+        const std::optional<GrayArguments> parsed = grayArguments(arguments);
+        return parsed && !parsed->graphFile.isEmpty();
     };
     return {command};
 }

@@ -1,4 +1,6 @@
-// velmora-cli: the options before the command, the port, and the command table.
+// velmora-cli: the options before the command, the application object and the port the command
+// needs, and the run of the command.
+#include "cli/application.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
 #include "link/link.h"
@@ -6,11 +8,7 @@
 #include "ops/ports.h"
 #include "sim/simulatedport.h"
 
-#include <QGuiApplication>
-
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -97,22 +95,37 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
     return options;
 }
 
+std::optional<Command> commandNamed(const QString &name)
+{
+    for (const Command &command : allCommands()) {
+        if (command.name == name)
+            return command;
+    }
+    return std::nullopt;
+}
+
+// Whether the command line asks for a run that draws a picture. It is decided before the
+// application object exists, so from the arguments as the system passes them; a malformed
+// command line draws nothing, it ends as a usage error.
+bool drawsPictures(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    QString problem;
+    const std::optional<Options> options = parseOptions(args, &problem);
+    if (!options)
+        return false;
+    const std::optional<Command> command = commandNamed(options->command);
+    return command && command->drawsPictures(options->arguments);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The calibration commands run in a GUI application on the offscreen platform: their report
-    // draws text, which needs the fonts only a GUI application has, and offscreen needs no
-    // display. Every other command stays a console application.
-    std::unique_ptr<QCoreApplication> application;
-    if (std::any_of(argv + 1, argv + argc,
-                    [](const char *arg) { return std::strcmp(arg, "calibration") == 0; })) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const std::unique_ptr<QCoreApplication> application =
+        makeApplication(drawsPictures(argc, argv), argc, argv);
     QCoreApplication &app = *application;
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -129,12 +142,7 @@ int main(int argc, char *argv[])
     if (!options)
         return usageError(problem);
 
-    const QList<Command> commands = allCommands();
-    const Command *command = nullptr;
-    for (const Command &candidate : commands) {
-        if (candidate.name == options->command)
-            command = &candidate;
-    }
+    const std::optional<Command> command = commandNamed(options->command);
     if (!command)
         return usageError(QStringLiteral("unknown command ") + options->command);
     const std::optional<Run> run = command->parse(options->arguments);

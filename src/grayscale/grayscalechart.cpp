@@ -36,6 +36,13 @@ const QString kHintText =
                    "downwards and turn original if the mouse goes left upwards!\n\r    After "
                    "pressing the right button, the chart may move where the mouse goes!");
 
+// The chart of a read that has ended: the line with its axes, then its title.
+void drawLine(GrayPlot &plot, const GrayData &data, const QString &direction, int instrumentType)
+{
+    plot.draw(data, direction, instrumentType);
+    plot.setHeader(grayChartTitle(direction));
+}
+
 } // namespace
 
 GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
@@ -109,8 +116,7 @@ void GrayScaleChart::Form_Activate()
     }
     Command1->setEnabled(result.saveEnabled);
     Command2->setEnabled(result.saveEnabled);
-    TChart1->draw(m_data, direction, m_context.link.InstrumentType);
-    TChart1->setHeader(grayChartTitle(direction));
+    drawLine(*TChart1, m_data, direction, m_context.link.InstrumentType);
 }
 
 void GrayScaleChart::showProgress(const GrayProgress &progress)
@@ -153,6 +159,16 @@ void GrayScaleChart::Form_Resize()
     if (isMinimized())
         return;
     TChart1->setGeometry(0, TChart1->y(), width(), std::max(0, height() - TChart1->y()));
+}
+
+QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
+                             const QString &path)
+{
+    GrayPlot plot;
+    const Twips twips(&plot);
+    plot.resize(twips.x(kTChart1.width), twips.y(kTChart1.height));
+    drawLine(plot, data, direction, instrumentType);
+    return plot.savePicture(path);
 }
 
 } // namespace velmora

@@ -3,13 +3,13 @@
 #include "calibration/calibrationtable.h"
 #include "link/link.h"
 
+#include "clirun.h"
 #include "simprocess.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include "clirun.h"
 
 #include <QtTest>
 
@@ -30,11 +30,13 @@ struct Rig
         QString error;
         QVERIFY2(sim.start(&error), qPrintable(error));
     }
-    Run calibration(const QStringList &arguments, const QString &address = "5")
+    Run
+    calibration(const QStringList &arguments, const QString &address = "5",
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
-        return runCli(QStringList{"--port", sim.devicePath(), "--address", address, "--yes",
-                                  "calibration", "--table", table} +
-                      arguments);
+        return runCliIn(environment, QStringList{"--port", sim.devicePath(), "--address", address,
+                                                 "--yes", "calibration", "--table", table} +
+                                         arguments);
     }
     // Rule_Data 0 to 10 with the readings 0.012 above, typed through the command.
     void typeTable()
@@ -244,10 +246,18 @@ void TestCalibrationCli::reportAsPdfAndPicture()
         QSKIP("The calibration command exists only in editions other than USER");
     Rig rig;
     rig.typeTable();
+    // Drawn off screen on a machine without a display, with no notes of the toolkit on
+    // standard error; a command that only prints needs no display either.
+    const QProcessEnvironment noDisplay = environmentWithoutDisplay();
+    const QString tableLine = "calibration table: " + rig.table + "\n";
     const QString pdf = rig.folder.filePath("report.pdf");
-    const Run run = rig.calibration({"x", "report", pdf});
+    const Run run = rig.calibration({"x", "report", pdf}, "5", noDisplay);
     QCOMPARE(run.out, "Calibration report saved: " + pdf + "\n");
+    QCOMPARE(run.err, tableLine);
     QCOMPARE(run.exitCode, 0);
+    const Run table = rig.calibration({"x", "table"}, "5", noDisplay);
+    QCOMPARE(table.err, tableLine);
+    QCOMPARE(table.exitCode, 0);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");

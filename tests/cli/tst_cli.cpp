@@ -1,12 +1,12 @@
 // velmora-cli end to end: options, output and exit status against the built-in simulated bus
 // and against velmora-sim on a pseudo-terminal.
+#include "clirun.h"
 #include "readingpattern.h"
 #include "simprocess.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
-#include "clirun.h"
 
 #include <QtTest>
 
@@ -127,6 +127,15 @@ void TestCli::messagesAndStatus_data()
         << sim + QStringList{"--address", "7", "--yes", "reset"} << QByteArray()
         << kResetQuestionLine + "Are you sure?\nReset Failed!\n"
         << 1;
+    // The offset query's result box has a first line only: one line, no empty one after it.
+    QTest::newRow("offset query x, result box of one line")
+        << sim + QStringList{"--address", "5", "offset", "query", "x"} << QByteArray()
+        << "The reference of X-Direction is +0.00000!\n"
+        << 0;
+    QTest::newRow("offset query z on type 3, result box of one line")
+        << sim + QStringList{"--type", "3", "--address", "5", "offset", "query", "z"}
+        << QByteArray() << "The offset of Z-Direction is +0.00000!\n"
+        << 0;
 }
 
 void TestCli::messagesAndStatus()

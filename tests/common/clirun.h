@@ -3,6 +3,7 @@
 // Runs velmora-cli from VELMORA_BIN_DIR for an end-to-end test: its exit status, standard
 // output and standard error, with the given text on its standard input.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +20,23 @@ inline QString cliPath()
     return qEnvironmentVariable("VELMORA_BIN_DIR") + QStringLiteral("/velmora-cli");
 }
 
-inline CliOutcome runCli(const QStringList &arguments, const QByteArray &input = {},
-                         int timeoutMs = 120000)
+// The test's environment as a machine without a display has it: no X or Wayland display, no
+// runtime folder, and the X platform named, which cannot start there; only a console run or a
+// picture drawn off screen gets through.
+inline QProcessEnvironment environmentWithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+inline CliOutcome runCliIn(const QProcessEnvironment &environment, const QStringList &arguments,
+                           const QByteArray &input = {}, int timeoutMs = 120000)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(cliPath(), arguments);
     CliOutcome outcome;
     if (!process.waitForStarted(5000))
@@ -38,4 +52,10 @@ inline CliOutcome runCli(const QStringList &arguments, const QByteArray &input =
     outcome.out = QString::fromUtf8(process.readAllStandardOutput());
     outcome.err = QString::fromUtf8(process.readAllStandardError());
     return outcome;
+}
+
+inline CliOutcome runCli(const QStringList &arguments, const QByteArray &input = {},
+                         int timeoutMs = 120000)
+{
+    return runCliIn(QProcessEnvironment::systemEnvironment(), arguments, input, timeoutMs);
 }

@@ -273,12 +273,12 @@ void TestFaults::reset_data()
 void TestFaults::offset_data()
 {
     addColumns();
-    // The offset query shows the readout's 8-character field in the result box's first line
-    // (its second line is empty); a reply of 17 characters.
+    // The offset query shows the readout's 8-character field in the result box's only line; a
+    // reply of 17 characters.
     const QString commError = QStringLiteral("Comm Error\\n");
     const QString shown =
         QRegularExpression::escape(QStringLiteral("The reference of X-Direction is ?[2J??+1!")) +
-        QStringLiteral("\\n\\n");
+        QStringLiteral("\\n");
     addRows(
         {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("offset"),
          QStringLiteral("query"), QStringLiteral("x")},
@@ -287,7 +287,7 @@ void TestFaults::offset_data()
              kSim,
              {},
              -1,
-             "The reference of X-Direction is [-+][0-9.]{7}!\\n\\n",
+             "The reference of X-Direction is [-+][0-9.]{7}!\\n",
              0,
              2},
             {"escape sequence and line end in the field",
@@ -302,7 +302,7 @@ void TestFaults::offset_data()
              kPeer,
              {"--stream", "XXXXXXXX"},
              -1,
-             "The reference of X-Direction is XXXXXXXX!\\n\\n",
+             "The reference of X-Direction is XXXXXXXX!\\n",
              0,
              2},
             {"hang-up in the reply", kSim, {"--vanish-after", "5"}, -1, commError + kLost, 1, 2},

@@ -1,10 +1,12 @@
 // velmora-cli gray end to end: against velmora-sim on a pseudo-terminal with both files, and
 // its messages, questions and usage errors.
+#include "clirun.h"
 #include "simprocess.h"
 
 #include "clirun.h"
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -21,6 +23,17 @@ QStringList sqliteLines(const QString &path, const QString &sql)
     return QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+// Standard error holds the progress lines and nothing else: no notes of the toolkit.
+bool onlyProgress(const QString &err)
+{
+    static const QRegularExpression kProgress(
+        QStringLiteral("^(\\d+ of \\d+ characters, \\d+ s left\n)+$"));
+    return kProgress.match(err).hasMatch();
+}
+
+// The picture as the chart is when the window opens.
+const QSize kChartSize(900, 540);
+
 } // namespace
 
 class TestGrayCli : public QObject
@@ -29,6 +42,7 @@ class TestGrayCli : public QObject
 private slots:
     void xLineOverPseudoTerminal();
     void lineOfAFullStore();
+    void pictureWithoutDisplay();
     void refusedArguments_data();
     void refusedArguments();
     void blankAddress();
@@ -56,11 +70,12 @@ void TestGrayCli::xLineOverPseudoTerminal()
     QCOMPARE(rows, lines);
     // Progress goes to standard error only.
     QVERIFY(outcome.err.contains("7513 of 7513 characters"));
+    QVERIFY2(onlyProgress(outcome.err), qPrintable(outcome.err));
 
     QImageReader reader(graph);
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage picture = reader.read();
-    QCOMPARE(picture.size(), QSize(900, 540));
+    QCOMPARE(picture.size(), kChartSize);
     // Dark curve pixels on a white chart.
     int dark = 0;
     for (int y = 0; y < picture.height(); y += 2)
@@ -83,6 +98,21 @@ void TestGrayCli::lineOfAFullStore()
     QVERIFY2(outcome.err.contains("40013 of 40013 characters"), qPrintable(outcome.err.right(200)));
     QCOMPARE(sqliteLines(data, "select count(*), min(sn), max(sn) from data"),
              QStringList{"20000|1|20000"});
+}
+
+void TestGrayCli::pictureWithoutDisplay()
+{
+    QTemporaryDir dir;
+    const QString graph = dir.filePath("z1.png");
+    const Outcome outcome =
+        runCliIn(environmentWithoutDisplay(), {"--port", "sim", "--address", "5", "--type", "2",
+                                               "gray", "z1", "--graph", graph});
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.out.right(300) + outcome.err));
+    QCOMPARE(outcome.out.count('\n'), 3750);
+    QVERIFY2(onlyProgress(outcome.err), qPrintable(outcome.err));
+    QImageReader reader(graph);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.read().size(), kChartSize);
 }
 
 void TestGrayCli::refusedArguments_data()

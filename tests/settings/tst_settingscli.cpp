@@ -2,11 +2,11 @@
 // what is printed and the exit status, for successes, refused input, faults and usage errors.
 #include "link/link.h"
 
+#include "clirun.h"
 #include "simprocess.h"
 
 #include <QProcess>
 #include <QRegularExpression>
-#include "clirun.h"
 
 #include <QtTest>
 
@@ -86,7 +86,7 @@ void TestSettingsCli::commands_data()
         << 1;
     QTest::newRow("offset query x")
         << bus << at5 + QStringList{"offset", "query", "x"} << QByteArray()
-        << "The reference of X-Direction is \\+0\\.00000!\\n\\n"
+        << "The reference of X-Direction is \\+0\\.00000!\\n"
         << 0;
     QTest::newRow("offset query z on type 1")
         << bus << at5 + QStringList{"offset", "query", "z"} << QByteArray() << "" << 1;

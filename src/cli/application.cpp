@@ -1,0 +1,39 @@
+// velmora-cli's application object, console or drawing off screen.
+#include "cli/application.h"
+
+#include <QApplication>
+
+namespace velmora::cli {
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The platform's start-up notes (no runtime folder in a cron job or an ssh session, say) say
+// nothing about a picture drawn off screen, and standard error is the script's to read: they
+// are held back. What keeps the application from starting still goes through.
+void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        g_previousHandler(type, context, text);
+}
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> makeApplication(bool drawing, int &argc, char *argv[])
+{
+    // A console application never looks for a display.
+    if (!drawing)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // The grayscale chart is the window's chart widget, and the report's text needs the fonts
+    // only a GUI application has: a widget application. It never shows a window, so it draws
+    // on the offscreen platform whatever platform the desktop names, and works where no
+    // display can be reached.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_previousHandler = qInstallMessageHandler(startUpMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    return application;
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+// The one place that makes velmora-cli's application object: a console application for a run
+// that only talks and prints, a widget application drawing off screen for a run that draws.
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace velmora::cli {
+
+// `drawing`: the run draws a picture (the grayscale chart, the calibration report page).
+std::unique_ptr<QCoreApplication> makeApplication(bool drawing, int &argc, char *argv[]);
+
+} // namespace velmora::cli
