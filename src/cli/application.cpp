@@ -20,8 +20,11 @@ void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> makeApplication(bool drawing, int &argc, char *argv[])
+std::unique_ptr<QCoreApplication> makeApplication(bool drawing, char *programName)
 {
+    // The application keeps referring to these for its whole life.
+    static int argc = 1;
+    static char *argv[] = {programName, nullptr};
     // A console application never looks for a display.
     if (!drawing)
         return std::make_unique<QCoreApplication>(argc, argv);

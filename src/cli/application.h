@@ -8,7 +8,9 @@
 
 namespace velmora::cli {
 
-// `drawing`: the run draws a picture (the grayscale chart, the calibration report page).
-std::unique_ptr<QCoreApplication> makeApplication(bool drawing, int &argc, char *argv[]);
+// `drawing`: the run draws a picture (the grayscale chart, the calibration report page). The
+// application gets the program's name alone: velmora-cli reads its arguments itself, and a
+// widget application would take any that look like its own switches ("-style", "-platform").
+std::unique_ptr<QCoreApplication> makeApplication(bool drawing, char *programName);
 
 } // namespace velmora::cli

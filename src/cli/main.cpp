@@ -107,11 +107,8 @@ std::optional<Command> commandNamed(const QString &name)
 // Whether the command line asks for a run that draws a picture. It is decided before the
 // application object exists, so from the arguments as the system passes them; a malformed
 // command line draws nothing, it ends as a usage error.
-bool drawsPictures(int argc, char *argv[])
+bool drawsPictures(const QStringList &args)
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
     QString problem;
     const std::optional<Options> options = parseOptions(args, &problem);
     if (!options)
@@ -124,9 +121,14 @@ bool drawsPictures(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The arguments as the system passes them: the application object is given none of them
+    // (see makeApplication), so a file named like one of the toolkit's own switches stays a
+    // file name.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     const std::unique_ptr<QCoreApplication> application =
-        makeApplication(drawsPictures(argc, argv), argc, argv);
-    QCoreApplication &app = *application;
+        makeApplication(drawsPictures(arguments), argv[0]);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
@@ -138,7 +140,7 @@ int main(int argc, char *argv[])
     };
 
     QString problem;
-    const std::optional<Options> options = parseOptions(app.arguments(), &problem);
+    const std::optional<Options> options = parseOptions(arguments, &problem);
     if (!options)
         return usageError(problem);
 
