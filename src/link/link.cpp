@@ -134,6 +134,14 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
     }
 }
 
+bool Link::WaitWhileOpen(double seconds, UserInput input)
+{
+    if (!isOpen())
+        return false;
+    sleepUntil([] { return false; }, toMilliseconds(seconds), input);
+    return isOpen();
+}
+
 bool Link::HighResSeconds(float &seconds)
 {
     static QElapsedTimer clock = [] {

@@ -43,6 +43,9 @@ public:
     // Waits `seconds`; with minBytes >= 1 returns true as soon as that many bytes are waiting.
     // The byte count is tested before the time, so a reply complete when time runs out counts.
     bool WaitForInput(double seconds, int minBytes, UserInput input = UserInput::Hold);
+    // A delay like WaitForInput without a byte count, but one that ends as soon as the port is
+    // lost: true when it ran its full time with the port open.
+    bool WaitWhileOpen(double seconds, UserInput input = UserInput::Hold);
     // Called when a wait that held user input back ends. The windows drop the input that came
     // meanwhile instead of delivering it afterwards, where a click would start what it was
     // meant to start during the exchange; the command line sets none.

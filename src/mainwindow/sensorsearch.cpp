@@ -1,8 +1,8 @@
 // The search frame to every readout and the reading of the answers collected.
 #include "mainwindow/sensorsearch.h"
 
-#include "link/link.h"
 #include "link/hextext.h"
+#include "link/link.h"
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "ops/portcheck.h"
@@ -57,7 +57,8 @@ SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<v
     // Bytes left over from an earlier exchange would otherwise read as answers.
     link.discardInput();
     link.sendFrame(commands::kSearchAddress, commands::kSearchBody);
-    link.WaitForInput(collectSeconds, 0);
+    // Answers come for the whole time; a lost port ends it, with what had come by then.
+    link.WaitWhileOpen(collectSeconds);
     const QString buffer = link.Input(0);
 
     for (const int address : parseSearchAnswers(buffer))

@@ -2,7 +2,10 @@
 #include "mainwindow/sensorsearch.h"
 
 #include "recordingprompter.h"
+#include "sim/readout.h"
 #include "simbus.h"
+
+#include <QElapsedTimer>
 
 #include <QtTest>
 
@@ -21,6 +24,7 @@ private slots:
     void searchesBus();
     void ignoresStaleBytes();
     void closedPortSendsNothing();
+    void lostPortEndsTheCollecting();
 };
 
 void TestSensorSearch::parsesAnswers_data()
@@ -106,6 +110,23 @@ void TestSensorSearch::closedPortSendsNothing()
     QVERIFY(!result.fillAddress);
     QCOMPARE(prompter.messages(), QStringList{"CommPort not Opened"});
     QVERIFY(sim.frames().isEmpty());
+}
+
+void TestSensorSearch::lostPortEndsTheCollecting()
+{
+    SimBus sim({5, 18});
+    sim::Faults vanishing;
+    vanishing.vanishAfter = 1;
+    sim.bus().readout(18)->setFaults(vanishing);
+    RecordingPrompter prompter;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const SearchResult result = searchSensors(sim.link, prompter, {}, 10.0);
+    // Not the ten seconds of collecting: the search ends with the port, listing the answer
+    // that came whole before it was lost.
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(!sim.link.isOpen());
+    QCOMPARE(result.addresses, QStringList{"05"});
 }
 
 QTEST_GUILESS_MAIN(TestSensorSearch)
