@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString dec = HexToDec(text);
     FUZZ_CHECK(!dec.isEmpty(), text);
     if (dec == QLatin1String("inf")) {
-        // Only past the double range: more than 256 digits after the first that is not zero.
-        FUZZ_CHECK(text.size() > 256, text);
+        // Only past the double range: 256 digits or more, as 16^256 is 2^1024 (256 "f" overflow).
+        FUZZ_CHECK(text.size() >= 256, text);
         return 0;
     }
     for (QChar c : dec)

@@ -2,11 +2,14 @@
 # Builds the parsers' fuzz harnesses (fuzz/) with clang-14 and the address and undefined-behaviour
 # sanitizers into build-fuzz (or the folder given), replays every seed corpus, then fuzzes each
 # harness for $FUZZ_SECONDS seconds (3 by default; 0 replays only) and prints how many inputs it
-# ran. New inputs go to the build folder, never into the committed corpora. Exits 77 (ctest's
-# "skipped") where clang or its fuzzer runtime is missing; the edition is $VELMORA_EDITION (USER).
+# ran; harness names after the folder ("calibrationecho") limit the run to those. New inputs go
+# to the build folder, never into the committed corpora. Exits 77 (ctest's "skipped") where
+# clang or its fuzzer runtime is missing; the edition is $VELMORA_EDITION (USER).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(realpath -m "${1:-build-fuzz}")"
+shift $(($# > 0 ? 1 : 0))
+only=" $* "
 seconds="${FUZZ_SECONDS:-3}"
 
 clang="$(command -v clang++-14 || true)"
@@ -25,6 +28,7 @@ for harness in "$build"/fuzz_*; do
     [ -f "$harness" ] && [ -x "$harness" ] || continue
     name="$(basename "$harness")"
     name="${name#fuzz_}"
+    [ "$only" = "  " ] || [[ "$only" == *" $name "* ]] || continue
     seeds="fuzz/corpus/$name"
     mkdir -p "$build/work/$name" "$build/artifacts"
     if ! "$harness" -runs=0 -artifact_prefix="$build/artifacts/$name-" "$seeds" \

@@ -1,17 +1,14 @@
 // Measuring into the calibration table and downloading its points to the readout.
 #include "calibration/calibrationexchange.h"
 
+#include "calibration/calibrationreplies.h"
 #include "calibration/calibrationtable.h"
 #include "link/link.h"
 #include "link/numbers.h"
-#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/address.h"
 #include "ops/commands.h"
-#include "ops/exchange.h"
 #include "ops/portcheck.h"
-
-#include <cmath>
 
 namespace velmora {
 
@@ -21,9 +18,6 @@ constexpr double kMeasureWaitSeconds = 1.5;
 constexpr double kDownloadWaitSeconds = 10.0;
 // Time for the last characters of a value reply at 9600 baud, with room for a slow adapter.
 constexpr double kReplyTailSeconds = 0.1;
-// Echoed values are judged at 0.01; the margin keeps a difference of exactly 0.01 between two
-// three-decimal texts a mismatch although its binary difference may fall just below.
-constexpr double kEchoTolerance = 0.01 - 1e-9;
 
 bool hasNumber(const QVariant &value)
 {
@@ -56,27 +50,9 @@ QStringList measureCalibrationReading(Link &link, const QString &addressText,
     if (link.InBufferCount() >= commands::kCalibrationReadingShortLength &&
         link.InBufferCount() < commands::kCalibrationReadingLength)
         link.WaitForInput(kReplyTailSeconds, commands::kCalibrationReadingLength);
-    const QString reply = link.Input(0);
-    if (reply.size() != commands::kCalibrationReadingLength &&
-        reply.size() != commands::kCalibrationReadingShortLength) {
+    const QStringList values = calibrationReadingValues(link.Input(0), direction);
+    if (values.isEmpty())
         prompter.message(kMeasureErrorText);
-        return {};
-    }
-    QStringList values;
-    if (direction == QLatin1String("Y"))
-        values << replyField(reply, 16, 8);
-    else
-        values << replyField(reply, 8, 8);
-    if (z)
-        values << replyField(reply, 16, 8);
-    for (QString &value : values) {
-        QVariant stored;
-        value = printableReplyText(value);
-        if (!calibrationCellValue(value, &stored) || stored.isNull()) {
-            prompter.message(kMeasureErrorText);
-            return {};
-        }
-    }
     return values;
 }
 
@@ -141,14 +117,7 @@ bool downloadCalibration(Link &link, const QString &addressText, const QString &
             link.sendFrame(addressText, commands::calibrationPointsBody(step.code, values[s]));
             const QString frame = link.FrameText;
             link.WaitForInput(kDownloadWaitSeconds, length);
-            const QString reply = link.Input(0);
-            ok = reply.size() == length;
-            for (int j = 1; ok && j <= commands::kCalibrationFrameValues; ++j) {
-                const int at = commands::calibrationValuePosition(step.code, j);
-                const double sent = leadingNumber(replyField(frame, at, 8));
-                const double back = leadingNumber(replyField(reply, at, 8));
-                ok = std::fabs(back - sent) < kEchoTolerance;
-            }
+            ok = calibrationEchoAgrees(step.code, frame, link.Input(0));
         }
         prompter.message(ok ? step.okText : step.failedText);
         allOk = allOk && ok;
