@@ -28,7 +28,7 @@ GridRow::GridRow(const GridRows &rows, QWidget *parent, QBoxLayout *bar)
 {
 }
 
-GridRow &GridRow::add(QWidget *control, Qt::Alignment alignment, int columns)
+GridRow &GridRow::add(QWidget *control, int columns, Qt::Alignment alignment)
 {
     if (m_bar) {
         m_bar->addWidget(control, 0, alignment);

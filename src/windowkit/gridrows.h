@@ -29,50 +29,9 @@ struct ColumnWidths
     int buttonChars = 0;
 };
 
-class GridRows;
+class GridRow;
 
-// The row being filled: a line of the grid (a control per column) or a bar (controls side by
-// side in one cell, with room that grows between them where the row asks for it).
-class GridRow
-{
-public:
-    // A control already made, in the next cell; on a line it covers `columns` columns.
-    GridRow &add(QWidget *control, Qt::Alignment alignment = {}, int columns = 1);
-
-    // A control of type W made here and named.
-    template <typename W>
-    GridRow &make(W *&control, const char *name, int columns = 1, Qt::Alignment alignment = {})
-    {
-        control = new W(m_parent);
-        control->setObjectName(QLatin1String(name));
-        return add(control, alignment, columns);
-    }
-
-    GridRow &label(QLabel *&control, const char *name, const QString &caption);
-    GridRow &box(QLineEdit *&control, const char *name);
-    // A drop-down list as wide as a box.
-    GridRow &list(QComboBox *&control, const char *name);
-    // A button whose click runs the window's handler.
-    template <typename Window>
-    GridRow &button(QPushButton *&control, const char *name, const QString &caption,
-                    void (Window::*onClick)(), Qt::Alignment alignment = {});
-
-    // Room that grows between the controls of a bar.
-    GridRow &stretch();
-
-private:
-    friend class GridRows;
-    GridRow(const GridRows &rows, QWidget *parent, QGridLayout *grid, int row);
-    GridRow(const GridRows &rows, QWidget *parent, QBoxLayout *bar);
-
-    const GridRows &m_rows;
-    QWidget *m_parent;
-    QGridLayout *m_grid = nullptr;
-    int m_row = 0;
-    int m_column = 0;
-    QBoxLayout *m_bar = nullptr;
-};
-
+// The rows of a window, or of a frame within it.
 class GridRows
 {
 public:
@@ -111,6 +70,49 @@ private:
     int m_nextRow = 0;
 };
 
+// The row being filled: a line of the grid (a control per column) or a bar (controls side by
+// side in one cell, with room that grows between them where the row asks for it).
+class GridRow
+{
+public:
+    // A control already made, in the next cell; on a line it covers `columns` columns.
+    GridRow &add(QWidget *control, int columns = 1, Qt::Alignment alignment = {});
+
+    // A control of type W made here and named.
+    template <typename W>
+    GridRow &make(W *&control, const char *name, int columns = 1, Qt::Alignment alignment = {})
+    {
+        control = new W(m_parent);
+        control->setObjectName(QLatin1String(name));
+        return add(control, columns, alignment);
+    }
+
+    GridRow &label(QLabel *&control, const char *name, const QString &caption);
+    GridRow &box(QLineEdit *&control, const char *name);
+    // A drop-down list as wide as a box.
+    GridRow &list(QComboBox *&control, const char *name);
+    // A button whose click runs the window's handler.
+    template <typename Window>
+    GridRow &button(QPushButton *&control, const char *name, const QString &caption,
+                    void (Window::*onClick)(), Qt::Alignment alignment = {});
+
+    // Room that grows between the controls of a bar.
+    GridRow &stretch();
+
+private:
+    friend class GridRows;
+    GridRow(const GridRows &rows, QWidget *parent, QGridLayout *grid, int row);
+    GridRow(const GridRows &rows, QWidget *parent, QBoxLayout *bar);
+
+    // Held by value, so a row may outlive the frame's rows it came from.
+    GridRows m_rows;
+    QWidget *m_parent;
+    QGridLayout *m_grid = nullptr;
+    int m_row = 0;
+    int m_column = 0;
+    QBoxLayout *m_bar = nullptr;
+};
+
 template <typename Window>
 GridRow &GridRow::button(QPushButton *&control, const char *name, const QString &caption,
                          void (Window::*onClick)(), Qt::Alignment alignment)
@@ -118,7 +120,7 @@ GridRow &GridRow::button(QPushButton *&control, const char *name, const QString 
     control = m_rows.button(name, caption, m_parent);
     QObject::connect(control, &QPushButton::clicked, static_cast<Window *>(m_rows.m_window),
                      onClick);
-    return add(control, alignment);
+    return add(control, 1, alignment);
 }
 
 } // namespace velmora
