@@ -5,9 +5,7 @@
 #include "settings/inversion.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace velmora {
@@ -24,45 +22,43 @@ constexpr int kFalse = 1;
 Form4::Form4(WindowContext &context, QWidget *parent)
     : SettingsDialog(context, parent, "Form4", QStringLiteral("Invert and Swap"))
 {
-    const auto group = [this](const char *name, const QString &caption, const char *listName,
-                              QPushButton *queryButton, QPushButton *setButton, QComboBox **list) {
-        auto *frame = new QGroupBox(caption, this);
-        frame->setObjectName(QLatin1String(name));
-        *list = new QComboBox(frame);
-        (*list)->setObjectName(QLatin1String(listName));
-        (*list)->setMinimumContentsLength(6);
-        auto *row = new QHBoxLayout(frame);
-        row->addWidget(*list);
-        row->addStretch();
-        queryButton->setParent(frame);
-        setButton->setParent(frame);
-        row->addWidget(queryButton);
-        row->addWidget(setButton);
-        return frame;
-    };
+    // The buttons are made ahead of the groups that show them, so the tab chain passes them
+    // first.
     const char *const queryNames[kAxes] = {"Command1_0", "Command1_1", "Command1_2"};
     const char *const setNames[kAxes] = {"Command2_0", "Command2_1", "Command2_2"};
     for (int i = 0; i < kAxes; ++i) {
-        Command1[i] = button(queryNames[i], QStringLiteral("Query"));
-        Command2[i] = button(setNames[i], QStringLiteral("Set"));
+        Command1[i] = m_rows.button(queryNames[i], QStringLiteral("Query"));
+        Command2[i] = m_rows.button(setNames[i], QStringLiteral("Set"));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
-    Command3 = button("Command3", QStringLiteral("Query"));
-    Command4 = button("Command4", QStringLiteral("Set"));
+    Command3 = m_rows.button("Command3", QStringLiteral("Query"));
+    Command4 = m_rows.button("Command4", QStringLiteral("Set"));
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
 
-    Frame1 =
-        group("Frame1", QStringLiteral("X Direction"), "Combo1", Command1[0], Command2[0], &Combo1);
-    Frame2 =
-        group("Frame2", QStringLiteral("Y Direction"), "Combo2", Command1[1], Command2[1], &Combo2);
-    Frame4 = group("Frame4", QStringLiteral("Swap X and Y"), "Combo4", Command3, Command4, &Combo4);
-    Frame3 =
-        group("Frame3", QStringLiteral("Z Direction"), "Combo3", Command1[2], Command2[2], &Combo3);
-    int row = 0;
-    for (QGroupBox *frame : {Frame1, Frame2, Frame4, Frame3})
-        m_grid->addWidget(frame, row++, 0);
+    m_rows.group(Frame1, "Frame1", QStringLiteral("X Direction"))
+        .make(Combo1, "Combo1")
+        .stretch()
+        .add(Command1[0])
+        .add(Command2[0]);
+    m_rows.group(Frame2, "Frame2", QStringLiteral("Y Direction"))
+        .make(Combo2, "Combo2")
+        .stretch()
+        .add(Command1[1])
+        .add(Command2[1]);
+    m_rows.group(Frame4, "Frame4", QStringLiteral("Swap X and Y"))
+        .make(Combo4, "Combo4")
+        .stretch()
+        .add(Command3)
+        .add(Command4);
+    m_rows.group(Frame3, "Frame3", QStringLiteral("Z Direction"))
+        .make(Combo3, "Combo3")
+        .stretch()
+        .add(Command1[2])
+        .add(Command2[2]);
+    for (QComboBox *list : {Combo1, Combo2, Combo4, Combo3})
+        list->setMinimumContentsLength(6);
     Form_Load();
 }
 

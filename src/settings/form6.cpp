@@ -3,26 +3,18 @@
 
 #include "settings/stitching.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace velmora {
 
 Form6::Form6(WindowContext &context, QWidget *parent)
     : SettingsDialog(context, parent, "Form6", QStringLiteral("Y-Direction Stitching"))
 {
-    Label1 = label("Label1", QStringLiteral("Location"));
-    Text1 = box("Text1");
-    Command1 = button("Command1", QStringLiteral("Query"));
-    Command2 = button("Command2", QStringLiteral("Set"));
-    m_grid->addWidget(Label1, 0, 0);
-    m_grid->addWidget(Text1, 0, 1);
-    m_grid->addWidget(Command1, 0, 2);
-    m_grid->addWidget(Command2, 0, 3);
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
+    m_rows.row()
+        .label(Label1, "Label1", QStringLiteral("Location"))
+        .box(Text1, "Text1")
+        .button(Command1, "Command1", QStringLiteral("Query"), &Form6::Command1_Click)
+        .button(Command2, "Command2", QStringLiteral("Set"), &Form6::Command2_Click);
 }
 
 void Form6::Command1_Click()

@@ -1,9 +1,10 @@
 // The result box.
 #include "settings/msgboxnew.h"
 
+#include "windowkit/gridrows.h"
+
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velmora {
 
@@ -12,18 +13,12 @@ msgboxnew::msgboxnew(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("msgboxnew"));
     setWindowTitle(QStringLiteral("Set Result"));
     setModal(true);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    GridRows rows(this);
+    rows.row().make(Label1, "Label1");
+    rows.row().make(Label2, "Label2");
+    rows.row().make(Command1, "Command1", 1, Qt::AlignHCenter);
+    Command1->setText(QStringLiteral("OK"));
     Command1->setDefault(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &msgboxnew::Command1_Click);
 }
 

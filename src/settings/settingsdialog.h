@@ -4,15 +4,13 @@
 // operation tracker, lays its rows out on a grid that keeps the window at its content's size,
 // and runs one operation at a time.
 #include "settings/readouttarget.h"
+#include "windowkit/gridrows.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
 #include <QDialog>
 
-class QGridLayout;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace velmora {
@@ -39,13 +37,9 @@ protected:
     // The readout of this window's own address box, read afresh for every frame.
     ReadoutTarget targetOf(const QLineEdit *box) const;
 
-    // Named controls, sized to the grid's columns.
-    QLabel *label(const char *name, const QString &caption, QWidget *parent = nullptr);
-    QLineEdit *box(const char *name, QWidget *parent = nullptr);
-    QPushButton *button(const char *name, const QString &caption, QWidget *parent = nullptr);
-
     WindowContext &m_context;
-    QGridLayout *m_grid;
+    // The window's rows; their columns are as wide in every settings window.
+    GridRows m_rows;
 };
 
 } // namespace velmora

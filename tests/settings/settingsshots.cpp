@@ -10,11 +10,8 @@
 #include "settings/msgboxnew.h"
 #include "settings/settime.h"
 #include "settings/setwire.h"
-#include "windowkit/menuwindows.h"
-#include "windowkit/operationscope.h"
 
-#include "recordingprompter.h"
-#include "simbus.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,12 +39,8 @@ bool save(QWidget &window, const QString &path)
 
 template <typename Window> bool shoot(const QString &path, int type)
 {
-    SimBus sim({5}, type);
-    RecordingPrompter prompter;
-    OperationTracker operations(&prompter);
-    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("5"); }};
-    Window window(context);
-    return save(window, path);
+    DialogFixture<Window> f({5}, type, QStringLiteral("5"));
+    return save(f.window, path);
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 
 #include "ops/address.h"
 
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -45,15 +43,14 @@ void TestAddressChange::changes()
     QFETCH(int, newAddress);
     QFETCH(QString, frame);
     const int oldAddress = addressNumber(oldText);
-    SimBus sim({oldAddress});
-    RecordingPrompter prompter;
+    BusFixture f({oldAddress});
     AddressChange outcome = AddressChange::Failed;
     const double seconds =
-        secondsOf([&] { outcome = changeAddress(sim.link, oldText, newText, prompter); });
+        secondsOf([&] { outcome = changeAddress(f.sim.link, oldText, newText, f.prompter); });
     QCOMPARE(outcome, AddressChange::Done);
-    QCOMPARE(sim.frames(), QStringList{frame});
-    QCOMPARE(prompter.messages(), QStringList{kAddressChangedText});
-    QVERIFY(sim.bus().readout(newAddress));
+    QCOMPARE(f.sim.frames(), QStringList{frame});
+    QCOMPARE(f.prompter.messages(), QStringList{kAddressChangedText});
+    QVERIFY(f.readout(newAddress));
     // The answer comes at once, but the full quarter second passes before it is looked at.
     QVERIFY2(seconds >= 0.25 && seconds < 1.0, qPrintable(QString::number(seconds)));
 }
@@ -94,11 +91,10 @@ void TestAddressChange::inputErrorsSendNothing()
     QFETCH(QString, oldText);
     QFETCH(QString, newText);
     QFETCH(QString, message);
-    SimBus sim({1, 5, 10, 44});
-    RecordingPrompter prompter;
-    QVERIFY(changeAddress(sim.link, oldText, newText, prompter) != AddressChange::Done);
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QVERIFY(sim.frames().isEmpty());
+    BusFixture f({1, 5, 10, 44});
+    QVERIFY(changeAddress(f.sim.link, oldText, newText, f.prompter) != AddressChange::Done);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 void TestAddressChange::answers_data()
@@ -120,21 +116,19 @@ void TestAddressChange::answers()
 {
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    changeAddress(sim.link, "1", "12", prompter);
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QCOMPARE(sim.frames(), QStringList{":01020CFF\r\n"});
+    BusFixture f({1});
+    f.setFaults(faults);
+    changeAddress(f.sim.link, "1", "12", f.prompter);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QCOMPARE(f.sim.frames(), QStringList{":01020CFF\r\n"});
 }
 
 void TestAddressChange::closedPort()
 {
-    SimBus sim({1});
-    sim.port.close();
-    RecordingPrompter prompter;
-    QCOMPARE(changeAddress(sim.link, "1", "12", prompter), AddressChange::PortClosed);
-    QCOMPARE(prompter.messages(), QStringList{"CommPort not Opened"});
+    BusFixture f({1});
+    f.sim.port.close();
+    QCOMPARE(changeAddress(f.sim.link, "1", "12", f.prompter), AddressChange::PortClosed);
+    QCOMPARE(f.prompter.messages(), QStringList{"CommPort not Opened"});
 }
 
 QTEST_MAIN(TestAddressChange)

@@ -2,11 +2,7 @@
 // with the time taken after the answer, and the failures.
 #include "settings/clocksetting.h"
 
-#include "settings/readouttarget.h"
-
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -37,17 +33,16 @@ void TestClockSetting::question()
 
 void TestClockSetting::setsAfterYes()
 {
-    SimBus sim({1});
-    sim.bus().readout(1)->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-    RecordingPrompter prompter({true});
+    BusFixture f({1});
+    f.readout(1)->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    f.prompter = RecordingPrompter({true});
     const QDateTime pc(QDate(2024, 3, 15), QTime(8, 30, 5));
-    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "1", prompter), [pc] { return pc; }),
-             ClockOutcome::Done);
-    QCOMPARE(sim.frames(), framesTo("01", {"04FF", "03240315083005FF"}));
-    QCOMPARE(prompter.questions().size(), 1);
-    QVERIFY(prompter.questions().first().startsWith("Current time is 2024-03-05  14:07:"));
-    QCOMPARE(prompter.messages(), QStringList{"Set OK"});
-    QVERIFY(qAbs(sim.bus().readout(1)->clock().secsTo(pc)) <= 2);
+    QCOMPARE(setReadoutClock(f.target(), [pc] { return pc; }), ClockOutcome::Done);
+    QCOMPARE(f.sim.frames(), framesTo("01", {"04FF", "03240315083005FF"}));
+    QCOMPARE(f.prompter.questions().size(), 1);
+    QVERIFY(f.prompter.questions().first().startsWith("Current time is 2024-03-05  14:07:"));
+    QCOMPARE(f.prompter.messages(), QStringList{"Set OK"});
+    QVERIFY(qAbs(f.readout(1)->clock().secsTo(pc)) <= 2);
 }
 
 // A prompter that notes when the question was answered.
@@ -64,25 +59,25 @@ public:
 
 void TestClockSetting::timeTakenAfterTheAnswer()
 {
-    SimBus sim({1});
+    BusFixture f({1});
     NotingPrompter prompter;
     bool readAfterAnswer = false;
     const auto clock = [&] {
         readAfterAnswer = prompter.answered;
         return QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5));
     };
-    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "1", prompter), clock), ClockOutcome::Done);
+    QCOMPARE(setReadoutClock(ReadoutTarget(f.sim.link, "1", prompter), clock), ClockOutcome::Done);
     QVERIFY(readAfterAnswer);
-    QCOMPARE(sim.frames().last(), QStringLiteral(":0103300102030405FF\r\n"));
+    QCOMPARE(f.sim.frames().last(), QStringLiteral(":0103300102030405FF\r\n"));
 }
 
 void TestClockSetting::noSendsNothingMore()
 {
-    SimBus sim({1});
-    RecordingPrompter prompter({false});
-    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "1", prompter)), ClockOutcome::Declined);
-    QCOMPARE(sim.frames(), QStringList{":0104FF\r\n"});
-    QVERIFY(prompter.messages().isEmpty());
+    BusFixture f({1});
+    f.prompter = RecordingPrompter({false});
+    QCOMPARE(setReadoutClock(f.target()), ClockOutcome::Declined);
+    QCOMPARE(f.sim.frames(), QStringList{":0104FF\r\n"});
+    QVERIFY(f.prompter.messages().isEmpty());
 }
 
 void TestClockSetting::failures_data()
@@ -109,21 +104,19 @@ void TestClockSetting::failures()
     QFETCH(int, outcome);
     QFETCH(QStringList, messages);
     QFETCH(int, questions);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    QCOMPARE(int(setReadoutClock(ReadoutTarget(sim.link, "1", prompter))), outcome);
-    QCOMPARE(prompter.messages(), messages);
-    QCOMPARE(prompter.questions().size(), questions);
+    BusFixture f({1});
+    f.setFaults(faults);
+    QCOMPARE(int(setReadoutClock(f.target())), outcome);
+    QCOMPARE(f.prompter.messages(), messages);
+    QCOMPARE(f.prompter.questions().size(), questions);
 }
 
 void TestClockSetting::badAddress()
 {
-    SimBus sim({1, 44});
-    RecordingPrompter prompter;
-    QCOMPARE(setReadoutClock(ReadoutTarget(sim.link, "300", prompter)), ClockOutcome::NotSent);
-    QCOMPARE(prompter.messages(), QStringList{"Address Error"});
-    QVERIFY(sim.frames().isEmpty());
+    BusFixture f({1, 44});
+    QCOMPARE(setReadoutClock(f.target("300")), ClockOutcome::NotSent);
+    QCOMPARE(f.prompter.messages(), QStringList{"Address Error"});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 QTEST_MAIN(TestClockSetting)

@@ -24,17 +24,16 @@ private slots:
 
 void TestForm2::controls()
 {
-    WindowFixture f({1}, 1, "18");
-    Form2 window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Change Address"));
-    QVERIFY(window.isModal());
-    QCOMPARE(window.Label1->text(), QStringLiteral("Original Address"));
-    QCOMPARE(window.Label2->text(), QStringLiteral("New Address(1-249)"));
-    QCOMPARE(window.Command1->text(), QStringLiteral("OK"));
-    QCOMPARE(window.Command2->text(), QStringLiteral("Cancel"));
-    QCOMPARE(window.Text1->text(), QStringLiteral("18"));
-    QCOMPARE(window.Text2->text(), QString());
-    QCOMPARE(window.findChild<QLineEdit *>("Text2"), window.Text2);
+    DialogFixture<Form2> f({1}, 1, "18");
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Change Address"));
+    QVERIFY(f.window.isModal());
+    QCOMPARE(f.window.Label1->text(), QStringLiteral("Original Address"));
+    QCOMPARE(f.window.Label2->text(), QStringLiteral("New Address(1-249)"));
+    QCOMPARE(f.window.Command1->text(), QStringLiteral("OK"));
+    QCOMPARE(f.window.Command2->text(), QStringLiteral("Cancel"));
+    QCOMPARE(f.window.Text1->text(), QStringLiteral("18"));
+    QCOMPARE(f.window.Text2->text(), QString());
+    QCOMPARE(f.window.findChild<QLineEdit *>("Text2"), f.window.Text2);
 }
 
 void TestForm2::okButton_data()
@@ -62,11 +61,10 @@ void TestForm2::okButton()
     QFETCH(QString, newText);
     QFETCH(QStringList, frames);
     QFETCH(QString, message);
-    WindowFixture f({1});
-    Form2 window(f.context);
-    window.Text1->setText(oldText);
-    window.Text2->setText(newText);
-    window.Command1->click();
+    DialogFixture<Form2> f({1});
+    f.window.Text1->setText(oldText);
+    f.window.Text2->setText(newText);
+    f.window.Command1->click();
     QCOMPARE(f.sim.frames(), frames);
     QCOMPARE(f.prompter.messages(), QStringList{message});
     // The main window's address box is left as it was.
@@ -75,11 +73,10 @@ void TestForm2::okButton()
 
 void TestForm2::cancelCloses()
 {
-    WindowFixture f;
-    Form2 window(f.context);
-    window.show();
-    window.Command2->click();
-    QVERIFY(!window.isVisible());
+    DialogFixture<Form2> f;
+    f.window.show();
+    f.window.Command2->click();
+    QVERIFY(!f.window.isVisible());
 }
 
 QTEST_MAIN(TestForm2)

@@ -45,34 +45,32 @@ void TestForm4::groupsByType()
     QFETCH(bool, swap);
     QFETCH(bool, z);
     QFETCH(QString, caption);
-    WindowFixture f({1}, type);
-    Form4 window(f.context);
-    window.show();
-    QCOMPARE(window.windowTitle(), caption);
-    QVERIFY(window.Frame1->isVisible());
-    QCOMPARE(window.Frame2->isVisible(), y);
-    QCOMPARE(window.Frame4->isVisible(), swap);
-    QCOMPARE(window.Frame3->isVisible(), z);
-    QCOMPARE(window.Frame1->title(), QStringLiteral("X Direction"));
-    QCOMPARE(window.Frame2->title(), QStringLiteral("Y Direction"));
-    QCOMPARE(window.Frame4->title(), QStringLiteral("Swap X and Y"));
-    QCOMPARE(window.Frame3->title(), QStringLiteral("Z Direction"));
-    QCOMPARE(window.size(), window.sizeHint());
+    DialogFixture<Form4> f({1}, type);
+    f.window.show();
+    QCOMPARE(f.window.windowTitle(), caption);
+    QVERIFY(f.window.Frame1->isVisible());
+    QCOMPARE(f.window.Frame2->isVisible(), y);
+    QCOMPARE(f.window.Frame4->isVisible(), swap);
+    QCOMPARE(f.window.Frame3->isVisible(), z);
+    QCOMPARE(f.window.Frame1->title(), QStringLiteral("X Direction"));
+    QCOMPARE(f.window.Frame2->title(), QStringLiteral("Y Direction"));
+    QCOMPARE(f.window.Frame4->title(), QStringLiteral("Swap X and Y"));
+    QCOMPARE(f.window.Frame3->title(), QStringLiteral("Z Direction"));
+    QCOMPARE(f.window.size(), f.window.sizeHint());
 }
 
 void TestForm4::reopeningLeavesTwoEntries()
 {
-    WindowFixture f({1}, 3);
-    Form4 window(f.context);
-    window.Combo2->setCurrentIndex(0);
-    window.Form_Load();
-    for (QComboBox *list : {window.Combo1, window.Combo2, window.Combo3, window.Combo4}) {
+    DialogFixture<Form4> f({1}, 3);
+    f.window.Combo2->setCurrentIndex(0);
+    f.window.Form_Load();
+    for (QComboBox *list : {f.window.Combo1, f.window.Combo2, f.window.Combo3, f.window.Combo4}) {
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->itemText(0), QStringLiteral("True"));
         QCOMPARE(list->itemText(1), QStringLiteral("False"));
         QCOMPARE(list->currentIndex(), 1);
     }
-    QCOMPARE(window.findChild<QPushButton *>("Command1_2"), window.Command1[2]);
+    QCOMPARE(f.window.findChild<QPushButton *>("Command1_2"), f.window.Command1[2]);
 }
 
 void TestForm4::queries_data()
@@ -95,15 +93,14 @@ void TestForm4::queries()
     QFETCH(int, button);
     QFETCH(QString, frame);
     QFETCH(QString, message);
-    WindowFixture f({1}, 3);
-    sim::Readout *readout = f.sim.bus().readout(1);
+    DialogFixture<Form4> f({1}, 3);
+    sim::Readout *readout = f.readout(1);
     readout->setInverted(sim::Axis::X, true);
     readout->setInverted(sim::Axis::Y, true);
     readout->setInverted(sim::Axis::Z, true);
     readout->setSwapped(true);
-    Form4 window(f.context);
-    QComboBox *lists[] = {window.Combo1, window.Combo2, window.Combo3, window.Combo4};
-    (button < 3 ? window.Command1[button] : window.Command3)->click();
+    QComboBox *lists[] = {f.window.Combo1, f.window.Combo2, f.window.Combo3, f.window.Combo4};
+    (button < 3 ? f.window.Command1[button] : f.window.Command3)->click();
     QCOMPARE(f.sim.frames(), QStringList{frame});
     QCOMPARE(f.prompter.messages(), QStringList{message});
     QCOMPARE(lists[button]->currentText(), QStringLiteral("True"));
@@ -111,15 +108,14 @@ void TestForm4::queries()
 
 void TestForm4::unknownStateLeavesList()
 {
-    WindowFixture f({2});
-    f.sim.bus().setFaultsForAll(silentReply());
-    Form4 window(f.context);
-    window.Combo1->setCurrentIndex(0);
+    DialogFixture<Form4> f({2});
+    f.setFaults(silentReply());
+    f.window.Combo1->setCurrentIndex(0);
     f.testNo = "2";
     QTimer::singleShot(50, [&f] { f.sim.bus().injectToHost(":027704ABFF\r\n"); });
-    window.Command1[0]->click();
+    f.window.Command1[0]->click();
     QVERIFY(f.prompter.messages().isEmpty());
-    QCOMPARE(window.Combo1->currentIndex(), 0);
+    QCOMPARE(f.window.Combo1->currentIndex(), 0);
 }
 
 void TestForm4::sets_data()
@@ -148,12 +144,11 @@ void TestForm4::sets()
     QFETCH(sim::Faults, faults);
     QFETCH(QString, frame);
     QFETCH(QString, message);
-    WindowFixture f({1}, 3);
-    f.sim.bus().setFaultsForAll(faults);
-    Form4 window(f.context);
-    QComboBox *lists[] = {window.Combo1, window.Combo2, window.Combo3, window.Combo4};
+    DialogFixture<Form4> f({1}, 3);
+    f.setFaults(faults);
+    QComboBox *lists[] = {f.window.Combo1, f.window.Combo2, f.window.Combo3, f.window.Combo4};
     lists[button]->setCurrentIndex(selected);
-    (button < 3 ? window.Command2[button] : window.Command4)->click();
+    (button < 3 ? f.window.Command2[button] : f.window.Command4)->click();
     QCOMPARE(f.sim.frames(), QStringList{frame});
     QCOMPARE(f.prompter.messages(), QStringList{message});
 }

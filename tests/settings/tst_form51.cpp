@@ -45,42 +45,43 @@ void TestForm51::rowsByType()
     QFETCH(int, type);
     QFETCH(bool, yRow);
     QFETCH(bool, zRow);
-    WindowFixture f({1}, type);
-    Form51 window(f.context);
-    window.show();
-    QCOMPARE(window.Frame2->isVisible(), yRow);
-    QCOMPARE(window.Frame1->isVisible(), zRow);
-    QVERIFY(window.Label5->isVisible() && window.Text2->isVisible() && window.Combo1->isVisible());
+    DialogFixture<Form51> f({1}, type);
+    f.window.show();
+    QCOMPARE(f.window.Frame2->isVisible(), yRow);
+    QCOMPARE(f.window.Frame1->isVisible(), zRow);
+    QVERIFY(f.window.Label5->isVisible() && f.window.Text2->isVisible() &&
+            f.window.Combo1->isVisible());
     // The window keeps to its content: a hidden row takes no room.
-    QCOMPARE(window.size(), window.sizeHint());
+    QCOMPARE(f.window.size(), f.window.sizeHint());
 }
 
 void TestForm51::controls()
 {
-    WindowFixture f({1}, 3);
-    Form51 window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Offset Setting"));
-    QCOMPARE(window.Label5->text(),
+    DialogFixture<Form51> f({1}, 3);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Offset Setting"));
+    QCOMPARE(f.window.Label5->text(),
              QStringLiteral("Input the offset into the blank. The reading of readout will be the "
                             "summation of the offset and the real place of wire."));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Reference Feature"));
-    QCOMPARE(window.Label2->text(), QStringLiteral("X-Direction"));
-    QCOMPARE(window.Label3->text(), QStringLiteral("Y-Direction"));
-    QCOMPARE(window.Label4->text(), QStringLiteral("Z-Direction"));
-    QCOMPARE(window.Label3->parent(), window.Frame2);
-    QCOMPARE(window.Text4->parent(), window.Frame1);
-    for (QPushButton *query : {window.Command1, window.Command3, window.Command5, window.Command7})
+    QCOMPARE(f.window.Label1->text(), QStringLiteral("Reference Feature"));
+    QCOMPARE(f.window.Label2->text(), QStringLiteral("X-Direction"));
+    QCOMPARE(f.window.Label3->text(), QStringLiteral("Y-Direction"));
+    QCOMPARE(f.window.Label4->text(), QStringLiteral("Z-Direction"));
+    QCOMPARE(f.window.Label3->parent(), f.window.Frame2);
+    QCOMPARE(f.window.Text4->parent(), f.window.Frame1);
+    for (QPushButton *query :
+         {f.window.Command1, f.window.Command3, f.window.Command5, f.window.Command7})
         QCOMPARE(query->text(), QStringLiteral("Query"));
-    for (QPushButton *set : {window.Command2, window.Command4, window.Command6, window.Command8})
+    for (QPushButton *set :
+         {f.window.Command2, f.window.Command4, f.window.Command6, f.window.Command8})
         QCOMPARE(set->text(), QStringLiteral("Set"));
-    window.Combo1->setCurrentIndex(1);
-    window.Form_Load();
-    QCOMPARE(window.Combo1->count(), 2);
-    QCOMPARE(window.Combo1->itemText(0), QStringLiteral("True"));
-    QCOMPARE(window.Combo1->itemText(1), QStringLiteral("False"));
-    QCOMPARE(window.Combo1->currentIndex(), 0);
-    QVERIFY(window.Text2->text().isEmpty() && window.Text3->text().isEmpty() &&
-            window.Text4->text().isEmpty());
+    f.window.Combo1->setCurrentIndex(1);
+    f.window.Form_Load();
+    QCOMPARE(f.window.Combo1->count(), 2);
+    QCOMPARE(f.window.Combo1->itemText(0), QStringLiteral("True"));
+    QCOMPARE(f.window.Combo1->itemText(1), QStringLiteral("False"));
+    QCOMPARE(f.window.Combo1->currentIndex(), 0);
+    QVERIFY(f.window.Text2->text().isEmpty() && f.window.Text3->text().isEmpty() &&
+            f.window.Text4->text().isEmpty());
 }
 
 void TestForm51::switchButtons_data()
@@ -97,16 +98,15 @@ void TestForm51::switchButtons()
     QFETCH(bool, stored);
     QFETCH(int, selected);
     QFETCH(QString, message);
-    WindowFixture f({1});
-    f.sim.bus().readout(1)->setCorrection(stored);
-    Form51 window(f.context);
-    window.Combo1->setCurrentIndex(1 - selected);
-    window.Command1->click();
-    QCOMPARE(window.Combo1->currentIndex(), selected);
+    DialogFixture<Form51> f({1});
+    f.readout(1)->setCorrection(stored);
+    f.window.Combo1->setCurrentIndex(1 - selected);
+    f.window.Command1->click();
+    QCOMPARE(f.window.Combo1->currentIndex(), selected);
     QCOMPARE(f.prompter.messages(), QStringList{message});
     // "Set" writes what the list shows.
-    window.Combo1->setCurrentIndex(1 - selected);
-    window.Command2->click();
+    f.window.Combo1->setCurrentIndex(1 - selected);
+    f.window.Command2->click();
     QCOMPARE(f.sim.frames().last(),
              selected == 1 ? QStringLiteral(":017501FF\r\n") : QStringLiteral(":017500FF\r\n"));
     QCOMPARE(f.prompter.messages().last(), QStringLiteral("Set OK!"));
@@ -114,22 +114,21 @@ void TestForm51::switchButtons()
 
 void TestForm51::axisQueryFillsBox()
 {
-    WindowFixture f({1}, 3);
-    f.sim.bus().readout(1)->setOffset(sim::Axis::X, -0.5);
-    f.sim.bus().readout(1)->setOffset(sim::Axis::Z, 12.5);
-    Form51 window(f.context);
-    window.Command3->click();
-    window.Command7->click();
-    QCOMPARE(window.Text2->text(), QStringLiteral("-0.50000"));
-    QCOMPARE(window.Text4->text(), QStringLiteral("+12.5000"));
+    DialogFixture<Form51> f({1}, 3);
+    f.readout(1)->setOffset(sim::Axis::X, -0.5);
+    f.readout(1)->setOffset(sim::Axis::Z, 12.5);
+    f.window.Command3->click();
+    f.window.Command7->click();
+    QCOMPARE(f.window.Text2->text(), QStringLiteral("-0.50000"));
+    QCOMPARE(f.window.Text4->text(), QStringLiteral("+12.5000"));
     QCOMPARE(f.sim.frames(), framesTo("01", {"72FF", "7806FF"}));
     QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The reference of X-Direction is -0.50000!", ""},
                                  {"The offset of Z-Direction is +12.5000!", ""}}));
     // A failed query leaves the box as it was.
-    f.sim.bus().setFaultsForAll(silentReply());
-    window.Command3->click();
-    QCOMPARE(window.Text2->text(), QStringLiteral("-0.50000"));
+    f.setFaults(silentReply());
+    f.window.Command3->click();
+    QCOMPARE(f.window.Text2->text(), QStringLiteral("-0.50000"));
     QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
 }
 
@@ -151,10 +150,9 @@ void TestForm51::axisSetSendsBox()
     QFETCH(QString, box);
     QFETCH(QStringList, frames);
     QFETCH(QString, message);
-    WindowFixture f({1}, 3);
-    Form51 window(f.context);
-    QLineEdit *boxes[] = {window.Text2, window.Text3, window.Text4};
-    QPushButton *sets[] = {window.Command4, window.Command6, window.Command8};
+    DialogFixture<Form51> f({1}, 3);
+    QLineEdit *boxes[] = {f.window.Text2, f.window.Text3, f.window.Text4};
+    QPushButton *sets[] = {f.window.Command4, f.window.Command6, f.window.Command8};
     boxes[axis]->setText(box);
     sets[axis]->click();
     QCOMPARE(f.sim.frames(), frames);
@@ -163,26 +161,24 @@ void TestForm51::axisSetSendsBox()
 
 void TestForm51::addressReadAfreshForEachFrame()
 {
-    WindowFixture f({1, 18});
-    Form51 window(f.context);
-    window.Command3->click();
+    DialogFixture<Form51> f({1, 18});
+    f.window.Command3->click();
     f.testNo = "18";
-    window.Command3->click();
+    f.window.Command3->click();
     f.testNo = "300";
-    window.Command3->click();
+    f.window.Command3->click();
     QCOMPARE(f.sim.frames(), (QStringList{":0172FF\r\n", ":1272FF\r\n"}));
     QCOMPARE(f.prompter.messages(), QStringList{"Address Error"});
 }
 
 void TestForm51::secondPressWhileWaiting()
 {
-    WindowFixture f({1});
-    f.sim.bus().setFaultsForAll(lateReply(300));
-    Form51 window(f.context);
-    window.Text2->setText("1.5");
+    DialogFixture<Form51> f({1});
+    f.setFaults(lateReply(300));
+    f.window.Text2->setText("1.5");
     // A click that reaches the window while the first exchange waits for its reply.
-    QTimer::singleShot(100, &window, [&window] { window.Command4->click(); });
-    window.Command4->click();
+    QTimer::singleShot(100, &f.window, [&f] { f.window.Command4->click(); });
+    f.window.Command4->click();
     QCOMPARE(f.sim.frames(), QStringList{":0171+1.50000FF\r\n"});
     QCOMPARE(f.prompter.messages(), QStringList{"Set OK!"});
 }

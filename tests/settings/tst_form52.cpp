@@ -56,26 +56,24 @@ void TestForm52::controls()
     QFETCH(int, type);
     QFETCH(bool, yRow);
     QFETCH(bool, zRow);
-    WindowFixture f({1}, type);
-    Form52 window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Reference Setting"));
-    QCOMPARE(window.Label5->text(),
+    DialogFixture<Form52> f({1}, type);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Reference Setting"));
+    QCOMPARE(f.window.Label5->text(),
              QStringLiteral("Input the reference into the blank. The reading of readout will be "
                             "the input reference value."));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Reference Feature"));
-    QCOMPARE(window.Combo1->count(), 2);
-    QCOMPARE(window.Combo1->currentIndex(), 0);
-    QCOMPARE(!window.Frame2->isHidden(), yRow);
-    QCOMPARE(!window.Frame1->isHidden(), zRow);
+    QCOMPARE(f.window.Label1->text(), QStringLiteral("Reference Feature"));
+    QCOMPARE(f.window.Combo1->count(), 2);
+    QCOMPARE(f.window.Combo1->currentIndex(), 0);
+    QCOMPARE(!f.window.Frame2->isHidden(), yRow);
+    QCOMPARE(!f.window.Frame1->isHidden(), zRow);
 }
 
 void TestForm52::setX()
 {
-    WindowFixture f({1});
+    DialogFixture<Form52> f({1});
     fixedReading(f, 1, ":012101+012.345+020.00000FF\r\n");
-    Form52 window(f.context);
-    window.Text2->setText("10.000");
-    window.Command4->click();
+    f.window.Text2->setText("10.000");
+    f.window.Command4->click();
     QCOMPARE(f.sim.frames(), framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
     QCOMPARE(f.prompter.messages(),
              QStringList{"Set OK!The current value is +012.345, the Internal Offset Value is "
@@ -84,13 +82,12 @@ void TestForm52::setX()
 
 void TestForm52::queryX()
 {
-    WindowFixture f({1});
-    f.sim.bus().readout(1)->setOffset(sim::Axis::X, 1.5);
+    DialogFixture<Form52> f({1});
+    f.readout(1)->setOffset(sim::Axis::X, 1.5);
     fixedReading(f, 1, ":012101+011.500+020.00000FF\r\n");
-    Form52 window(f.context);
-    window.Text2->setText("10");
-    window.Command3->click();
-    QCOMPARE(window.Text2->text(), QStringLiteral("+1.50000"));
+    f.window.Text2->setText("10");
+    f.window.Command3->click();
+    QCOMPARE(f.window.Text2->text(), QStringLiteral("+1.50000"));
     QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The reference of X-Direction is +1.50000!",
                                   "The current value without reference is 10!"}}));
@@ -98,23 +95,21 @@ void TestForm52::queryX()
 
 void TestForm52::failedReadingWritesNothing()
 {
-    WindowFixture f({1});
-    f.sim.bus().readout(1)->setOffset(sim::Axis::Y, 4.0);
-    f.sim.bus().setFaultsForAll(silentReply(1, 1));
-    Form52 window(f.context);
-    window.Text3->setText("10");
-    window.Command6->click();
+    DialogFixture<Form52> f({1});
+    f.readout(1)->setOffset(sim::Axis::Y, 4.0);
+    f.setFaults(silentReply(1, 1));
+    f.window.Text3->setText("10");
+    f.window.Command6->click();
     QCOMPARE(f.sim.frames(), framesTo("01", {"73+0.00000FF", "2101FF"}));
     QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
-    QCOMPARE(f.sim.bus().readout(1)->offset(sim::Axis::Y), 0.0);
+    QCOMPARE(f.readout(1)->offset(sim::Axis::Y), 0.0);
 }
 
 void TestForm52::referenceInputError()
 {
-    WindowFixture f({1});
-    Form52 window(f.context);
-    window.Text2->setText("1e40");
-    window.Command4->click();
+    DialogFixture<Form52> f({1});
+    f.window.Text2->setText("1e40");
+    f.window.Command4->click();
     QVERIFY(f.sim.frames().isEmpty());
     QCOMPARE(f.prompter.messages(), QStringList{kReferenceInputErrorText});
 }

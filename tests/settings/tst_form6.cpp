@@ -23,22 +23,20 @@ private slots:
 
 void TestForm6::controls()
 {
-    WindowFixture f;
-    Form6 window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Y-Direction Stitching"));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Location"));
-    QCOMPARE(window.Command1->text(), QStringLiteral("Query"));
-    QCOMPARE(window.Command2->text(), QStringLiteral("Set"));
-    QVERIFY(window.Text1->text().isEmpty());
+    DialogFixture<Form6> f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Y-Direction Stitching"));
+    QCOMPARE(f.window.Label1->text(), QStringLiteral("Location"));
+    QCOMPARE(f.window.Command1->text(), QStringLiteral("Query"));
+    QCOMPARE(f.window.Command2->text(), QStringLiteral("Set"));
+    QVERIFY(f.window.Text1->text().isEmpty());
 }
 
 void TestForm6::queryFillsBox()
 {
-    WindowFixture f;
-    f.sim.bus().readout(1)->setStitching("0731");
-    Form6 window(f.context);
-    window.Command1->click();
-    QCOMPARE(window.Text1->text(), QStringLiteral("0731"));
+    DialogFixture<Form6> f;
+    f.readout(1)->setStitching("0731");
+    f.window.Command1->click();
+    QCOMPARE(f.window.Text1->text(), QStringLiteral("0731"));
     QCOMPARE(f.prompter.messages(), QStringList{"Y-Direction stitching location is 0731"});
 }
 
@@ -64,11 +62,10 @@ void TestForm6::setButton()
     QFETCH(sim::Faults, faults);
     QFETCH(QStringList, frames);
     QFETCH(QString, message);
-    WindowFixture f;
-    f.sim.bus().setFaultsForAll(faults);
-    Form6 window(f.context);
-    window.Text1->setText(box);
-    window.Command2->click();
+    DialogFixture<Form6> f;
+    f.setFaults(faults);
+    f.window.Text1->setText(box);
+    f.window.Command2->click();
     QCOMPARE(f.sim.frames(), frames);
     QCOMPARE(f.prompter.messages(), QStringList{message});
 }

@@ -2,11 +2,7 @@
 // and the failures.
 #include "settings/inversion.h"
 
-#include "settings/readouttarget.h"
-
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -46,11 +42,10 @@ void TestInversion::set()
     QFETCH(InvertTarget, which);
     QFETCH(bool, on);
     QFETCH(QString, frame);
-    SimBus sim({1}, 3);
-    RecordingPrompter prompter;
-    QVERIFY(setInvert(ReadoutTarget(sim.link, "1", prompter), which, on));
-    QCOMPARE(sim.frames(), QStringList{frame});
-    QCOMPARE(prompter.messages(), QStringList{"Set OK!"});
+    BusFixture f({1}, 3);
+    QVERIFY(setInvert(f.target(), which, on));
+    QCOMPARE(f.sim.frames(), QStringList{frame});
+    QCOMPARE(f.prompter.messages(), QStringList{"Set OK!"});
 }
 
 void TestInversion::setEcho_data()
@@ -69,11 +64,10 @@ void TestInversion::setEcho()
 {
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    setInvert(ReadoutTarget(sim.link, "1", prompter), InvertTarget::Y, true);
-    QCOMPARE(prompter.messages(), QStringList{message});
+    BusFixture f({1});
+    f.setFaults(faults);
+    setInvert(f.target(), InvertTarget::Y, true);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestInversion::query_data()
@@ -106,28 +100,24 @@ void TestInversion::query()
     QFETCH(bool, on);
     QFETCH(QString, frame);
     QFETCH(QString, message);
-    SimBus sim({1}, 3);
-    sim::Readout *readout = sim.bus().readout(1);
+    BusFixture f({1}, 3);
+    sim::Readout *readout = f.readout(1);
     if (which == InvertTarget::Swap)
         readout->setSwapped(on);
     else
         readout->setInverted(static_cast<sim::Axis>(static_cast<int>(which) - 1), on);
-    RecordingPrompter prompter;
-    QCOMPARE(queryInvert(ReadoutTarget(sim.link, "1", prompter), which),
-             on ? SwitchState::On : SwitchState::Off);
-    QCOMPARE(sim.frames(), QStringList{frame});
-    QCOMPARE(prompter.messages(), QStringList{message});
+    QCOMPARE(queryInvert(f.target(), which), on ? SwitchState::On : SwitchState::Off);
+    QCOMPARE(f.sim.frames(), QStringList{frame});
+    QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestInversion::queryUnknownState()
 {
-    SimBus sim({2});
-    sim.bus().setFaultsForAll(silentReply());
-    QTimer::singleShot(50, [&] { sim.bus().injectToHost(":027704ABFF\r\n"); });
-    RecordingPrompter prompter;
-    QCOMPARE(queryInvert(ReadoutTarget(sim.link, "2", prompter), InvertTarget::X),
-             SwitchState::Unknown);
-    QVERIFY(prompter.messages().isEmpty());
+    BusFixture f({2});
+    f.setFaults(silentReply());
+    QTimer::singleShot(50, [&] { f.sim.bus().injectToHost(":027704ABFF\r\n"); });
+    QCOMPARE(queryInvert(f.target("2"), InvertTarget::X), SwitchState::Unknown);
+    QVERIFY(f.prompter.messages().isEmpty());
 }
 
 void TestInversion::queryFailures_data()
@@ -141,12 +131,10 @@ void TestInversion::queryFailures_data()
 void TestInversion::queryFailures()
 {
     QFETCH(sim::Faults, faults);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    QCOMPARE(queryInvert(ReadoutTarget(sim.link, "1", prompter), InvertTarget::X),
-             SwitchState::NoReply);
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    BusFixture f({1});
+    f.setFaults(faults);
+    QCOMPARE(queryInvert(f.target(), InvertTarget::X), SwitchState::NoReply);
+    QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
 }
 
 QTEST_MAIN(TestInversion)

@@ -2,11 +2,7 @@
 // echo lengths, queries into the result box, and the failures.
 #include "settings/offsets.h"
 
-#include "settings/readouttarget.h"
-
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -51,13 +47,12 @@ void TestOffsets::switchQuery()
     QFETCH(bool, on);
     QFETCH(QString, message);
     // The readout at 2 stays silent for the frame; the reply arrives as from readout 1.
-    SimBus sim({2});
-    sim.bus().setFaultsForAll(silentReply());
-    RecordingPrompter prompter;
-    QTimer::singleShot(50, [&] { sim.bus().injectToHost(reply.toLatin1()); });
-    QCOMPARE(queryCorrectionSwitch(ReadoutTarget(sim.link, "2", prompter)), std::optional(on));
-    QCOMPARE(sim.frames(), QStringList{":0276FF\r\n"});
-    QCOMPARE(prompter.messages(), QStringList{message});
+    BusFixture f({2});
+    f.setFaults(silentReply());
+    QTimer::singleShot(50, [&] { f.sim.bus().injectToHost(reply.toLatin1()); });
+    QCOMPARE(queryCorrectionSwitch(f.target("2")), std::optional(on));
+    QCOMPARE(f.sim.frames(), QStringList{":0276FF\r\n"});
+    QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestOffsets::switchSet_data()
@@ -78,14 +73,13 @@ void TestOffsets::switchSet()
     QFETCH(bool, on);
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1});
-    sim.bus().readout(1)->setCorrection(!on);
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    setCorrectionSwitch(ReadoutTarget(sim.link, "1", prompter), on);
-    QCOMPARE(sim.frames(), QStringList{on ? ":017501FF\r\n" : ":017500FF\r\n"});
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QCOMPARE(sim.bus().readout(1)->correction(), on);
+    BusFixture f({1});
+    f.readout(1)->setCorrection(!on);
+    f.setFaults(faults);
+    setCorrectionSwitch(f.target(), on);
+    QCOMPARE(f.sim.frames(), QStringList{on ? ":017501FF\r\n" : ":017500FF\r\n"});
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QCOMPARE(f.readout(1)->correction(), on);
 }
 
 void TestOffsets::offsetSetFrames_data()
@@ -126,11 +120,10 @@ void TestOffsets::offsetSetFrames()
     QFETCH(Axis, axis);
     QFETCH(QString, box);
     QFETCH(QString, frame);
-    SimBus sim({1}, 3);
-    RecordingPrompter prompter;
-    QVERIFY(setOffset(ReadoutTarget(sim.link, "1", prompter), axis, box));
-    QCOMPARE(sim.frames(), QStringList{frame});
-    QCOMPARE(prompter.messages(), QStringList{"Set OK!"});
+    BusFixture f({1}, 3);
+    QVERIFY(setOffset(f.target(), axis, box));
+    QCOMPARE(f.sim.frames(), QStringList{frame});
+    QCOMPARE(f.prompter.messages(), QStringList{"Set OK!"});
 }
 
 void TestOffsets::offsetRefused_data()
@@ -164,11 +157,10 @@ void TestOffsets::offsetRefused()
     QFETCH(QString, address);
     QFETCH(QString, box);
     QFETCH(QString, message);
-    SimBus sim({1, 44});
-    RecordingPrompter prompter;
-    QVERIFY(!setOffset(ReadoutTarget(sim.link, address, prompter), Axis::X, box));
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QVERIFY(sim.frames().isEmpty());
+    BusFixture f({1, 44});
+    QVERIFY(!setOffset(f.target(address), Axis::X, box));
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 void TestOffsets::offsetEcho_data()
@@ -192,11 +184,10 @@ void TestOffsets::offsetEcho()
     QFETCH(Axis, axis);
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1}, 3);
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    setOffset(ReadoutTarget(sim.link, "1", prompter), axis, "1.5");
-    QCOMPARE(prompter.messages(), QStringList{message});
+    BusFixture f({1}, 3);
+    f.setFaults(faults);
+    setOffset(f.target(), axis, "1.5");
+    QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestOffsets::offsetQuery_data()
@@ -224,24 +215,21 @@ void TestOffsets::offsetQuery()
     QFETCH(QString, frame);
     QFETCH(QString, field);
     QFETCH(QString, line1);
-    SimBus sim({1}, 3);
-    sim.bus().readout(1)->setOffset(static_cast<sim::Axis>(axis), stored);
-    RecordingPrompter prompter;
-    QCOMPARE(queryOffset(ReadoutTarget(sim.link, "1", prompter), axis), std::optional(field));
-    QCOMPARE(sim.frames(), QStringList{frame});
-    QCOMPARE(prompter.results(), (QList<QStringList>{{line1, QString()}}));
-    QVERIFY(prompter.messages().isEmpty());
+    BusFixture f({1}, 3);
+    f.readout(1)->setOffset(static_cast<sim::Axis>(axis), stored);
+    QCOMPARE(queryOffset(f.target(), axis), std::optional(field));
+    QCOMPARE(f.sim.frames(), QStringList{frame});
+    QCOMPARE(f.prompter.results(), (QList<QStringList>{{line1, QString()}}));
+    QVERIFY(f.prompter.messages().isEmpty());
 }
 
 void TestOffsets::offsetQueryDropsWaitingInput()
 {
-    SimBus sim({1});
-    sim.bus().readout(1)->setOffset(sim::Axis::X, 1.5);
-    sim.bus().injectToHost(":0172+9.99999FF\r\n");
-    QTRY_VERIFY(sim.port.bytesWaiting() > 0);
-    RecordingPrompter prompter;
-    QCOMPARE(queryOffset(ReadoutTarget(sim.link, "1", prompter), Axis::X),
-             std::optional(QStringLiteral("+1.50000")));
+    BusFixture f({1});
+    f.readout(1)->setOffset(sim::Axis::X, 1.5);
+    f.sim.bus().injectToHost(":0172+9.99999FF\r\n");
+    QTRY_VERIFY(f.sim.port.bytesWaiting() > 0);
+    QCOMPARE(queryOffset(f.target(), Axis::X), std::optional(QStringLiteral("+1.50000")));
 }
 
 void TestOffsets::offsetQueryFailures_data()
@@ -258,12 +246,11 @@ void TestOffsets::offsetQueryFailures()
 {
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    QCOMPARE(queryOffset(ReadoutTarget(sim.link, "1", prompter), Axis::X), std::nullopt);
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QVERIFY(prompter.results().isEmpty());
+    BusFixture f({1});
+    f.setFaults(faults);
+    QCOMPARE(queryOffset(f.target(), Axis::X), std::nullopt);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.prompter.results().isEmpty());
 }
 
 QTEST_MAIN(TestOffsets)

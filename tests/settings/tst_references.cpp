@@ -2,11 +2,7 @@
 // frames and pauses, the queries with their differences, and a failed reading stopping all.
 #include "settings/references.h"
 
-#include "settings/readouttarget.h"
-
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -69,16 +65,15 @@ private slots:
 
 void TestReferences::setX()
 {
-    SimBus sim({1});
-    answerWith(sim, 1, "2101FF", ":012101+012.345+020.00000FF\r\n");
-    FrameTimes times(sim);
-    RecordingPrompter prompter;
-    QVERIFY(setReference(ReadoutTarget(sim.link, "1", prompter), Axis::X, "10.000"));
-    QCOMPARE(sim.frames(), framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
-    QCOMPARE(prompter.messages(),
+    BusFixture f({1});
+    answerWith(f.sim, 1, "2101FF", ":012101+012.345+020.00000FF\r\n");
+    FrameTimes times(f.sim);
+    QVERIFY(setReference(f.target(), Axis::X, "10.000"));
+    QCOMPARE(f.sim.frames(), framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
+    QCOMPARE(f.prompter.messages(),
              QStringList{"Set OK!The current value is +012.345, the Internal Offset Value is "
                          "-2.34500."});
-    QCOMPARE(sim.bus().readout(1)->offset(sim::Axis::X), -2.345);
+    QCOMPARE(f.readout(1)->offset(sim::Axis::X), -2.345);
     QVERIFY2(times.gap(0, 1) >= 2.0 && times.gap(0, 1) < 2.5,
              qPrintable(QString::number(times.gap(0, 1))));
 }
@@ -108,21 +103,20 @@ void TestReferences::setSequences()
     QFETCH(QStringList, bodies);
     QFETCH(double, settle);
     QFETCH(double, zPause);
-    SimBus sim({1}, type);
+    BusFixture f({1}, type);
     // Every reading reply reads 10 in both of its fields.
     const QByteArray reading =
         axis == Axis::Z ? ":012102+010.000+010.00000FF\r\n" : ":012101+010.000+010.00000FF\r\n";
-    answerWith(sim, 1, axis == Axis::Z ? "2102FF" : "2101FF", reading);
-    FrameTimes times(sim);
-    RecordingPrompter prompter;
-    QVERIFY(setReference(ReadoutTarget(sim.link, "1", prompter), axis, "15"));
-    QCOMPARE(sim.frames(), framesTo("01", bodies));
+    answerWith(f.sim, 1, axis == Axis::Z ? "2102FF" : "2101FF", reading);
+    FrameTimes times(f.sim);
+    QVERIFY(setReference(f.target(), axis, "15"));
+    QCOMPARE(f.sim.frames(), framesTo("01", bodies));
     QVERIFY(times.gap(0, 1) >= settle && times.gap(0, 1) < settle + 0.5);
     const double beforeSet = times.gap(bodies.size() - 2, bodies.size() - 1);
     QVERIFY2(beforeSet >= zPause && beforeSet < zPause + 0.5,
              qPrintable(QString::number(beforeSet)));
-    QCOMPARE(prompter.messages().size(), 1);
-    QVERIFY(prompter.messages().first().startsWith(
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY(f.prompter.messages().first().startsWith(
         "Set OK!The current value is +010.000, the Internal Offset Value is +5.00000."));
 }
 
@@ -139,14 +133,13 @@ void TestReferences::zEchoOverTenCharacters()
 {
     QFETCH(int, position);
     QFETCH(QString, message);
-    SimBus sim({1}, 3);
+    BusFixture f({1}, 3);
     // Replies: the clear, the Z reading, the offset set (the third is hit).
-    sim.bus().setFaultsForAll(wrongEcho(position, 2));
-    RecordingPrompter prompter;
-    setReference(ReadoutTarget(sim.link, "1", prompter), Axis::Z, "15");
-    QCOMPARE(prompter.messages().size(), 1);
-    QVERIFY2(prompter.messages().first().startsWith(message),
-             qPrintable(prompter.messages().first()));
+    f.setFaults(wrongEcho(position, 2));
+    setReference(f.target(), Axis::Z, "15");
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY2(f.prompter.messages().first().startsWith(message),
+             qPrintable(f.prompter.messages().first()));
 }
 
 void TestReferences::setRefused_data()
@@ -173,11 +166,10 @@ void TestReferences::setRefused()
     QFETCH(QString, address);
     QFETCH(QString, box);
     QFETCH(QString, message);
-    SimBus sim({1, 44});
-    RecordingPrompter prompter;
-    QVERIFY(!setReference(ReadoutTarget(sim.link, address, prompter), Axis::X, box));
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QVERIFY(sim.frames().isEmpty());
+    BusFixture f({1, 44});
+    QVERIFY(!setReference(f.target(address), Axis::X, box));
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 void TestReferences::setStopsAtFailure_data()
@@ -213,16 +205,15 @@ void TestReferences::setStopsAtFailure()
     QFETCH(QByteArray, readingReply);
     QFETCH(QStringList, bodies);
     QFETCH(QString, message);
-    SimBus sim({1}, 3);
-    sim.bus().readout(1)->setOffset(static_cast<sim::Axis>(axis), 3.0);
+    BusFixture f({1}, 3);
+    f.readout(1)->setOffset(static_cast<sim::Axis>(axis), 3.0);
     if (!readingReply.isEmpty())
-        answerWith(sim, 1, "2101FF", readingReply);
+        answerWith(f.sim, 1, "2101FF", readingReply);
     else
-        sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    QVERIFY(!setReference(ReadoutTarget(sim.link, "1", prompter), axis, "999"));
-    QCOMPARE(prompter.messages(), QStringList{message});
-    const QStringList frames = sim.frames();
+        f.setFaults(faults);
+    QVERIFY(!setReference(f.target(), axis, "999"));
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    const QStringList frames = f.sim.frames();
     QCOMPARE(frames.size(), bodies.size());
     for (int i = 0; i < bodies.size(); ++i)
         QVERIFY2(frames.at(i).startsWith(frameTo("01", bodies.at(i)).left(3 + bodies.at(i).size())),
@@ -231,27 +222,24 @@ void TestReferences::setStopsAtFailure()
 
 void TestReferences::queryX()
 {
-    SimBus sim({1});
-    sim.bus().readout(1)->setOffset(sim::Axis::X, 1.5);
-    answerWith(sim, 1, "2101FF", ":012101+011.500+020.00000FF\r\n");
-    RecordingPrompter prompter;
-    QCOMPARE(queryReference(ReadoutTarget(sim.link, "1", prompter), Axis::X),
-             std::optional(QStringLiteral("+1.50000")));
-    QCOMPARE(sim.frames(), framesTo("01", {"72FF", "2101FF"}));
-    QCOMPARE(prompter.results(),
+    BusFixture f({1});
+    f.readout(1)->setOffset(sim::Axis::X, 1.5);
+    answerWith(f.sim, 1, "2101FF", ":012101+011.500+020.00000FF\r\n");
+    QCOMPARE(queryReference(f.target(), Axis::X), std::optional(QStringLiteral("+1.50000")));
+    QCOMPARE(f.sim.frames(), framesTo("01", {"72FF", "2101FF"}));
+    QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The reference of X-Direction is +1.50000!",
                                   "The current value without reference is 10!"}}));
 }
 
 void TestReferences::queryZ()
 {
-    SimBus sim({1}, 3);
-    sim.bus().readout(1)->setOffset(sim::Axis::Z, -0.25);
-    answerWith(sim, 1, "2102FF", ":012102+015.125+018.00000FF\r\n");
-    RecordingPrompter prompter;
-    QVERIFY(queryReference(ReadoutTarget(sim.link, "1", prompter), Axis::Z));
-    QCOMPARE(sim.frames(), framesTo("01", {"7806FF", "2102FF"}));
-    QCOMPARE(prompter.results(),
+    BusFixture f({1}, 3);
+    f.readout(1)->setOffset(sim::Axis::Z, -0.25);
+    answerWith(f.sim, 1, "2102FF", ":012102+015.125+018.00000FF\r\n");
+    QVERIFY(queryReference(f.target(), Axis::Z));
+    QCOMPARE(f.sim.frames(), framesTo("01", {"7806FF", "2102FF"}));
+    QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The offset of Z-Direction is -0.25000!",
                                   "The real value without corrention is 15.375!"}}));
 }
@@ -272,24 +260,21 @@ void TestReferences::queryWithFailedReading()
     QFETCH(int, type);
     QFETCH(Axis, axis);
     QFETCH(sim::Faults, faults);
-    SimBus sim({1}, type);
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    QCOMPARE(queryReference(ReadoutTarget(sim.link, "1", prompter), axis), std::nullopt);
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
-    QVERIFY(prompter.results().isEmpty());
+    BusFixture f({1}, type);
+    f.setFaults(faults);
+    QCOMPARE(queryReference(f.target(), axis), std::nullopt);
+    QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
+    QVERIFY(f.prompter.results().isEmpty());
 }
 
 void TestReferences::queryYKeepsWaitingInput()
 {
     // The Y query goes out over waiting input: the reply is read behind it, shifted.
-    SimBus sim({1});
-    sim.bus().readout(1)->setOffset(sim::Axis::Y, 1.5);
-    sim.bus().injectToHost("**");
-    QTRY_COMPARE(sim.port.bytesWaiting(), qint64(2));
-    RecordingPrompter prompter;
-    QCOMPARE(queryReference(ReadoutTarget(sim.link, "1", prompter), Axis::Y),
-             std::optional(QStringLiteral("74+1.500")));
+    BusFixture f({1});
+    f.readout(1)->setOffset(sim::Axis::Y, 1.5);
+    f.sim.bus().injectToHost("**");
+    QTRY_COMPARE(f.sim.port.bytesWaiting(), qint64(2));
+    QCOMPARE(queryReference(f.target(), Axis::Y), std::optional(QStringLiteral("74+1.500")));
 }
 
 void TestReferences::differenceText_data()

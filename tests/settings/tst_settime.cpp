@@ -21,13 +21,12 @@ private slots:
 
 void TestSetTime::controls()
 {
-    WindowFixture f({1}, 1, "18");
-    SetTime window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Set Clock"));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Pendulum Addr:"));
-    QCOMPARE(window.Command1->text(), QStringLiteral("Set"));
-    QCOMPARE(window.Command2->text(), QStringLiteral("Exit"));
-    QCOMPARE(window.Text1->text(), QStringLiteral("18"));
+    DialogFixture<SetTime> f({1}, 1, "18");
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Set Clock"));
+    QCOMPARE(f.window.Label1->text(), QStringLiteral("Pendulum Addr:"));
+    QCOMPARE(f.window.Command1->text(), QStringLiteral("Set"));
+    QCOMPARE(f.window.Command2->text(), QStringLiteral("Exit"));
+    QCOMPARE(f.window.Text1->text(), QStringLiteral("18"));
 }
 
 void TestSetTime::setButton_data()
@@ -47,12 +46,11 @@ void TestSetTime::setButton()
     QFETCH(bool, yes);
     QFETCH(int, frames);
     QFETCH(QStringList, messages);
-    WindowFixture f({1});
+    DialogFixture<SetTime> f({1});
     f.prompter = RecordingPrompter({yes});
-    f.sim.bus().readout(1)->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-    SetTime window(f.context);
-    window.Text1->setText(address);
-    window.Command1->click();
+    f.readout(1)->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    f.window.Text1->setText(address);
+    f.window.Command1->click();
     QCOMPARE(f.sim.frames().size(), frames);
     QCOMPARE(f.prompter.messages(), messages);
     if (frames > 0) {
@@ -63,7 +61,7 @@ void TestSetTime::setButton()
         const QString sent = f.sim.frames().at(1);
         QCOMPARE(sent.left(5), QStringLiteral(":0103"));
         QCOMPARE(sent.size(), 21);
-        QVERIFY(qAbs(f.sim.bus().readout(1)->clock().secsTo(QDateTime::currentDateTime())) <= 2);
+        QVERIFY(qAbs(f.readout(1)->clock().secsTo(QDateTime::currentDateTime())) <= 2);
     }
 }
 

@@ -28,35 +28,33 @@ private slots:
 
 void TestSetWire::controls()
 {
-    WindowFixture f({1}, 1, "200");
-    SetWire window(f.context);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Set Wire and Calibration Parameter"));
-    QCOMPARE(window.Label3->text(), QStringLiteral("Pendulum Addr"));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Diameter(mm)"));
-    QCOMPARE(window.Label2->text(), QStringLiteral("Permitted Error (mm)"));
-    QCOMPARE(window.Label4->text(), QStringLiteral("Self Calibration"));
-    QCOMPARE(window.Command3->text(), QStringLiteral("Query"));
-    QCOMPARE(window.Command1->text(), QStringLiteral("Set"));
-    QCOMPARE(window.Command2->text(), QStringLiteral("Exit"));
-    QCOMPARE(window.SensorNo->text(), QStringLiteral("200"));
-    QVERIFY(window.Dia->text().isEmpty() && window.Dia_error->text().isEmpty());
-    QCOMPARE(window.Combo1->count(), 2);
-    QCOMPARE(window.Combo1->itemText(0), QStringLiteral("No"));
-    QCOMPARE(window.Combo1->itemText(1), QStringLiteral("Yes"));
-    QCOMPARE(window.Combo1->currentIndex(), 1);
+    DialogFixture<SetWire> f({1}, 1, "200");
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Set Wire and Calibration Parameter"));
+    QCOMPARE(f.window.Label3->text(), QStringLiteral("Pendulum Addr"));
+    QCOMPARE(f.window.Label1->text(), QStringLiteral("Diameter(mm)"));
+    QCOMPARE(f.window.Label2->text(), QStringLiteral("Permitted Error (mm)"));
+    QCOMPARE(f.window.Label4->text(), QStringLiteral("Self Calibration"));
+    QCOMPARE(f.window.Command3->text(), QStringLiteral("Query"));
+    QCOMPARE(f.window.Command1->text(), QStringLiteral("Set"));
+    QCOMPARE(f.window.Command2->text(), QStringLiteral("Exit"));
+    QCOMPARE(f.window.SensorNo->text(), QStringLiteral("200"));
+    QVERIFY(f.window.Dia->text().isEmpty() && f.window.Dia_error->text().isEmpty());
+    QCOMPARE(f.window.Combo1->count(), 2);
+    QCOMPARE(f.window.Combo1->itemText(0), QStringLiteral("No"));
+    QCOMPARE(f.window.Combo1->itemText(1), QStringLiteral("Yes"));
+    QCOMPARE(f.window.Combo1->currentIndex(), 1);
     // The field edition hides the self-calibration row.
-    QCOMPARE(window.Combo1->isHidden(), isUserEdition());
-    QCOMPARE(window.Label4->isHidden(), isUserEdition());
+    QCOMPARE(f.window.Combo1->isHidden(), isUserEdition());
+    QCOMPARE(f.window.Label4->isHidden(), isUserEdition());
 }
 
 void TestSetWire::reopeningRefillsTheList()
 {
-    WindowFixture f;
-    SetWire window(f.context);
-    window.Combo1->setCurrentIndex(0);
-    window.Form_Load();
-    QCOMPARE(window.Combo1->count(), 2);
-    QCOMPARE(window.Combo1->currentIndex(), 1);
+    DialogFixture<SetWire> f;
+    f.window.Combo1->setCurrentIndex(0);
+    f.window.Form_Load();
+    QCOMPARE(f.window.Combo1->count(), 2);
+    QCOMPARE(f.window.Combo1->currentIndex(), 1);
 }
 
 void TestSetWire::setButton_data()
@@ -95,43 +93,40 @@ void TestSetWire::setButton()
     QFETCH(QString, error);
     QFETCH(QStringList, frames);
     QFETCH(QString, message);
-    WindowFixture f({1, 18, 44});
-    SetWire window(f.context);
-    window.SensorNo->setText(address);
-    window.Dia->setText(diameter);
-    window.Dia_error->setText(error);
-    window.Command1->click();
+    DialogFixture<SetWire> f({1, 18, 44});
+    f.window.SensorNo->setText(address);
+    f.window.Dia->setText(diameter);
+    f.window.Dia_error->setText(error);
+    f.window.Command1->click();
     QCOMPARE(f.sim.frames(), frames);
     QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestSetWire::queryButton()
 {
-    WindowFixture f({1});
-    f.sim.bus().readout(1)->setWire(15, 3, true);
-    SetWire window(f.context);
-    window.Dia->setText("7");
-    window.Command3->click();
+    DialogFixture<SetWire> f({1});
+    f.readout(1)->setWire(15, 3, true);
+    f.window.Dia->setText("7");
+    f.window.Command3->click();
     QCOMPARE(f.sim.frames(), QStringList{":0168FF\r\n"});
     QCOMPARE(f.prompter.messages(),
              QStringList{wireQueryText(":01681503010000FF\r\n", isUserEdition())});
-    QCOMPARE(window.Dia->text(), QStringLiteral("7"));
+    QCOMPARE(f.window.Dia->text(), QStringLiteral("7"));
 }
 
 void TestSetWire::portLostWhileSetting()
 {
-    WindowFixture f({1});
-    f.sim.bus().setFaultsForAll(vanishing(4));
-    SetWire window(f.context);
-    window.Dia->setText("1.5");
-    window.Dia_error->setText("0.3");
-    window.Command1->click();
+    DialogFixture<SetWire> f({1});
+    f.setFaults(vanishing(4));
+    f.window.Dia->setText("1.5");
+    f.window.Dia_error->setText("0.3");
+    f.window.Command1->click();
     // The operation's own message first, then the lost port.
     QCOMPARE(f.prompter.messages().size(), 2);
     QCOMPARE(f.prompter.messages().at(0), QStringLiteral("Comm Error"));
     QVERIFY(f.prompter.messages().at(1).startsWith("The Commport is error,please change!"));
     // The window stays usable: the next press reports the closed port.
-    window.Command3->click();
+    f.window.Command3->click();
     QCOMPARE(f.prompter.messages().last(), QStringLiteral("CommPort not Opened"));
 }
 

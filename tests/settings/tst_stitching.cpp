@@ -2,11 +2,7 @@
 // echo and the query.
 #include "settings/stitching.h"
 
-#include "settings/readouttarget.h"
-
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -75,44 +71,39 @@ void TestStitching::set()
     QFETCH(QString, box);
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    setStitching(ReadoutTarget(sim.link, "1", prompter), box);
-    QCOMPARE(sim.frames(), QStringList{":017821" + box.trimmed() + "FF\r\n"});
-    QCOMPARE(prompter.messages(), QStringList{message});
+    BusFixture f({1});
+    f.setFaults(faults);
+    setStitching(f.target(), box);
+    QCOMPARE(f.sim.frames(), QStringList{":017821" + box.trimmed() + "FF\r\n"});
+    QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestStitching::refusedSendsNothing()
 {
-    SimBus sim({1});
-    RecordingPrompter prompter;
-    QVERIFY(!setStitching(ReadoutTarget(sim.link, "1", prompter), "250"));
-    QVERIFY(!setStitching(ReadoutTarget(sim.link, "1", prompter), "12:4"));
-    QVERIFY(!setStitching(ReadoutTarget(sim.link, "250", prompter), "0250"));
-    QCOMPARE(prompter.messages(),
+    BusFixture f({1});
+    QVERIFY(!setStitching(f.target(), "250"));
+    QVERIFY(!setStitching(f.target(), "12:4"));
+    QVERIFY(!setStitching(f.target("250"), "0250"));
+    QCOMPARE(f.prompter.messages(),
              (QStringList{kLocationInputErrorText, kLocationInputErrorText, "Address Error"}));
-    QVERIFY(sim.frames().isEmpty());
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 void TestStitching::query()
 {
-    SimBus sim({1});
-    sim.bus().readout(1)->setStitching("0250");
-    RecordingPrompter prompter;
-    QCOMPARE(queryStitching(ReadoutTarget(sim.link, "1", prompter)),
-             std::optional(QStringLiteral("0250")));
-    QCOMPARE(sim.frames(), QStringList{":017822FF\r\n"});
-    QCOMPARE(prompter.messages(), QStringList{"Y-Direction stitching location is 0250"});
+    BusFixture f({1});
+    f.readout(1)->setStitching("0250");
+    QCOMPARE(queryStitching(f.target()), std::optional(QStringLiteral("0250")));
+    QCOMPARE(f.sim.frames(), QStringList{":017822FF\r\n"});
+    QCOMPARE(f.prompter.messages(), QStringList{"Y-Direction stitching location is 0250"});
 }
 
 void TestStitching::queryFailure()
 {
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(shortReply(1));
-    RecordingPrompter prompter;
-    QCOMPARE(queryStitching(ReadoutTarget(sim.link, "1", prompter)), std::nullopt);
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    BusFixture f({1});
+    f.setFaults(shortReply(1));
+    QCOMPARE(queryStitching(f.target()), std::nullopt);
+    QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
 }
 
 QTEST_MAIN(TestStitching)

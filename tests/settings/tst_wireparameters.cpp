@@ -3,11 +3,7 @@
 #include "settings/wireparameters.h"
 
 #include "link/link.h"
-#include "settings/readouttarget.h"
-
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 
@@ -56,13 +52,11 @@ void TestWireParameters::setFrames()
     QFETCH(QString, error);
     QFETCH(bool, selfCalibration);
     QFETCH(QString, frame);
-    SimBus sim({1});
-    RecordingPrompter prompter;
-    QVERIFY(setWireParameters(ReadoutTarget(sim.link, "1", prompter), diameter, error,
-                              selfCalibration));
-    QCOMPARE(sim.frames(), QStringList{frame});
-    QCOMPARE(prompter.messages(), QStringList{kWireSetOkText});
-    QCOMPARE(sim.bus().readout(1)->selfCalibration(), selfCalibration);
+    BusFixture f({1});
+    QVERIFY(setWireParameters(f.target(), diameter, error, selfCalibration));
+    QCOMPARE(f.sim.frames(), QStringList{frame});
+    QCOMPARE(f.prompter.messages(), QStringList{kWireSetOkText});
+    QCOMPARE(f.readout(1)->selfCalibration(), selfCalibration);
 }
 
 void TestWireParameters::setRefusesInput_data()
@@ -142,11 +136,10 @@ void TestWireParameters::setRefusesInput()
     QFETCH(QString, diameter);
     QFETCH(QString, error);
     QFETCH(QString, message);
-    SimBus sim({1, 44});
-    RecordingPrompter prompter;
-    QVERIFY(!setWireParameters(ReadoutTarget(sim.link, address, prompter), diameter, error, true));
-    QCOMPARE(prompter.messages(), QStringList{message});
-    QVERIFY(sim.frames().isEmpty());
+    BusFixture f({1, 44});
+    QVERIFY(!setWireParameters(f.target(address), diameter, error, true));
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 void TestWireParameters::setFailures_data()
@@ -165,11 +158,10 @@ void TestWireParameters::setFailures()
 {
     QFETCH(sim::Faults, faults);
     QFETCH(QString, message);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    setWireParameters(ReadoutTarget(sim.link, "1", prompter), "1.5", "0.3", true);
-    QCOMPARE(prompter.messages(), QStringList{message});
+    BusFixture f({1});
+    f.setFaults(faults);
+    setWireParameters(f.target(), "1.5", "0.3", true);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
 void TestWireParameters::queryText_data()
@@ -200,12 +192,11 @@ void TestWireParameters::queryText()
 
 void TestWireParameters::queryOnBus()
 {
-    SimBus sim({200});
-    sim.bus().readout(200)->setWire(25, 4, false);
-    RecordingPrompter prompter;
-    QVERIFY(queryWireParameters(ReadoutTarget(sim.link, "200", prompter)));
-    QCOMPARE(sim.frames(), QStringList{":C868FF\r\n"});
-    QCOMPARE(prompter.messages(), QStringList{wireQueryText(":C868250400", isUserEdition())});
+    BusFixture f({200});
+    f.readout(200)->setWire(25, 4, false);
+    QVERIFY(queryWireParameters(f.target("200")));
+    QCOMPARE(f.sim.frames(), QStringList{":C868FF\r\n"});
+    QCOMPARE(f.prompter.messages(), QStringList{wireQueryText(":C868250400", isUserEdition())});
 }
 
 void TestWireParameters::queryFailures_data()
@@ -219,11 +210,10 @@ void TestWireParameters::queryFailures_data()
 void TestWireParameters::queryFailures()
 {
     QFETCH(sim::Faults, faults);
-    SimBus sim({1});
-    sim.bus().setFaultsForAll(faults);
-    RecordingPrompter prompter;
-    QVERIFY(!queryWireParameters(ReadoutTarget(sim.link, "1", prompter)));
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
+    BusFixture f({1});
+    f.setFaults(faults);
+    QVERIFY(!queryWireParameters(f.target()));
+    QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
 }
 
 QTEST_MAIN(TestWireParameters)

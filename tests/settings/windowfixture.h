@@ -1,29 +1,39 @@
 #pragma once
 
-// A settings window's surroundings for the offscreen tests: the simulated bus, a recording
-// prompter, the operation tracker that reports a lost port, and the main window's address box.
+// A settings window's surroundings for the offscreen tests: the bus and prompter of an
+// operation's test, and what the main window hands a window when it opens it (the operation
+// tracker that reports a lost port, the address box); `DialogFixture` opens the window on them.
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
-#include "recordingprompter.h"
-#include "settingstest.h"
-#include "simbus.h"
+#include "settingsfixture.h"
 
 #include <QObject>
 
-struct WindowFixture
+struct WindowFixture : BusFixture
 {
     explicit WindowFixture(const QList<int> &addresses = {1}, int type = 1,
                            const QString &mainAddress = QStringLiteral("1"))
-        : sim(addresses, type), testNo(mainAddress)
+        : BusFixture(addresses, type), testNo(mainAddress)
     {
         QObject::connect(&sim.port, &velmora::Port::broken, &sim.port,
                          [this](const QString &reason) { operations.portLost(reason); });
     }
 
-    SimBus sim;
-    RecordingPrompter prompter;
     velmora::OperationTracker operations{&prompter};
+    // The main window's address box.
     QString testNo;
     velmora::WindowContext context{sim.link, prompter, operations, [this] { return testNo; }};
+};
+
+// Opening a window sends nothing, so a test may set up the readouts and their faults after.
+template <typename Window> struct DialogFixture : WindowFixture
+{
+    explicit DialogFixture(const QList<int> &addresses = {1}, int type = 1,
+                           const QString &mainAddress = QStringLiteral("1"))
+        : WindowFixture(addresses, type, mainAddress)
+    {
+    }
+
+    Window window{context};
 };
