@@ -10,11 +10,10 @@
 #include "cputime.h"
 #include "link/link.h"
 #include "link/prompter.h"
-#include "link/serialdeviceport.h"
+#include "simport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -43,22 +42,13 @@ double floorMs(int sent, int received)
 int downloadFromSim(int records, const QString &simPath, const QString &file)
 {
     // Counters 0 to `records` in a ring one slot larger: that many records, no wrap.
-    QProcess sim;
-    sim.start(simPath, {QStringLiteral("--addresses"), QStringLiteral("5"),
-                        QStringLiteral("--type"), QStringLiteral("3"), QStringLiteral("--ring"),
-                        QStringLiteral("%1,0,%2").arg(records + 1).arg(records)});
-    if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "velmora-sim did not start: %s\n", qPrintable(simPath));
+    SimOnPty sim;
+    if (!sim.start(simPath,
+                   {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
+                    QStringLiteral("3"), QStringLiteral("--ring"),
+                    QStringLiteral("%1,0,%2").arg(records + 1).arg(records)}))
         return 1;
-    }
-    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-    velmora::SerialDevicePort port(device);
-    QString reason;
-    if (!port.open(&reason)) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device), qPrintable(reason));
-        return 1;
-    }
-    velmora::Link link(&port);
+    velmora::Link link(sim.port());
     link.InstrumentType = 3;
     PrintingPrompter prompter;
     velmora::DownloadHooks hooks;
@@ -74,9 +64,6 @@ int downloadFromSim(int records, const QString &simPath, const QString &file)
                 "(goal < 2 %%)\n",
                 result.total, result.received, wallMs / 1000.0, floor / 1000.0,
                 100.0 * (wallMs - floor) / floor, share.cpuSeconds(), share.percentOfOneCore());
-    port.close();
-    sim.terminate();
-    sim.waitForFinished(3000);
     return result.outcome == velmora::DownloadOutcome::Done ? 0 : 1;
 }
 
@@ -110,8 +97,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int records = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000;
-    const QString simPath = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                     : QCoreApplication::applicationDirPath() + "/velmora-sim";
+    const QString simPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : SimOnPty::defaultPath();
     // The database's cost is the disk's: a folder on another disk can be named.
     QTemporaryDir dir(argc > 3 ? QString::fromLocal8Bit(argv[3]) + QStringLiteral("/bench-XXXXXX")
                                : QDir::tempPath() + QStringLiteral("/bench_download-XXXXXX"));

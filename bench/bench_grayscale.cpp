@@ -12,13 +12,12 @@
 #include "grayscale/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
-#include "link/serialdeviceport.h"
 #include "sim/simulatedport.h"
+#include "simport.h"
 #include "windowkit/operationscope.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,6 +55,21 @@ public:
     bool ask(const QString &, const QString &) override { return false; }
 };
 
+// The grayscale window on the X line of readout 5, type 2, over `port`, and what it needs.
+struct XChartOn
+{
+    explicit XChartOn(velmora::Port *port) : link(port)
+    {
+        link.InstrumentType = 2;
+        link.GrayDirection = QStringLiteral("X");
+    }
+    velmora::Link link;
+    QuietPrompter prompter;
+    velmora::OperationTracker tracker{&prompter};
+    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::GrayScaleChart window{context};
+};
+
 int screenshot(const QString &path)
 {
     sim::BusOptions options;
@@ -64,13 +78,8 @@ int screenshot(const QString &path)
     options.lineTiming = false;
     sim::SimulatedPort port(options);
     port.open(nullptr);
-    velmora::Link link(&port);
-    link.InstrumentType = 2;
-    link.GrayDirection = QStringLiteral("X");
-    QuietPrompter prompter;
-    velmora::OperationTracker tracker(&prompter);
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
-    velmora::GrayScaleChart window(context);
+    XChartOn chart(&port);
+    velmora::GrayScaleChart &window = chart.window;
     window.show();
     window.Form_Activate();
     QTimer::singleShot(500, &window, [&] {
@@ -84,28 +93,14 @@ int screenshot(const QString &path)
 int wire(const QString &simPath)
 {
     constexpr int kPixels = velmora::commands::kGrayCapacity;
-    QProcess sim;
-    sim.start(simPath,
-              {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
-               QStringLiteral("2"), QStringLiteral("--pixels"), QString::number(kPixels)});
-    if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "velmora-sim did not start: %s\n", qPrintable(simPath));
+    SimOnPty sim;
+    if (!sim.start(simPath,
+                   {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
+                    QStringLiteral("2"), QStringLiteral("--pixels"), QString::number(kPixels)}))
         return 1;
-    }
-    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-    velmora::SerialDevicePort port(device);
-    QString reason;
-    if (!port.open(&reason)) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device), qPrintable(reason));
-        return 1;
-    }
-    velmora::Link link(&port);
-    link.InstrumentType = 2;
-    link.GrayDirection = QStringLiteral("X");
-    QuietPrompter prompter;
-    velmora::OperationTracker tracker(&prompter);
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
-    velmora::GrayScaleChart window(context);
+    XChartOn chart(sim.port());
+    velmora::GrayScaleChart &window = chart.window;
+    const velmora::Link &link = chart.link;
 
     // Shown, the window reads its line at once, as it does for the technician.
     CpuShare share;
@@ -119,8 +114,6 @@ int wire(const QString &simPath)
                 "%.1f s: %+.2f %%; %.2f s processor: %.2f %% of one core (goal < 2 %%)\n",
                 kPixels, received, wallMs / 1000.0, floor / 1000.0,
                 100.0 * (wallMs - floor) / floor, share.cpuSeconds(), share.percentOfOneCore());
-    sim.kill();
-    sim.waitForFinished(2000);
     return received == 2 * kPixels + 13 ? 0 : 1;
 }
 
@@ -133,9 +126,7 @@ int main(int argc, char **argv)
     if (args.size() == 3 && args.at(1) == QLatin1String("--screenshot"))
         return screenshot(args.at(2));
     if (args.size() >= 2 && args.at(1) == QLatin1String("--wire"))
-        return wire(args.size() >= 3
-                        ? args.at(2)
-                        : QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-sim"));
+        return wire(args.size() >= 3 ? args.at(2) : SimOnPty::defaultPath());
 
     const velmora::commands::GrayReader &reader = *velmora::commands::grayReader("X");
     const QString line = fullLine(velmora::commands::kGrayCapacity);

@@ -6,7 +6,7 @@
 #include "cputime.h"
 #include "link/link.h"
 #include "link/readvalues.h"
-#include "link/serialdeviceport.h"
+#include "simport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,25 +16,13 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString simPath = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                     : QCoreApplication::applicationDirPath() + "/velmora-sim";
+    const QString simPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : SimOnPty::defaultPath();
     const int count = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 20;
 
-    QProcess sim;
-    sim.start(simPath, {QStringLiteral("--addresses"), QStringLiteral("5")});
-    if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "velmora-sim did not start: %s\n", qPrintable(simPath));
+    SimOnPty sim;
+    if (!sim.start(simPath, {QStringLiteral("--addresses"), QStringLiteral("5")}))
         return 1;
-    }
-    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-
-    velmora::SerialDevicePort port(device);
-    QString reason;
-    if (!port.open(&reason)) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device), qPrintable(reason));
-        return 1;
-    }
-    velmora::Link link(&port);
+    velmora::Link link(sim.port());
 
     int good = 0;
     CpuShare share;
@@ -50,8 +38,5 @@ int main(int argc, char **argv)
                 count, good, wall, floor, 100.0 * (wall - floor) / floor);
     std::printf("processor %.3f s: %.3f %% of one core (goal < 1 %%)\n", share.cpuSeconds(),
                 share.percentOfOneCore());
-    port.close();
-    sim.terminate();
-    sim.waitForFinished(3000);
     return good == count ? 0 : 1;
 }
