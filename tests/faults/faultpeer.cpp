@@ -1,7 +1,8 @@
 // faultpeer: a misbehaving device on a pseudo-terminal, for the fault suite. Like velmora-sim it
 // prints the device path as its first line; then it answers every line the PC sends the way it
-// was told to (a fixed text, late, binary noise, half of it and a hang-up), or streams without
-// pause from the start. It ends on SIGTERM, SIGKILL or after its hang-up.
+// was told to (a fixed text or a script of texts, late, binary noise, half of it and a hang-up),
+// or streams without pause, from the start or once its script is answered. It ends on SIGTERM,
+// SIGKILL or after its hang-up.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,17 +14,20 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 struct Options
 {
-    std::string reply;        // answer to every line
-    int noise = 0;            // answer with this many pseudo-random bytes instead
-    int delayMs = 0;          // before each answer
-    long hangUpAfter = -1;    // hang up once this many answer bytes went out
-    std::string stream;       // sent without pause from the start, for ever
-    bool noiseStream = false; // pseudo-random bytes without pause, for ever
+    // Line n is answered with reply n, every line after the last with the last reply.
+    std::vector<std::string> replies;
+    int noise = 0;         // answer with this many pseudo-random bytes instead
+    int delayMs = 0;       // before each answer
+    long hangUpAfter = -1; // hang up once this many answer bytes went out
+    // Sent without pause for ever: from the start, or once every reply has gone out.
+    std::string stream;
+    bool noiseStream = false; // pseudo-random bytes in its place
 };
 
 // "\r", "\n", "\\" and "\xHH" in an argument stand for those bytes.
@@ -52,7 +56,7 @@ std::string unescape(const char *text)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: faultpeer [--reply TEXT] [--noise N] [--delay MS] "
+    std::fprintf(stderr, "usage: faultpeer [--reply TEXT]... [--noise N] [--delay MS] "
                          "[--hang-up-after N] [--stream TEXT] [--noise-stream]\n");
     return 2;
 }
@@ -90,7 +94,7 @@ int main(int argc, char *argv[])
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--reply" && hasValue)
-            o.reply = unescape(argv[++i]);
+            o.replies.push_back(unescape(argv[++i]));
         else if (a == "--noise" && hasValue)
             o.noise = std::atoi(argv[++i]);
         else if (a == "--delay" && hasValue)
@@ -121,7 +125,7 @@ int main(int argc, char *argv[])
     std::printf("%s\n", name);
     std::fflush(stdout);
 
-    const bool streaming = !o.stream.empty() || o.noiseStream;
+    const bool streams = !o.stream.empty() || o.noiseStream;
     std::string pending;        // answer bytes not yet written
     long long answerDueMs = -1; // when the pending answer may start
     long sent = 0;
@@ -129,6 +133,8 @@ int main(int argc, char *argv[])
     std::string line;
     char buffer[4096];
     for (;;) {
+        // A script is answered line by line first; the stream follows its last reply.
+        const bool streaming = streams && lines >= long(o.replies.size());
         if (streaming && pending.size() < sizeof buffer) {
             if (o.noiseStream) {
                 for (int i = 0; i < 4096; ++i)
@@ -137,7 +143,8 @@ int main(int argc, char *argv[])
                 while (pending.size() < sizeof buffer)
                     pending += o.stream;
             }
-            answerDueMs = 0;
+            if (answerDueMs < 0)
+                answerDueMs = nowMs();
         }
         const bool due = !pending.empty() && answerDueMs >= 0 && nowMs() >= answerDueMs;
         pollfd p = {master, short(POLLIN | (due ? POLLOUT : 0)), 0};
@@ -150,14 +157,14 @@ int main(int argc, char *argv[])
             const ssize_t n = read(master, buffer, sizeof buffer);
             for (ssize_t i = 0; i < n; ++i) {
                 line += buffer[i];
-                if (buffer[i] != '\n' || streaming)
+                if (buffer[i] != '\n' || (streams && lines >= long(o.replies.size())))
                     continue;
                 line.clear();
                 if (o.noise > 0) {
                     for (int k = 0; k < o.noise; ++k)
                         pending += static_cast<char>(nextNoise());
-                } else {
-                    pending += o.reply;
+                } else if (!o.replies.empty()) {
+                    pending += o.replies[std::min(size_t(lines), o.replies.size() - 1)];
                 }
                 ++lines;
                 if (answerDueMs < 0)

@@ -1,14 +1,21 @@
 // The fault suite: velmora-cli end to end against a line that misbehaves, through velmora-sim's
 // fault switches and faultpeer (a scripted device on a pseudo-terminal), and against a peer that
 // is killed part-way. Every row checks what is printed, the exit status, the time taken, and the
-// processor time and peak memory of the velmora-cli process, measured from outside it.
+// processor time and peak memory of the velmora-cli process, measured from outside it; a row
+// whose command writes a file then checks what the file holds.
 #include "childrun.h"
+#include "faultrows.h"
+#include "link/link.h"
 #include "simprocess.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+using namespace faults;
 
 namespace {
 
@@ -19,13 +26,6 @@ constexpr long kMaxPeakKb = 100 * 1024;
 constexpr double kBaseCpuSeconds = 0.5;
 constexpr double kCpuShare = 0.1;
 
-const QString kSim = QStringLiteral("velmora-sim");
-const QString kPeer = QStringLiteral("faultpeer");
-
-// What the command line prints for the main window's port message after a lost port: the fixed
-// text, then the reason on a line of its own.
-const QString kLost = QStringLiteral("The Commport is error,please change!\\n"
-                                     "The port was disconnected or closed by the other side\\n");
 const QString kNoSensors = QStringLiteral("No Sensors\\(or MCU\\) Found\\n");
 // A reading line: the time of day (its seconds end in 0), two spaces, the value line.
 const QString kTime = QStringLiteral("\\S*\\d\\S*0(\\s?\\S*)?  ");
@@ -33,66 +33,6 @@ const QString kReading = kTime + QStringLiteral("  X: [ -~]{8}  Y: [ -~]{8}  \\n
 const QString kCommError = kTime + QStringLiteral(" CommError\\n");
 const QString kResetQuestions = QStringLiteral("Do you want to reset all settings [^\\n]*\\?\\n"
                                                "Are you sure\\?\\n");
-// A value reply of readout 5, 29 characters, for the scripted peer.
-const QString kValueReply = QStringLiteral(":052101+1.23400+2.34500FFFF\\r\\n");
-
-QString binPath(const QString &name)
-{
-    return qEnvironmentVariable("VELMORA_BIN_DIR") + QLatin1Char('/') + name;
-}
-
-// The suite's rows can be split across several ctest entries that run side by side:
-// VELMORA_FAULT_SHARD="i/n" keeps every n-th row starting at row i.
-class Shard
-{
-public:
-    Shard()
-    {
-        const QStringList parts = qEnvironmentVariable("VELMORA_FAULT_SHARD").split('/');
-        if (parts.size() == 2) {
-            m_index = parts.at(0).toInt();
-            m_count = qMax(1, parts.at(1).toInt());
-        }
-    }
-    bool take() { return m_next++ % m_count == m_index; }
-
-private:
-    int m_index = 0;
-    int m_count = 1;
-    int m_next = 0;
-};
-
-void addColumns()
-{
-    QTest::addColumn<QString>("peer");
-    QTest::addColumn<QStringList>("peerArguments");
-    QTest::addColumn<QStringList>("command");
-    QTest::addColumn<int>("killAtMs");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<double>("maxSeconds");
-}
-
-struct Row
-{
-    const char *name;
-    QString peer;
-    QStringList peerArguments;
-    int killAtMs;
-    QString out;
-    int exitCode;
-    double maxSeconds;
-};
-
-void addRows(const QStringList &command, const QList<Row> &rows)
-{
-    Shard shard;
-    for (const Row &row : rows) {
-        if (shard.take())
-            QTest::newRow(row.name) << row.peer << row.peerArguments << command << row.killAtMs
-                                    << row.out << row.exitCode << row.maxSeconds;
-    }
-}
 
 // Live readings take a reading when the time of day ends in 0: starting just before such a
 // second makes the reading come 0.4 s after the start, so time limits and kill moments hold.
@@ -122,15 +62,29 @@ private slots:
     void reset() { runRow(false); }
     void offset_data();
     void offset() { runRow(false); }
+    void download_data() { addDownloadRows(); }
+    void download();
+    void gray_data() { addGrayRows(); }
+    void gray();
+    void calibrationMeasure_data();
+    void calibrationMeasure() { runCalibrationRow(true); }
+    void calibrationDownload_data();
+    void calibrationDownload() { runCalibrationRow(false); }
 
 private:
-    void runRow(bool beforeAReading);
+    // Runs the row's command against its peer and checks it; `file` takes the place of
+    // kFileArgument in the command. The run is left in `result` for the checks of its file.
+    void runRow(bool beforeAReading, const QString &file = QString(), ChildRun *result = nullptr);
+    void runCalibrationRow(bool measures);
 };
 
 void TestFaults::initTestCase()
 {
     for (const QString &program : {QStringLiteral("velmora-cli"), kSim, kPeer})
         QVERIFY2(QFileInfo(binPath(program)).isExecutable(), qPrintable(binPath(program)));
+    // The files the commands write are looked into with the sqlite3 client.
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty(),
+             "the sqlite3 client is not installed");
 }
 
 void TestFaults::search_data()
@@ -316,11 +270,72 @@ void TestFaults::offset_data()
         });
 }
 
-void TestFaults::runRow(bool beforeAReading)
+void TestFaults::download()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("records.mdb"));
+    ChildRun run;
+    runRow(false, file, &run);
+    if (!QTest::currentTestFailed())
+        checkRecordFile(file, run);
+}
+
+void TestFaults::gray()
+{
+    QFETCH(bool, fileBefore);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pixels.mdb"));
+    if (fileBefore)
+        writeOlderFile(file);
+    ChildRun run;
+    if (!QTest::currentTestFailed())
+        runRow(false, file, &run);
+    if (!QTest::currentTestFailed())
+        checkGrayFile(file, fileBefore, run);
+}
+
+void TestFaults::calibrationMeasure_data()
+{
+    if (velmora::isUserEdition())
+        QSKIP("The calibration command exists only in editions other than USER");
+    addCalibrationMeasureRows();
+}
+
+void TestFaults::calibrationDownload_data()
+{
+    if (velmora::isUserEdition())
+        QSKIP("The calibration command exists only in editions other than USER");
+    addCalibrationDownloadRows();
+}
+
+void TestFaults::runCalibrationRow(bool measures)
+{
+    QTemporaryDir folder;
+    // The name tells the direction of a working table.
+    const QString file = folder.filePath(QStringLiteral("XDirection.mdb"));
+    writeCalibrationTable(file);
+    ChildRun run;
+    if (!QTest::currentTestFailed())
+        runRow(false, file, &run);
+    if (QTest::currentTestFailed())
+        return;
+    // A measuring row that passed prints its row, the measured value last; every other row
+    // leaves the table as it was.
+    const QString measured = measures && run.exitCode == 0
+                                 ? QString::fromUtf8(run.out).trimmed().section('\t', -1)
+                                 : QString();
+    checkMeasuredCell(file, measured);
+}
+
+void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *result)
 {
     QFETCH(QString, peer);
     QFETCH(QStringList, peerArguments);
     QFETCH(QStringList, command);
+    for (QString &argument : command) {
+        if (argument == kFileArgument)
+            argument = file;
+    }
     QFETCH(int, killAtMs);
     QFETCH(QString, out);
     QFETCH(int, exitCode);
@@ -365,6 +380,8 @@ void TestFaults::runRow(bool beforeAReading)
     QVERIFY2(run.seconds <= maxSeconds, qPrintable(report));
     QVERIFY2(run.cpuSeconds <= kBaseCpuSeconds + kCpuShare * run.seconds, qPrintable(report));
     QVERIFY2(run.peakKb <= kMaxPeakKb, qPrintable(report));
+    if (result)
+        *result = run;
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

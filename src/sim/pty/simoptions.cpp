@@ -37,6 +37,8 @@ const NumberFault kNumberFaults[] = {
     {"vanish-after", "Hang up after N characters of a reply.", &Faults::vanishAfter},
     {"fault-after", "Answer N replies normally before the faults.", &Faults::after},
     {"fault-count", "Hit only N replies with the faults.", &Faults::count},
+    {"calibration-change", "Take calibration value N (1 to 22) over 0.01 off, and echo it so.",
+     &Faults::calibrationValueChanged},
 };
 
 QCommandLineOption valueOption(const char *name, const char *help, const char *valueName,
