@@ -113,40 +113,39 @@ int GridRows::columnWidth(int chars) const
     return m_window->fontMetrics().averageCharWidth() * chars;
 }
 
+void GridRows::named(QWidget *control, const char *name, int widthChars, int extra) const
+{
+    control->setObjectName(QLatin1String(name));
+    if (widthChars > 0)
+        control->setFixedWidth(columnWidth(widthChars) + extra);
+}
+
 QLabel *GridRows::label(const char *name, const QString &caption, QWidget *parent) const
 {
     auto *control = new QLabel(caption, parent ? parent : m_parent);
-    control->setObjectName(QLatin1String(name));
-    if (m_widths.labelChars > 0)
-        control->setFixedWidth(columnWidth(m_widths.labelChars));
+    named(control, name, m_widths.labelChars);
     return control;
 }
 
 QLineEdit *GridRows::box(const char *name, QWidget *parent) const
 {
     auto *control = new QLineEdit(parent ? parent : m_parent);
-    control->setObjectName(QLatin1String(name));
-    if (m_widths.boxChars > 0)
-        control->setFixedWidth(columnWidth(m_widths.boxChars));
+    named(control, name, m_widths.boxChars);
     return control;
 }
 
 QComboBox *GridRows::list(const char *name, QWidget *parent) const
 {
     auto *control = new QComboBox(parent ? parent : m_parent);
-    control->setObjectName(QLatin1String(name));
-    if (m_widths.boxChars > 0)
-        control->setFixedWidth(columnWidth(m_widths.boxChars));
+    named(control, name, m_widths.boxChars);
     return control;
 }
 
 QPushButton *GridRows::button(const char *name, const QString &caption, QWidget *parent) const
 {
     auto *control = new QPushButton(caption, parent ? parent : m_parent);
-    control->setObjectName(QLatin1String(name));
     control->setAutoDefault(false);
-    if (m_widths.buttonChars > 0)
-        control->setFixedWidth(columnWidth(m_widths.buttonChars) + kButtonBevel);
+    named(control, name, m_widths.buttonChars, kButtonBevel);
     return control;
 }
 

@@ -61,6 +61,8 @@ public:
 private:
     GridRows(QWidget *window, QWidget *parent, QGridLayout *grid, ColumnWidths widths);
     int columnWidth(int chars) const;
+    // Names a control made for a row and fixes its width to its column's, when one is set.
+    void named(QWidget *control, const char *name, int widthChars, int extra = 0) const;
 
     friend class GridRow;
     QWidget *m_window;
