@@ -10,17 +10,15 @@
 #include "link/printable.h"
 #include "link/readvalues.h"
 
+#include <algorithm>
+
 using namespace velmora;
 
 namespace {
 
 bool printableAscii(const QString &text)
 {
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), isPrintableAscii);
 }
 
 } // namespace
