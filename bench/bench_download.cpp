@@ -2,20 +2,29 @@
 // a pseudo-terminal at 9600-baud line time, its wall time against the floor that the pacing
 // and the line set (goal within 3 %) and its processor share (goal under 2 % of one core);
 // then the database's cost per committed record on its own, apart from the wire (goal under
-// 2 ms).
+// 2 ms). With --window the same download runs from the automatic-reading window, its
+// progress bar, label and time left repainted after every record, as the technician sees it.
 //
 //   bench_download [records] [path of velmora-sim | --database-only] [folder of the files]
+//   bench_download --window [records] [path of velmora-sim]
 #include "autoread/recorddownload.h"
 #include "autoread/recordfile.h"
+#include "autoread/setauto.h"
 #include "cputime.h"
+#include "link/database.h"
 #include "link/link.h"
 #include "link/prompter.h"
 #include "simport.h"
+#include "windowkit/filequestions.h"
+#include "windowkit/operationscope.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -39,14 +48,30 @@ double floorMs(int sent, int received)
     return 30.0 + sent * 5.0 + received * 1.04;
 }
 
+// Counters 0 to `records` in a ring one slot larger: that many type 3 records, no wrap.
+bool startSim(SimOnPty &sim, int records, const QString &simPath)
+{
+    return sim.start(simPath,
+                     {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
+                      QStringLiteral("3"), QStringLiteral("--ring"),
+                      QStringLiteral("%1,0,%2").arg(records + 1).arg(records)});
+}
+
+void report(const CpuShare &share, int total, int received)
+{
+    const double wallMs = share.wallSeconds() * 1000.0;
+    const double floor = floorMs(7, 21) + total * floorMs(13, 57);
+    std::printf("download of %d type 3 records: %d received, %.1f s wall against a floor of "
+                "%.1f s: %+.2f %% (goal within 3 %%); %.2f s processor: %.2f %% of one core "
+                "(goal < 2 %%)\n",
+                total, received, wallMs / 1000.0, floor / 1000.0, 100.0 * (wallMs - floor) / floor,
+                share.cpuSeconds(), share.percentOfOneCore());
+}
+
 int downloadFromSim(int records, const QString &simPath, const QString &file)
 {
-    // Counters 0 to `records` in a ring one slot larger: that many records, no wrap.
     SimOnPty sim;
-    if (!sim.start(simPath,
-                   {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
-                    QStringLiteral("3"), QStringLiteral("--ring"),
-                    QStringLiteral("%1,0,%2").arg(records + 1).arg(records)}))
+    if (!startSim(sim, records, simPath))
         return 1;
     velmora::Link link(sim.port());
     link.InstrumentType = 3;
@@ -57,14 +82,34 @@ int downloadFromSim(int records, const QString &simPath, const QString &file)
     CpuShare share;
     const velmora::DownloadResult result =
         velmora::downloadRecords(link, QStringLiteral("5"), prompter, hooks);
-    const double wallMs = share.wallSeconds() * 1000.0;
-    const double floor = floorMs(7, 21) + result.total * floorMs(13, 57);
-    std::printf("download of %d type 3 records: %d received, %.1f s wall against a floor of "
-                "%.1f s: %+.2f %% (goal within 3 %%); %.2f s processor: %.2f %% of one core "
-                "(goal < 2 %%)\n",
-                result.total, result.received, wallMs / 1000.0, floor / 1000.0,
-                100.0 * (wallMs - floor) / floor, share.cpuSeconds(), share.percentOfOneCore());
+    report(share, result.total, result.received);
     return result.outcome == velmora::DownloadOutcome::Done ? 0 : 1;
+}
+
+// The automatic-reading window's download button, the file name answered without the dialog.
+int downloadInWindow(int records, const QString &simPath, const QString &file)
+{
+    SimOnPty sim;
+    if (!startSim(sim, records, simPath))
+        return 1;
+    velmora::Link link(sim.port());
+    link.InstrumentType = 3;
+    PrintingPrompter prompter;
+    velmora::OperationTracker tracker(&prompter);
+    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::setFileNameAnswer([&file](const QString &) { return file; });
+    velmora::SetAuto window(context);
+    window.show();
+    QApplication::processEvents();
+
+    CpuShare share;
+    window.Command2->click();
+    velmora::Database written;
+    const int received =
+        written.open(file) ? int(written.openRecordset(QStringLiteral("data")).rows.size()) : 0;
+    report(share, records, received);
+    std::printf("window: %s\n", qPrintable(window.Label3->text()));
+    return received == records ? 0 : 1;
 }
 
 int databaseCost(int records, const QString &file)
@@ -95,14 +140,27 @@ int databaseCost(int records, const QString &file)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const int records = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000;
-    const QString simPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : SimOnPty::defaultPath();
+    // The download alone runs as velmora-cli runs it, without a widget application.
+    const bool inWindow = argc > 1 && QByteArray(argv[1]) == "--window";
+    // Without a display the window is drawn offscreen.
+    if (inWindow && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(inWindow ? new QApplication(argc, argv)
+                                                         : new QCoreApplication(argc, argv));
+    QStringList args = QCoreApplication::arguments();
+    if (inWindow)
+        args.removeAt(1);
+    const int records = args.size() > 1 ? args.at(1).toInt() : 1000;
+    const QString simPath = args.size() > 2 ? args.at(2) : SimOnPty::defaultPath();
     // The database's cost is the disk's: a folder on another disk can be named.
-    QTemporaryDir dir(argc > 3 ? QString::fromLocal8Bit(argv[3]) + QStringLiteral("/bench-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/bench_download-XXXXXX"));
+    QTemporaryDir dir(args.size() > 3 ? args.at(3) + QStringLiteral("/bench-XXXXXX")
+                                      : QDir::tempPath() + QStringLiteral("/bench_download-XXXXXX"));
     if (!dir.isValid() || records < 1)
         return 1;
+    if (inWindow)
+        return downloadInWindow(records, simPath, dir.filePath(QStringLiteral("window.mdb")));
     const int database = databaseCost(records, dir.filePath(QStringLiteral("cost.mdb")));
     if (simPath == QLatin1String("--database-only"))
         return database;

@@ -79,31 +79,27 @@ bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
 
 void Link::SendString(const QString &text)
 {
-    WaitForInput(kLeadInSeconds, 0);
-    if (text.isEmpty())
-        return;
-    // Each character is written on its own and followed by a 5 ms pause. One local loop with
-    // a precise timer does that with one wake-up per character; the timer starts afresh after
-    // each character, so a late wake-up never shortens the pause after the next one.
+    // The lead-in, then each character written on its own and followed by a 5 ms pause. One
+    // local loop with a precise timer does it all with one wake-up per character; the timer
+    // starts afresh after each character, so a late wake-up never shortens the pause after
+    // the next one.
     const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
     int next = 0;
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
     ticker.setTimerType(Qt::PreciseTimer);
-    const auto writeNext = [&] {
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (next >= text.size()) {
+            loop.quit();
+            return;
+        }
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
         ++next;
         ticker.start(pauseMs);
-    };
-    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        if (next < text.size())
-            writeNext();
-        else
-            loop.quit();
     });
-    writeNext();
+    ticker.start(toMilliseconds(kLeadInSeconds));
     execHoldingInput(loop);
 }
 
