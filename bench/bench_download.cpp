@@ -92,29 +92,40 @@ int downloadFromSim(int records, const QString &simPath, const QString &file)
     return result.outcome == velmora::DownloadOutcome::Done ? 0 : 1;
 }
 
-// The automatic-reading window's download button, the file name answered without the dialog.
+// The automatic-reading window on readout 5 (type 3) over `port`, and what it needs; the file
+// question is answered with `file`, without the dialog.
+struct AutoReadWindowOn
+{
+    AutoReadWindowOn(velmora::Port *port, const QString &file) : link(port)
+    {
+        link.InstrumentType = 3;
+        velmora::setFileNameAnswer([file](const QString &) { return file; });
+        window.show();
+    }
+    ~AutoReadWindowOn() { velmora::setFileNameAnswer({}); }
+    velmora::Link link;
+    PrintingPrompter prompter;
+    velmora::OperationTracker tracker{&prompter};
+    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::SetAuto window{context};
+};
+
+// The window's download button, from velmora-sim.
 int downloadInWindow(int records, const QString &simPath, const QString &file)
 {
     SimOnPty sim;
     if (!startSim(sim, records, simPath))
         return 1;
-    velmora::Link link(sim.port());
-    link.InstrumentType = 3;
-    PrintingPrompter prompter;
-    velmora::OperationTracker tracker(&prompter);
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
-    velmora::setFileNameAnswer([&file](const QString &) { return file; });
-    velmora::SetAuto window(context);
-    window.show();
+    AutoReadWindowOn on(sim.port(), file);
     QApplication::processEvents();
 
     CpuShare share;
-    window.Command2->click();
+    on.window.Command2->click();
     velmora::Database written;
     const int received =
         written.open(file) ? int(written.openRecordset(QStringLiteral("data")).rows.size()) : 0;
     report(share, records, received);
-    std::printf("window: %s\n", qPrintable(window.Label3->text()));
+    std::printf("window: %s\n", qPrintable(on.window.Label3->text()));
     return received == records ? 0 : 1;
 }
 
@@ -128,20 +139,13 @@ int screenshot(const QString &path, const QString &file)
     sim::SimulatedPort port(options);
     port.bus()->readout(5)->setRing(1000, 10, 40);
     port.open(nullptr);
-    velmora::Link link(&port);
-    link.InstrumentType = 3;
-    PrintingPrompter prompter;
-    velmora::OperationTracker tracker(&prompter);
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
-    velmora::setFileNameAnswer([&file](const QString &) { return file; });
-    velmora::SetAuto window(context);
-    window.show();
+    AutoReadWindowOn on(&port, file);
     bool saved = false;
-    QTimer::singleShot(1000, &window, [&] {
-        saved = window.grab().save(path);
-        window.Command4->click();
+    QTimer::singleShot(1000, &on.window, [&] {
+        saved = on.window.grab().save(path);
+        on.window.Command4->click();
     });
-    window.Command2->click();
+    on.window.Command2->click();
     std::printf("%s %s\n", saved ? "Wrote" : "Could not write", qPrintable(path));
     return saved ? 0 : 1;
 }

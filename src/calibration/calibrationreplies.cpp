@@ -4,6 +4,7 @@
 #include "calibration/calibrationtable.h"
 #include "link/numbers.h"
 #include "link/printable.h"
+#include "link/readvalues.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 
@@ -13,10 +14,6 @@ namespace velmora {
 
 namespace {
 
-// Positions of the two values in the value query's reply.
-constexpr int kFirstValueAt = 8;
-constexpr int kSecondValueAt = 16;
-constexpr int kValueWidth = 8;
 // Echoed values are judged at 0.01; the margin keeps a difference of exactly 0.01 between two
 // three-decimal texts a mismatch although its binary difference may fall just below.
 constexpr double kEchoTolerance = 0.01 - 1e-9;
@@ -32,11 +29,11 @@ QStringList calibrationReadingValues(const QString &reply, const QString &direct
         return {};
     QStringList values;
     if (direction == QLatin1String("Y"))
-        values << replyField(reply, kSecondValueAt, kValueWidth);
+        values << replyField(reply, kValueSecondAt, kValueFieldWidth);
     else
-        values << replyField(reply, kFirstValueAt, kValueWidth);
+        values << replyField(reply, kValueFirstAt, kValueFieldWidth);
     if (direction == QLatin1String("Z"))
-        values << replyField(reply, kSecondValueAt, kValueWidth);
+        values << replyField(reply, kValueSecondAt, kValueFieldWidth);
     for (QString &value : values) {
         QVariant stored;
         value = printableReplyText(value);

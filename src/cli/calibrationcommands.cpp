@@ -192,19 +192,14 @@ QList<Command> calibrationCommands()
         const std::optional<Request> request = parseRequest(arguments);
         if (!request)
             return std::nullopt;
-        return Run([request = *request](Context &context) { return runRequest(context, request); });
-    };
-    // Only measuring and the download talk to the readout; the table, the fit, load, save and
-    // the report work on the file alone.
-    command.needsPortFor = [](const QStringList &arguments) {
-        const std::optional<Request> request = parseRequest(arguments);
-        return request && (request->action == QLatin1String("measure") ||
-                           request->action == QLatin1String("download"));
-    };
-    // The report draws its page, text in the system's fonts.
-    command.drawsPicturesFor = [](const QStringList &arguments) {
-        const std::optional<Request> request = parseRequest(arguments);
-        return request && request->action == QLatin1String("report");
+        Run run([request = *request](Context &context) { return runRequest(context, request); });
+        // Only measuring and the download talk to the readout; the table, the fit, load, save
+        // and the report work on the file alone.
+        run.needsPort = request->action == QLatin1String("measure") ||
+                        request->action == QLatin1String("download");
+        // The report draws its page, text in the system's fonts.
+        run.drawsPictures = request->action == QLatin1String("report");
+        return run;
     };
     return {command};
 }

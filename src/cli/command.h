@@ -1,9 +1,9 @@
 #pragma once
 
-// The command table of velmora-cli: every command a name, its usage, whether it needs the port
-// and whether it draws pictures, and the parser of its arguments. The parser turns the
-// arguments once into the run of the command (the values it needs captured), or refuses them
-// as a usage error before the port is opened. Each group of commands is one source file and one
+// The command table of velmora-cli: every command a name, its usage, whether it needs the port,
+// and the parser of its arguments. The parser turns the arguments once into the run of the
+// command (the values it needs captured, and whether these arguments need the port or draw
+// pictures), or refuses them as a usage error before the port is opened. Each group of commands is one source file and one
 // line in commandtable.cpp.
 #include <QList>
 #include <QString>
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace velmora {
 class Link;
@@ -48,7 +50,23 @@ struct Context
     QString address;
 };
 
-using Run = std::function<Outcome(Context &)>;
+// The run of a command for its arguments: what it does, and what the arguments decide about
+// how velmora-cli prepares for it.
+struct Run
+{
+    template <typename Body, typename = std::enable_if_t<!std::is_same_v<std::decay_t<Body>, Run>>>
+    Run(Body body) : body(std::move(body))
+    {
+    }
+    Outcome operator()(Context &context) const { return body(context); }
+
+    std::function<Outcome(Context &)> body;
+    // Whether it talks to a readout; unset: as the command's needsPort says.
+    std::optional<bool> needsPort;
+    // Whether it draws a picture (a chart, a report page): velmora-cli then runs in an
+    // application object that can draw.
+    bool drawsPictures = false;
+};
 // The run of a command for its arguments, or nothing when they are malformed.
 using Parser = std::function<std::optional<Run>(const QStringList &arguments)>;
 
@@ -57,23 +75,9 @@ struct Command
     QString name;
     // Arguments after the name, as the usage line shows them ("[--count N]").
     QString usage;
+    // Whether it talks to a readout, unless its run says otherwise.
     bool needsPort = true;
     Parser parse;
-    // For a command whose actions differ: whether these arguments talk to a readout (in place
-    // of needsPort).
-    std::function<bool(const QStringList &arguments)> needsPortFor;
-    // Whether these arguments draw a picture (a chart, a report page): velmora-cli then runs
-    // in an application object that can draw. Unset: the command draws nothing.
-    std::function<bool(const QStringList &arguments)> drawsPicturesFor;
-
-    bool portNeeded(const QStringList &arguments) const
-    {
-        return needsPortFor ? needsPortFor(arguments) : needsPort;
-    }
-    bool drawsPictures(const QStringList &arguments) const
-    {
-        return drawsPicturesFor && drawsPicturesFor(arguments);
-    }
 };
 
 // A parser for a command that takes no arguments.

@@ -91,12 +91,10 @@ QList<Command> grayScaleCommands()
         const std::optional<GrayArguments> parsed = grayArguments(arguments);
         if (!parsed)
             return std::nullopt;
-        return Run([parsed = *parsed](Context &context) { return gray(context, parsed); });
-    };
-    // The chart is drawn by the window's own chart code, widgets off screen.
-    command.drawsPicturesFor = [](const QStringList &arguments) {
-        const std::optional<GrayArguments> parsed = grayArguments(arguments);
-        return parsed && !parsed->graphFile.isEmpty();
+        Run run([parsed = *parsed](Context &context) { return gray(context, parsed); });
+        // The chart is drawn by the window's own chart code, widgets off screen.
+        run.drawsPictures = !parsed->graphFile.isEmpty();
+        return run;
     };
     return {command};
 }

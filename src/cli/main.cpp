@@ -104,19 +104,6 @@ std::optional<Command> commandNamed(const QString &name)
     return std::nullopt;
 }
 
-// Whether the command line asks for a run that draws a picture. It is decided before the
-// application object exists, so from the arguments as the system passes them; a malformed
-// command line draws nothing, it ends as a usage error.
-bool drawsPictures(const QStringList &args)
-{
-    QString problem;
-    const std::optional<Options> options = parseOptions(args, &problem);
-    if (!options)
-        return false;
-    const std::optional<Command> command = commandNamed(options->command);
-    return command && command->drawsPictures(options->arguments);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,30 +114,31 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The command line is read whole before the application object exists: the run decides
+    // which one it needs. A malformed command line draws nothing, it ends as a usage error.
+    QString problem;
+    const std::optional<Options> options = parseOptions(arguments, &problem);
+    const std::optional<Command> command =
+        options ? commandNamed(options->command) : std::nullopt;
+    const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
     const std::unique_ptr<QCoreApplication> application =
-        makeApplication(drawsPictures(arguments), argv[0]);
+        makeApplication(run && run->drawsPictures, argv[0]);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
 
-    auto usageError = [&](const QString &problem) {
-        err << "velmora-cli: " << problem << '\n' << usageText() << '\n';
+    auto usageError = [&](const QString &text) {
+        err << "velmora-cli: " << text << '\n' << usageText() << '\n';
         err.flush();
         return kExitUsage;
     };
-
-    QString problem;
-    const std::optional<Options> options = parseOptions(arguments, &problem);
     if (!options)
         return usageError(problem);
-
-    const std::optional<Command> command = commandNamed(options->command);
     if (!command)
         return usageError(QStringLiteral("unknown command ") + options->command);
-    const std::optional<Run> run = command->parse(options->arguments);
     if (!run)
         return usageError(QStringLiteral("bad arguments for ") + options->command);
-    const bool needsPort = command->portNeeded(options->arguments);
+    const bool needsPort = run->needsPort.value_or(command->needsPort);
     if (needsPort && !options->hasPort)
         return usageError(options->command + QStringLiteral(" needs --port"));
 

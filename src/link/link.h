@@ -15,9 +15,6 @@ namespace velmora {
 // lets it through so Stop, the menus and the address box stay usable.
 enum class UserInput { Hold, Allow };
 
-// One character on the line at 9600 baud: ten bits with the start and the stop bit.
-inline constexpr double kCharacterSeconds = 10.0 / 9600;
-
 // How a line receive ended: the line feed came, a byte did not come in time (or the port
 // was lost), or the line could no longer pass and was cut off.
 enum class LineEnd { Complete, TimedOut, Stopped };

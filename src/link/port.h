@@ -12,6 +12,8 @@ namespace velmora {
 // The most received bytes a port holds for taking: well above the longest reply (a grayscale
 // line of 20000 pixels is 40015 characters).
 inline constexpr qint64 kInputBound = 64 * 1024;
+// One character on the line at 9600 baud: ten bits with the start and the stop bit.
+inline constexpr double kCharacterSeconds = 10.0 / 9600;
 
 class Port : public QObject
 {

@@ -45,11 +45,10 @@ QString zPart(const ValueReading &reading)
 
 bool parseValueReply(const QString &reply, QString *first, QString *second)
 {
-    // Reply layout of the value query: first value at characters 8 to 15, second at 16 to 23.
     if (reply.size() != kValueReplyLength)
         return false;
-    *first = reply.mid(7, 8);
-    *second = reply.mid(15, 8);
+    *first = reply.mid(kValueFirstAt - 1, kValueFieldWidth);
+    *second = reply.mid(kValueSecondAt - 1, kValueFieldWidth);
     return true;
 }
 

@@ -28,6 +28,10 @@ struct ValueReading
 inline const QString kReadXYBody = QStringLiteral("2101FF");
 inline const QString kReadZBody = QStringLiteral("2102FF");
 constexpr int kValueReplyLength = 29;
+// Reply layout of the value query: two 8-character fields, at characters 8 to 15 and 16 to 23.
+constexpr int kValueFirstAt = 8;
+constexpr int kValueSecondAt = 16;
+constexpr int kValueFieldWidth = 8;
 
 inline const QString kValueCommErrorLine = QStringLiteral(" CommError");
 inline const QString kValueFieldError = QStringLiteral("CommError");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/port.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -15,8 +17,9 @@ class Transmitter : public QObject
 {
     Q_OBJECT
 public:
-    // Line time of one character: 10 bits at 9600 baud.
-    static constexpr qint64 kCharacterUs = 1042;
+    // Line time of one character, in whole microseconds.
+    static constexpr qint64 kCharacterUs =
+        static_cast<qint64>(velmora::kCharacterSeconds * 1e6 + 0.5);
 
     explicit Transmitter(bool lineTiming, QObject *parent = nullptr);
 

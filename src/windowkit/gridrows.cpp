@@ -91,7 +91,7 @@ GridRow GridRows::bar(int columns)
 GridRows GridRows::frame(QFrame *&frame, const char *name, int columns)
 {
     frame = new QFrame(m_parent);
-    frame->setObjectName(QLatin1String(name));
+    named(frame, name, 0);
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(m_grid->horizontalSpacing());
@@ -102,7 +102,7 @@ GridRows GridRows::frame(QFrame *&frame, const char *name, int columns)
 GridRow GridRows::group(QGroupBox *&group, const char *name, const QString &caption, int columns)
 {
     group = new QGroupBox(caption, m_parent);
-    group->setObjectName(QLatin1String(name));
+    named(group, name, 0);
     auto *bar = new QHBoxLayout(group);
     m_grid->addWidget(group, m_nextRow++, 0, 1, columns);
     return GridRow(*this, group, bar);

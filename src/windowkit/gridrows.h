@@ -61,7 +61,8 @@ public:
 private:
     GridRows(QWidget *window, QWidget *parent, QGridLayout *grid, ColumnWidths widths);
     int columnWidth(int chars) const;
-    // Names a control made for a row and fixes its width to its column's, when one is set.
+    // Names a control made for a row and fixes its width to its column's (widthChars, plus
+    // `extra` pixels), when one is set.
     void named(QWidget *control, const char *name, int widthChars, int extra = 0) const;
 
     friend class GridRow;
@@ -85,7 +86,7 @@ public:
     GridRow &make(W *&control, const char *name, int columns = 1, Qt::Alignment alignment = {})
     {
         control = new W(m_parent);
-        control->setObjectName(QLatin1String(name));
+        m_rows.named(control, name, 0);
         return add(control, columns, alignment);
     }
 
