@@ -55,11 +55,11 @@ public:
         QTimer::singleShot(ms, Qt::PreciseTimer, this, [this, bytes] { arrive(bytes); });
     }
     // Bytes that arrive one by one from `ms` from now, as a readout sends them: one character
-    // every 1.04 ms at 9600 baud.
+    // per character time of the line.
     void streamAfter(int ms, const QByteArray &bytes)
     {
         for (qsizetype i = 0; i < bytes.size(); ++i)
-            arriveAfter(ms + int(i * 1042 / 1000), bytes.mid(i, 1));
+            arriveAfter(ms + int(i * velmora::kCharacterSeconds * 1000), bytes.mid(i, 1));
     }
     void arrive(const QByteArray &bytes)
     {
