@@ -1,5 +1,6 @@
 # Sourced by the set-up scripts: installs the Debian packages given that are not there yet,
-# with apt-get as root or through sudo, non-interactively.
+# with apt-get as root or through sudo, non-interactively. Everything it prints goes to standard
+# error, so a script whose standard output is its result (scripts/package.sh) stays clean.
 install_missing_packages() {
     local missing=() p
     for p in "$@"; do
@@ -16,6 +17,6 @@ install_missing_packages() {
         echo "Installing packages needs root: run this as root, or install sudo." >&2
         exit 1
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

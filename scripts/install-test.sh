@@ -19,7 +19,11 @@ fi
 
 deb="${1:-}"
 [ -n "$deb" ] || deb=$(scripts/package.sh)
-[ -f "$deb" ] || { echo "install-test: no package $deb" >&2; exit 1; }
+# package.sh prints the package's path alone on standard output; anything else is a fault.
+if [ "$(printf '%s\n' "$deb" | wc -l)" -ne 1 ] || [ ! -f "$deb" ]; then
+    echo "install-test: no package: scripts/package.sh gave '$deb'" >&2
+    exit 1
+fi
 
 # The mirror of this machine's own apt sources (deb822 or one-line format).
 mirror=$(grep -hs -m1 '^URIs:' /etc/apt/sources.list.d/debian.sources | awk '{print $2}' || true)

@@ -3,11 +3,12 @@
 # checks it: the files it must hold (dpkg-deb -c), the desktop entry, and lintian with no
 # errors. Installs the Debian packages it needs first, as scripts/setup.sh does. The build
 # folder ($VELMORA_PACKAGE_BUILD_DIR, build-package) builds only the three programs, with
-# Debian's hardening flags, for the edition $VELMORA_EDITION (USER).
+# Debian's hardening flags and without the tests, for the edition $VELMORA_EDITION (USER).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
+# No Qt Test and no private headers: the package build leaves the tests out.
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           libqt6sql6-sqlite libqcustomplot-dev
           dpkg-dev lintian desktop-file-utils gzip)
 . scripts/debian-packages.sh
@@ -20,7 +21,7 @@ export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DBUILD_TESTING=OFF \
     -DVELMORA_EDITION="${VELMORA_EDITION:-USER}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target velmora velmora-cli velmora-sim velmora_packaging_docs >&2
 rm -f "$build"/package/velmora_*.deb
@@ -45,7 +46,7 @@ if [ ${#absent[@]} -gt 0 ]; then
     echo "package: missing from $deb: ${absent[*]}" >&2
     exit 1
 fi
-desktop-file-validate packaging/velmora.desktop
+desktop-file-validate packaging/velmora.desktop >&2
 dpkg-deb -f "$deb" Package Version Architecture Depends Maintainer >&2
 
 # Errors fail the build; warnings and notes are shown.

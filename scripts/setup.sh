@@ -12,6 +12,11 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt
 install_missing_packages "${packages[@]}"
 
 build="${VELMORA_BUILD_DIR:-build}"
+# ccache, where the machine has it, makes a second build of the same sources quick.
+# $VELMORA_CMAKE_ARGS adds options (CI: warnings as errors, the sanitizer build).
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+read -r -a extra <<<"${VELMORA_CMAKE_ARGS:-}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_EDITION="${VELMORA_EDITION:-USER}" >/dev/null
+    -DVELMORA_EDITION="${VELMORA_EDITION:-USER}" "${launcher[@]}" "${extra[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -55,7 +55,7 @@ struct Context
 struct Run
 {
     template <typename Body, typename = std::enable_if_t<!std::is_same_v<std::decay_t<Body>, Run>>>
-    Run(Body body) : body(std::move(body))
+    Run(Body action) : body(std::move(action))
     {
     }
     Outcome operator()(Context &context) const { return body(context); }

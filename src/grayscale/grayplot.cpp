@@ -75,19 +75,19 @@ void GrayPlot::setHeader(const QString &text)
     replot(rpQueuedReplot);
 }
 
-void GrayPlot::draw(const GrayData &data, const QString &direction, int instrumentType)
+void GrayPlot::draw(const GrayData &pixels, const QString &direction, int instrumentType)
 {
     clearGraphs();
-    m_data = &data;
+    m_data = &pixels;
     m_type = instrumentType;
 
     QCPGraph *curve = addGraph();
     curve->setPen(QPen(Qt::black));
-    const int count = data.count();
+    const int count = pixels.count();
     QVector<double> xs(count), ys(count);
     for (int i = 1; i <= count; ++i) {
         xs[i - 1] = grayPixelPosition(instrumentType, i);
-        ys[i - 1] = data.value(i);
+        ys[i - 1] = pixels.value(i);
     }
     curve->setData(xs, ys, true);
 

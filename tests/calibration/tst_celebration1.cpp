@@ -191,7 +191,7 @@ void TestCelebration1::refusesTextThatIsNoNumber()
 {
     Rig rig("X");
     rig.type(2, 1, "1.5");
-    for (const QString &bad : {"abc", "1e40", "2 mm"})
+    for (const char *bad : {"abc", "1e40", "2 mm"})
         QVERIFY(!rig.window->model()->setData(rig.cell(2, 1), bad));
     QCOMPARE(rig.text(2, 1), QString("1.5"));
     // SN is the row number and stays as it is.

@@ -26,6 +26,15 @@ constexpr long kMaxPeakKb = 100 * 1024;
 constexpr double kBaseCpuSeconds = 0.5;
 constexpr double kCpuShare = 0.1;
 
+// The bounds hold for a plain build. An instrumented build (the sanitizer run) starts and
+// works several times slower for reasons of its own, so its run stretches them by the factor
+// in VELMORA_TEST_TIME_SCALE; a hang still fails.
+double timeScale()
+{
+    const double scale = qEnvironmentVariable("VELMORA_TEST_TIME_SCALE").toDouble();
+    return scale >= 1 ? scale : 1;
+}
+
 const QString kNoSensors = QStringLiteral("No Sensors\\(or MCU\\) Found\\n");
 // A reading line: the time of day (its seconds end in 0), two spaces, the value line.
 const QString kTime = QStringLiteral("\\S*\\d\\S*0(\\s?\\S*)?  ");
@@ -354,7 +363,7 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
         const KillPlan kill{pid_t(server.process().processId()), killAtMs};
         run = runChild(binPath(QStringLiteral("velmora-cli")),
                        QStringList{QStringLiteral("--port"), server.devicePath()} + command,
-                       int(maxSeconds * 1000) + 10000, kill);
+                       int(maxSeconds * timeScale() * 1000) + 10000, kill);
         const bool missedTheReading = beforeAReading && killAtMs < 0 && run.seconds > 9.0;
         if (!missedTheReading)
             break;
@@ -377,8 +386,9 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
         QVERIFY2(run.exitCode == exitCode, qPrintable(report));
     else
         QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(report));
-    QVERIFY2(run.seconds <= maxSeconds, qPrintable(report));
-    QVERIFY2(run.cpuSeconds <= kBaseCpuSeconds + kCpuShare * run.seconds, qPrintable(report));
+    QVERIFY2(run.seconds <= maxSeconds * timeScale(), qPrintable(report));
+    QVERIFY2(run.cpuSeconds <= (kBaseCpuSeconds + kCpuShare * run.seconds) * timeScale(),
+             qPrintable(report));
     QVERIFY2(run.peakKb <= kMaxPeakKb, qPrintable(report));
     if (result)
         *result = run;

@@ -29,7 +29,8 @@ QByteArray exchange(QSerialPort *port, const QByteArray &frame, int bytes, int t
     QByteArray received;
     QObject::connect(port, &QSerialPort::readyRead, port, [&] { received += port->readAll(); });
     port->write(frame + "\r\n");
-    QTest::qWaitFor([&] { return received.size() >= bytes; }, timeoutMs);
+    // A short reply is the caller's to judge: the wait only bounds how long it may take.
+    (void)QTest::qWaitFor([&] { return received.size() >= bytes; }, timeoutMs);
     QObject::disconnect(port, &QSerialPort::readyRead, port, nullptr);
     return received;
 }
