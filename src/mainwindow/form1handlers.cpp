@@ -212,10 +212,9 @@ void Form1::openMenuWindow(MenuWindow window)
     const WindowOpener opener = m_openers.value(window);
     if (!opener)
         return;
-    WindowContext context{m_link, *m_prompter, m_operations, [this] { return TestNo->text(); },
-                          [this](int oldAddress, int newAddress) {
-                              showChangedAddress(oldAddress, newAddress);
-                          }};
+    WindowContext context{
+        m_link, *m_prompter, m_operations, [this] { return TestNo->text(); },
+        [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); }};
     opener(this, context);
     showPortState();
 }

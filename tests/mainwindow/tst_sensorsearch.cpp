@@ -40,8 +40,8 @@ void TestSensorSearch::listAfterChange_data()
     QTest::newRow("alone") << "249" << 249 << 7 << "07";
     QTest::newRow("old not listed") << "05,18" << 9 << 30 << "05,18";
     QTest::newRow("new already listed") << "05,18" << 5 << 18 << "18";
-    QTest::newRow("no readouts found") << QString(kNoSensorsText) << 5 << 30
-                                       << QString(kNoSensorsText);
+    QTest::newRow("no readouts found")
+        << QString(kNoSensorsText) << 5 << 30 << QString(kNoSensorsText);
     QTest::newRow("never searched") << "NoList" << 5 << 30 << "NoList";
 }
 

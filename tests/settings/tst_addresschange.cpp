@@ -34,17 +34,15 @@ void TestAddressChange::changes_data()
     QTest::newRow("1 to 12") << "1"
                              << "12" << 12 << QStringList{":0C2101FF\r\n", ":01020CFF\r\n"};
     QTest::newRow("1 to 249") << "1"
-                              << "249" << 249
-                              << QStringList{":F92101FF\r\n", ":0102F9FF\r\n"};
+                              << "249" << 249 << QStringList{":F92101FF\r\n", ":0102F9FF\r\n"};
     QTest::newRow("blanks and fraction")
         << " 200 "
         << "17.5" << 18 << QStringList{":122101FF\r\n", ":C80212FF\r\n"};
-    QTest::newRow("0.6 is address 1") << "7"
-                                      << "0.6" << 1
-                                      << QStringList{":012101FF\r\n", ":070201FF\r\n"};
+    QTest::newRow("0.6 is address 1")
+        << "7"
+        << "0.6" << 1 << QStringList{":012101FF\r\n", ":070201FF\r\n"};
     QTest::newRow("old 249.3 is 249") << "249.3"
-                                      << "3" << 3
-                                      << QStringList{":032101FF\r\n", ":F90203FF\r\n"};
+                                      << "3" << 3 << QStringList{":032101FF\r\n", ":F90203FF\r\n"};
 }
 
 void TestAddressChange::changes()

@@ -144,8 +144,8 @@ void TestForm51::axisSetSendsBox_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("X 1.234") << 0 << "1.234" << QStringList{":0171+1.23400FF\r\n"} << "Set OK!";
     QTest::newRow("Y empty") << 1 << "" << QStringList{} << "Offset Input Error";
-    QTest::newRow("X blanks around") << 0 << " 2.5 " << QStringList{":0171+2.50000FF\r\n"}
-                                     << "Set OK!";
+    QTest::newRow("X blanks around")
+        << 0 << " 2.5 " << QStringList{":0171+2.50000FF\r\n"} << "Set OK!";
     QTest::newRow("Z -100") << 2 << "-100" << QStringList{":017805-100.000FF\r\n"} << "Set OK!";
     QTest::newRow("X 1000") << 0 << "1000" << QStringList{} << "Offset Input Error";
 }

@@ -46,21 +46,19 @@ void TestSettingsCli::commands_data()
         << QStringList{"--addresses", "5,18"} << at5 + QStringList{"address", "18"} << QByteArray()
         << "Address 18 is already used by another readout\\. The address was not changed\\.\n"
         << 1;
-    QTest::newRow("address, new with text after")
-        << bus << at5 + QStringList{"address", "12abc"} << QByteArray()
-        << "New Address Input Error\n"
-        << 1;
-    QTest::newRow("address 0.6 is 1") << bus << at5 + QStringList{"address", "0.6"}
-                                      << QByteArray() << "New Address Setting Successfully\n"
+    QTest::newRow("address, new with text after") << bus << at5 + QStringList{"address", "12abc"}
+                                                  << QByteArray() << "New Address Input Error\n"
+                                                  << 1;
+    QTest::newRow("address 0.6 is 1") << bus << at5 + QStringList{"address", "0.6"} << QByteArray()
+                                      << "New Address Setting Successfully\n"
                                       << 0;
     QTest::newRow("--address with text after")
         << bus << QStringList{"--address", "5x", "offset", "set", "x", "1"} << QByteArray()
         << "Address Error\n"
         << 1;
-    QTest::newRow("wire set with a comma")
-        << bus << at5 + QStringList{"wire", "set", "1,5", "0.3"} << QByteArray()
-        << "Diameter Input Error\n"
-        << 1;
+    QTest::newRow("wire set with a comma") << bus << at5 + QStringList{"wire", "set", "1,5", "0.3"}
+                                           << QByteArray() << "Diameter Input Error\n"
+                                           << 1;
     QTest::newRow("offset set x 1,5") << bus << at5 + QStringList{"offset", "set", "x", "1,5"}
                                       << QByteArray() << "Offset Input Error\n"
                                       << 1;
@@ -194,14 +192,14 @@ void TestSettingsCli::refusedChangesNothing_data()
     QTest::addColumn<QString>("checkOut");
     const QStringList at5{"--address", "5"};
     QTest::newRow("address taken: both keep their addresses")
-        << QStringList{"--addresses", "5,18"} << QStringList()
-        << at5 + QStringList{"address", "18"}
+        << QStringList{"--addresses", "5,18"} << QStringList() << at5 + QStringList{"address", "18"}
         << "Address 18 is already used by another readout. The address was not changed.\n"
         << QStringList{"search"} << "05,18\n";
     QTest::newRow("offset with a decimal comma: the offset stays")
         << QStringList{"--addresses", "5"} << at5 + QStringList{"offset", "set", "x", "2.5"}
         << at5 + QStringList{"offset", "set", "x", "1,5"} << "Offset Input Error\n"
-        << at5 + QStringList{"offset", "query", "x"} << "The reference of X-Direction is +2.50000!\n";
+        << at5 + QStringList{"offset", "query", "x"}
+        << "The reference of X-Direction is +2.50000!\n";
     QTest::newRow("diameter with a decimal comma: the wire stays")
         << QStringList{"--addresses", "5"} << at5 + QStringList{"wire", "set", "2", "0.5"}
         << at5 + QStringList{"wire", "set", "1,5", "0.3"} << "Diameter Input Error\n"

@@ -27,9 +27,10 @@ struct WindowFixture : BusFixture
     QString testNo;
     // What the window told the main window of address changes: old and new address.
     QList<QPair<int, int>> addressChanges;
-    velmora::WindowContext context{
-        sim.link, prompter, operations, [this] { return testNo; },
-        [this](int oldAddress, int newAddress) { addressChanges.append({oldAddress, newAddress}); }};
+    velmora::WindowContext context{sim.link, prompter, operations, [this] { return testNo; },
+                                   [this](int oldAddress, int newAddress) {
+                                       addressChanges.append({oldAddress, newAddress});
+                                   }};
 };
 
 // Opening a window sends nothing, so a test may set up the readouts and their faults after.
