@@ -1,13 +1,14 @@
-// The address rule on any box text: valid exactly when the number the text starts with lies in
-// 1..249 (unrounded); the address number is always 0..255: that number rounded halves to even
-// where it lies in 0..255, 0 below, 255 above; 1..249 for every valid text, and its frame address
-// is the two hex digits of that number.
+// The address rule on any box text: valid exactly when the text is a number as a whole that
+// rounds (halves to even) into 1..249; the address number is always 0..255: the number the text
+// starts with rounded halves to even where it lies in 0..255, 0 below, 255 above; 1..249 for
+// every valid text, and its frame address is the two hex digits of that number.
 #include "fuzzcheck.h"
 #include "link/hextext.h"
 #include "link/numbers.h"
 #include "ops/address.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace velmora;
 
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int number = addressNumber(text);
     const QString what = text + QStringLiteral(" -> %1").arg(number);
 
-    FUZZ_CHECK(valid == (value >= 1 && value <= 249), what);
+    const std::optional<double> whole = wholeNumber(text);
+    FUZZ_CHECK(valid == (whole && roundHalfEven(*whole) >= 1 && roundHalfEven(*whole) <= 249),
+               what);
     FUZZ_CHECK(number >= 0 && number <= 255, what);
     if (value >= 0 && value < 255.5) {
         FUZZ_CHECK(std::fabs(number - value) <= 0.5, what);

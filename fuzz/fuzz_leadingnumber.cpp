@@ -1,10 +1,13 @@
 // The number rule on any text: never NaN, unchanged by what follows the number or by blanks in
 // front, a sign in front negates it, and a text that cannot start a number reads 0; the
-// half-even rounding of what it reads is a whole number within a half of it.
+// half-even rounding of what it reads is a whole number within a half of it. The strict reader
+// of typed boxes takes a text only when it holds nothing but one number and blanks around it,
+// and then reads the same value.
 #include "fuzzcheck.h"
 #include "link/numbers.h"
 
 #include <cmath>
+#include <optional>
 
 using velmora::leadingNumber;
 
@@ -37,6 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(value == 0.0, text);
     if (!trimmed.isEmpty() && trimmed.at(0).isDigit() && trimmed.at(0).unicode() < 0x80)
         FUZZ_CHECK(same(leadingNumber(QLatin1Char('-') + text), -value), text);
+
+    if (const std::optional<double> strict = velmora::wholeNumber(text)) {
+        FUZZ_CHECK(same(*strict, value), text);
+        FUZZ_CHECK(velmora::wholeNumber(QStringLiteral(" \t") + text + QStringLiteral("\r\n")),
+                   text);
+        FUZZ_CHECK(!velmora::wholeNumber(text + QLatin1Char('x')), text);
+        FUZZ_CHECK(!velmora::wholeNumber(text + QStringLiteral(",5")), text);
+        for (QChar c : trimmed)
+            FUZZ_CHECK(c.isDigit() || QStringLiteral("+-.eE").contains(c), text);
+    }
 
     const double whole = velmora::roundHalfEven(value);
     if (std::isfinite(value)) {

@@ -245,6 +245,46 @@ double leadingNumber(const QString &text)
     return negative ? -value : value;
 }
 
+std::optional<double> wholeNumber(const QString &text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto digitsFrom = [&](qsizetype at) {
+        while (at < n && isDigit(text[at]))
+            ++at;
+        return at;
+    };
+    while (i < n && isBlank(text[i]))
+        ++i;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype wholeEnd = digitsFrom(i);
+    bool anyDigit = wholeEnd > i;
+    i = wholeEnd;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        const qsizetype fractionEnd = digitsFrom(i + 1);
+        anyDigit = anyDigit || fractionEnd > i + 1;
+        i = fractionEnd;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            ++j;
+        const qsizetype exponentEnd = digitsFrom(j);
+        if (exponentEnd == j)
+            return std::nullopt;
+        i = exponentEnd;
+    }
+    while (i < n && isBlank(text[i]))
+        ++i;
+    if (i != n)
+        return std::nullopt;
+    // What is left is exactly a number the number rule reads whole: one reading of its value.
+    return leadingNumber(text);
+}
+
 double roundHalfEven(double value)
 {
     if (!std::isfinite(value))

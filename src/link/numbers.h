@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velmora {
 
 // The one number rule of the tool and the fixed-width number texts built on it.
@@ -12,6 +14,13 @@ namespace velmora {
 // one digit; "1e" and "1e+" read 1); ".5" reads 0.5; no number reads 0. Never
 // NaN: a text too large for a double reads as +/-infinity, one too small as 0.
 double leadingNumber(const QString &text);
+// The number a typed text holds as a whole, for the boxes whose value goes to a readout:
+// blanks (space, tab, CR, LF) around it, an optional sign, digits with an optional decimal
+// point (at least one digit, ".5" and "5." included) and an optional exponent ("e" or "E",
+// optional sign, at least one digit), and nothing else. The value is the one leadingNumber
+// reads. No value for an empty or blank text, a decimal comma ("1,5"), text after the number
+// ("12abc", "1e"), blanks inside it ("1 2", "- 5") or a second number.
+std::optional<double> wholeNumber(const QString &text);
 // Nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14). Independent of
 // the floating-point rounding mode.
 double roundHalfEven(double value);

@@ -70,6 +70,11 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
     return reading;
 }
 
+bool answersValueQuery(Link &link, const QString &addressText)
+{
+    return !queryValues(link, addressText, kReadXYBody).isEmpty();
+}
+
 ValueReading ReadValues(Link &link, int address)
 {
     const QString addressText = QString::number(address);

@@ -40,6 +40,11 @@ inline const QString kValueFieldError = QStringLiteral("CommError");
 // three-direction instrument, Z with a second.
 ValueReading ReadValues(Link &link, int address);
 
+// Asks the readout at `addressText` for its X and Y values once, with the value reading's wait:
+// true when anything at all came back, so some readout answers at that address. What came is
+// taken and dropped.
+bool answersValueQuery(Link &link, const QString &addressText);
+
 // The reading of a value reply: the fields at characters 8 to 15 and 16 to 23 of a reply of
 // exactly 29 characters; false for any other length. Pure, for fuzzing.
 bool parseValueReply(const QString &reply, QString *first, QString *second);

@@ -162,6 +162,7 @@ void Form1::connectHandlers()
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(TestNo, &QLineEdit::returnPressed, this, &Form1::TestNo_KeyEnter);
 
     const std::pair<QAction *, MenuWindow> checked[] = {
         {ChangeAddress, MenuWindow::ChangeAddress},

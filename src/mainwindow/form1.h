@@ -69,6 +69,10 @@ public:
     void ResetSetting_Click();
     void Help_Click();
     void Quit_Click();
+    // Enter in the address box: what the reading button does, while no readings run.
+    void TestNo_KeyEnter();
+    // A readout took a new address: the address box and the CCD list follow it.
+    void showChangedAddress(int oldAddress, int newAddress);
 
     // Controls under their design names.
     QGroupBox *Frame3;

@@ -4,6 +4,7 @@
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
+#include "ops/address.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
@@ -172,6 +173,21 @@ void Form1::Command2_Click()
     Command4->setEnabled(true);
 }
 
+void Form1::TestNo_KeyEnter()
+{
+    // Enter only starts readings: a technician typing another address while readings run
+    // does not mean to stop them.
+    if (!m_live && Command2->isEnabled())
+        Command2_Click();
+}
+
+void Form1::showChangedAddress(int oldAddress, int newAddress)
+{
+    if (isValidAddress(TestNo->text()) && addressNumber(TestNo->text()) == oldAddress)
+        TestNo->setText(searchAddressText(newAddress));
+    NoList->setText(listAfterAddressChange(NoList->text(), oldAddress, newAddress));
+}
+
 void Form1::ResetSetting_Click()
 {
     runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
@@ -196,7 +212,9 @@ void Form1::openMenuWindow(MenuWindow window)
     const WindowOpener opener = m_openers.value(window);
     if (!opener)
         return;
-    WindowContext context{m_link, *m_prompter, m_operations, [this] { return TestNo->text(); }};
+    WindowContext context{
+        m_link, *m_prompter, m_operations, [this] { return TestNo->text(); },
+        [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); }};
     opener(this, context);
     showPortState();
 }

@@ -7,6 +7,7 @@
 #include "ops/commands.h"
 #include "ops/portcheck.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace velmora {
@@ -43,6 +44,28 @@ QList<int> parseSearchAnswers(const QString &buffer)
 QString searchAddressText(int address)
 {
     return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));
+}
+
+QString listAfterAddressChange(const QString &listText, int oldAddress, int newAddress)
+{
+    QList<int> addresses;
+    for (const QString &entry : listText.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int address = entry.toInt(&ok);
+        if (!ok || entry.isEmpty() || !entry.front().isDigit())
+            return listText;
+        addresses.append(address);
+    }
+    if (!addresses.contains(oldAddress))
+        return listText;
+    addresses.removeAll(oldAddress);
+    if (!addresses.contains(newAddress))
+        addresses.append(newAddress);
+    std::sort(addresses.begin(), addresses.end());
+    QStringList texts;
+    for (const int address : addresses)
+        texts.append(searchAddressText(address));
+    return texts.join(QLatin1Char(','));
 }
 
 SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<void()> &searching,

@@ -36,6 +36,11 @@ QList<int> parseSearchAnswers(const QString &buffer);
 // Decimal text of an address with at least two digits (5 -> "05", 200 -> "200").
 QString searchAddressText(int address);
 
+// The "CCD List:" text once the readout at oldAddress has taken newAddress: the new address in
+// place of the old one, ascending as a search lists them ("05,18,200" with 5 -> 30 gives
+// "18,30,200"). A text that is no list of addresses, or a list without the old address, stays.
+QString listAfterAddressChange(const QString &listText, int oldAddress, int newAddress);
+
 // How long the answers are collected: the slowest readout of a full bus answers within it.
 constexpr double kSearchCollectSeconds = 2.55;
 

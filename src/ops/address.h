@@ -1,12 +1,12 @@
 #pragma once
 
-// The address rule: a readout address as an address box holds it, decimal text read by the
-// number rule, valid from 1 to 249.
+// The address rule: a readout address as an address box holds it, a decimal number as a whole
+// (blanks around it allowed), rounded halves to even, valid from 1 to 249.
 #include "link/numbers.h"
 
 #include <QString>
 
-#include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -14,12 +14,15 @@ constexpr int kLowestAddress = 1;
 constexpr int kHighestAddress = 249;
 inline const QString kAddressErrorText = QStringLiteral("Address Error");
 
-// True when the number the text starts with lies in 1..249. The unrounded value is tested, so
-// "0.6" and "249.5" are refused while "1.4" is taken (and rounds to 1).
+// True when the text is a number as a whole that rounds (halves to even) into 1..249: "0.6" is
+// address 1 and "249.3" is 249, while "0.5", "249.5", "5x", "1,5" and an empty box are refused.
 inline bool isValidAddress(const QString &text)
 {
-    const double value = leadingNumber(text);
-    return value >= kLowestAddress && value <= kHighestAddress;
+    const std::optional<double> value = wholeNumber(text);
+    if (!value)
+        return false;
+    const double address = roundHalfEven(*value);
+    return address >= kLowestAddress && address <= kHighestAddress;
 }
 
 // The whole number of the text, halves to the even neighbour, held inside 0..255 so that a

@@ -3,11 +3,19 @@
 
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/readvalues.h"
 #include "ops/address.h"
 #include "ops/commands.h"
 #include "ops/portcheck.h"
 
 namespace velmora {
+
+QString addressTakenText(int address)
+{
+    return QStringLiteral("Address %1 is already used by another readout. The address was not "
+                          "changed.")
+        .arg(address);
+}
 
 AddressChange changeAddress(Link &link, const QString &oldText, const QString &newText,
                             Prompter &prompter)
@@ -25,6 +33,11 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     if (addressNumber(oldText) == addressNumber(newText)) {
         prompter.message(kSameAddressText);
         return AddressChange::SameAddress;
+    }
+
+    if (answersValueQuery(link, newText)) {
+        prompter.message(addressTakenText(addressNumber(newText)));
+        return AddressChange::AddressTaken;
     }
 
     const SettingFrame frame = commands::changeAddress(newText);

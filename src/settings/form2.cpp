@@ -1,9 +1,11 @@
 // The address change window.
 #include "settings/form2.h"
 
+#include "ops/address.h"
 #include "settings/addresschange.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace velmora {
 
@@ -16,6 +18,8 @@ Form2::Form2(WindowContext &context, QWidget *parent)
         .button(Command1, "Command1", QStringLiteral("OK"), &Form2::Command1_Click, Qt::AlignRight)
         .button(Command2, "Command2", QStringLiteral("Cancel"), &Form2::Command2_Click,
                 Qt::AlignRight);
+    // Enter in either box changes the address.
+    Command1->setDefault(true);
     Form_Load();
 }
 
@@ -27,7 +31,12 @@ void Form2::Form_Load()
 void Form2::Command1_Click()
 {
     runOperation([this] {
-        changeAddress(m_context.link, Text1->text(), Text2->text(), m_context.prompter);
+        const QString oldText = Text1->text();
+        const QString newText = Text2->text();
+        if (changeAddress(m_context.link, oldText, newText, m_context.prompter) ==
+                AddressChange::Done &&
+            m_context.addressChanged)
+            m_context.addressChanged(addressNumber(oldText), addressNumber(newText));
     });
 }
 

@@ -57,6 +57,8 @@ std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis)
 
 QString fittingField(const QString &text)
 {
+    if (!wholeNumber(text))
+        return {};
     const QString field = signedValueField(text);
     return field.size() == kFieldLength ? field : QString();
 }

@@ -28,11 +28,13 @@ QString offsetWording(Axis axis);
 // Reads the stored offset of an axis and shows it in the result box; the 8-character field
 // (as the box shows it), or nothing after "Comm Error".
 std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis);
-// Writes the box text as the axis's offset: "Offset Input Error" and nothing sent when its
-// field would not be 8 characters; then "Set OK!", "Set Failed!" or "Comm Error".
+// Writes the box text as the axis's offset: "Offset Input Error" and nothing sent when the box
+// is not a number as a whole or its field would not be 8 characters; then "Set OK!",
+// "Set Failed!" or "Comm Error".
 bool setOffset(const ReadoutTarget &target, Axis axis, const QString &boxText);
 
-// The signed value field of a box text, or an empty text when it would not be 8 characters.
+// The signed value field of a box text, or an empty text when the text is not a number as a
+// whole ("1,5", "12abc", "abc", empty) or its field would not be 8 characters.
 QString fittingField(const QString &text);
 
 } // namespace velmora

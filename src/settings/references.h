@@ -26,9 +26,10 @@ QString referenceDifferenceWording(Axis axis);
 // box; the offset field (as the box shows it), or nothing after "Comm Error".
 std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis);
 
-// Makes the axis read the reference in the box text. "Reference Input Error" when the typed
-// reference or the offset computed from it would not fit its field; "Comm Error" when a step
-// fails, a reading among them; "Set Failed!" when the offset is not echoed.
+// Makes the axis read the reference in the box text. "Reference Input Error", with nothing
+// sent, when the typed reference is not a number as a whole or would not fit its field, and
+// when the offset computed from it would not fit; "Comm Error" when a step fails, a reading
+// among them; "Set Failed!" when the offset is not echoed.
 bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText);
 
 // Reading minus offset as general decimal text: at most 15 significant digits, no trailing

@@ -57,7 +57,14 @@ void SetWire::Command2_Click()
 
 void SetWire::Command3_Click()
 {
-    runOperation([this] { queryWireParameters(targetOf(SensorNo)); });
+    runOperation([this] {
+        WireParameters read;
+        if (!queryWireParameters(targetOf(SensorNo), &read))
+            return;
+        Dia->setText(read.diameter);
+        Dia_error->setText(read.permittedError);
+        Combo1->setCurrentIndex(read.selfCalibration ? 1 : 0);
+    });
 }
 
 } // namespace velmora

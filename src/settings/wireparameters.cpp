@@ -21,7 +21,10 @@ constexpr int kFieldLength = 2;
 
 QString wireTenthsField(const QString &millimetres)
 {
-    const float tenths = static_cast<float>(leadingNumber(millimetres)) * 10.0f;
+    const std::optional<double> number = wholeNumber(millimetres);
+    if (!number)
+        return {};
+    const float tenths = static_cast<float>(*number) * 10.0f;
     if (tenths == 0.0f && millimetres != QLatin1String("0"))
         return {};
     // A field of more than two digits, or with a sign, would lengthen the frame and shift the
@@ -58,28 +61,34 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
     return true;
 }
 
-QString wireQueryText(const QString &reply, bool userEdition)
+WireParameters wireParametersOf(const QString &reply)
 {
     const float diameter = static_cast<float>(leadingNumber(replyField(reply, 6, 2))) / 10.0f;
     const float error = static_cast<float>(leadingNumber(replyField(reply, 8, 2))) / 10.0f;
     const QString oneDecimal = QStringLiteral("0.0");
-    QString text = QStringLiteral("Diameter and permitted Error is set as ") +
-                   formatPictureSingle(diameter, oneDecimal) + QStringLiteral("mm, ") +
-                   formatPictureSingle(error, oneDecimal) + QStringLiteral("mm") +
+    return {formatPictureSingle(diameter, oneDecimal), formatPictureSingle(error, oneDecimal),
+            replyField(reply, 10, 2) == QLatin1String("01")};
+}
+
+QString wireQueryText(const QString &reply, bool userEdition)
+{
+    const WireParameters read = wireParametersOf(reply);
+    QString text = QStringLiteral("Diameter and permitted Error is set as ") + read.diameter +
+                   QStringLiteral("mm, ") + read.permittedError + QStringLiteral("mm") +
                    kMessageLineBreak;
-    if (!userEdition) {
-        text += replyField(reply, 10, 2) == QLatin1String("01") ? kSelfCalibrationOnText
-                                                                : kSelfCalibrationOffText;
-    }
+    if (!userEdition)
+        text += read.selfCalibration ? kSelfCalibrationOnText : kSelfCalibrationOffText;
     return text;
 }
 
-bool queryWireParameters(const ReadoutTarget &target)
+bool queryWireParameters(const ReadoutTarget &target, WireParameters *read)
 {
     const std::optional<QString> reply = target.query(commands::queryWire());
     if (!reply)
         return false;
     target.prompter().message(wireQueryText(*reply, isUserEdition()));
+    if (read)
+        *read = wireParametersOf(*reply);
     return true;
 }
 

@@ -17,8 +17,8 @@ inline const QString kSelfCalibrationOffText =
     QStringLiteral("Auto Self Calibration Function is turned OFF.");
 
 // The two-digit field of a box in millimetres ("1.5" -> "15", "0" -> "00"), or an empty text
-// when the box is refused: no number (other than exactly "0"), negative, 10 mm or more after
-// rounding, or too large for single precision.
+// when the box is refused: not a number as a whole ("1,5", "12abc", empty), zero written other
+// than exactly "0", negative, 10 mm or more after rounding, or too large for single precision.
 QString wireTenthsField(const QString &millimetres);
 
 // Writes diameter, permitted error and self calibration; "Diameter Parameters Setted OK" when
@@ -26,9 +26,22 @@ QString wireTenthsField(const QString &millimetres);
 bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
                        const QString &permittedError, bool selfCalibration);
 
+// The three settings as a query read them, as the window's boxes and list take them: the
+// diameter and permitted error in millimetres with one decimal ("1.5", "0.3").
+struct WireParameters
+{
+    QString diameter;
+    QString permittedError;
+    bool selfCalibration = false;
+};
+
+// The settings of a query reply (positions 6-7, 8-9 and 10-11; on only for exactly "01").
+WireParameters wireParametersOf(const QString &reply);
+
 // Reads the three settings and shows them in one message; the self-calibration sentence only
-// in editions other than the field edition. True when the reply arrived.
-bool queryWireParameters(const ReadoutTarget &target);
+// in editions other than the field edition. True when the reply arrived; then `read`, when
+// given, takes the settings so that a following "Set" writes back what was read.
+bool queryWireParameters(const ReadoutTarget &target, WireParameters *read = nullptr);
 
 // The message of a query reply.
 QString wireQueryText(const QString &reply, bool userEdition);

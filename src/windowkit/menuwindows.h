@@ -36,6 +36,9 @@ struct WindowContext
     OperationTracker &operations;
     // The text of the main window's address box (`TestNo`) at the moment of the call.
     std::function<QString()> mainAddress;
+    // Told when a readout took a new address, so the main window's address box and CCD list
+    // stop naming the old one; none where nothing shows them.
+    std::function<void(int oldAddress, int newAddress)> addressChanged = {};
 };
 
 // Opens the window modally over `parent` and returns when it is closed.

@@ -141,6 +141,7 @@ void TestAutoReading::addressOutOfRange_data()
     QTest::newRow("300 would wrap to 44") << "300";
     QTest::newRow("empty") << "";
     QTest::newRow("letters") << "ab";
+    QTest::newRow("text after the number") << "5x";
 }
 
 void TestAutoReading::addressOutOfRange()

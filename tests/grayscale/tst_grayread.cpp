@@ -155,6 +155,7 @@ void TestGrayRead::addressChecks_data()
     }
     QTest::newRow("letters") << "X" << QStringLiteral("abc") << "Address Error";
     QTest::newRow("0") << "Z1" << QStringLiteral("0") << "Address Error";
+    QTest::newRow("decimal comma") << "Y" << QStringLiteral("1,5") << "Address Error";
 }
 
 void TestGrayRead::addressChecks()

@@ -14,6 +14,8 @@ private slots:
     void leadingNumber_data();
     void leadingNumber();
     void leadingNumberHugeTexts();
+    void wholeNumber_data();
+    void wholeNumber();
     void roundHalfEven_data();
     void roundHalfEven();
     void formatPicture_data();
@@ -66,6 +68,57 @@ void TestNumbers::leadingNumber()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(velmora::leadingNumber(text), value);
+}
+
+void TestNumbers::wholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << "42" << true << 42.0;
+    QTest::newRow("blanks around") << " \t 7 \r\n" << true << 7.0;
+    QTest::newRow("plus sign") << "+3.5" << true << 3.5;
+    QTest::newRow("minus sign") << "-001.250" << true << -1.25;
+    QTest::newRow("point first") << ".5" << true << 0.5;
+    QTest::newRow("minus point first") << "-.25" << true << -0.25;
+    QTest::newRow("trailing point") << "5." << true << 5.0;
+    QTest::newRow("exponent") << "1.5e2" << true << 150.0;
+    QTest::newRow("upper exponent negative") << "25E-1" << true << 2.5;
+    QTest::newRow("exponent plus") << "1e+1" << true << 10.0;
+    QTest::newRow("signed field as a query shows it") << "+1.23400" << true << 1.234;
+    QTest::newRow("too large is infinite") << "1e400" << true << double(INFINITY);
+    QTest::newRow("decimal comma") << "1,5" << false << 0.0;
+    QTest::newRow("text after") << "12abc" << false << 0.0;
+    QTest::newRow("unit after") << "12.5mm" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blanks only") << " \t " << false << 0.0;
+    QTest::newRow("sign only") << "-" << false << 0.0;
+    QTest::newRow("point only") << "." << false << 0.0;
+    QTest::newRow("bare exponent") << "1e" << false << 0.0;
+    QTest::newRow("exponent sign only") << "1e+" << false << 0.0;
+    QTest::newRow("exponent without mantissa") << "e5" << false << 0.0;
+    QTest::newRow("second point") << "1.2.3" << false << 0.0;
+    QTest::newRow("two signs") << "+-1" << false << 0.0;
+    QTest::newRow("blank after sign") << "- 5" << false << 0.0;
+    QTest::newRow("blanks between digits") << "1 2" << false << 0.0;
+    QTest::newRow("blank before exponent") << "1 e2" << false << 0.0;
+    QTest::newRow("second number") << "5 6" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+    QTest::newRow("infinity word") << "inf" << false << 0.0;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0663") << false << 0.0;
+    QTest::newRow("NUL after") << QStringLiteral("5") + QChar(0) << false << 0.0;
+}
+
+void TestNumbers::wholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+    const std::optional<double> read = velmora::wholeNumber(text);
+    QCOMPARE(read.has_value(), taken);
+    if (taken)
+        QCOMPARE(*read, value);
 }
 
 void TestNumbers::leadingNumberHugeTexts()

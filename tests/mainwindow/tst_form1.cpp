@@ -173,6 +173,10 @@ private slots:
     void reset();
     void portLostDuringReset();
     void helpOpensForm3();
+    void enterInAddressBox_data();
+    void enterInAddressBox();
+    void changedAddressShown_data();
+    void changedAddressShown();
 };
 
 void TstForm1::startUp()
@@ -872,6 +876,68 @@ void TstForm1::helpOpensForm3()
     rig.form.Help->trigger();
     QCOMPARE(caption, QStringLiteral("Help"));
     QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::enterInAddressBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text after the number") << "5x"
+                                           << "Address Error";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "Address Error";
+    QTest::newRow("a readout's address") << "5" << QString();
+}
+
+// Enter in the address box does what the reading button does: a box that is no address is
+// refused with nothing sent, an address starts the readings (stopped here at the first frame).
+void TstForm1::enterInAddressBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Rig rig;
+    rig.openPort();
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    connect(&rig.bus, &sim::Bus::frameReceived, this, [&] { rig.form.Command2->click(); });
+    QTest::keyClicks(rig.form.TestNo, typed);
+    QTest::keyClick(rig.form.TestNo, Qt::Key_Return);
+    QCOMPARE(rig.prompter.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(rig.bus.receivedFrames().isEmpty(), !message.isEmpty());
+    if (message.isEmpty())
+        QCOMPARE(rig.form.List1->count(), 1);
+    QCOMPARE(rig.form.Command2->text(), QStringLiteral("Immediate Reading"));
+}
+
+void TstForm1::changedAddressShown_data()
+{
+    QTest::addColumn<QString>("testNo");
+    QTest::addColumn<QString>("testNoAfter");
+    QTest::newRow("box at the old address") << "05"
+                                            << "30";
+    QTest::newRow("box at another address") << "18"
+                                            << "18";
+}
+
+// A window that changed an address tells the main window through its context: the box and the
+// CCD list name the new address.
+void TstForm1::changedAddressShown()
+{
+    QFETCH(QString, testNo);
+    QFETCH(QString, testNoAfter);
+    Rig rig;
+    rig.openPort();
+    rig.form.Command4->click();
+    QCOMPARE(rig.form.NoList->text(), QStringLiteral("05,18,200"));
+    rig.form.TestNo->setText(testNo);
+    rig.form.setWindowOpener(MenuWindow::ChangeAddress,
+                             [](QWidget *, velmora::WindowContext &context) {
+                                 QVERIFY(context.addressChanged);
+                                 context.addressChanged(5, 30);
+                             });
+    action(rig.form, "ChangeAddress")->trigger();
+    QCOMPARE(rig.form.TestNo->text(), testNoAfter);
+    QCOMPARE(rig.form.NoList->text(), QStringLiteral("18,30,200"));
 }
 
 QTEST_MAIN(TstForm1)

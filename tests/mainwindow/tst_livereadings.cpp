@@ -116,7 +116,11 @@ void TestLiveReadings::startChecks_data()
     QTest::newRow("empty") << "" << false;
     QTest::newRow("blank") << "  " << false;
     QTest::newRow("non-numeric") << "abc" << false;
-    QTest::newRow("fraction below one") << "0.6" << false;
+    QTest::newRow("0.6 rounds to 1") << "0.6" << true;
+    QTest::newRow("0.5 rounds to even 0") << "0.5" << false;
+    QTest::newRow("249.5 rounds to even 250") << "249.5" << false;
+    QTest::newRow("text after the number") << "5x" << false;
+    QTest::newRow("decimal comma") << "1,5" << false;
     QTest::newRow("fraction in range") << "18.4" << true;
     QTest::newRow("negative") << "-1" << false;
     QTest::newRow("huge") << "1e400" << false;

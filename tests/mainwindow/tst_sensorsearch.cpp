@@ -20,12 +20,39 @@ class TestSensorSearch : public QObject
 private slots:
     void parsesAnswers_data();
     void parsesAnswers();
+    void listAfterChange_data();
+    void listAfterChange();
     void searchesBus_data();
     void searchesBus();
     void ignoresStaleBytes();
     void closedPortSendsNothing();
     void lostPortEndsTheCollecting();
 };
+
+void TestSensorSearch::listAfterChange_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("oldAddress");
+    QTest::addColumn<int>("newAddress");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("kept ascending") << "05,18,200" << 5 << 30 << "18,30,200";
+    QTest::newRow("to the front") << "05,18,200" << 200 << 1 << "01,05,18";
+    QTest::newRow("alone") << "249" << 249 << 7 << "07";
+    QTest::newRow("old not listed") << "05,18" << 9 << 30 << "05,18";
+    QTest::newRow("new already listed") << "05,18" << 5 << 18 << "18";
+    QTest::newRow("no readouts found")
+        << QString(kNoSensorsText) << 5 << 30 << QString(kNoSensorsText);
+    QTest::newRow("never searched") << "NoList" << 5 << 30 << "NoList";
+}
+
+void TestSensorSearch::listAfterChange()
+{
+    QFETCH(QString, list);
+    QFETCH(int, oldAddress);
+    QFETCH(int, newAddress);
+    QFETCH(QString, after);
+    QCOMPARE(listAfterAddressChange(list, oldAddress, newAddress), after);
+}
 
 void TestSensorSearch::parsesAnswers_data()
 {

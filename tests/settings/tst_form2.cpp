@@ -1,5 +1,5 @@
-// The address change window offscreen: its controls, the copied address, and what "OK" sends
-// and shows.
+// The address change window offscreen: its controls, the copied address, what "OK" sends and
+// shows, Enter, and what the main window is told.
 #include "settings/form2.h"
 
 #include "settings/addresschange.h"
@@ -20,6 +20,9 @@ private slots:
     void okButton_data();
     void okButton();
     void cancelCloses();
+    void typedAndClicked_data();
+    void typedAndClicked();
+    void enterChanges();
 };
 
 void TestForm2::controls()
@@ -43,10 +46,13 @@ void TestForm2::okButton_data()
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<QString>("message");
     QTest::newRow("1 to 12") << "1"
-                             << "12" << QStringList{":01020CFF\r\n"} << kAddressChangedText;
+                             << "12" << QStringList{":0C2101FF\r\n", ":01020CFF\r\n"}
+                             << kAddressChangedText;
     QTest::newRow("absent readout")
         << "7"
-        << "12" << QStringList{":07020CFF\r\n"} << kAddressChangeFailedText;
+        << "12" << QStringList{":0C2101FF\r\n", ":07020CFF\r\n"} << kAddressChangeFailedText;
+    QTest::newRow("new taken") << "7"
+                               << "1" << QStringList{":012101FF\r\n"} << addressTakenText(1);
     QTest::newRow("new 250") << "1"
                              << "250" << QStringList{} << kNewAddressErrorText;
     QTest::newRow("old 300") << "300"
@@ -67,8 +73,10 @@ void TestForm2::okButton()
     f.window.Command1->click();
     QCOMPARE(f.sim.frames(), frames);
     QCOMPARE(f.prompter.messages(), QStringList{message});
-    // The main window's address box is left as it was.
-    QCOMPARE(f.testNo, QStringLiteral("1"));
+    // Only a change that took place reaches the main window.
+    QCOMPARE(f.addressChanges.size(), message == kAddressChangedText ? 1 : 0);
+    if (!f.addressChanges.isEmpty())
+        QCOMPARE(f.addressChanges.first(), qMakePair(1, 12));
 }
 
 void TestForm2::cancelCloses()
@@ -77,6 +85,51 @@ void TestForm2::cancelCloses()
     f.window.show();
     f.window.Command2->click();
     QVERIFY(!f.window.isVisible());
+}
+
+void TestForm2::typedAndClicked_data()
+{
+    QTest::addColumn<QString>("oldText");
+    QTest::addColumn<QString>("newText");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new with text after") << "1"
+                                         << "12abc" << kNewAddressErrorText;
+    QTest::newRow("new decimal comma") << "1"
+                                       << "1,5" << kNewAddressErrorText;
+    QTest::newRow("old with text after") << "1x"
+                                         << "12" << kOldAddressErrorText;
+}
+
+// Text typed key by key and a mouse click on "OK": a box that is not a number as a whole sends
+// nothing.
+void TestForm2::typedAndClicked()
+{
+    QFETCH(QString, oldText);
+    QFETCH(QString, newText);
+    QFETCH(QString, message);
+    DialogFixture<Form2> f({1}, 1, QString());
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::keyClicks(f.window.Text1, oldText);
+    QTest::keyClicks(f.window.Text2, newText);
+    QTest::mouseClick(f.window.Command1, Qt::LeftButton);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.sim.frames().isEmpty());
+    QVERIFY(f.addressChanges.isEmpty());
+}
+
+void TestForm2::enterChanges()
+{
+    DialogFixture<Form2> f({1});
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.window.Command1->isDefault());
+    QTest::keyClicks(f.window.Text2, QStringLiteral("12"));
+    QTest::keyClick(f.window.Text2, Qt::Key_Return);
+    QCOMPARE(f.prompter.messages(), QStringList{kAddressChangedText});
+    QCOMPARE(f.sim.frames(), (QStringList{":0C2101FF\r\n", ":01020CFF\r\n"}));
+    QVERIFY(f.sim.bus().readout(12));
+    QCOMPARE(f.addressChanges, (QList<QPair<int, int>>{qMakePair(1, 12)}));
 }
 
 QTEST_MAIN(TestForm2)

@@ -2,6 +2,8 @@
 // axis buttons with their frames, boxes and result box, and one exchange at a time.
 #include "settings/form51.h"
 
+#include "settings/offsets.h"
+
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -25,6 +27,8 @@ private slots:
     void axisQueryFillsBox();
     void axisSetSendsBox_data();
     void axisSetSendsBox();
+    void typedBoxRefused_data();
+    void typedBoxRefused();
     void addressReadAfreshForEachFrame();
     void secondPressWhileWaiting();
 };
@@ -139,7 +143,9 @@ void TestForm51::axisSetSendsBox_data()
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<QString>("message");
     QTest::newRow("X 1.234") << 0 << "1.234" << QStringList{":0171+1.23400FF\r\n"} << "Set OK!";
-    QTest::newRow("Y empty") << 1 << "" << QStringList{":0173+0.00000FF\r\n"} << "Set OK!";
+    QTest::newRow("Y empty") << 1 << "" << QStringList{} << "Offset Input Error";
+    QTest::newRow("X blanks around")
+        << 0 << " 2.5 " << QStringList{":0171+2.50000FF\r\n"} << "Set OK!";
     QTest::newRow("Z -100") << 2 << "-100" << QStringList{":017805-100.000FF\r\n"} << "Set OK!";
     QTest::newRow("X 1000") << 0 << "1000" << QStringList{} << "Offset Input Error";
 }
@@ -157,6 +163,33 @@ void TestForm51::axisSetSendsBox()
     sets[axis]->click();
     QCOMPARE(f.sim.frames(), frames);
     QCOMPARE(f.prompter.messages(), QStringList{message});
+}
+
+void TestForm51::typedBoxRefused_data()
+{
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("X decimal comma") << 0 << "1,5";
+    QTest::newRow("Y text after") << 1 << "12abc";
+    QTest::newRow("Z letters") << 2 << "abc";
+    QTest::newRow("X nothing typed") << 0 << "";
+}
+
+// Typed key by key and set with a mouse click: a box that is not a number as a whole is
+// refused and the readout keeps its offset.
+void TestForm51::typedBoxRefused()
+{
+    QFETCH(int, axis);
+    QFETCH(QString, typed);
+    DialogFixture<Form51> f({1}, 3);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QLineEdit *boxes[] = {f.window.Text2, f.window.Text3, f.window.Text4};
+    QPushButton *sets[] = {f.window.Command4, f.window.Command6, f.window.Command8};
+    QTest::keyClicks(boxes[axis], typed);
+    QTest::mouseClick(sets[axis], Qt::LeftButton);
+    QCOMPARE(f.prompter.messages(), QStringList{kOffsetInputErrorText});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 void TestForm51::addressReadAfreshForEachFrame()

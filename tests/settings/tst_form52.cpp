@@ -39,6 +39,8 @@ private slots:
     void queryX();
     void failedReadingWritesNothing();
     void referenceInputError();
+    void typedReferenceRefused_data();
+    void typedReferenceRefused();
 };
 
 void TestForm52::controls_data()
@@ -112,6 +114,27 @@ void TestForm52::referenceInputError()
     f.window.Command4->click();
     QVERIFY(f.sim.frames().isEmpty());
     QCOMPARE(f.prompter.messages(), QStringList{kReferenceInputErrorText});
+}
+
+void TestForm52::typedReferenceRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("decimal comma") << "1,5";
+    QTest::newRow("text after") << "12abc";
+    QTest::newRow("letters") << "abc";
+}
+
+// Typed key by key and set with a mouse click: refused before the offset is cleared.
+void TestForm52::typedReferenceRefused()
+{
+    QFETCH(QString, typed);
+    DialogFixture<Form52> f({1});
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::keyClicks(f.window.Text2, typed);
+    QTest::mouseClick(f.window.Command4, Qt::LeftButton);
+    QCOMPARE(f.prompter.messages(), QStringList{kReferenceInputErrorText});
+    QVERIFY(f.sim.frames().isEmpty());
 }
 
 QTEST_MAIN(TestForm52)

@@ -105,10 +105,8 @@ void TestOffsets::offsetSetFrames_data()
                            << ":0173-10.0000FF\r\n";
     QTest::newRow("Y -0.5") << Axis::Y << "-0.5"
                             << ":0173-0.50000FF\r\n";
-    QTest::newRow("Y empty") << Axis::Y << ""
-                             << ":0173+0.00000FF\r\n";
-    QTest::newRow("Y letters") << Axis::Y << "abc"
-                               << ":0173+0.00000FF\r\n";
+    QTest::newRow("Y blanks around") << Axis::Y << " -0.5\t"
+                                     << ":0173-0.50000FF\r\n";
     QTest::newRow("Z -100") << Axis::Z << "-100"
                             << ":017805-100.000FF\r\n";
     QTest::newRow("Z exponent") << Axis::Z << "1.5e1"
@@ -133,6 +131,14 @@ void TestOffsets::offsetRefused_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("1000") << "1"
                           << "1000" << kOffsetInputErrorText;
+    QTest::newRow("empty") << "1"
+                           << "" << kOffsetInputErrorText;
+    QTest::newRow("letters") << "1"
+                             << "abc" << kOffsetInputErrorText;
+    QTest::newRow("decimal comma") << "1"
+                                   << "1,5" << kOffsetInputErrorText;
+    QTest::newRow("text after the number") << "1"
+                                           << "12abc" << kOffsetInputErrorText;
     QTest::newRow("-1000") << "1"
                            << "-1000" << kOffsetInputErrorText;
     QTest::newRow("999.9996 rounds to 1000") << "1"

@@ -149,6 +149,12 @@ void TestReferences::setRefused_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("reference 1000") << "1"
                                     << "1000" << kReferenceInputErrorText;
+    QTest::newRow("reference with a comma") << "1"
+                                            << "1,5" << kReferenceInputErrorText;
+    QTest::newRow("reference with text after") << "1"
+                                               << "12abc" << kReferenceInputErrorText;
+    QTest::newRow("reference empty") << "1"
+                                     << "" << kReferenceInputErrorText;
     QTest::newRow("reference 1e40") << "1"
                                     << "1e40" << kReferenceInputErrorText;
     QTest::newRow("reference -999.9999") << "1"

@@ -22,6 +22,8 @@ class TestSettingsCli : public QObject
 private slots:
     void commands_data();
     void commands();
+    void refusedChangesNothing_data();
+    void refusedChangesNothing();
     void usageErrors_data();
     void usageErrors();
 };
@@ -40,6 +42,33 @@ void TestSettingsCli::commands_data()
     QTest::newRow("address") << bus << at5 + QStringList{"address", "12"} << QByteArray()
                              << "New Address Setting Successfully\n"
                              << 0;
+    QTest::newRow("address, new taken")
+        << QStringList{"--addresses", "5,18"} << at5 + QStringList{"address", "18"} << QByteArray()
+        << "Address 18 is already used by another readout\\. The address was not changed\\.\n"
+        << 1;
+    QTest::newRow("address, new with text after") << bus << at5 + QStringList{"address", "12abc"}
+                                                  << QByteArray() << "New Address Input Error\n"
+                                                  << 1;
+    QTest::newRow("address 0.6 is 1") << bus << at5 + QStringList{"address", "0.6"} << QByteArray()
+                                      << "New Address Setting Successfully\n"
+                                      << 0;
+    QTest::newRow("--address with text after")
+        << bus << QStringList{"--address", "5x", "offset", "set", "x", "1"} << QByteArray()
+        << "Address Error\n"
+        << 1;
+    QTest::newRow("wire set with a comma") << bus << at5 + QStringList{"wire", "set", "1,5", "0.3"}
+                                           << QByteArray() << "Diameter Input Error\n"
+                                           << 1;
+    QTest::newRow("offset set x 1,5") << bus << at5 + QStringList{"offset", "set", "x", "1,5"}
+                                      << QByteArray() << "Offset Input Error\n"
+                                      << 1;
+    QTest::newRow("offset set x empty") << bus << at5 + QStringList{"offset", "set", "x", ""}
+                                        << QByteArray() << "Offset Input Error\n"
+                                        << 1;
+    QTest::newRow("reference set x 12abc")
+        << bus << at5 + QStringList{"reference", "set", "x", "12abc"} << QByteArray()
+        << "Reference Input Error\n"
+        << 1;
     QTest::newRow("address, old 300") << bus << QStringList{"--address", "300", "address", "0"}
                                       << QByteArray() << "Old Address Input Error\n"
                                       << 1;
@@ -151,6 +180,55 @@ void TestSettingsCli::commands()
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(out));
     QVERIFY2(pattern.match(run.out).hasMatch(), qPrintable(run.out + " | " + run.err));
     QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestSettingsCli::refusedChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("setUp");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("check");
+    QTest::addColumn<QString>("checkOut");
+    const QStringList at5{"--address", "5"};
+    QTest::newRow("address taken: both keep their addresses")
+        << QStringList{"--addresses", "5,18"} << QStringList() << at5 + QStringList{"address", "18"}
+        << "Address 18 is already used by another readout. The address was not changed.\n"
+        << QStringList{"search"} << "05,18\n";
+    QTest::newRow("offset with a decimal comma: the offset stays")
+        << QStringList{"--addresses", "5"} << at5 + QStringList{"offset", "set", "x", "2.5"}
+        << at5 + QStringList{"offset", "set", "x", "1,5"} << "Offset Input Error\n"
+        << at5 + QStringList{"offset", "query", "x"}
+        << "The reference of X-Direction is +2.50000!\n";
+    QTest::newRow("diameter with a decimal comma: the wire stays")
+        << QStringList{"--addresses", "5"} << at5 + QStringList{"wire", "set", "2", "0.5"}
+        << at5 + QStringList{"wire", "set", "1,5", "0.3"} << "Diameter Input Error\n"
+        << at5 + QStringList{"wire", "query"}
+        << "Diameter and permitted Error is set as 2.0mm, 0.5mm\n";
+}
+
+// A refused command prints the window's text, exits 1 and leaves the readouts as they were,
+// as a command run after it shows.
+void TestSettingsCli::refusedChangesNothing()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, setUp);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, message);
+    QFETCH(QStringList, check);
+    QFETCH(QString, checkOut);
+    SimProcess sim(simArguments);
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QStringList port{"--port", sim.devicePath()};
+    if (!setUp.isEmpty())
+        QCOMPARE(runCli(port + setUp).exitCode, 0);
+    const Run run = runCli(port + refused);
+    QCOMPARE(run.out, message);
+    QCOMPARE(run.exitCode, 1);
+    const Run after = runCli(port + check);
+    QVERIFY2(after.out.startsWith(checkOut), qPrintable(after.out + " | " + after.err));
+    QCOMPARE(after.exitCode, 0);
 }
 
 void TestSettingsCli::usageErrors_data()

@@ -22,6 +22,9 @@ private slots:
     void reopeningRefillsTheList();
     void setButton_data();
     void setButton();
+    void typedBoxRefused_data();
+    void typedBoxRefused();
+    void queryButton_data();
     void queryButton();
     void portLostWhileSetting();
 };
@@ -102,16 +105,81 @@ void TestSetWire::setButton()
     QCOMPARE(f.prompter.messages(), QStringList{message});
 }
 
+void TestSetWire::typedBoxRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("diameter with a comma") << "1"
+                                           << "1,5"
+                                           << "0.3" << kDiameterInputErrorText;
+    QTest::newRow("error with its unit") << "1"
+                                         << "1.5"
+                                         << "0.3mm" << kPermittedErrorInputErrorText;
+    QTest::newRow("address with text after") << "1x"
+                                             << "1.5"
+                                             << "0.3"
+                                             << "Address Error";
+}
+
+// Typed key by key and set with a mouse click: nothing reaches the readout.
+void TestSetWire::typedBoxRefused()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, diameter);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+    DialogFixture<SetWire> f({1}, 1, QString());
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::keyClicks(f.window.SensorNo, address);
+    QTest::keyClicks(f.window.Dia, diameter);
+    QTest::keyClicks(f.window.Dia_error, error);
+    QTest::mouseClick(f.window.Command1, Qt::LeftButton);
+    QCOMPARE(f.prompter.messages(), QStringList{message});
+    QVERIFY(f.sim.frames().isEmpty());
+}
+
+void TestSetWire::queryButton_data()
+{
+    QTest::addColumn<int>("diameterTenths");
+    QTest::addColumn<int>("errorTenths");
+    QTest::addColumn<bool>("selfCalibration");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("1.5, 0.3, on") << 15 << 3 << true << ":01681503010000FF\r\n"
+                                  << "1.5"
+                                  << "0.3";
+    QTest::newRow("2.0, 0.5, off") << 20 << 5 << false << ":01682005000000FF\r\n"
+                                   << "2.0"
+                                   << "0.5";
+}
+
+// The query shows the settings and puts them into the boxes and the list, so a following
+// "Set" writes back what was read.
 void TestSetWire::queryButton()
 {
+    QFETCH(int, diameterTenths);
+    QFETCH(int, errorTenths);
+    QFETCH(bool, selfCalibration);
+    QFETCH(QString, reply);
+    QFETCH(QString, diameter);
+    QFETCH(QString, error);
     DialogFixture<SetWire> f({1});
-    f.readout(1)->setWire(15, 3, true);
+    f.readout(1)->setWire(diameterTenths, errorTenths, selfCalibration);
     f.window.Dia->setText("7");
     f.window.Command3->click();
     QCOMPARE(f.sim.frames(), QStringList{":0168FF\r\n"});
-    QCOMPARE(f.prompter.messages(),
-             QStringList{wireQueryText(":01681503010000FF\r\n", isUserEdition())});
-    QCOMPARE(f.window.Dia->text(), QStringLiteral("7"));
+    QCOMPARE(f.prompter.messages(), QStringList{wireQueryText(reply, isUserEdition())});
+    QCOMPARE(f.window.Dia->text(), diameter);
+    QCOMPARE(f.window.Dia_error->text(), error);
+    QCOMPARE(f.window.Combo1->currentIndex(), selfCalibration ? 1 : 0);
+
+    f.window.Command1->click();
+    QCOMPARE(f.sim.frames().last(),
+             QStringLiteral(":0167") + reply.mid(5, 6) + QStringLiteral("0000FF\r\n"));
 }
 
 void TestSetWire::portLostWhileSetting()

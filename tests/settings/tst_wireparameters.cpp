@@ -98,6 +98,19 @@ void TestWireParameters::setRefusesInput_data()
     QTest::newRow("diameter 10") << "1"
                                  << "10"
                                  << "0.3" << dia;
+    QTest::newRow("diameter with a comma") << "1"
+                                           << "1,5"
+                                           << "0.3" << dia;
+    QTest::newRow("diameter with text after") << "1"
+                                              << "1.5mm"
+                                              << "0.3" << dia;
+    QTest::newRow("error with a comma") << "1"
+                                        << "1.5"
+                                        << "0,3" << err;
+    QTest::newRow("address with text after") << "1x"
+                                             << "1.5"
+                                             << "0.3"
+                                             << "Address Error";
     QTest::newRow("diameter 9.96 rounds to 100") << "1"
                                                  << "9.96"
                                                  << "0.3" << dia;

@@ -8,7 +8,9 @@
 
 #include "settingsfixture.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 
 struct WindowFixture : BusFixture
 {
@@ -23,7 +25,12 @@ struct WindowFixture : BusFixture
     velmora::OperationTracker operations{&prompter};
     // The main window's address box.
     QString testNo;
-    velmora::WindowContext context{sim.link, prompter, operations, [this] { return testNo; }};
+    // What the window told the main window of address changes: old and new address.
+    QList<QPair<int, int>> addressChanges;
+    velmora::WindowContext context{sim.link, prompter, operations, [this] { return testNo; },
+                                   [this](int oldAddress, int newAddress) {
+                                       addressChanges.append({oldAddress, newAddress});
+                                   }};
 };
 
 // Opening a window sends nothing, so a test may set up the readouts and their faults after.
