@@ -118,9 +118,9 @@ void GrayScaleChart::Form_Activate()
         {
             // Cancel is the one control whose clicks reach the read while the line arrives.
             const CancelPassage passage(Command3);
-            result = readGrayScale(m_context.link, direction, m_context.mainAddress(),
-                                   m_context.prompter, m_data,
-                                   [this](const GrayProgress &p) { showProgress(p); }, &m_cancel);
+            result = readGrayScale(
+                m_context.link, direction, m_context.mainAddress(), m_context.prompter, m_data,
+                [this](const GrayProgress &p) { showProgress(p); }, &m_cancel);
         }
         m_reading = false;
         Progress->hide();

@@ -4,9 +4,9 @@
 #include "link/database.h"
 #include "recordingprompter.h"
 #include "simbus.h"
-#include "windowsysteminput.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -267,8 +267,9 @@ void TestSetAuto::cancelReachesTheDownload()
     QVERIFY(receivedAtCancel >= 3);
     const int stored = rowCount(path);
     // The records in flight when Cancel came are kept; the download ends long before 600.
-    QVERIFY2(stored >= receivedAtCancel && stored <= receivedAtCancel + 3,
-             qPrintable(QStringLiteral("%1 at the click, %2 stored").arg(receivedAtCancel).arg(stored)));
+    QVERIFY2(
+        stored >= receivedAtCancel && stored <= receivedAtCancel + 3,
+        qPrintable(QStringLiteral("%1 at the click, %2 stored").arg(receivedAtCancel).arg(stored)));
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 600 records. %1 records have been received. Download cancelled.")
                  .arg(stored));

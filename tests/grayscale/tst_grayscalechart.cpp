@@ -6,13 +6,13 @@
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
 #include "recordingprompter.h"
-#include "windowsysteminput.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>

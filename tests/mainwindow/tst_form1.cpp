@@ -895,9 +895,10 @@ void TstForm1::dialogDuringLiveReadings()
     rig.openPort();
     rig.form.TestNo->setText(QStringLiteral("1"));
     rig.bus.readout(1)->setOffset(sim::Axis::X, 1.5);
-    const QByteArray query = (QStringLiteral(":01") + velmora::commands::queryOffset(velmora::Axis::X).body +
-                              QStringLiteral("\r\n"))
-                                 .toLatin1();
+    const QByteArray query =
+        (QStringLiteral(":01") + velmora::commands::queryOffset(velmora::Axis::X).body +
+         QStringLiteral("\r\n"))
+            .toLatin1();
 
     int readingsBefore = -1;
     bool queryHeldTheLine = false;
@@ -919,8 +920,8 @@ void TstForm1::dialogDuringLiveReadings()
             connect(&rig.bus, &sim::Bus::frameReceived, dialog, [&](const QByteArray &frame) {
                 if (frame != query)
                     return;
-                queryHeldTheLine = rig.form.operations().busy() &&
-                                   rig.form.List1->count() == readingsBefore;
+                queryHeldTheLine =
+                    rig.form.operations().busy() && rig.form.List1->count() == readingsBefore;
                 framesAtQuery = int(rig.bus.receivedFrames().size());
             });
             userClick(dialog->Command3);

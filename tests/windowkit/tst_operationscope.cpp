@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <optional>
 #include <QtTest>
+#include <optional>
 #include <qpa/qwindowsysteminterface.h>
 
 using velmora::Link;
