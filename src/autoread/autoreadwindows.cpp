@@ -7,10 +7,7 @@ namespace velmora {
 
 void registerAutoReadWindows(const WindowRegistrar &add)
 {
-    add(MenuWindow::AutomaticReading, [](QWidget *parent, WindowContext &context) {
-        SetAuto window(context, parent);
-        window.exec();
-    });
+    add(MenuWindow::AutomaticReading, opener<SetAuto>());
 }
 
 } // namespace velmora

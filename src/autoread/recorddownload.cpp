@@ -139,8 +139,9 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     };
     result.outcome = DownloadOutcome::Done;
     for (int counter = counters.first; counter < end; ++counter) {
-        // One yield per record, so the window repaints and its Cancel button is heard.
-        QCoreApplication::processEvents();
+        // One yield per record, so the window repaints; user input stays held back (only a
+        // Cancel that reaches the download sets its stop request).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (hooks.stopRequested && hooks.stopRequested()) {
             if (storeInHand()) {
                 report(downloadStoppedText(result.total, result.received));

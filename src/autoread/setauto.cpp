@@ -3,6 +3,7 @@
 
 #include "autoread/autoreading.h"
 #include "autoread/recorddownload.h"
+#include "windowkit/cancelpassage.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/twips.h"
@@ -84,35 +85,42 @@ void SetAuto::Form_Load()
 
 void SetAuto::Command1_Click()
 {
-    OperationScope scope(m_context.operations);
-    setAutoReadingMode(m_context.link, Text1->text(), Combo1->currentIndex(), m_context.prompter);
+    runOperation(m_context.operations, [this] {
+        setAutoReadingMode(m_context.link, Text1->text(), Combo1->currentIndex(),
+                           m_context.prompter);
+    });
 }
 
 void SetAuto::Command2_Click()
 {
-    if (m_downloading)
-        return;
-    OperationScope scope(m_context.operations);
-    DownloadHooks hooks;
-    hooks.fileName = [this] { return GetMdbFileName(this); };
-    hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
-    hooks.stopRequested = [this] { return m_stopRequested; };
-    setDownloading(true);
-    downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks);
-    setDownloading(false);
+    runOperation(m_context.operations, [this] {
+        DownloadHooks hooks;
+        hooks.fileName = [this] { return GetMdbFileName(this); };
+        hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
+        hooks.stopRequested = [this] { return m_cancel.requested(); };
+        setDownloading(true);
+        {
+            // Cancel is the one control whose clicks reach the download while it waits.
+            const CancelPassage passage(Command4);
+            downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks);
+        }
+        setDownloading(false);
+    });
     if (m_closeAfterDownload)
         QDialog::reject();
 }
 
 void SetAuto::Command3_Click()
 {
-    OperationScope scope(m_context.operations);
-    deleteStoredRecords(m_context.link, Text1->text(), m_context.prompter);
+    runOperation(m_context.operations, [this] {
+        deleteStoredRecords(m_context.link, Text1->text(), m_context.prompter);
+    });
 }
 
 void SetAuto::Command4_Click()
 {
-    m_stopRequested = true;
+    if (m_downloading)
+        m_cancel.request();
 }
 
 void SetAuto::reject()
@@ -123,14 +131,14 @@ void SetAuto::reject()
     }
     // The download is on the stack below this call: it is stopped, and the window closes
     // once it has closed its file.
-    m_stopRequested = true;
+    m_cancel.request();
     m_closeAfterDownload = true;
 }
 
 void SetAuto::setDownloading(bool on)
 {
     m_downloading = on;
-    m_stopRequested = false;
+    m_cancel.clear();
     for (QPushButton *button : {Command1, Command2, Command3})
         button->setEnabled(!on);
     Text1->setEnabled(!on);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ops/cancelrequest.h"
 #include "windowkit/menuwindows.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    // Cancel: the download stops after the record in hand.
+    // Cancel: the download stops after the record in flight, keeping every record received.
     void Command4_Click();
 
     QLabel *Label2;
@@ -52,7 +53,7 @@ private:
 
     WindowContext &m_context;
     bool m_downloading = false;
-    bool m_stopRequested = false;
+    CancelRequest m_cancel;
     bool m_closeAfterDownload = false;
 };
 

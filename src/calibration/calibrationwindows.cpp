@@ -8,10 +8,7 @@ namespace velmora {
 
 void registerCalibrationWindows(const WindowRegistrar &add)
 {
-    add(MenuWindow::Calibration, [](QWidget *parent, WindowContext &context) {
-        Celebration1 window(context, parent);
-        window.exec();
-    });
+    add(MenuWindow::Calibration, opener<Celebration1>());
 }
 
 } // namespace velmora

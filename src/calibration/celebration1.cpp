@@ -174,35 +174,38 @@ void Celebration1::DBGrid1_ButtonClick(int colIndex)
 {
     if (!m_model)
         return;
-    OperationScope scope(m_operations);
-    DBGrid1->commitOpenEditor();
-    const QStringList values =
-        measureCalibrationReading(m_link, Text1->text(), m_link.CalibrationDirection, m_prompter);
-    if (values.isEmpty())
-        return;
-    const QModelIndex current = DBGrid1->currentIndex();
-    m_model->setData(current, values.first());
-    if (values.size() > 1) {
-        const QModelIndex next = current.sibling(current.row(), colIndex + 1);
-        DBGrid1->setCurrentIndex(next);
-        m_model->setData(next, values.at(1));
-    }
+    runOperation(m_operations, [&] {
+        DBGrid1->commitOpenEditor();
+        const QStringList values = measureCalibrationReading(
+            m_link, Text1->text(), m_link.CalibrationDirection, m_prompter);
+        if (values.isEmpty())
+            return;
+        const QModelIndex current = DBGrid1->currentIndex();
+        m_model->setData(current, values.first());
+        if (values.size() > 1) {
+            const QModelIndex next = current.sibling(current.row(), colIndex + 1);
+            DBGrid1->setCurrentIndex(next);
+            m_model->setData(next, values.at(1));
+        }
+    });
 }
 
 void Celebration1::Command1_Click()
 {
     if (!m_settings)
         return;
-    OperationScope scope(m_operations);
-    downloadCalibration(m_link, Text1->text(), m_link.CalibrationDirection, points(), m_prompter);
+    runOperation(m_operations, [this] {
+        downloadCalibration(m_link, Text1->text(), m_link.CalibrationDirection, points(),
+                            m_prompter);
+    });
 }
 
 void Celebration1::Command2_Click()
 {
     if (!m_settings)
         return;
-    OperationScope scope(m_operations);
-    fitCalibration(points(), m_settings->measuredFields, m_prompter);
+    runOperation(m_operations,
+                 [this] { fitCalibration(points(), m_settings->measuredFields, m_prompter); });
 }
 
 void Celebration1::Command3_Click()
@@ -217,30 +220,31 @@ void Celebration1::Command4_Click()
 
 void Celebration1::withChosenFile(const FileOperation &operation)
 {
-    if (!m_settings)
+    if (!m_settings || m_operations.busy())
         return;
     DBGrid1->commitOpenEditor();
     const QString chosen = GetMdbFileName(this);
     if (chosen.isEmpty())
         return;
-    OperationScope scope(m_operations);
-    // The working table is copied as a file: the grid lets go of it and takes it up again,
-    // whatever the operation's outcome.
-    dropGrid();
-    operation(m_table, chosen, m_prompter);
-    bindGrid();
+    runOperation(m_operations, [&] {
+        // The working table is copied as a file: the grid lets go of it and takes it up again,
+        // whatever the operation's outcome.
+        dropGrid();
+        operation(m_table, chosen, m_prompter);
+        bindGrid();
+    });
 }
 
 void Celebration1::Command5_Click()
 {
-    if (!m_settings)
+    if (!m_settings || m_operations.busy())
         return;
     DBGrid1->commitOpenEditor();
     const QString chosen = GetPdfFileName(this);
     if (chosen.isEmpty())
         return;
-    OperationScope scope(m_operations);
-    writeCalibrationReport(m_table, Text1->text(), chosen, m_prompter);
+    runOperation(m_operations,
+                 [&] { writeCalibrationReport(m_table, Text1->text(), chosen, m_prompter); });
 }
 
 } // namespace velmora

@@ -3,12 +3,24 @@
 #include "autoread/recorddownload.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "ops/cancelrequest.h"
 
+#include <csignal>
 #include <optional>
 
 namespace velmora::cli {
 
 namespace {
+
+CancelRequest *g_downloadCancel = nullptr;
+
+extern "C" void cancelDownload(int)
+{
+    // Only an atomic store: safe inside a signal handler. The download ends after the record
+    // in flight, with every record received in the file.
+    if (g_downloadCancel)
+        g_downloadCancel->request();
+}
 
 // "set" and an interval entry as the list shows it; the entry's words may come as one
 // argument or several ("20 seconds" or 20 seconds). Without one it is "01 hour".
@@ -32,14 +44,20 @@ std::optional<Run> parseDownload(const QStringList &arguments)
     if (arguments.size() != 1 || arguments.first().isEmpty())
         return std::nullopt;
     return Run([path = arguments.first()](Context &context) {
+        CancelRequest cancel;
         DownloadHooks hooks;
         hooks.fileName = [path] { return path; };
         hooks.progress = [&context](const DownloadProgress &progress) {
             context.err << progress.labelText << '\n';
             context.err.flush();
         };
+        hooks.stopRequested = [&cancel] { return cancel.requested(); };
+        g_downloadCancel = &cancel;
+        auto previousInt = std::signal(SIGINT, cancelDownload);
         const DownloadResult result =
             downloadRecords(context.link, context.address, context.prompter, hooks);
+        std::signal(SIGINT, previousInt);
+        g_downloadCancel = nullptr;
         // A completed download ends with the label's last text, as the window leaves it; any
         // other end has printed its message.
         if (result.outcome != DownloadOutcome::Done)

@@ -17,7 +17,7 @@ namespace {
 
 constexpr qint64 kProgressEveryMs = 100;
 
-enum class Reception { Line, TimedOut, Refused };
+enum class Reception { Line, TimedOut, Refused, Cancelled };
 
 // Collects one line as the link's line receive does (each byte allowed 2 s, up to and
 // including the first line feed); once the count has arrived the line's required length is
@@ -25,10 +25,11 @@ enum class Reception { Line, TimedOut, Refused };
 // pass: past its required length, or once its count is unreadable or too large. So a
 // babbling line or a count of FFFF does not hold the window for minutes.
 Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
-                          const GrayProgressReport &progress)
+                          const GrayProgressReport &progress, const CancelRequest *cancel)
 {
     int expected = 0;
     bool refused = false;
+    bool cancelled = false;
     QElapsedTimer sinceFirst;
     QElapsedTimer sinceReport;
     sinceReport.start();
@@ -47,6 +48,10 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
     const LineEnd end = link.ReceiveLine([&](const QString &line) {
         if (!sinceFirst.isValid())
             sinceFirst.start();
+        if (cancel && cancel->requested()) {
+            cancelled = true;
+            return -1;
+        }
         if (expected == 0 && line.size() >= reader.countAt + 3) {
             const int count = grayLineCount(line, reader);
             if (count < 0 || count > commands::kGrayCapacity) {
@@ -61,6 +66,9 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
         }
         return qMin(expected, kLongestGrayLine);
     });
+    // A Cancel while the line was silent ends as a cancel too, not as a fault of the line.
+    if (cancelled || (end == LineEnd::TimedOut && cancel && cancel->requested()))
+        return Reception::Cancelled;
     if (!refused)
         report(link.RxBuffer);
     switch (end) {
@@ -82,7 +90,8 @@ bool isBlank(const QString &text)
 } // namespace
 
 GrayReadResult readGrayScale(Link &link, const QString &direction, const QString &addressText,
-                             Prompter &prompter, GrayData &data, const GrayProgressReport &progress)
+                             Prompter &prompter, GrayData &data, const GrayProgressReport &progress,
+                             const CancelRequest *cancel)
 {
     GrayReadResult result;
     const commands::GrayReader *reader = commands::grayReader(direction);
@@ -108,8 +117,12 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
 
     link.discardInput();
     link.sendFrame(addressText, reader->body);
-    const Reception reception = receiveGrayLine(link, *reader, progress);
+    const Reception reception = receiveGrayLine(link, *reader, progress, cancel);
     result.line = link.RxBuffer;
+    if (reception == Reception::Cancelled) {
+        result.end = GrayReadEnd::Cancelled;
+        return result;
+    }
     if (reception == Reception::TimedOut) {
         prompter.message(kCommErrorText);
         result.end = GrayReadEnd::CommError;

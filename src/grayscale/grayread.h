@@ -4,6 +4,7 @@
 // checks the port and the address, sends the sensor's query, takes the pixel line as it
 // arrives (telling its caller how far it got), checks it and fills the pixel store.
 #include "grayscale/graydata.h"
+#include "ops/cancelrequest.h"
 
 #include <QString>
 
@@ -36,6 +37,7 @@ enum class GrayReadEnd {
     CommError,   // no complete line arrived (silent, cut short, port lost)
     CheckFailed, // the line failed its check; the store is unchanged
     NoSensor,    // the direction names no sensor; nothing sent
+    Cancelled,   // the cancel request ended the line; the store is unchanged
 };
 
 struct GrayReadResult
@@ -52,9 +54,11 @@ struct GrayReadResult
 // Reads the pixel line of the sensor `direction` names ("X", "Y", "Z1", "Z2") from the
 // readout at addressText into `data`, showing the reader's messages through the prompter.
 // `progress` is told at most every tenth of a second while the line arrives, and once at its
-// end.
+// end. A `cancel` request is looked at as each stretch of the line arrives: the read then ends
+// without a message and leaves the store as it was.
 GrayReadResult readGrayScale(Link &link, const QString &direction, const QString &addressText,
                              Prompter &prompter, GrayData &data,
-                             const GrayProgressReport &progress = {});
+                             const GrayProgressReport &progress = {},
+                             const CancelRequest *cancel = nullptr);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "grayscale/graysave.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "windowkit/cancelpassage.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/twips.h"
@@ -29,6 +30,9 @@ constexpr TwipsRect kLabel1{120, 60, 9120, 780};
 constexpr TwipsRect kCommand1{9480, 120, 1815, 420};
 constexpr TwipsRect kCommand2{11415, 120, 1815, 420};
 constexpr TwipsRect kProgress{9480, 600, 3750, 255};
+// While the line arrives its progress leaves room for Cancel at its right.
+constexpr TwipsRect kReadingProgress{9480, 600, 2760, 255};
+constexpr TwipsRect kCommand3{12300, 570, 930, 315};
 constexpr TwipsRect kTChart1{0, 900, kFormWidth, kFormHeight - 900};
 
 const QString kHintText =
@@ -65,15 +69,20 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Command2->setFont(font);
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
-    Progress = place(new QProgressBar(this), twips, kProgress, "Progress");
+    Progress = place(new QProgressBar(this), twips, kReadingProgress, "Progress");
     Progress->setFont(font);
     Progress->hide();
     PixelReadout = place(new QLabel(this), twips, kProgress, "PixelReadout");
     PixelReadout->setFont(font);
+    Command3 = place(new QPushButton(QStringLiteral("Cancel"), this), twips, kCommand3, "Command3");
+    Command3->setFont(font);
+    Command3->setAutoDefault(false);
+    Command3->hide();
     TChart1 = place(new GrayPlot(this), twips, kTChart1, "TChart1");
 
     connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
     connect(TChart1, &GrayPlot::pointed, PixelReadout, &QLabel::setText);
 }
 
@@ -100,22 +109,32 @@ void GrayScaleChart::Form_Activate()
 
     const QString direction = m_context.link.GrayDirection;
     GrayReadResult result;
-    {
-        OperationScope scope(m_context.operations);
+    const bool savesBefore[] = {Command1->isEnabled(), Command2->isEnabled()};
+    const bool ran = runOperation(m_context.operations, [&] {
         Command1->setEnabled(false);
         Command2->setEnabled(false);
-        result =
-            readGrayScale(m_context.link, direction, m_context.mainAddress(), m_context.prompter,
-                          m_data, [this](const GrayProgress &p) { showProgress(p); });
+        m_cancel.clear();
+        m_reading = true;
+        {
+            // Cancel is the one control whose clicks reach the read while the line arrives.
+            const CancelPassage passage(Command3);
+            result = readGrayScale(
+                m_context.link, direction, m_context.mainAddress(), m_context.prompter, m_data,
+                [this](const GrayProgress &p) { showProgress(p); }, &m_cancel);
+        }
+        m_reading = false;
         Progress->hide();
+        Command3->hide();
         PixelReadout->show();
-    }
-    if (result.closeWindow) {
+    });
+    if (ran && result.closeWindow) {
         reject();
         return;
     }
-    Command1->setEnabled(result.saveEnabled);
-    Command2->setEnabled(result.saveEnabled);
+    // A refused or cancelled read stores nothing and leaves the save buttons as they were.
+    const bool kept = !ran || result.end == GrayReadEnd::Cancelled;
+    Command1->setEnabled(kept ? savesBefore[0] : result.saveEnabled);
+    Command2->setEnabled(kept ? savesBefore[1] : result.saveEnabled);
     drawLine(*TChart1, m_data, direction, m_context.link.InstrumentType);
 }
 
@@ -125,6 +144,7 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
         return;
     PixelReadout->hide();
     Progress->show();
+    Command3->show();
     Progress->setRange(0, progress.expected);
     Progress->setValue(progress.received);
     Progress->setFormat(QStringLiteral("%v of %m, %1 s left")
@@ -133,19 +153,26 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
 
 void GrayScaleChart::Command1_Click()
 {
-    OperationScope scope(m_context.operations);
-    const QString path = GetJpgFileName(this);
-    if (path.isEmpty())
-        return;
-    const QString reason = TChart1->savePicture(path);
-    if (!reason.isEmpty())
-        m_context.prompter.message(cannotSaveMessage(path, reason));
+    runOperation(m_context.operations, [this] {
+        const QString path = GetJpgFileName(this);
+        if (path.isEmpty())
+            return;
+        const QString reason = TChart1->savePicture(path);
+        if (!reason.isEmpty())
+            m_context.prompter.message(cannotSaveMessage(path, reason));
+    });
 }
 
 void GrayScaleChart::Command2_Click()
 {
-    OperationScope scope(m_context.operations);
-    saveGrayData(m_data, GetMdbFileName(this), m_context.prompter);
+    runOperation(m_context.operations,
+                 [this] { saveGrayData(m_data, GetMdbFileName(this), m_context.prompter); });
+}
+
+void GrayScaleChart::Command3_Click()
+{
+    if (m_reading)
+        m_cancel.request();
 }
 
 void GrayScaleChart::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 // of the sensor GrayDirection names, shows its progress, draws the chart and offers saving
 // the chart as a picture and the values as a data file.
 #include "grayscale/graydata.h"
+#include "ops/cancelrequest.h"
 #include "windowkit/menuwindows.h"
 
 #include <QDialog>
@@ -31,6 +32,8 @@ public:
     QLabel *Label1;
     QPushButton *Command1;
     QPushButton *Command2;
+    // Cancel of the read, shown while the line arrives.
+    QPushButton *Command3;
     GrayPlot *TChart1;
     // The line's progress while it arrives; the pixel under the mouse after.
     QProgressBar *Progress;
@@ -43,12 +46,15 @@ protected:
 private:
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
     void Form_Resize();
     void showProgress(const GrayProgress &progress);
 
     WindowContext &m_context;
     GrayData m_data;
     bool m_activated = false;
+    bool m_reading = false;
+    CancelRequest m_cancel;
 };
 
 // "Save Graph" without the window, for velmora-cli: the chart of `data` as the window draws it

@@ -7,10 +7,7 @@ namespace velmora {
 
 void registerGrayScaleWindows(const WindowRegistrar &add)
 {
-    add(MenuWindow::GrayScale, [](QWidget *parent, WindowContext &context) {
-        GrayScaleChart window(context, parent);
-        window.exec();
-    });
+    add(MenuWindow::GrayScale, opener<GrayScaleChart>());
 }
 
 } // namespace velmora

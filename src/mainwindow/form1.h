@@ -133,7 +133,8 @@ private:
     void onPortBroken(const QString &reason);
     void usePort(Port *port);
     void showPortState();
-    // Runs an operation of a handler; a port lost meanwhile is reported once it has ended.
+    // Runs an operation of a handler unless another holds the line; a port lost meanwhile is
+    // reported once it has ended.
     template <typename Op> void runOperation(Op op);
 
     Link m_link;

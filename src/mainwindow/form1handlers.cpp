@@ -74,9 +74,8 @@ void Form1::ComboList()
 
 template <typename Op> void Form1::runOperation(Op op)
 {
-    OperationScope scope(m_operations);
-    op();
-    showPortState();
+    if (velmora::runOperation(m_operations, op))
+        showPortState();
 }
 
 void Form1::usePort(Port *port)
@@ -151,6 +150,9 @@ void Form1::Command2_Click()
         Command1->setEnabled(false);
         return;
     }
+    // Readings start only while no other operation holds the line.
+    if (m_operations.busy())
+        return;
     if (!checkLiveReadingStart(m_link, TestNo->text(), *m_prompter))
         return;
     Command2->setText(kStopCaption);
@@ -164,9 +166,16 @@ void Form1::Command2_Click()
         List1->addItem(line);
         List1->setCurrentRow(List1->count() - 1);
     });
+    // Only a reading holds the line: in the waits between two readings a dialog opened from
+    // the menus runs its operations, and the readings go on once it has closed.
+    live.setReadingScope([this](const std::function<void()> &reading) {
+        OperationScope scope(m_operations);
+        reading();
+    });
     m_live = &live;
-    runOperation([&live] { live.run(); });
+    live.run();
     m_live = nullptr;
+    showPortState();
 
     Command2->setText(kReadCaption);
     Command1->setEnabled(true);

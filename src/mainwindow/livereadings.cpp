@@ -107,7 +107,12 @@ LiveReadings::End LiveReadings::run()
         const qint64 slot = floorDiv(nowMs, kPeriodMs);
         if (slot > lastSlot) {
             lastSlot = slot;
-            const QString reading = takeReading(now);
+            QString reading;
+            const auto take = [&] { reading = takeReading(now); };
+            if (m_readingScope)
+                m_readingScope(take);
+            else
+                take();
             ++m_count;
             if (m_onLine)
                 m_onLine(reading);

@@ -45,6 +45,9 @@ public:
     using Clock = std::function<QDateTime()>;
     using AddressSource = std::function<QString()>;
     using LineSink = std::function<void(const QString &line)>;
+    // Runs one reading's exchange; the window marks the line busy around it, the waits
+    // between two readings stay free.
+    using ReadingScope = std::function<void(const std::function<void()> &reading)>;
 
     enum class End { Stopped, CountReached, PortLost };
 
@@ -52,6 +55,7 @@ public:
     LiveReadings(Link &link, AddressSource address, Prompter &prompter, Clock clock = {});
 
     void setOnLine(LineSink sink) { m_onLine = std::move(sink); }
+    void setReadingScope(ReadingScope scope) { m_readingScope = std::move(scope); }
     // Ends after this many readings; 0 (the default) reads until stop().
     void setMaxCount(int count) { m_maxCount = count; }
     void setTimeFormat(const QString &format) { m_timeFormat = format; }
@@ -82,6 +86,7 @@ private:
     Prompter &m_prompter;
     Clock m_clock;
     LineSink m_onLine;
+    ReadingScope m_readingScope;
     QString m_timeFormat;
     int m_maxCount = 0;
     int m_longestWaitMs = 1000;

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 class QLineEdit;
 class QWidget;
 
@@ -22,14 +24,10 @@ protected:
     SettingsDialog(WindowContext &context, QWidget *parent, const char *name,
                    const QString &caption);
 
-    // Runs a button's operation, unless one is running already (a click that got through
-    // while an exchange waits starts nothing).
-    template <typename Operation> void runOperation(Operation operation)
+    // Runs a button's operation, unless one is running already.
+    template <typename Operation> void runOperation(Operation &&operation)
     {
-        if (m_context.operations.busy())
-            return;
-        OperationScope scope(m_context.operations);
-        operation();
+        velmora::runOperation(m_context.operations, std::forward<Operation>(operation));
     }
 
     // The readout of the main window's address box, read afresh for every frame.

@@ -13,19 +13,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Each opening builds the window afresh; nothing is kept between openings.
-template <typename Window> WindowOpener opener()
-{
-    return [](QWidget *parent, WindowContext &context) {
-        Window window(context, parent);
-        window.exec();
-    };
-}
-
-} // namespace
-
 void registerSettingsWindows(const WindowRegistrar &add)
 {
     add(MenuWindow::ChangeAddress, opener<Form2>());

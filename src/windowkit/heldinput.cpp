@@ -1,6 +1,8 @@
 // Dropping the user input that came while an exchange held it back.
 #include "windowkit/heldinput.h"
 
+#include "windowkit/cancelpassage.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -9,14 +11,14 @@ namespace velmora {
 
 namespace {
 
-// Eats the input the window system delivers (mouse, keys, wheel, touch); events the program
-// sends itself pass.
+// Eats the input the window system delivers (mouse, keys, wheel, touch), all but what goes
+// to the running operation's Cancel button; events the program sends itself pass.
 class InputDropper : public QObject
 {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        return event->spontaneous() && event->isInputEvent();
+        return event->spontaneous() && event->isInputEvent() && !passesToCancel(receiver, event);
     }
 };
 

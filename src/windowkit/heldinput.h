@@ -5,8 +5,9 @@
 // exchange ends (a click on "Immediate Reading" during a search would start readings after it).
 namespace velmora {
 
-// Delivers the user input waiting in the window system's queue to nobody; everything else that
-// waits (repaints, timers, port events) runs as usual.
+// Delivers the user input waiting in the window system's queue to nobody but a Cancel button
+// with a passage (windowkit/cancelpassage.h); everything else that waits (repaints, timers,
+// port events) runs as usual.
 void dropHeldUserInput();
 
 } // namespace velmora

@@ -45,4 +45,14 @@ struct WindowContext
 using WindowOpener = std::function<void(QWidget *parent, WindowContext &context)>;
 using WindowRegistrar = std::function<void(MenuWindow window, WindowOpener opener)>;
 
+// The opener of a window class built from (context, parent): each opening builds the window
+// afresh and runs it modally; nothing is kept between openings.
+template <typename Window> WindowOpener opener()
+{
+    return [](QWidget *parent, WindowContext &context) {
+        Window window(context, parent);
+        window.exec();
+    };
+}
+
 } // namespace velmora

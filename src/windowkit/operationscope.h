@@ -50,4 +50,16 @@ private:
     OperationTracker &m_tracker;
 };
 
+// Runs a handler's operation unless another one holds the line: a click that got through
+// while an exchange waits (or a timer, or a dialog opened from inside a wait) starts nothing.
+// True when it ran.
+template <typename Operation> bool runOperation(OperationTracker &tracker, Operation &&operation)
+{
+    if (tracker.busy())
+        return false;
+    OperationScope scope(tracker);
+    operation();
+    return true;
+}
+
 } // namespace velmora

@@ -13,6 +13,11 @@
 
 #include <QtTest>
 
+#include <csignal>
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#endif
+
 namespace {
 
 using Outcome = CliOutcome;
@@ -63,6 +68,7 @@ private slots:
     void downloadOverwriteNo();
     void portLostMidDownload();
     void killedMidDownload();
+    void interruptedDownload();
 
 private:
     QTemporaryDir m_dir;
@@ -266,6 +272,44 @@ void TestAutoReadCli::killedMidDownload()
     // Every record whose progress was shown, and at most the one being stored at the kill.
     QVERIFY2(stored >= shown && stored <= shown + 2,
              qPrintable(QStringLiteral("%1 stored, %2 shown").arg(stored).arg(shown)));
+}
+
+void TestAutoReadCli::interruptedDownload()
+{
+    // An interrupt ends the download after the record in flight: the records received are
+    // kept, the count is said, and the run fails as the download did not end.
+#ifndef Q_OS_UNIX
+    QSKIP("An interrupt is sent to another process with kill()");
+#else
+    SimProcess sim({"--addresses", "5", "--ring", "1000,10,400"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath(QStringLiteral("interrupted.mdb"));
+    QProcess cli;
+    cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "5", "download", path});
+    QVERIFY(cli.waitForStarted(5000));
+    QByteArray err;
+    QElapsedTimer timer;
+    timer.start();
+    while (!err.contains(" 5 records have been received") && timer.elapsed() < 30000) {
+        cli.waitForReadyRead(1000);
+        err += cli.readAllStandardError();
+    }
+    QVERIFY2(err.contains(" 5 records have been received"), "no progress from the download");
+    ::kill(pid_t(cli.processId()), SIGINT);
+    QVERIFY(cli.waitForFinished(10000));
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    const QList<QByteArray> lines = err.trimmed().split('\n');
+    const QByteArray last = lines.constLast();
+    QVERIFY2(last.startsWith("Total 390 records. ") && last.endsWith(" Download cancelled."),
+             last.constData());
+    const int said = last.split(' ').at(3).toInt();
+    QCOMPARE(readBack(path).size(), said);
+    QVERIFY2(said >= 5 && said < 390, last.constData());
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestAutoReadCli)

@@ -6,6 +6,7 @@
 #include "simbus.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,6 +57,10 @@ private slots:
     void downloadShowsProgress();
     void cancelStopsAfterRecordInHand();
     void closingStopsDownload();
+    void cancelReachesTheDownload_data();
+    void cancelReachesTheDownload();
+    void refusedWhileAnotherOperationRuns_data();
+    void refusedWhileAnotherOperationRuns();
 
 private:
     QTemporaryDir m_dir;
@@ -214,6 +219,105 @@ void TestSetAuto::closingStopsDownload()
     QVERIFY(!window.isVisible());
     const int stored = rowCount(path);
     QVERIFY2(stored > 0 && stored < 30, qPrintable(QString::number(stored)));
+}
+
+void TestSetAuto::cancelReachesTheDownload_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel clicked") << false;
+    QTest::newRow("Escape pressed") << true;
+}
+
+void TestSetAuto::cancelReachesTheDownload()
+{
+    // Clicks and keys come as the window system delivers them, so they meet the hold of the
+    // download's waits: Cancel gets through, the rest is dropped.
+    QFETCH(bool, byEscape);
+    Fixture f;
+    f.sim.bus().readout(5)->setRing(1000, 0, 600);
+    const QString path = m_dir.filePath(QStringLiteral("cancelled.mdb"));
+    setFileNameAnswer([&](const QString &) { return path; });
+    SetAuto window(f.context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Another window's box, as the main window's address box: typing there during the
+    // download is dropped.
+    QLineEdit elsewhere;
+    elsewhere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+
+    int receivedAtCancel = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &window, [&] {
+        if (window.ProgressBar1->value() < 3)
+            return;
+        poll.stop();
+        receivedAtCancel = window.ProgressBar1->value();
+        userKey(&elsewhere, Qt::Key_A, QStringLiteral("a"));
+        userClick(window.Command1);
+        if (byEscape)
+            userKey(window.Command4, Qt::Key_Escape);
+        else
+            userClick(window.Command4);
+    });
+    poll.start();
+    window.Command2->click();
+
+    QVERIFY(receivedAtCancel >= 3);
+    const int stored = rowCount(path);
+    // The records in flight when Cancel came are kept; the download ends long before 600.
+    QVERIFY2(
+        stored >= receivedAtCancel && stored <= receivedAtCancel + 3,
+        qPrintable(QStringLiteral("%1 at the click, %2 stored").arg(receivedAtCancel).arg(stored)));
+    QCOMPARE(window.Label3->text(),
+             QStringLiteral("Total 600 records. %1 records have been received. Download cancelled.")
+                 .arg(stored));
+    QCOMPARE(f.prompter.messages(), QStringList());
+    QTest::qWait(50);
+    QCOMPARE(elsewhere.text(), QString());
+    // The held click on "Set Auto_Reading Mode" started nothing: the counters, then fetches.
+    const QStringList frames = f.sim.frames();
+    QCOMPARE(frames.first(), QStringLiteral(":0522FF\r\n"));
+    for (const QString &frame : frames.mid(1))
+        QVERIFY2(frame.startsWith(QLatin1String(":0524")), qPrintable(frame));
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.Command4->isVisible());
+    QVERIFY(window.Command2->isEnabled());
+}
+
+void TestSetAuto::refusedWhileAnotherOperationRuns_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("Set Auto_Reading Mode") << 1;
+    QTest::newRow("Get Auto_Reading Data") << 2;
+    QTest::newRow("Delete Data from Readout") << 3;
+}
+
+void TestSetAuto::refusedWhileAnotherOperationRuns()
+{
+    QFETCH(int, button);
+    Fixture f({true, true});
+    f.sim.bus().readout(5)->setRing(1000, 0, 5);
+    bool asked = false;
+    setFileNameAnswer([&](const QString &) {
+        asked = true;
+        return m_dir.filePath(QStringLiteral("refused.mdb"));
+    });
+    SetAuto window(f.context);
+    window.show();
+    QPushButton *const buttons[] = {window.Command1, window.Command2, window.Command3};
+    {
+        // Another window's operation holds the line.
+        OperationScope other(f.tracker);
+        QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
+    }
+    QCOMPARE(f.sim.frames(), QStringList());
+    QCOMPARE(f.prompter.messages(), QStringList());
+    QVERIFY(!asked);
+    // Once the line is free the same button works.
+    QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
+    QVERIFY(!f.sim.frames().isEmpty());
 }
 
 QTEST_MAIN(TestSetAuto)

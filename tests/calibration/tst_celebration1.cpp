@@ -102,6 +102,8 @@ private slots:
     void loadOfWrongFileKeepsGrid();
     void reportButtonWritesPdf();
     void menuEntryOpensWindow();
+    void refusedWhileAnotherOperationRuns_data();
+    void refusedWhileAnotherOperationRuns();
 };
 
 void TestCelebration1::opensForDirection_data()
@@ -377,6 +379,51 @@ void TestCelebration1::menuEntryOpensWindow()
     QCOMPARE(address, QString("5"));
     QVERIFY(QFile::exists(folder.filePath("ZDirection.mdb")));
     setCalibrationFolder(QString());
+}
+
+void TestCelebration1::refusedWhileAnotherOperationRuns_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::newRow("cell button (measure)") << 0;
+    QTest::newRow("Download") << 1;
+    QTest::newRow("Fit") << 2;
+    QTest::newRow("Load") << 3;
+    QTest::newRow("Save") << 4;
+    QTest::newRow("Report") << 5;
+}
+
+void TestCelebration1::refusedWhileAnotherOperationRuns()
+{
+    QFETCH(int, control);
+    Rig rig(QStringLiteral("X"));
+    rig.fillWorkedExample();
+    int asked = 0;
+    setFileNameAnswer([&](const QString &) {
+        ++asked;
+        return QString();
+    });
+    Celebration1::setReportFileAnswer([&] {
+        ++asked;
+        return QString();
+    });
+    QPushButton *const buttons[] = {nullptr,
+                                    rig.window->Command1,
+                                    rig.window->Command2,
+                                    rig.window->Command3,
+                                    rig.window->Command4,
+                                    rig.window->Command5};
+    {
+        // Another window's operation holds the line.
+        OperationScope other(rig.operations);
+        if (control == 0)
+            rig.clickCellButton(2, 2);
+        else
+            QTest::mouseClick(buttons[control], Qt::LeftButton);
+    }
+    QVERIFY(rig.sim.frames().isEmpty());
+    QVERIFY(rig.prompter.messages().isEmpty());
+    QCOMPARE(asked, 0);
+    QCOMPARE(rig.text(2, 2), QStringLiteral("2.01"));
 }
 
 QTEST_MAIN(TestCelebration1)

@@ -8,9 +8,11 @@
 #include "recordingprompter.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 
 #include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -92,6 +94,9 @@ class TestGrayScaleChart : public QObject
 {
     Q_OBJECT
 private slots:
+    void cancelEndsTheRead_data();
+    void cancelEndsTheRead();
+    void saveRefusedWhileAnotherOperationRuns();
     void cleanup() { setFileNameAnswer({}); }
     void menuEntryOpensTheWindow();
     void headerDuringAndAfterTheRead();
@@ -476,6 +481,78 @@ void TestGrayScaleChart::dataOverwriteRefused()
              QStringList{"File already exists, overwrite this file?"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("keep me"));
+}
+
+void TestGrayScaleChart::cancelEndsTheRead_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel clicked") << false;
+    QTest::newRow("Escape pressed") << true;
+}
+
+void TestGrayScaleChart::cancelEndsTheRead()
+{
+    // A line of 3700 pixels at the line's own pace (about 8 s); Cancel comes as the window
+    // system delivers it, while the line arrives and input is held back.
+    QFETCH(bool, byEscape);
+    Fixture f("X", 2, QByteArray());
+    const QByteArray line = pixelLine(":0565", 3700);
+    f.port.setResponder([&](const QByteArray &) {
+        f.port.streamAfter(1, line);
+        return QByteArray();
+    });
+    bool cancelShown = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, f.window.get(), [&] {
+        if (f.window->Progress->value() < 200)
+            return;
+        poll.stop();
+        cancelShown = f.window->Command3->isVisible();
+        userClick(f.window->Command1);
+        if (byEscape)
+            userKey(f.window->Command3, Qt::Key_Escape);
+        else
+            userClick(f.window->Command3);
+    });
+    poll.start();
+    // The read starts once the window is on screen.
+    f.window->show();
+    QTRY_VERIFY(!poll.isActive());
+    QTRY_VERIFY(!f.window->Progress->isVisible());
+
+    QVERIFY(cancelShown);
+    // Nothing stored, no message, and the save buttons as they were before the read.
+    QCOMPARE(f.window->grayData().count(), 0);
+    QCOMPARE(f.prompter.messages(), QStringList());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.window->Command1->isEnabled());
+    QVERIFY(f.window->Command2->isEnabled());
+    QVERIFY(!f.window->Command3->isVisible());
+    QCOMPARE(f.window->TChart1->header(), grayChartTitle(QStringLiteral("X")));
+    // The held click on "Save Graph" asked for no file.
+    QCOMPARE(f.port.lines().size(), 1);
+}
+
+void TestGrayScaleChart::saveRefusedWhileAnotherOperationRuns()
+{
+    Fixture f("X", 2, pixelLine(":0565", 3));
+    f.window->show();
+    f.window->Form_Activate();
+    int asked = 0;
+    setFileNameAnswer([&](const QString &) {
+        ++asked;
+        return QString();
+    });
+    {
+        OperationScope other(f.tracker);
+        QTest::mouseClick(f.window->Command1, Qt::LeftButton);
+        QTest::mouseClick(f.window->Command2, Qt::LeftButton);
+    }
+    QCOMPARE(asked, 0);
+    QTest::mouseClick(f.window->Command1, Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    setFileNameAnswer({});
 }
 
 QTEST_MAIN(TestGrayScaleChart)

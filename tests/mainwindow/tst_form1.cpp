@@ -7,10 +7,15 @@
 #include "ops/portcheck.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
+#include "ops/commands.h"
+#include "settings/form51.h"
+#include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 #include "windowkit/twips.h"
 #include "readingpattern.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
+#include "sim/readout.h"
 #include "sim/simulatedport.h"
 
 #include <QAction>
@@ -177,6 +182,9 @@ private slots:
     void enterInAddressBox();
     void changedAddressShown_data();
     void changedAddressShown();
+    void dialogDuringLiveReadings();
+    void refusedWhileAnotherOperationRuns_data();
+    void refusedWhileAnotherOperationRuns();
 };
 
 void TstForm1::startUp()
@@ -938,6 +946,114 @@ void TstForm1::changedAddressShown()
     action(rig.form, "ChangeAddress")->trigger();
     QCOMPARE(rig.form.TestNo->text(), testNoAfter);
     QCOMPARE(rig.form.NoList->text(), QStringLiteral("18,30,200"));
+}
+
+void TstForm1::dialogDuringLiveReadings()
+{
+    // The readings' clock runs ten times faster than the wall clock: a reading about every
+    // second, with an idle wait between two.
+    Rig rig(fastBus({1}));
+    QElapsedTimer wall;
+    wall.start();
+    const QDateTime start(QDate(2024, 3, 15), QTime(12, 0, 5));
+    rig.form.setReadingClock([&] { return start.addMSecs(wall.elapsed() * 10); });
+    rig.form.setWindowOpener(MenuWindow::Offset, velmora::opener<velmora::Form51>());
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("1"));
+    rig.bus.readout(1)->setOffset(sim::Axis::X, 1.5);
+    const QByteArray query =
+        (QStringLiteral(":01") + velmora::commands::queryOffset(velmora::Axis::X).body +
+         QStringLiteral("\r\n"))
+            .toLatin1();
+
+    int readingsBefore = -1;
+    bool queryHeldTheLine = false;
+    QString queried;
+    int framesAtQuery = -1;
+    // Once the first reading is listed, the menu opens the offset window in the wait that
+    // follows; its Query is clicked as the window system delivers clicks, then it closes.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (rig.form.List1->count() < 1 || rig.form.operations().busy())
+            return;
+        poll.stop();
+        readingsBefore = rig.form.List1->count();
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<velmora::Form51 *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            connect(&rig.bus, &sim::Bus::frameReceived, dialog, [&](const QByteArray &frame) {
+                if (frame != query)
+                    return;
+                queryHeldTheLine =
+                    rig.form.operations().busy() && rig.form.List1->count() == readingsBefore;
+                framesAtQuery = int(rig.bus.receivedFrames().size());
+            });
+            userClick(dialog->Command3);
+            QTRY_VERIFY(!dialog->Text2->text().isEmpty());
+            queried = dialog->Text2->text();
+            // No reading was taken while the window was open.
+            QCOMPARE(rig.form.List1->count(), readingsBefore);
+            dialog->reject();
+        });
+        rig.form.offset->trigger();
+        // The readings go on after the window has closed; then they are stopped.
+        QTimer::singleShot(0, this, [&] {
+            auto *again = new QTimer(this);
+            again->setInterval(10);
+            connect(again, &QTimer::timeout, this, [&, again] {
+                if (rig.form.List1->count() < readingsBefore + 2)
+                    return;
+                again->stop();
+                rig.form.Command2->click();
+            });
+            again->start();
+        });
+    });
+    poll.start();
+    // Readings that never leave the line free end here, and the test fails below.
+    QTimer::singleShot(60000, this, [&] {
+        if (rig.form.Command2->text() == QStringLiteral("Stop") && poll.isActive())
+            rig.form.Command2->click();
+    });
+    rig.form.Command2->click();
+
+    QVERIFY(readingsBefore >= 1);
+    QVERIFY2(queried.startsWith(QLatin1String("+1.5")), qPrintable(queried));
+    QVERIFY(framesAtQuery > 0);
+    QVERIFY(queryHeldTheLine);
+    QVERIFY(rig.form.List1->count() >= readingsBefore + 2);
+    QCOMPARE(rig.form.Command2->text(), QStringLiteral("Immediate Reading"));
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::refusedWhileAnotherOperationRuns_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Search") << "Command4";
+    QTest::newRow("Immediate Reading") << "Command2";
+    QTest::newRow("Reset Setting") << "ResetSetting";
+}
+
+void TstForm1::refusedWhileAnotherOperationRuns()
+{
+    QFETCH(QString, control);
+    Rig rig;
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("5"));
+    {
+        // A dialog's operation holds the line.
+        velmora::OperationScope other(rig.form.operations());
+        if (auto *button = rig.form.findChild<QPushButton *>(control))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            action(rig.form, control)->trigger();
+    }
+    QVERIFY(rig.bus.receivedFrames().isEmpty());
+    QVERIFY(rig.prompter.messages().isEmpty());
+    QCOMPARE(rig.form.Command2->text(), QStringLiteral("Immediate Reading"));
+    QCOMPARE(rig.form.List1->count(), 0);
 }
 
 QTEST_MAIN(TstForm1)

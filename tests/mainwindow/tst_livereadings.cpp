@@ -6,6 +6,7 @@
 #include "simbus.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 using namespace velmora;
@@ -103,6 +104,7 @@ private slots:
     void clockJumpGivesOneReading();
     void addressLeftInvalidSendsNothing();
     void lostPortEndsWithMessage();
+    void onlyReadingsHoldTheScope();
 };
 
 void TestLiveReadings::startChecks_data()
@@ -325,6 +327,44 @@ void TestLiveReadings::lostPortEndsWithMessage()
     QVERIFY(prompter.messages().first().startsWith(
         QStringLiteral("The Commport is error,please change!\r\n")));
     QVERIFY(!sim.link.isOpen());
+}
+
+void TestLiveReadings::onlyReadingsHoldTheScope()
+{
+    // Every frame goes out inside the scope of its reading, one scope per reading; the waits
+    // between readings run outside any.
+    SimBus sim({5});
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    Reader reader(sim, prompter, clock);
+    reader.readings.setMaxCount(3);
+    int depth = 0;
+    int scopes = 0;
+    int framesOutside = 0;
+    int waitsOutside = 0;
+    reader.readings.setReadingScope([&](const std::function<void()> &reading) {
+        ++depth;
+        ++scopes;
+        reading();
+        --depth;
+    });
+    QObject::connect(&sim.bus(), &sim::Bus::frameReceived, [&] {
+        if (depth != 1)
+            ++framesOutside;
+    });
+    QTimer idle;
+    idle.setInterval(5);
+    QObject::connect(&idle, &QTimer::timeout, [&] {
+        if (depth == 0)
+            ++waitsOutside;
+    });
+    idle.start();
+    QCOMPARE(reader.readings.run(), LiveReadings::End::CountReached);
+    QCOMPARE(reader.lines.size(), 3);
+    QCOMPARE(scopes, 3);
+    QCOMPARE(framesOutside, 0);
+    QCOMPARE(int(sim.frames().size()), 3);
+    QVERIFY(waitsOutside > 0);
 }
 
 QTEST_GUILESS_MAIN(TestLiveReadings)

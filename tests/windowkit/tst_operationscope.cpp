@@ -4,14 +4,18 @@
 #include "link/link.h"
 #include "recordingprompter.h"
 #include "scriptedport.h"
+#include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <QtTest>
+#include <optional>
 #include <qpa/qwindowsysteminterface.h>
 
 using velmora::Link;
@@ -113,6 +117,70 @@ private slots:
         window.clickAndType();
         QTRY_COMPARE(window.clicks, clicks + 1);
         QTRY_COMPARE(window.box.text(), typed + QStringLiteral("a"));
+    }
+
+    void cancelReachesTheOperation_data()
+    {
+        QTest::addColumn<bool>("withPassage");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("Cancel clicked") << true << false << 1;
+        QTest::newRow("Escape pressed") << true << true << 1;
+        QTest::newRow("no passage: dropped as the rest") << false << false << 0;
+    }
+    void cancelReachesTheOperation()
+    {
+        QFETCH(bool, withPassage);
+        QFETCH(bool, byEscape);
+        QFETCH(int, cancels);
+        Window window;
+        QPushButton cancel(QStringLiteral("Cancel"), &window.top);
+        window.top.layout()->addWidget(&cancel);
+        int cancelClicks = 0;
+        QObject::connect(&cancel, &QPushButton::clicked, [&] { ++cancelClicks; });
+        QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+        QTRY_VERIFY(window.box.hasFocus());
+        RecordingPrompter prompter;
+        OperationTracker tracker(&prompter);
+        ScriptedPort port;
+        Link link(&port);
+        {
+            OperationScope scope(tracker);
+            std::optional<velmora::CancelPassage> passage;
+            if (withPassage)
+                passage.emplace(&cancel);
+            QTimer::singleShot(50, &window.top, [&] {
+                window.clickAndType();
+                if (byEscape)
+                    userKey(&cancel, Qt::Key_Escape);
+                else
+                    userClick(&cancel);
+            });
+            link.WaitForInput(0.3, 0);
+            link.WaitForInput(0.05, 0);
+        }
+        QTest::qWait(100);
+        QCOMPARE(cancelClicks, cancels);
+        // The other controls' input stays dropped.
+        QCOMPARE(window.clicks, 0);
+        QCOMPARE(window.box.text(), QString());
+    }
+
+    void refusedWhileAnotherRuns()
+    {
+        RecordingPrompter prompter;
+        OperationTracker tracker(&prompter);
+        int runs = 0;
+        bool innerRan = true;
+        QVERIFY(velmora::runOperation(tracker, [&] {
+            ++runs;
+            QVERIFY(tracker.busy());
+            innerRan = velmora::runOperation(tracker, [&] { ++runs; });
+        }));
+        QCOMPARE(runs, 1);
+        QVERIFY(!innerRan);
+        QVERIFY(!tracker.busy());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void busyCursorWhileRunning()
