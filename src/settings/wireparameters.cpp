@@ -58,19 +58,23 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
     return true;
 }
 
-QString wireQueryText(const QString &reply, bool userEdition)
+WireReading wireReading(const QString &reply)
 {
     const float diameter = static_cast<float>(leadingNumber(replyField(reply, 6, 2))) / 10.0f;
     const float error = static_cast<float>(leadingNumber(replyField(reply, 8, 2))) / 10.0f;
     const QString oneDecimal = QStringLiteral("0.0");
-    QString text = QStringLiteral("Diameter and permitted Error is set as ") +
-                   formatPictureSingle(diameter, oneDecimal) + QStringLiteral("mm, ") +
-                   formatPictureSingle(error, oneDecimal) + QStringLiteral("mm") +
+    return {formatPictureSingle(diameter, oneDecimal), formatPictureSingle(error, oneDecimal),
+            replyField(reply, 10, 2) == QLatin1String("01")};
+}
+
+QString wireQueryText(const QString &reply, bool userEdition)
+{
+    const WireReading reading = wireReading(reply);
+    QString text = QStringLiteral("Diameter and permitted Error is set as ") + reading.diameter +
+                   QStringLiteral("mm, ") + reading.permittedError + QStringLiteral("mm") +
                    kMessageLineBreak;
-    if (!userEdition) {
-        text += replyField(reply, 10, 2) == QLatin1String("01") ? kSelfCalibrationOnText
-                                                                : kSelfCalibrationOffText;
-    }
+    if (!userEdition)
+        text += reading.selfCalibration ? kSelfCalibrationOnText : kSelfCalibrationOffText;
     return text;
 }
 

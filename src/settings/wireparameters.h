@@ -30,6 +30,16 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
 // in editions other than the field edition. True when the reply arrived.
 bool queryWireParameters(const ReadoutTarget &target);
 
+// The three settings of a query reply as the message shows them: diameter and permitted error
+// with one decimal ("1.5"), self calibration on when the reply says "01".
+struct WireReading
+{
+    QString diameter;
+    QString permittedError;
+    bool selfCalibration = false;
+};
+WireReading wireReading(const QString &reply);
+
 // The message of a query reply.
 QString wireQueryText(const QString &reply, bool userEdition);
 
