@@ -82,10 +82,13 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<qint64>(number)) || number > 1e15 ||
-        number < -1e15)
+    // The range first: a number beyond it has no whole-number form to compare with.
+    if (!(number >= -1e15 && number <= 1e15))
         return std::nullopt;
-    return static_cast<qint64>(number);
+    const auto whole = static_cast<qint64>(number);
+    if (static_cast<double>(whole) != number)
+        return std::nullopt;
+    return whole;
 }
 
 // A time as the file holds it: ISO 8601 text or null.

@@ -124,6 +124,9 @@ void TestSnapshotFile::refused_data()
     QTest::newRow("instrument type 7")
         << fileWith("", "\"formatVersion\": 1, \"instrumentType\": 7, \"address\": 5")
         << "Entry \"instrumentType\": not an instrument type of this tool (1 to 4)";
+    QTest::newRow("address beyond every whole number")
+        << fileWith("", "\"formatVersion\": 1, \"instrumentType\": 1, \"address\": 1e40")
+        << "Entry \"address\": not an address from 1 to 249";
     QTest::newRow("Z offset in a type 1 file")
         << fileWith(R"({"name": "offsetZ", "value": "+0.00000"})")
         << "Entry \"offsetZ\": instrument type 1 has no such setting";
