@@ -28,16 +28,18 @@ CompareRestore::CompareRestore(WindowContext &context, QWidget *parent)
 {
     m_rows.row()
         .label(Label1, "Label1", QStringLiteral("Settings File"))
-        .box(Text1, "Text1")
+        .make(Text1, "Text1")
         .button(Command1, "Command1", QStringLiteral("Open..."), &CompareRestore::Command1_Click);
     Text1->setReadOnly(true);
+    Text1->setMinimumWidth(420);
     m_rows.row().make(Grid1, "Grid1", 3);
     Grid1->setColumnCount(kColumns.size());
     Grid1->setHorizontalHeaderLabels(kColumns);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->verticalHeader()->hide();
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Grid1->setMinimumSize(640, 360);
+    // Wide enough for the longest values (the interval's description) side by side.
+    Grid1->setMinimumSize(1000, 420);
     m_rows.row().make(Check1, "Check1", 3);
     Check1->setText(kSetClockOffer);
     m_rows.row()
