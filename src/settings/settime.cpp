@@ -12,7 +12,9 @@ SetTime::SetTime(WindowContext &context, QWidget *parent)
     : SettingsDialog(context, parent, "SetTime", QStringLiteral("Set Clock"))
 {
     m_rows.row().label(Label1, "Label1", QStringLiteral("Pendulum Addr:")).box(Text1, "Text1");
-    m_rows.row().label(Label2, "Label2", QStringLiteral("Readout's time:")).make(Label3, "Label3", 2);
+    m_rows.row()
+        .label(Label2, "Label2", QStringLiteral("Readout's time:"))
+        .make(Label3, "Label3", 2);
     m_rows.row()
         .button(Command1, "Command1", QStringLiteral("Set"), &SetTime::Command1_Click,
                 Qt::AlignLeft)

@@ -27,9 +27,7 @@ Axis axisOfOffset(SettingId id)
 
 Axis axisOfReference(SettingId id)
 {
-    return id == SettingId::ReferenceX ? Axis::X
-           : id == SettingId::ReferenceY ? Axis::Y
-                                         : Axis::Z;
+    return id == SettingId::ReferenceX ? Axis::X : id == SettingId::ReferenceY ? Axis::Y : Axis::Z;
 }
 
 InvertTarget invertTargetOf(SettingId id)
@@ -141,9 +139,8 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::ReferenceY:
     case SettingId::ReferenceZ: {
         const Axis axis = axisOfReference(id);
-        if (!run(quiet, [axis](const ReadoutTarget &t) {
-                return queryReference(t, axis).has_value();
-            }))
+        if (!run(quiet,
+                 [axis](const ReadoutTarget &t) { return queryReference(t, axis).has_value(); }))
             return fail(id, quiet);
         // The result box's second line: the current value without the offset.
         QString value = quiet.resultLine2();
@@ -178,8 +175,8 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::AutoReading: {
         // The window's button shows the setting in its question; answered No, nothing is set.
         run(quiet, [this](const ReadoutTarget &t) {
-            return setAutoReadingMode(t.link(), m_address, kDefaultIntervalIndex,
-                                      t.prompter()) == AutoSetOutcome::Declined;
+            return setAutoReadingMode(t.link(), m_address, kDefaultIntervalIndex, t.prompter()) ==
+                   AutoSetOutcome::Declined;
         });
         if (quiet.messages().contains(kCommErrorText) || quiet.questions().isEmpty())
             return fail(id, quiet);

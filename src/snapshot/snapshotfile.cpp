@@ -154,8 +154,9 @@ std::optional<SnapshotEntry> readEntry(const QJsonObject &object, const Instrume
     }
     entry.value = value.toString();
     if (const std::optional<QString> refusal = refusedValue(info->id, entry.value)) {
-        *problem = entryProblem(name, QStringLiteral("the value \"%1\" would be refused (%2)")
-                                          .arg(entry.value, *refusal));
+        *problem = entryProblem(
+            name,
+            QStringLiteral("the value \"%1\" would be refused (%2)").arg(entry.value, *refusal));
         return std::nullopt;
     }
     if (info->id == SettingId::Clock) {
@@ -163,8 +164,8 @@ std::optional<SnapshotEntry> readEntry(const QJsonObject &object, const Instrume
         clock.shown = entry.value;
         std::optional<QDateTime> pcTime;
         const QJsonValue difference = object.value(QStringLiteral("differenceSeconds"));
-        const bool differenceOk = difference.isNull() || difference.isUndefined() ||
-                                  wholeNumber(difference).has_value();
+        const bool differenceOk =
+            difference.isNull() || difference.isUndefined() || wholeNumber(difference).has_value();
         if (!readTime(object.value(QStringLiteral("readoutTime")), &clock.readoutTime) ||
             !readTime(object.value(QStringLiteral("pcTime")), &pcTime) || !differenceOk) {
             *problem = entryProblem(name, QStringLiteral("its times are not ISO 8601 text and "
@@ -269,12 +270,13 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QStringLiteral("formatVersion"));
     if (!version.isDouble() || version.toDouble() != Snapshot::kFormatVersion) {
-        const QString shown = version.isUndefined()
-                                  ? QStringLiteral("none")
-                                  : QString::fromUtf8(QJsonDocument(QJsonArray{version})
-                                                          .toJson(QJsonDocument::Compact))
-                                        .mid(1)
-                                        .chopped(1);
+        const QString shown =
+            version.isUndefined()
+                ? QStringLiteral("none")
+                : QString::fromUtf8(
+                      QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact))
+                      .mid(1)
+                      .chopped(1);
         return refused(QStringLiteral("Entry \"formatVersion\": format version %1 is unknown; "
                                       "this tool reads version %2")
                            .arg(shown)

@@ -213,8 +213,8 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
     if (setClock) {
         RestoreStep clock;
         clock.ids = {SettingId::Clock};
-        clock.change = settingInfo(SettingId::Clock).caption + QStringLiteral(": ") +
-                       kSetClockOffer;
+        clock.change =
+            settingInfo(SettingId::Clock).caption + QStringLiteral(": ") + kSetClockOffer;
         clock.write = [](Link &link, const QString &address, Prompter &prompter) {
             return setReadoutClock(ReadoutTarget(link, address, prompter)) == ClockOutcome::Done;
         };

@@ -41,25 +41,33 @@ void TestSnapshot::entriesOfType_data()
     const bool user = isUserEdition();
     const QStringList wire = user ? QStringList{"diameter", "permittedError"}
                                   : QStringList{"diameter", "permittedError", "selfCalibration"};
-    QTest::newRow("type 1") << 1
-                            << wire + QStringList{"correctionSwitch", "offsetX", "offsetY",
-                                                  "referenceX", "referenceY", "invertX",
-                                                  "invertY", "swap", "autoReading", "clock"};
+    QTest::newRow("type 1") << 1 << wire + QStringList{"correctionSwitch", "offsetX",
+                                                       "offsetY",          "referenceX",
+                                                       "referenceY",       "invertX",
+                                                       "invertY",          "swap",
+                                                       "autoReading",      "clock"};
     QTest::newRow("type 2") << 2
-                            << wire + QStringList{"correctionSwitch", "offsetX", "offsetY",
-                                                  "referenceX", "referenceY", "invertX",
-                                                  "invertY", "swap", "autoReading"} +
+                            << wire + QStringList{"correctionSwitch", "offsetX",    "offsetY",
+                                                  "referenceX",       "referenceY", "invertX",
+                                                  "invertY",          "swap",       "autoReading"} +
                                    (user ? QStringList{} : QStringList{"stitching"}) +
                                    QStringList{"clock"};
-    QTest::newRow("type 3") << 3
-                            << wire + QStringList{"correctionSwitch", "offsetX",    "offsetY",
-                                                  "offsetZ",          "referenceX", "referenceY",
-                                                  "referenceZ",       "invertX",    "invertY",
-                                                  "invertZ",          "swap",       "autoReading",
-                                                  "clock"};
+    QTest::newRow("type 3") << 3 << wire + QStringList{"correctionSwitch",
+                                                       "offsetX",
+                                                       "offsetY",
+                                                       "offsetZ",
+                                                       "referenceX",
+                                                       "referenceY",
+                                                       "referenceZ",
+                                                       "invertX",
+                                                       "invertY",
+                                                       "invertZ",
+                                                       "swap",
+                                                       "autoReading",
+                                                       "clock"};
     QTest::newRow("type 4") << 4
-                            << wire + QStringList{"correctionSwitch", "offsetX", "referenceX",
-                                                  "invertX", "autoReading", "clock"};
+                            << wire + QStringList{"correctionSwitch", "offsetX",     "referenceX",
+                                                  "invertX",          "autoReading", "clock"};
 }
 
 void TestSnapshot::entriesOfType()
@@ -132,10 +140,9 @@ void TestSnapshot::fieldEditionKeepsSelfCalibration()
     f.readout(5)->setWire(20, 3, false);
     QStringList report;
     RecordingPrompter yes({true});
-    const RestoreResult result = restoreSnapshot(f.sim.link, "5", *saved, false, yes,
-                                                 [&report](const QString &line) {
-                                                     report.append(line);
-                                                 });
+    const RestoreResult result =
+        restoreSnapshot(f.sim.link, "5", *saved, false, yes,
+                        [&report](const QString &line) { report.append(line); });
     QCOMPARE(int(result.outcome), int(RestoreOutcome::Done));
     QCOMPARE(f.readout(5)->diameterTenths(), 15);
     QCOMPARE(f.readout(5)->selfCalibration(), false);

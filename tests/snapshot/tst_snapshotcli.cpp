@@ -26,8 +26,7 @@ struct Bus
     {
     }
     bool start(QString *error) { return process.start(error); }
-    CliOutcome run(const QStringList &arguments, const QByteArray &input = {},
-                   int asType = 0) const
+    CliOutcome run(const QStringList &arguments, const QByteArray &input = {}, int asType = 0) const
     {
         return runCli(QStringList{"--port", process.devicePath(), "--address", "5", "--type",
                                   QString::number(asType ? asType : type)} +
@@ -116,10 +115,9 @@ void TestSnapshotCli::saveChangeDiffRestore()
     QCOMPARE(declined.exitCode, 1);
     QCOMPARE(bus.run({"snapshot", "diff", file}).exitCode, 1);
 
-    const CliOutcome restore = runCli(QStringList{"--yes", "--port", bus.process.devicePath(),
-                                                  "--address", "5", "--type",
-                                                  QString::number(type), "snapshot", "restore",
-                                                  file});
+    const CliOutcome restore =
+        runCli(QStringList{"--yes", "--port", bus.process.devicePath(), "--address", "5", "--type",
+                           QString::number(type), "snapshot", "restore", file});
     QCOMPARE(restore.exitCode, 0);
     QCOMPARE(restore.out.count(QStringLiteral(": written (")), differences.size());
     QVERIFY2(restore.out.endsWith("Compared again: the readout agrees with the file.\n"),
@@ -142,14 +140,12 @@ void TestSnapshotCli::stopsAnsweringHalfWay()
     // A fresh readout that answers the read and the first write, then falls silent.
     Bus failing(1, {"--silent", "--fault-after", QString::number(kType1ReadReplies + 1)});
     QVERIFY2(failing.start(&error), qPrintable(error));
-    const CliOutcome restore = runCli(QStringList{"--yes", "--port",
-                                                  failing.process.devicePath(), "--address", "5",
-                                                  "snapshot", "restore", file});
+    const CliOutcome restore = runCli(QStringList{"--yes", "--port", failing.process.devicePath(),
+                                                  "--address", "5", "snapshot", "restore", file});
     QCOMPARE(restore.exitCode, 1);
     const QStringList out = lines(restore.out);
     QVERIFY2(out.contains("X-Direction offset: written (Set OK!)"), qPrintable(restore.out));
-    QVERIFY2(out.contains("Y Direction invert: not written (Comm Error)"),
-             qPrintable(restore.out));
+    QVERIFY2(out.contains("Y Direction invert: not written (Comm Error)"), qPrintable(restore.out));
     QCOMPARE(out.mid(out.size() - 2),
              QStringList({"Written: X-Direction offset.", "Not written: Y Direction invert."}));
 }
@@ -166,9 +162,9 @@ void TestSnapshotCli::type3FileOntoType1()
 
     Bus one(1);
     QVERIFY2(one.start(&error), qPrintable(error));
-    const CliOutcome restore = runCli(QStringList{"--yes", "--port", one.process.devicePath(),
-                                                  "--address", "5", "--type", "1", "snapshot",
-                                                  "restore", file});
+    const CliOutcome restore =
+        runCli(QStringList{"--yes", "--port", one.process.devicePath(), "--address", "5", "--type",
+                           "1", "snapshot", "restore", file});
     QCOMPARE(restore.exitCode, 0);
     const QStringList out = lines(restore.out);
     QVERIFY2(out.contains("Z-Direction offset: skipped, instrument type 1 has no such setting"),
@@ -207,8 +203,8 @@ void TestSnapshotCli::refusedFile()
         {"name": "offsetX", "value": "+0.00000"}, {"name": "offsetY", "value": "1000"}]})");
     file.close();
     // Nothing is read or written: the file is refused before the port is used.
-    const CliOutcome run = runCli({"--yes", "--port", "sim", "--address", "5", "snapshot",
-                                   "restore", path});
+    const CliOutcome run =
+        runCli({"--yes", "--port", "sim", "--address", "5", "snapshot", "restore", path});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, path + QStringLiteral(": Entry \"offsetY\": the value \"1000\" would be "
                                             "refused (Offset Input Error)\n"));

@@ -11,9 +11,10 @@ namespace {
 // A file of type 1 with the given entries (JSON text of the list's items).
 QByteArray fileWith(const QByteArray &entries, const QByteArray &header = {})
 {
-    return "{" + (header.isEmpty() ? QByteArray("\"formatVersion\": 1, \"instrumentType\": 1, "
-                                                "\"address\": 5")
-                                   : header) +
+    return "{" +
+           (header.isEmpty() ? QByteArray("\"formatVersion\": 1, \"instrumentType\": 1, "
+                                          "\"address\": 5")
+                             : header) +
            ", \"settings\": [" + entries + "]}";
 }
 
@@ -38,11 +39,14 @@ void TestSnapshotFile::escape_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("CR LF") << ":0576FF\r\n" << ":0576FF\\r\\n";
-    QTest::newRow("backslash") << "a\\b" << "a\\\\b";
+    QTest::newRow("CR LF") << ":0576FF\r\n"
+                           << ":0576FF\\r\\n";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a\\\\b";
     QTest::newRow("control and high bytes")
         << QString::fromLatin1("\x01\x7f\xff") << "\\x01\\x7F\\xFF";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestSnapshotFile::escape()
@@ -118,9 +122,8 @@ void TestSnapshotFile::refused_data()
     QTest::newRow("format version 2")
         << fileWith("", "\"formatVersion\": 2, \"instrumentType\": 1, \"address\": 5")
         << "Entry \"formatVersion\": format version 2 is unknown; this tool reads version 1";
-    QTest::newRow("no format version")
-        << fileWith("", "\"instrumentType\": 1, \"address\": 5")
-        << "Entry \"formatVersion\": format version none is unknown";
+    QTest::newRow("no format version") << fileWith("", "\"instrumentType\": 1, \"address\": 5")
+                                       << "Entry \"formatVersion\": format version none is unknown";
     QTest::newRow("instrument type 7")
         << fileWith("", "\"formatVersion\": 1, \"instrumentType\": 7, \"address\": 5")
         << "Entry \"instrumentType\": not an instrument type of this tool (1 to 4)";
@@ -130,8 +133,8 @@ void TestSnapshotFile::refused_data()
     QTest::newRow("Z offset in a type 1 file")
         << fileWith(R"({"name": "offsetZ", "value": "+0.00000"})")
         << "Entry \"offsetZ\": instrument type 1 has no such setting";
-    QTest::newRow("unknown setting") << fileWith(R"({"name": "colour", "value": "red"})")
-                                     << "Entry \"colour\": no such setting";
+    QTest::newRow("unknown setting")
+        << fileWith(R"({"name": "colour", "value": "red"})") << "Entry \"colour\": no such setting";
     QTest::newRow("given twice") << fileWith(R"({"name": "swap", "value": "True"},
                                                {"name": "swap", "value": "False"})")
                                  << "Entry \"swap\": given twice";
@@ -151,7 +154,8 @@ void TestSnapshotFile::refused_data()
     QTest::newRow("interval not a description")
         << fileWith(R"({"name": "autoReading", "value": "01 hour"})")
         << "Entry \"autoReading\": the value \"01 hour\" would be refused";
-    QTest::newRow("no value") << fileWith(R"({"name": "invertX"})") << "Entry \"invertX\": no value";
+    QTest::newRow("no value") << fileWith(R"({"name": "invertX"})")
+                              << "Entry \"invertX\": no value";
     QTest::newRow("bad reply escape")
         << fileWith(R"({"name": "invertX", "value": "True", "reply": "\\q"})")
         << "Entry \"invertX\": the reply is not escaped text";
