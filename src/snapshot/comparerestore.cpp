@@ -47,6 +47,9 @@ CompareRestore::CompareRestore(WindowContext &context, QWidget *parent)
         .button(Command3, "Command3", QStringLiteral("Restore"), &CompareRestore::Command3_Click)
         .button(Command4, "Command4", QStringLiteral("Exit"), &CompareRestore::Command4_Click);
     m_rows.row().make(List1, "List1", 3);
+    // Nothing to compare or restore before a file is open.
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
     List1->setMinimumHeight(120);
 }
 
@@ -66,6 +69,8 @@ void CompareRestore::openFile(const QString &path)
     }
     m_file = load.snapshot;
     Text1->setText(path);
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
     compare();
 }
 

@@ -236,6 +236,12 @@ RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snap
                    .arg(file.address)
                    .arg(now->address));
     }
+    if (now->instrumentType != file.instrumentType) {
+        report(QStringLiteral("The file is of instrument type %1; it is written to instrument "
+                              "type %2.")
+                   .arg(file.instrumentType)
+                   .arg(now->instrumentType));
+    }
     for (const SnapshotEntry &failed : now->failures()) {
         if (!settingInfo(failed.id).restorable)
             continue;
@@ -282,8 +288,7 @@ RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snap
         report(QStringLiteral("%1: written (%2)").arg(names, quiet.lastMessage()));
     }
     // Read again: what was written must now agree with the file.
-    QuietPrompter quiet;
-    const std::optional<Snapshot> after = readSnapshot(link, addressText, quiet);
+    const std::optional<Snapshot> after = readSnapshot(link, addressText, prompter);
     if (!after) {
         result.outcome = RestoreOutcome::StillDiffers;
         return result;

@@ -66,6 +66,9 @@ void TestCompareRestore::controls()
     for (int c = 0; c < f.window.Grid1->columnCount(); ++c)
         headers.append(f.window.Grid1->horizontalHeaderItem(c)->text());
     QCOMPARE(headers, QStringList({"Setting", "Value in File", "Value in Readout Now", "Differs"}));
+    // Compare and Restore wait for a file.
+    QVERIFY(!f.window.Command2->isEnabled());
+    QVERIFY(!f.window.Command3->isEnabled());
 }
 
 void TestCompareRestore::compareTable()
@@ -86,6 +89,7 @@ void TestCompareRestore::compareTable()
     QTest::mouseClick(f.window.Command1, Qt::LeftButton);
     setFileNameAnswer({});
     QCOMPARE(f.window.Text1->text(), path);
+    QVERIFY(f.window.Command3->isEnabled());
     const QStringList rows = tableRows(f.window.Grid1);
     QCOMPARE(rows.size(), saved->entries.size());
     QCOMPARE(rowsOf(rows, {"X-Direction offset", "Swap X and Y", "Y-Direction offset",

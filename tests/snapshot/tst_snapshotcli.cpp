@@ -171,6 +171,7 @@ void TestSnapshotCli::type3FileOntoType1()
              qPrintable(restore.out));
     QVERIFY(out.contains("Z Direction invert: skipped, instrument type 1 has no such setting"));
     QVERIFY(out.contains("X-Direction offset: written (Set OK!)"));
+    QVERIFY(out.contains("The file is of instrument type 3; it is written to instrument type 1."));
     QCOMPARE(out.filter(QRegularExpression(": written \\(")).size(), 1);
     QCOMPARE(out.last(), QStringLiteral("Compared again: the readout agrees with the file."));
 }
