@@ -20,9 +20,10 @@ constexpr int kType1ReadReplies = 13;
 
 struct Bus
 {
-    explicit Bus(int type, const QStringList &more = {})
-        : process(QStringList{"--addresses", "5", "--type", QString::number(type)} + more),
-          type(type)
+    explicit Bus(int instrumentType, const QStringList &more = {})
+        : process(QStringList{"--addresses", "5", "--type", QString::number(instrumentType)} +
+                  more),
+          type(instrumentType)
     {
     }
     bool start(QString *error) { return process.start(error); }
