@@ -72,16 +72,17 @@ void ReplyTap::resumeReading()
         m_inner->resumeReading();
 }
 
-TappedLink::TappedLink(Link &link) : m_link(link), m_port(link.port()), m_tap(link.port())
+TappedLink::TappedLink(Link &link)
+    : m_link(link), m_port(link.port()), m_tapped(link.port() != nullptr), m_tap(link.port())
 {
-    if (m_port)
+    if (m_tapped)
         m_link.setPort(&m_tap);
 }
 
 TappedLink::~TappedLink()
 {
-    if (m_port && m_link.port() == &m_tap)
-        m_link.setPort(m_port);
+    if (m_tapped && m_link.port() == &m_tap)
+        m_link.setPort(m_port.data());
 }
 
 QString TappedLink::takeReplies()

@@ -51,7 +51,9 @@ public:
 
 private:
     Link &m_link;
-    Port *m_port;
+    // The port may go while the tap stands (a pulled adapter whose owner deletes it).
+    QPointer<Port> m_port;
+    bool m_tapped;
     ReplyTap m_tap;
 };
 

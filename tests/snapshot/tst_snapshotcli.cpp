@@ -3,6 +3,7 @@
 // comparison after it is empty; a readout that stops answering half way; a type 3 file onto
 // type 1; two files without a port; the clock's difference from this computer.
 #include "link/link.h"
+#include "snapshot/snapshotfile.h"
 
 #include "clirun.h"
 #include "simprocess.h"
@@ -56,6 +57,7 @@ private slots:
     void type3FileOntoType1();
     void twoFilesWithoutPort();
     void refusedFile();
+    void portLostDuringSave();
     void clockBehind();
 
 private:
@@ -210,6 +212,27 @@ void TestSnapshotCli::refusedFile()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, path + QStringLiteral(": Entry \"offsetY\": the value \"1000\" would be "
                                             "refused (Offset Input Error)\n"));
+}
+
+void TestSnapshotCli::portLostDuringSave()
+{
+    // The line hangs up in the middle of the Y offset's reply.
+    Bus bus(1, {"--vanish-after", "5", "--fault-after", "3"});
+    QString error;
+    QVERIFY2(bus.start(&error), qPrintable(error));
+    const QString file = m_dir.filePath(QStringLiteral("lost.json"));
+    const CliOutcome save = bus.run({"snapshot", "save", file});
+    QCOMPARE(save.exitCode, 1);
+    const QStringList out = lines(save.out);
+    QVERIFY2(out.contains("Y-Direction offset: not read (Comm Error)"), qPrintable(save.out));
+    QVERIFY(out.contains(
+        QStringLiteral("Settings saved to %1; 8 setting(s) could not be read.").arg(file)));
+    QCOMPARE(out.at(out.size() - 2), QStringLiteral("The Commport is error,please change!"));
+    // What was read before stays in the file.
+    const velmora::SnapshotLoad load = velmora::loadSnapshotFile(file);
+    QVERIFY2(load.snapshot, qPrintable(load.problem));
+    QCOMPARE(load.snapshot->entry(velmora::SettingId::OffsetX)->value, QStringLiteral("+0.00000"));
+    QVERIFY(load.snapshot->entry(velmora::SettingId::Clock)->failed);
 }
 
 void TestSnapshotCli::clockBehind()
