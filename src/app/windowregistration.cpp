@@ -6,6 +6,7 @@
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
 #include "settings/settingswindows.h"
+#include "snapshot/snapshotwindows.h"
 
 namespace velmora {
 
@@ -18,6 +19,7 @@ void registerMenuWindows(Form1 &form)
     registerAutoReadWindows(add);
     registerGrayScaleWindows(add);
     registerCalibrationWindows(add);
+    registerSnapshotWindows(add);
 }
 
 } // namespace velmora

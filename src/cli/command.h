@@ -89,6 +89,7 @@ QList<Command> settingsCommands();
 QList<Command> autoReadCommands();
 QList<Command> grayScaleCommands();
 QList<Command> calibrationCommands();
+QList<Command> snapshotCommands();
 
 // Every command, in the order the usage text lists them.
 QList<Command> allCommands();

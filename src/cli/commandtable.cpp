@@ -35,6 +35,7 @@ QList<Command> allCommands()
     commands += autoReadCommands();
     commands += grayScaleCommands();
     commands += calibrationCommands();
+    commands += snapshotCommands();
     return commands;
 }
 

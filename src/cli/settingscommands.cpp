@@ -202,7 +202,13 @@ std::optional<Run> parseClock(const QStringList &arguments)
     if (arguments != QStringList{QStringLiteral("set")})
         return std::nullopt;
     return Run([](Context &context) {
-        return outcomeOf(setReadoutClock(targetOf(context)) == ClockOutcome::Done);
+        // The clock's difference from this computer, on its own line after the question.
+        const ClockShown shown = [&context](const ClockReading &reading) {
+            if (reading.differenceSeconds)
+                context.prompter.noteAfterNextQuestion(
+                    clockDifferenceText(*reading.differenceSeconds));
+        };
+        return outcomeOf(setReadoutClock(targetOf(context), {}, shown) == ClockOutcome::Done);
     });
 }
 

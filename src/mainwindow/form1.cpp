@@ -130,6 +130,9 @@ void Form1::buildMenus()
     fz = entry(Settings, "fz", QStringLiteral("Invert and Swap"));
     ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
     ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
+    SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
+    CompareRestoreSettings = entry(Settings, "CompareRestoreSettings",
+                                   QStringLiteral("Compare and Restore Settings..."));
 
     Readings = menu("Readings", QStringLiteral("Readings"));
     ImmediateReading = entry(Readings, "ImmediateReading", QStringLiteral("Immediate Reading"));
@@ -173,6 +176,8 @@ void Form1::connectHandlers()
         {ClockSetting, MenuWindow::Clock},
         {AutomaticReading, MenuWindow::AutomaticReading},
         {SL, MenuWindow::StitchingLocation},
+        {SaveAllSettings, MenuWindow::SaveAllSettings},
+        {CompareRestoreSettings, MenuWindow::CompareRestoreSettings},
     };
     for (const auto &[action, window] : checked) {
         const MenuWindow w = window;

@@ -101,6 +101,8 @@ public:
     QAction *fz;
     QAction *ClockSetting;
     QAction *ResetSetting;
+    QAction *SaveAllSettings;
+    QAction *CompareRestoreSettings;
     QMenu *Readings;
     QAction *ImmediateReading;
     QAction *AutomaticReading;

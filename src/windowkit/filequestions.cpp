@@ -23,6 +23,8 @@ QString askFileName(QWidget *parent, const QString &filter)
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+const QString kSettingsFilter = QStringLiteral("Settings file(*.json)");
+
 } // namespace
 
 void setFileNameAnswer(FileNameAnswer answer)
@@ -38,6 +40,18 @@ QString GetMdbFileName(QWidget *parent)
 QString GetJpgFileName(QWidget *parent)
 {
     return askFileName(parent, QStringLiteral("(*.jpg)"));
+}
+
+QString GetSettingsFileName(QWidget *parent)
+{
+    return askFileName(parent, kSettingsFilter);
+}
+
+QString GetSettingsFileToOpen(QWidget *parent)
+{
+    if (answerForTests())
+        return answerForTests()(kSettingsFilter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), kSettingsFilter);
 }
 
 } // namespace velmora

@@ -16,6 +16,10 @@ QString GetMdbFileName(QWidget *parent);
 // "(*.jpg)".
 QString GetJpgFileName(QWidget *parent);
 
+// "Settings file(*.json)": a name to save to, and an existing file to open.
+QString GetSettingsFileName(QWidget *parent);
+QString GetSettingsFileToOpen(QWidget *parent);
+
 // Tests answer the questions without a dialog: the function gets the filter and returns the
 // name. An empty function restores the dialog.
 using FileNameAnswer = std::function<QString(const QString &filter)>;

@@ -301,11 +301,13 @@ void TstForm1::menuBar_data()
     QTest::addColumn<QStringList>("captions"); // at type 1
     QTest::newRow("Settings") << "Settings"
                               << QStringList{"ChangeAddress", "WireSetting", "offset", "OS", "fz",
-                                             "ClockSetting",  "ResetSetting"}
+                                             "ClockSetting",  "ResetSetting", "SaveAllSettings",
+                                             "CompareRestoreSettings"}
                               << QStringList{"Change Address",  "Parameter Setting",
                                              "Offset Setting",  "Reference Setting",
                                              "Invert and Swap", "Clock Setting",
-                                             "Reset Setting"};
+                                             "Reset Setting", "Save All Settings...",
+                                             "Compare and Restore Settings..."};
     QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
                                                            "X_GrayScale_Data",  "Y_GrayScale_Data",
                                                            "Z1_GrayScale_Data", "Z2_GrayScale_Data"}

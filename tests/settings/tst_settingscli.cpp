@@ -137,7 +137,10 @@ void TestSettingsCli::commands_data()
                                        << 0;
     const QString question =
         "Current time is 20\\d\\d-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\\.\\nAre you sure to "
-        "change Pendulum's RTC time same as PC'time\\?\\n";
+        "change Pendulum's RTC time same as PC'time\\?\\n"
+        // The clock's difference from this computer, on its own line.
+        "(\\d+ s behind this computer|\\d+ s ahead of this computer|in step with this "
+        "computer)\\n";
     QTest::newRow("clock set --yes")
         << bus << QStringList{"--yes"} + at5 + QStringList{"clock", "set"} << QByteArray()
         << question + "Set OK\\n"

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace sim {
 
@@ -74,8 +75,10 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
                     "size,first,end");
     const auto pixels = valueOption(
         "pixels", "Pixels of every sensor line, 1 to 20000 (the store's capacity).", "N");
-    parser.addOptions(
-        {addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring, pixels});
+    const auto clockBehind =
+        valueOption("clock-behind", "Start every readout's clock N seconds behind the PC's.", "N");
+    parser.addOptions({addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring,
+                       pixels, clockBehind});
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
     parser.process(app);
@@ -133,6 +136,13 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
             return std::nullopt;
         }
     }
+    if (parser.isSet(clockBehind)) {
+        setup.clockBehind = parser.value(clockBehind).toInt(&ok);
+        if (!ok || setup.clockBehind < 0) {
+            *problem = QStringLiteral("--clock-behind takes a number of seconds");
+            return std::nullopt;
+        }
+    }
     return setup;
 }
 
@@ -145,6 +155,8 @@ void applySetup(const SimSetup &setup, Bus &bus)
         if (setup.ring)
             readout->setRing(setup.ring->at(0), setup.ring->at(1), setup.ring->at(2));
         readout->setPixelCount(setup.pixels);
+        if (setup.clockBehind > 0)
+            readout->setClock(QDateTime::currentDateTime().addSecs(-setup.clockBehind));
     }
 }
 
