@@ -236,11 +236,9 @@ void Celebration1::Command5_Click()
     if (!m_settings)
         return;
     DBGrid1->commitOpenEditor();
-    const QString chosen = GetPdfFileName(this);
-    if (chosen.isEmpty())
-        return;
     OperationScope scope(m_operations);
-    writeCalibrationReport(m_table, Text1->text(), chosen, m_prompter);
+    writeCalibrationReport(
+        m_table, Text1->text(), [this] { return GetPdfFileName(this); }, m_prompter);
 }
 
 } // namespace velmora

@@ -181,8 +181,8 @@ std::optional<Run> parseInvert(const QStringList &arguments)
         return Run([=, which = *which](Context &context) {
             if (!invertOffered(context, which, word))
                 return Outcome::Failed;
-            const SwitchState state = queryInvert(targetOf(context), which);
-            return outcomeOf(state == SwitchState::On || state == SwitchState::Off);
+            // A state that reads neither on nor off shows nothing, and that is no failure.
+            return outcomeOf(queryInvert(targetOf(context), which) != SwitchState::NoReply);
         });
     }
     if (arguments.size() != 3 || arguments.at(0) != QLatin1String("set"))
@@ -208,17 +208,20 @@ std::optional<Run> parseClock(const QStringList &arguments)
 
 std::optional<Run> parseStitch(const QStringList &arguments)
 {
+    const QString need = QStringLiteral("stitching location");
     if (arguments == QStringList{QStringLiteral("query")}) {
-        return Run([](Context &context) {
-            return outcomeOf(queryStitching(targetOf(context)).has_value());
-        });
+        return offeredWith(Run([](Context &context) {
+                               return outcomeOf(queryStitching(targetOf(context)).has_value());
+                           }),
+                           InstrumentNeed::Stitching, need);
     }
     if (arguments.size() != 2 || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
     const QString location = arguments.at(1);
-    return Run([location](Context &context) {
-        return outcomeOf(setStitching(targetOf(context), location));
-    });
+    return offeredWith(Run([location](Context &context) {
+                           return outcomeOf(setStitching(targetOf(context), location));
+                       }),
+                       InstrumentNeed::Stitching, need);
 }
 
 } // namespace

@@ -19,9 +19,10 @@ constexpr double kMeasuredBefore = kMeasuredRow + 0.012;
 
 QStringList calibrationCommand(const QStringList &action)
 {
-    return QStringList{
-               QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("calibration"),
-               QStringLiteral("--table"),   kFileArgument,       QStringLiteral("x")} +
+    return QStringList{QStringLiteral("--yes"),   QStringLiteral("--address"),
+                       QStringLiteral("5"),       QStringLiteral("calibration"),
+                       QStringLiteral("--table"), kFileArgument,
+                       QStringLiteral("x")} +
            action;
 }
 
@@ -51,8 +52,11 @@ void addCalibrationMeasureRows()
 void addCalibrationDownloadRows()
 {
     addColumns();
-    const QString done = QStringLiteral("X向标定参数下载完毕！\\n");
-    const QString failed = QStringLiteral("X向标定参数下载失败！\\n");
+    // The question before the download, answered by --yes.
+    const QString asked = QStringLiteral("The download replaces the X-direction calibration of "
+                                         "readout 5\\.\\nDownload the calibration data\\?\\n");
+    const QString done = asked + QStringLiteral("X向标定参数下载完毕！\\n");
+    const QString failed = asked + QStringLiteral("X向标定参数下载失败！\\n");
     // The frame's 187 characters go out 5 ms apart, about a second; an echo that does not come
     // whole is waited for 10 s.
     addRows(

@@ -120,14 +120,16 @@ void TestSettingsCli::commands_data()
         << "Address Error\n"
         << 1;
     if (!velmora::isUserEdition()) {
-        QTest::newRow("stitch query") << bus << at5 + QStringList{"stitch", "query"} << QByteArray()
-                                      << "Y-Direction stitching location is 0250\n"
+        // The stitching location is type 2's.
+        const QStringList type2 = QStringList{"--type", "2"} + at5;
+        QTest::newRow("stitch query") << bus << type2 + QStringList{"stitch", "query"}
+                                      << QByteArray() << "Y-Direction stitching location is 0250\n"
                                       << 0;
         QTest::newRow("stitch set ABCD")
-            << bus << at5 + QStringList{"stitch", "set", "ABCD"} << QByteArray() << "SetOK!\n"
+            << bus << type2 + QStringList{"stitch", "set", "ABCD"} << QByteArray() << "SetOK!\n"
             << 0;
         QTest::newRow("stitch set 12:4")
-            << bus << at5 + QStringList{"stitch", "set", "12:4"} << QByteArray()
+            << bus << type2 + QStringList{"stitch", "set", "12:4"} << QByteArray()
             << "Location input error, pls input 4 numbers\n"
             << 1;
     }
