@@ -106,6 +106,14 @@ void TestSettingsCli::commands_data()
     QTest::newRow("invert query swap") << bus << at5 + QStringList{"invert", "query", "swap"}
                                        << QByteArray() << "X and Y isn't swaped!\n"
                                        << 0;
+    // A state that reads neither on nor off ("09") shows nothing, and is no failure.
+    QTest::newRow("invert query x, state neither on nor off")
+        << bus + QStringList{"--wrong-echo", "9"} << at5 + QStringList{"invert", "query", "x"}
+        << QByteArray() << "" << 0;
+    QTest::newRow("invert query x, silent readout")
+        << bus + QStringList{"--silent"} << at5 + QStringList{"invert", "query", "x"}
+        << QByteArray() << "Comm Error\n"
+        << 1;
     const QString question =
         "Current time is 20\\d\\d-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\\.\\nAre you sure to "
         "change Pendulum's RTC time same as PC'time\\?\\n";
