@@ -98,6 +98,7 @@ private slots:
     void zClickFillsBothCells();
     void editsAreStoredBeforeTheFit();
     void downloadButton();
+    void editTheFileUndoesFails();
     void saveThenLoad();
     void loadOfWrongFileKeepsGrid();
     void reportButtonWritesPdf();
@@ -274,6 +275,20 @@ void TestCelebration1::editsAreStoredBeforeTheFit()
     rig.type(7, 1, "");
     rig.window->Command2->click();
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
+}
+
+void TestCelebration1::editTheFileUndoesFails()
+{
+    Rig rig("X");
+    rig.type(2, 1, "1.5");
+    // A working file changed by another program: its trigger drops every edit.
+    QSqlQuery query(rig.window->model()->database());
+    QVERIFY(query.exec("CREATE TRIGGER keep BEFORE UPDATE ON Calibration "
+                       "BEGIN SELECT RAISE(IGNORE); END"));
+    QVERIFY(!rig.window->model()->setData(rig.cell(3, 1), "2.5"));
+    QVERIFY(query.exec("SELECT Rule_Data FROM Calibration WHERE SN = 3"));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).isNull());
 }
 
 void TestCelebration1::downloadButton()
