@@ -235,6 +235,14 @@ void TestCli::entriesTheTypeHasNot_data()
         QTest::addRow("gray z1 on type %s", type) << type << QStringList{"gray", "z1"} << "z1 line";
         QTest::addRow("gray z2 on type %s", type) << type << QStringList{"gray", "z2"} << "z2 line";
     }
+    QTest::newRow("offset query z on type 1")
+        << "1" << QStringList{"offset", "query", "z"} << "z row";
+    QTest::newRow("reference set y on type 4")
+        << "4" << QStringList{"reference", "set", "y", "1"} << "y row";
+    QTest::newRow("invert query swap on type 4")
+        << "4" << QStringList{"invert", "query", "swap"} << "swap row";
+    QTest::newRow("invert set z on type 2")
+        << "2" << QStringList{"invert", "set", "z", "true"} << "z row";
     if (velmora::isUserEdition())
         return;
     for (const char *type : {"1", "3", "4"}) {

@@ -88,8 +88,9 @@ void TestSettingsCli::commands_data()
         << bus << at5 + QStringList{"offset", "query", "x"} << QByteArray()
         << "The reference of X-Direction is \\+0\\.00000!\\n"
         << 0;
+    // The window hides the Z row on this type: a usage error, nothing on standard output.
     QTest::newRow("offset query z on type 1")
-        << bus << at5 + QStringList{"offset", "query", "z"} << QByteArray() << "" << 1;
+        << bus << at5 + QStringList{"offset", "query", "z"} << QByteArray() << "" << 2;
     QTest::newRow("reference set x 10")
         << bus << at5 + QStringList{"reference", "set", "x", "10"} << QByteArray()
         << "Set OK!The current value is [+-]\\d{3}\\.\\d{3}, the Internal Offset Value is "
