@@ -255,4 +255,20 @@ bool writeCalibrationReport(CalibrationTable &table, const QString &address, con
     return true;
 }
 
+bool writeCalibrationReport(CalibrationTable &table, const QString &address,
+                            const std::function<QString()> &chooseFile, Prompter &prompter,
+                            const QDateTime &when)
+{
+    CalibrationReport report;
+    QString failure;
+    if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
+        prompter.message(failure);
+        return false;
+    }
+    const QString chosen = chooseFile();
+    if (chosen.isEmpty())
+        return false;
+    return writeCalibrationReport(table, address, chosen, prompter, when);
+}
+
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 class CalibrationTable;
@@ -22,6 +24,12 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
 // ".pdf" is appended to a name ending in neither ".pdf" nor ".png".
 bool writeCalibrationReport(CalibrationTable &table, const QString &address, const QString &path,
                             Prompter &prompter,
+                            const QDateTime &when = QDateTime::currentDateTime());
+// The same report with the file chosen only once the table can be fitted: a table that
+// cannot shows the fit's failure message and asks for no file; "" from `chooseFile` (a
+// cancelled dialog) ends it without a message.
+bool writeCalibrationReport(CalibrationTable &table, const QString &address,
+                            const std::function<QString()> &chooseFile, Prompter &prompter,
                             const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace velmora

@@ -240,11 +240,10 @@ void Celebration1::Command5_Click()
     if (!m_settings || m_operations.busy())
         return;
     DBGrid1->commitOpenEditor();
-    const QString chosen = GetPdfFileName(this);
-    if (chosen.isEmpty())
-        return;
-    runOperation(m_operations,
-                 [&] { writeCalibrationReport(m_table, Text1->text(), chosen, m_prompter); });
+    runOperation(m_operations, [&] {
+        writeCalibrationReport(
+            m_table, Text1->text(), [this] { return GetPdfFileName(this); }, m_prompter);
+    });
 }
 
 } // namespace velmora

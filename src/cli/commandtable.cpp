@@ -1,6 +1,8 @@
 // The one list of all command groups and the one table of exit statuses.
 #include "cli/command.h"
 
+#include "link/instrument.h"
+
 namespace velmora::cli {
 
 int exitStatus(Outcome outcome)
@@ -16,6 +18,21 @@ int exitStatus(Outcome outcome)
             return row.status;
     }
     return 1;
+}
+
+bool instrumentOffers(const Instrument &instrument, InstrumentNeed need)
+{
+    switch (need) {
+    case InstrumentNeed::Nothing:
+        return true;
+    case InstrumentNeed::Y:
+        return instrument.hasY();
+    case InstrumentNeed::Z:
+        return instrument.hasZ();
+    case InstrumentNeed::Stitching:
+        return instrument.hasStitching();
+    }
+    return false;
 }
 
 Parser withoutArguments(Run run)

@@ -3,6 +3,7 @@
 #include "cli/application.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "link/instrument.h"
 #include "link/link.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
@@ -118,8 +119,7 @@ int main(int argc, char *argv[])
     // which one it needs. A malformed command line draws nothing, it ends as a usage error.
     QString problem;
     const std::optional<Options> options = parseOptions(arguments, &problem);
-    const std::optional<Command> command =
-        options ? commandNamed(options->command) : std::nullopt;
+    const std::optional<Command> command = options ? commandNamed(options->command) : std::nullopt;
     const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
     const std::unique_ptr<QCoreApplication> application =
         makeApplication(run && run->drawsPictures, argv[0]);
@@ -138,6 +138,9 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("unknown command ") + options->command);
     if (!run)
         return usageError(QStringLiteral("bad arguments for ") + options->command);
+    if (!instrumentOffers(Instrument{options->type}, run->need))
+        return usageError(
+            QStringLiteral("instrument type %1 has no %2").arg(options->type).arg(run->needWord));
     const bool needsPort = run->needsPort.value_or(command->needsPort);
     if (needsPort && !options->hasPort)
         return usageError(options->command + QStringLiteral(" needs --port"));

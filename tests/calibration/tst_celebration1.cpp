@@ -98,6 +98,7 @@ private slots:
     void zClickFillsBothCells();
     void editsAreStoredBeforeTheFit();
     void downloadButton();
+    void editTheFileUndoesFails();
     void saveThenLoad();
     void loadOfWrongFileKeepsGrid();
     void reportButtonWritesPdf();
@@ -278,6 +279,20 @@ void TestCelebration1::editsAreStoredBeforeTheFit()
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
 }
 
+void TestCelebration1::editTheFileUndoesFails()
+{
+    Rig rig("X");
+    rig.type(2, 1, "1.5");
+    // A working file changed by another program: its trigger drops every edit.
+    QSqlQuery query(rig.window->model()->database());
+    QVERIFY(query.exec("CREATE TRIGGER keep BEFORE UPDATE ON Calibration "
+                       "BEGIN SELECT RAISE(IGNORE); END"));
+    QVERIFY(!rig.window->model()->setData(rig.cell(3, 1), "2.5"));
+    QVERIFY(query.exec("SELECT Rule_Data FROM Calibration WHERE SN = 3"));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).isNull());
+}
+
 void TestCelebration1::downloadButton()
 {
     Rig rig("Z");
@@ -288,6 +303,10 @@ void TestCelebration1::downloadButton()
              QStringList({"Z1向标定参数下载完毕！", "Z2向标定参数下载完毕！"}));
     QCOMPARE(rig.sim.frames().size(), 2);
     QVERIFY(rig.sim.frames().first().startsWith(":05780111+000.010+000.000+001.010+001.000"));
+    // The window asked first, No offered first, naming the direction and the readout.
+    QCOMPARE(rig.prompter.destructiveQuestions(),
+             QStringList{"The download replaces the Z-direction calibration of readout 5.\r\n"
+                         "Download the calibration data?"});
 }
 
 void TestCelebration1::saveThenLoad()
@@ -333,16 +352,23 @@ void TestCelebration1::reportButtonWritesPdf()
     Rig rig("X");
     rig.fillWorkedExample();
     const QString pdf = rig.folder.filePath("report.pdf");
-    Celebration1::setReportFileAnswer([&] { return pdf; });
+    int fileQuestions = 0;
+    Celebration1::setReportFileAnswer([&] {
+        ++fileQuestions;
+        return pdf;
+    });
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages(), QStringList{"Calibration report saved: " + pdf});
+    QCOMPARE(fileQuestions, 1);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
 
+    // A table that cannot be fitted says so before any file is asked for.
     rig.type(4, 2, "");
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
+    QCOMPARE(fileQuestions, 1);
 }
 
 void TestCelebration1::menuEntryOpensWindow()

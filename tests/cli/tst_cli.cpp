@@ -1,5 +1,7 @@
 // velmora-cli end to end: options, output and exit status against the built-in simulated bus
 // and against velmora-sim on a pseudo-terminal.
+#include "link/link.h"
+
 #include "clirun.h"
 #include "readingpattern.h"
 #include "simprocess.h"
@@ -41,6 +43,8 @@ private slots:
     void interruptEndsReadings();
     void searchOverPseudoTerminal();
     void readOverPseudoTerminal();
+    void entriesTheTypeHasNot_data();
+    void entriesTheTypeHasNot();
 };
 
 void TestCli::initTestCase()
@@ -219,6 +223,61 @@ void TestCli::readOverPseudoTerminal()
     for (const QString &line : lines)
         QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  " + zPartPattern() + "$")),
                  qPrintable(line));
+}
+
+void TestCli::entriesTheTypeHasNot_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("gray y on type 4") << "4" << QStringList{"gray", "y"} << "y line";
+    for (const char *type : {"1", "2", "4"}) {
+        QTest::addRow("gray z1 on type %s", type) << type << QStringList{"gray", "z1"} << "z1 line";
+        QTest::addRow("gray z2 on type %s", type) << type << QStringList{"gray", "z2"} << "z2 line";
+    }
+    QTest::newRow("offset query z on type 1")
+        << "1" << QStringList{"offset", "query", "z"} << "z row";
+    QTest::newRow("reference set y on type 4")
+        << "4" << QStringList{"reference", "set", "y", "1"} << "y row";
+    QTest::newRow("invert query swap on type 4")
+        << "4" << QStringList{"invert", "query", "swap"} << "swap row";
+    QTest::newRow("invert set z on type 2")
+        << "2" << QStringList{"invert", "set", "z", "true"} << "z row";
+    if (velmora::isUserEdition())
+        return;
+    for (const char *type : {"1", "3", "4"}) {
+        QTest::addRow("stitch query on type %s", type)
+            << type << QStringList{"stitch", "query"} << "stitching location";
+    }
+    QTest::newRow("stitch set on type 1")
+        << "1" << QStringList{"stitch", "set", "10"} << "stitching location";
+    QTest::newRow("calibration y on type 4")
+        << "4" << QStringList{"calibration", "y", "measure", "0"} << "y direction";
+    for (const char *type : {"1", "2", "4"}) {
+        QTest::addRow("calibration z download on type %s", type)
+            << type << QStringList{"calibration", "z", "download"} << "z direction";
+    }
+}
+
+void TestCli::entriesTheTypeHasNot()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, command);
+    QFETCH(QString, what);
+    // A device that answers the first line it receives and then hangs up: still there after
+    // the command, it received nothing.
+    SimProcess peer({"--reply", ":05\\r\\n", "--hang-up-after", "1"}, "faultpeer");
+    QString error;
+    QVERIFY2(peer.start(&error), qPrintable(error));
+    const Outcome outcome =
+        runCli(QStringList{"--port", peer.devicePath(), "--type", type, "--address", "5", "--yes"} +
+               command);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.startsWith("velmora-cli: instrument type " + type + " has no " + what +
+                                    "\nusage: velmora-cli"),
+             qPrintable(outcome.err));
+    QVERIFY(!peer.process().waitForFinished(300));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
