@@ -22,7 +22,7 @@ constexpr int kButtonWidth = 18;
 // The tool's own spelling of a field the grid may write, "" for any other name.
 QString ownFieldNamed(const QString &name)
 {
-    for (const QString direction :
+    for (const QString &direction :
          {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
         for (const QString &field : calibrationFields(*calibrationDirectionSettings(direction))) {
             if (field == name)

@@ -117,7 +117,7 @@ bool CreateCalibrationDb(const QString &path, QString *reason)
 {
     // The name decides the measured fields, as "...\XDirection.mdb" does.
     const QString name = path.right(14).left(10);
-    for (const QString direction :
+    for (const QString &direction :
          {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
         if (name == direction + QStringLiteral("Direction"))
             return createTable(path, calibrationDirectionSettings(direction)->measuredFields,
