@@ -3,8 +3,8 @@
 // The command table of velmora-cli: every command a name, its usage, whether it needs the port,
 // and the parser of its arguments. The parser turns the arguments once into the run of the
 // command (the values it needs captured, and whether these arguments need the port or draw
-// pictures), or refuses them as a usage error before the port is opened. Each group of commands is one source file and one
-// line in commandtable.cpp.
+// pictures), or refuses them as a usage error before the port is opened. Each group of commands is
+// one source file and one line in commandtable.cpp.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,11 +17,10 @@
 
 namespace velmora {
 class Link;
-}
+class Prompter;
+} // namespace velmora
 
 namespace velmora::cli {
-
-class CliPrompter;
 
 // How a command ended; exitStatus() maps it to the exit status of the contract.
 enum class Outcome {
@@ -41,7 +40,8 @@ inline Outcome outcomeOf(bool succeeded)
 struct Context
 {
     Link &link;
-    CliPrompter &prompter;
+    // The command line's prompter, behind the line's notes on failure messages.
+    Prompter &prompter;
     // Standard output carries only what the windows would show; err takes progress and
     // diagnostics.
     QTextStream &out;

@@ -33,6 +33,12 @@ public:
     // Takes up to `count` waiting bytes, all of them when `count` is 0. After a failure the
     // bytes that arrived before it stay takeable until the port is opened again.
     virtual QByteArray take(qint64 count) = 0;
+    // Up to `count` of the waiting bytes, left waiting.
+    virtual QByteArray peek(qint64 count) const
+    {
+        Q_UNUSED(count);
+        return {};
+    }
     // Drops every waiting byte, also those the driver still holds for the port.
     virtual void discardInput() { take(0); }
     // The name the port was chosen by ("sim", "ttyUSB0", a device path).

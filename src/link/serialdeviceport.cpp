@@ -128,6 +128,14 @@ QByteArray SerialDevicePort::take(qint64 count)
     return count > 0 ? m_serial.read(count) : m_serial.readAll();
 }
 
+QByteArray SerialDevicePort::peek(qint64 count) const
+{
+    if (!m_serial.isOpen())
+        return m_kept.left(count);
+    // Peeking reads nothing from the device: it only looks into what the port holds.
+    return const_cast<QSerialPort &>(m_serial).peek(count);
+}
+
 void SerialDevicePort::discardInput()
 {
     m_kept.clear();

@@ -23,6 +23,7 @@ public:
     void write(const QByteArray &bytes) override;
     qint64 bytesWaiting() const override;
     QByteArray take(qint64 count) override;
+    QByteArray peek(qint64 count) const override;
     void discardInput() override;
     void pauseReading() override;
     void resumeReading() override;

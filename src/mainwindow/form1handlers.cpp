@@ -4,19 +4,19 @@
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
+#include "mainwindow/resetsettings.h"
+#include "mainwindow/sensorsearch.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/quitting.h"
-#include "mainwindow/resetsettings.h"
-#include "mainwindow/sensorsearch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QApplication>
 
 namespace velmora {
 
@@ -31,8 +31,7 @@ const QString kStopCaption = QStringLiteral("Stop");
 
 void Form1::setPrompter(Prompter *prompter)
 {
-    m_prompter = prompter ? prompter : m_ownPrompter.get();
-    m_operations.setPrompter(m_prompter);
+    m_notedPrompter.setInner(prompter ? *prompter : *m_ownPrompter);
 }
 
 void Form1::addPort(const QString &name, Port *port)
