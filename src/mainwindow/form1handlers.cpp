@@ -60,7 +60,7 @@ void Form1::ComboList()
     const QString typed = Combo1->currentText();
     Combo1->clear();
     for (const SerialPortEntry &port : m_portLister ? m_portLister() : serialPorts())
-        Combo1->addItem(port.name, port.location);
+        Combo1->addItem(portListEntry(port), port.location);
     for (const QString &name : m_extraNames)
         Combo1->addItem(name, name);
     const int index = Combo1->findText(typed);
