@@ -50,6 +50,12 @@ public:
     virtual void pauseReading() {}
     virtual void resumeReading() {}
 
+    // After a failure: whether the same device can be looked for again (a converter plugged
+    // back in), and the look itself, which opens it with the same settings when it is there
+    // again. Ports that cannot come back say no.
+    virtual bool canComeBack() const { return false; }
+    virtual bool comeBack() { return false; }
+
 signals:
     // New bytes arrived.
     void readyRead();

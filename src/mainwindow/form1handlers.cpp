@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace velmora {
 
@@ -161,6 +162,10 @@ void Form1::Command2_Click()
     live.setOnLine([this](const QString &line) {
         List1->addItem(line);
         List1->setCurrentRow(List1->count() - 1);
+    });
+    live.setWaitForLostPort(true, [this](const QString &status) {
+        statusBar()->showMessage(status);
+        showPortState();
     });
     m_live = &live;
     runOperation([&live] { live.run(); });
