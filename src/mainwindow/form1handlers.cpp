@@ -1,6 +1,7 @@
 // The main window's handlers: each reads its controls, runs one operation and shows the outcome.
 #include "mainwindow/form1.h"
 
+#include "link/linenote.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
@@ -137,7 +138,11 @@ void Form1::Command4_Click()
             searchSensors(m_link, *m_prompter, [this] { NoList->setText(kSearchingText); });
         if (!result.searched)
             return;
-        NoList->setText(result.listText);
+        // The list has room for one line: what the line showed of the search frame comes in a
+        // message of its own as well.
+        NoList->setText(result.listText.section(QStringLiteral("\r\n"), 0, 0));
+        if (hasLineNote(m_link))
+            m_prompter->message(result.listText);
         if (result.fillAddress)
             TestNo->setText(result.addressText);
     });

@@ -1,12 +1,17 @@
-// A cable pulled and put back while the main window's live readings run: velmora-sim keeps a
-// stable link to its pseudo-terminal, is stopped for five seconds and started again.
+// The main window's port area against real adapters: the converter's echo taken off from its
+// check box, and a cable pulled and put back while the live readings run (velmora-sim keeps a
+// stable link to its pseudo-terminal, is stopped for five seconds and started again).
+#include "link/linenote.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "recordingprompter.h"
+#include "sim/simulatedport.h"
 #include "simprocess.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,14 +25,58 @@
 
 using velmora::Form1;
 
-class TstReplug : public QObject
+class TstForm1Port : public QObject
 {
     Q_OBJECT
 private slots:
+    void echoCheckBox_data();
+    void echoCheckBox();
     void readingsGoOnOnceThePortIsBack();
 };
 
-void TstReplug::readingsGoOnOnceThePortIsBack()
+void TstForm1Port::echoCheckBox_data()
+{
+    QTest::addColumn<bool>("echoOnTheLine");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("echo taken off") << true << true << QStringList{};
+    QTest::newRow("no echo") << false << false << QStringList{};
+    QTest::newRow("echo left on") << true << false
+                                  << QStringList{QStringLiteral("05,18,200\r\n") +
+                                                 velmora::kEchoSeenText};
+    QTest::newRow("echo expected, none comes")
+        << false << true << QStringList{velmora::kLineDisturbedText};
+}
+
+void TstForm1Port::echoCheckBox()
+{
+    QFETCH(bool, echoOnTheLine);
+    QFETCH(bool, checked);
+    QFETCH(QStringList, messages);
+    sim::BusOptions options;
+    options.lineTiming = false;
+    options.echo = echoOnTheLine;
+    sim::SimulatedPort port(options);
+    RecordingPrompter prompter;
+    Form1 form;
+    form.setPrompter(&prompter);
+    form.addPort(sim::kSimulatedPortName, &port);
+    form.show();
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QVERIFY(port.isOpen());
+    if (checked)
+        form.EchoCheck->click();
+    QCOMPARE(form.link().echoTakenOff(), checked);
+    QCOMPARE(form.EchoLabel->text(), velmora::kEchoSettingText);
+
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    QCOMPARE(prompter.messages(), messages);
+    QCOMPARE(form.NoList->text(), messages.isEmpty() || echoOnTheLine
+                                      ? QStringLiteral("05,18,200")
+                                      : velmora::kLineDisturbedText);
+}
+
+void TstForm1Port::readingsGoOnOnceThePortIsBack()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/converter");
@@ -108,5 +157,5 @@ void TstReplug::readingsGoOnOnceThePortIsBack()
     QCOMPARE(form.Command1->text(), QStringLiteral("CloseComm"));
 }
 
-QTEST_MAIN(TstReplug)
-#include "tst_replug.moc"
+QTEST_MAIN(TstForm1Port)
+#include "tst_form1port.moc"
