@@ -104,7 +104,11 @@ void TstLineEcho::noteGoesWithTheFirstMessageOnly()
     EchoBus rig(true, 0, false);
     RecordingPrompter recorded;
     LineNotePrompter prompter(recorded, rig.link);
-    const Exchange exchange = runFrame(rig.link, "5", {QStringLiteral("2101FF"), 40});
+    SettingFrame frame;
+    frame.body = kReadXYBody;
+    // Long enough to take the echo and the reply behind it.
+    frame.replyLength = 40;
+    const Exchange exchange = runFrame(rig.link, "5", frame);
     QVERIFY(exchange.replied());
     prompter.message(kCommErrorText);
     prompter.message(kCommErrorText);
