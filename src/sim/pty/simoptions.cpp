@@ -77,7 +77,7 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
         QStringLiteral("Send every character received back at once, before any reply, as a "
                        "converter that hears its own transmitter does."));
     const auto echoCorrupt =
-        valueOption("echo-corrupt", "Change character N of every echoed line.", "N");
+        valueOption("echo-corrupt", "Echo, changing character N of every echoed line.", "N");
     const auto link =
         valueOption("link", "Keep a symbolic link at PATH to the device while serving.", "PATH");
     const auto pixels = valueOption(
