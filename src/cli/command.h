@@ -18,11 +18,10 @@
 namespace velmora {
 class Link;
 struct Instrument;
+class Prompter;
 } // namespace velmora
 
 namespace velmora::cli {
-
-class CliPrompter;
 
 // How a command ended; exitStatus() maps it to the exit status of the contract.
 enum class Outcome {
@@ -42,7 +41,8 @@ inline Outcome outcomeOf(bool succeeded)
 struct Context
 {
     Link &link;
-    CliPrompter &prompter;
+    // The command line's prompter, behind the line's notes on failure messages.
+    Prompter &prompter;
     // Standard output carries only what the windows would show; err takes progress and
     // diagnostics.
     QTextStream &out;

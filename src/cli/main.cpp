@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "link/instrument.h"
 #include "link/link.h"
+#include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "sim/simulatedport.h"
@@ -25,6 +26,7 @@ struct Options
     QString address;
     int type = 1;
     bool yes = false;
+    bool echo = false;
     QString command;
     QStringList arguments;
 };
@@ -32,7 +34,7 @@ struct Options
 QString usageText()
 {
     QString text = QStringLiteral("usage: velmora-cli [--port PORT] [--address N] [--type 1-4] "
-                                  "[--yes] COMMAND [ARGUMENTS]\ncommands:");
+                                  "[--echo] [--yes] COMMAND [ARGUMENTS]\ncommands:");
     for (const Command &command : allCommands()) {
         text += QStringLiteral(" ") + command.name;
         if (!command.usage.isEmpty())
@@ -60,6 +62,9 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
         const QString option = args.at(i);
         if (option == QLatin1String("--yes")) {
             options.yes = true;
+            ++i;
+        } else if (option == QLatin1String("--echo")) {
+            options.echo = true;
             ++i;
         } else if (option == QLatin1String("--port")) {
             const auto v = value(option);
@@ -152,6 +157,8 @@ int main(int argc, char *argv[])
     CliPrompter prompter(out, in, options->yes);
     Link link;
     link.InstrumentType = options->type;
+    link.setEchoTakenOff(options->echo);
+    LineNotePrompter notedPrompter(prompter, link);
     std::unique_ptr<Port> port;
     bool portLost = false;
     QString lostReason;
@@ -166,7 +173,7 @@ int main(int argc, char *argv[])
         });
     }
 
-    Context context{link, prompter, out, err, options->address};
+    Context context{link, notedPrompter, out, err, options->address};
     Outcome outcome = (*run)(context);
     // As the window does: the command's own message, then the port message.
     if (portLost) {

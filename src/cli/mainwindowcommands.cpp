@@ -41,7 +41,7 @@ std::optional<int> readCount(const QStringList &arguments)
 Outcome listPorts(Context &context)
 {
     for (const SerialPortEntry &port : serialPorts())
-        context.out << port.name << '\n';
+        context.out << portListLine(port) << '\n';
     context.out.flush();
     return Outcome::Done;
 }

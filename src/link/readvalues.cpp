@@ -2,6 +2,7 @@
 // second, turned into the line the reading list shows.
 #include "link/readvalues.h"
 
+#include "link/linenote.h"
 #include "link/link.h"
 #include "link/printable.h"
 
@@ -80,8 +81,13 @@ ValueReading ReadValues(Link &link, int address)
     const QString addressText = QString::number(address);
     const QString xy = queryValues(link, addressText, kReadXYBody);
     // A failed X/Y reply ends the reading at once: nothing more is sent or discarded.
-    if (xy.size() != kValueReplyLength)
-        return valueReading(xy, false, QString());
+    if (xy.size() != kValueReplyLength) {
+        ValueReading failed = valueReading(xy, false, QString());
+        // A disturbed line is no reply error: the list says what happened on the line.
+        if (link.lineDisturbed())
+            failed.line = QStringLiteral(" ") + kLineDisturbedText;
+        return failed;
+    }
     const bool hasZ = link.instrument().hasZ();
     QString z;
     if (hasZ) {

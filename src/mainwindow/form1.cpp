@@ -1,12 +1,15 @@
 // The main window's controls, menus and layout; its handlers are in form1handlers.cpp.
 #include "mainwindow/form1.h"
 
+#include "link/linenote.h"
+
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/twips.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +32,8 @@ constexpr int kInnerHeight = 7920;
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
-      m_prompter(m_ownPrompter.get()), m_operations(m_prompter)
+      m_notedPrompter(*m_ownPrompter, m_link), m_prompter(&m_notedPrompter),
+      m_operations(m_prompter)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));
@@ -82,6 +86,15 @@ void Form1::buildControls()
     Combo1 = place(new PortCombo(Frame1), twips, {2280, 360, 1935, 390}, "Combo1");
     Command1 = place(new QPushButton(QStringLiteral("OpenComm"), Frame1), twips,
                      {6600, 360, 2415, 495}, "Command1");
+    // The box and its caption apart: the caption wraps onto two lines between the list and
+    // the button.
+    EchoCheck = place(new QCheckBox(Frame1), twips, {4380, 420, 255, 285}, "EchoCheck");
+    EchoCheck->setAccessibleName(kEchoSettingText);
+    EchoLabel =
+        place(new QLabel(kEchoSettingText, Frame1), twips, {4650, 300, 1890, 600}, "EchoLabel");
+    EchoLabel->setWordWrap(true);
+    EchoLabel->setBuddy(EchoCheck);
+    EchoLabel->setFont(designFont(QStringLiteral("Arial"), 9));
 
     Frame2 = place(new QGroupBox(QStringLiteral("Search CCD"), central), twips,
                    {120, 1920, 10095, 975}, "Frame2");
@@ -163,6 +176,7 @@ void Form1::connectHandlers()
     connect(Option4, &QRadioButton::clicked, this, [this] { Option_Click(4); });
     connect(Combo1, &PortCombo::aboutToShowPopup, this, &Form1::ComboList);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(EchoCheck, &QCheckBox::toggled, this, [this](bool on) { m_link.setEchoTakenOff(on); });
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(TestNo, &QLineEdit::returnPressed, this, &Form1::TestNo_KeyEnter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "ops/linenoteprompter.h"
 #include "ops/serialports.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
@@ -14,6 +15,7 @@
 #include <utility>
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -84,6 +86,9 @@ public:
     QLabel *Label2;
     PortCombo *Combo1;
     QPushButton *Command1;
+    // "The converter echoes what it sends": the link takes the echo off while it is checked.
+    QCheckBox *EchoCheck;
+    QLabel *EchoLabel;
     QGroupBox *Frame2;
     QPushButton *Command4;
     std::array<QLabel *, 2> Label1;
@@ -141,6 +146,8 @@ private:
 
     Link m_link;
     std::unique_ptr<MessageBoxPrompter> m_ownPrompter;
+    // Every message of the window's operations passes the line's notes on its way.
+    LineNotePrompter m_notedPrompter;
     Prompter *m_prompter;
     // Names offered beside the system's ports, with the port object given for a name, if any.
     QStringList m_extraNames;

@@ -1,23 +1,25 @@
 // The main window's handlers: each reads its controls, runs one operation and shows the outcome.
 #include "mainwindow/form1.h"
 
+#include "link/linenote.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
+#include "mainwindow/resetsettings.h"
+#include "mainwindow/sensorsearch.h"
 #include "ops/address.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/quitting.h"
-#include "mainwindow/resetsettings.h"
-#include "mainwindow/sensorsearch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QApplication>
+#include <QStatusBar>
 
 namespace velmora {
 
@@ -32,8 +34,7 @@ const QString kStopCaption = QStringLiteral("Stop");
 
 void Form1::setPrompter(Prompter *prompter)
 {
-    m_prompter = prompter ? prompter : m_ownPrompter.get();
-    m_operations.setPrompter(m_prompter);
+    m_notedPrompter.setInner(prompter ? *prompter : *m_ownPrompter);
 }
 
 void Form1::addPort(const QString &name, Port *port)
@@ -62,7 +63,7 @@ void Form1::ComboList()
     const QString typed = Combo1->currentText();
     Combo1->clear();
     for (const SerialPortEntry &port : m_portLister ? m_portLister() : serialPorts())
-        Combo1->addItem(port.name, port.location);
+        Combo1->addItem(portListEntry(port), port.location);
     for (const QString &name : m_extraNames)
         Combo1->addItem(name, name);
     const int index = Combo1->findText(typed);
@@ -137,7 +138,11 @@ void Form1::Command4_Click()
             searchSensors(m_link, *m_prompter, [this] { NoList->setText(kSearchingText); });
         if (!result.searched)
             return;
-        NoList->setText(result.listText);
+        // The list has room for one line: what the line showed of the search frame comes in a
+        // message of its own as well.
+        NoList->setText(result.listText.section(QStringLiteral("\r\n"), 0, 0));
+        if (hasLineNote(m_link))
+            m_prompter->message(result.listText);
         if (result.fillAddress)
             TestNo->setText(result.addressText);
     });
@@ -171,6 +176,10 @@ void Form1::Command2_Click()
     live.setReadingScope([this](const std::function<void()> &reading) {
         OperationScope scope(m_operations);
         reading();
+    });
+    live.setWaitForLostPort(true, [this](const QString &status) {
+        statusBar()->showMessage(status);
+        showPortState();
     });
     m_live = &live;
     live.run();

@@ -17,6 +17,7 @@ namespace {
 constexpr qint64 kPeriodMs = 10000;
 // A start inside the first second after a boundary still counts as on time for it.
 constexpr qint64 kOnTimeMs = 1000;
+constexpr int kPortLookMs = 500;
 
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
@@ -74,6 +75,26 @@ QString LiveReadings::takeReading(const QDateTime &time)
     return line(timeText, reading.line);
 }
 
+bool LiveReadings::waitForLostPort(const QString &reason)
+{
+    Port *port = m_link.port();
+    if (!m_waitForLostPort || !port || !port->canComeBack() || m_stopRequested.load())
+        return false;
+    if (m_onLine)
+        m_onLine(line(m_clock().toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat),
+                      QStringLiteral(" ") + kPortLostLineText + reason));
+    if (m_onStatus)
+        m_onStatus(kWaitingForPortText);
+    bool back = false;
+    // A look at the system's ports about twice a second: the device comes back on its own time.
+    while (!m_stopRequested.load() && !(back = port->comeBack()))
+        m_link.WaitForInput(static_cast<double>(std::min(kPortLookMs, m_longestWaitMs)) / 1000.0, 0,
+                            UserInput::Allow);
+    if (m_onStatus)
+        m_onStatus(QString());
+    return back;
+}
+
 LiveReadings::End LiveReadings::run()
 {
     m_running = true;
@@ -99,8 +120,14 @@ LiveReadings::End LiveReadings::run()
             break;
         }
         if (!m_link.isOpen()) {
-            end = End::PortLost;
-            break;
+            if (lostReason.isEmpty() || !waitForLostPort(lostReason)) {
+                end = End::PortLost;
+                break;
+            }
+            // Back: the next reading is the next boundary's, not one for the time away.
+            lastSlot = std::max(lastSlot, floorDiv(m_clock().toMSecsSinceEpoch(), kPeriodMs));
+            lostReason.clear();
+            continue;
         }
         const QDateTime now = m_clock();
         const qint64 nowMs = now.toMSecsSinceEpoch();

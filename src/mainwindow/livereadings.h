@@ -39,6 +39,10 @@ QString liveTimeFormat(const QLocale &locale = QLocale::system());
 // When the port closes (a pulled adapter) the loop ends with End::PortLost after listing the
 // reading that failed; run() shows "The Commport is error,please change!" and the reason
 // through the prompter. The caller then shows its port as closed.
+inline const QString kPortLostLineText = QStringLiteral("The port was lost: ");
+inline const QString kWaitingForPortText =
+    QStringLiteral("The port was lost: the readings wait for it to come back");
+
 class LiveReadings
 {
 public:
@@ -48,6 +52,9 @@ public:
     // Runs one reading's exchange; the window marks the line busy around it, the waits
     // between two readings stay free.
     using ReadingScope = std::function<void(const std::function<void()> &reading)>;
+    // The state the window shows beside the list while it waits for a lost port ("" once the
+    // wait is over).
+    using StatusSink = std::function<void(const QString &status)>;
 
     enum class End { Stopped, CountReached, PortLost };
 
@@ -56,6 +63,15 @@ public:
 
     void setOnLine(LineSink sink) { m_onLine = std::move(sink); }
     void setReadingScope(ReadingScope scope) { m_readingScope = std::move(scope); }
+    // A port lost while readings run (a cable pulled) is waited for instead of ending them:
+    // one line says it was lost, the status says the readings wait, and once the same device
+    // is there again it is opened and the readings go on at the next boundary. stop() ends
+    // the wait; the end is then End::PortLost.
+    void setWaitForLostPort(bool wait, StatusSink status = {})
+    {
+        m_waitForLostPort = wait;
+        m_onStatus = std::move(status);
+    }
     // Ends after this many readings; 0 (the default) reads until stop().
     void setMaxCount(int count) { m_maxCount = count; }
     void setTimeFormat(const QString &format) { m_timeFormat = format; }
@@ -80,6 +96,8 @@ public:
 
 private:
     QString takeReading(const QDateTime &time);
+    // True when the lost port is open again, false when it cannot come back or stop() came.
+    bool waitForLostPort(const QString &reason);
 
     Link &m_link;
     AddressSource m_address;
@@ -87,6 +105,8 @@ private:
     Clock m_clock;
     LineSink m_onLine;
     ReadingScope m_readingScope;
+    StatusSink m_onStatus;
+    bool m_waitForLostPort = false;
     QString m_timeFormat;
     int m_maxCount = 0;
     int m_longestWaitMs = 1000;

@@ -3,12 +3,12 @@
 #include "link/link.h"
 
 #include "clirun.h"
+#include "ops/serialports.h"
 #include "readingpattern.h"
 #include "simprocess.h"
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 
 #include <QtTest>
 
@@ -166,11 +166,11 @@ void TestCli::portThatCannotOpen()
 
 void TestCli::listsPorts()
 {
-    // Exactly the ports the system lists, one name a line: nothing at all (and exit 0) on a
-    // machine without serial ports.
+    // Exactly the ports the system lists, one a line, the name first: nothing at all (and exit
+    // 0) on a machine without serial ports.
     QString expected;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        expected += info.portName() + QLatin1Char('\n');
+    for (const velmora::SerialPortEntry &port : velmora::serialPorts())
+        expected += velmora::portListLine(port) + QLatin1Char('\n');
     const Outcome outcome = runCli({"ports"});
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());

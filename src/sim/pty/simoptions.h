@@ -26,6 +26,8 @@ struct SimSetup
     int pixels = 0;
     // Seconds every readout's clock starts behind the PC's.
     int clockBehind = 0;
+    // Where a symbolic link to the device is kept while serving (empty: none).
+    QString linkPath;
 };
 
 // Reads the arguments of the application; on a malformed one gives nothing and says why. The
