@@ -23,6 +23,8 @@ class Prompter;
 
 namespace velmora::cli {
 
+class CliPrompter;
+
 // How a command ended; exitStatus() maps it to the exit status of the contract.
 enum class Outcome {
     Done,   // ended as it ends on success
@@ -49,6 +51,8 @@ struct Context
     QTextStream &err;
     // The text of --address, as typed into an address box.
     QString address;
+    // The terminal itself, for a line printed after a question's text.
+    CliPrompter &terminal;
 };
 
 // What the instrument type must have for a run, as the main window's menus offer the Y, Z1 and

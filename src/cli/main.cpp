@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
         });
     }
 
-    Context context{link, notedPrompter, out, err, options->address};
+    Context context{link, notedPrompter, out, err, options->address, prompter};
     Outcome outcome = (*run)(context);
     // As the window does: the command's own message, then the port message.
     if (portLost) {

@@ -199,7 +199,7 @@ std::optional<Run> parseClock(const QStringList &arguments)
         // The clock's difference from this computer, on its own line after the question.
         const ClockShown shown = [&context](const ClockReading &reading) {
             if (reading.differenceSeconds)
-                context.prompter.noteAfterNextQuestion(
+                context.terminal.noteAfterNextQuestion(
                     clockDifferenceText(*reading.differenceSeconds));
         };
         return outcomeOf(setReadoutClock(targetOf(context), {}, shown) == ClockOutcome::Done);
