@@ -3,7 +3,7 @@
 
 #include "autoread/autoreading.h"
 #include "autoread/recorddownload.h"
-#include "windowkit/filequestions.h"
+#include "link/prompter.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/twips.h"
 
@@ -85,6 +85,7 @@ void SetAuto::Form_Load()
 void SetAuto::Command1_Click()
 {
     OperationScope scope(m_context.operations);
+    clearProgress();
     setAutoReadingMode(m_context.link, Text1->text(), Combo1->currentIndex(), m_context.prompter);
 }
 
@@ -93,8 +94,9 @@ void SetAuto::Command2_Click()
     if (m_downloading)
         return;
     OperationScope scope(m_context.operations);
+    clearProgress();
     DownloadHooks hooks;
-    hooks.fileName = [this] { return GetMdbFileName(this); };
+    hooks.fileName = [this] { return chooseFile(m_context.prompter, recordFileQuestion()); };
     hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
     hooks.stopRequested = [this] { return m_stopRequested; };
     setDownloading(true);
@@ -107,6 +109,7 @@ void SetAuto::Command2_Click()
 void SetAuto::Command3_Click()
 {
     OperationScope scope(m_context.operations);
+    clearProgress();
     deleteStoredRecords(m_context.link, Text1->text(), m_context.prompter);
 }
 
@@ -137,6 +140,16 @@ void SetAuto::setDownloading(bool on)
     Combo1->setEnabled(!on);
     Command4->setVisible(on && ProgressBar1->isVisible());
     Label4->clear();
+}
+
+void SetAuto::clearProgress()
+{
+    Label3->clear();
+    Label3->hide();
+    ProgressBar1->reset();
+    ProgressBar1->hide();
+    Label4->clear();
+    Label4->hide();
 }
 
 void SetAuto::showProgress(const DownloadProgress &progress)

@@ -2,6 +2,8 @@
 
 // The one-page PDF calibration report: the table, the fitted lines with their errors and a
 // chart of the residuals against the dial-gauge reading. Needs a QGuiApplication (fonts).
+#include "link/filequestion.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,8 +22,8 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
 // the table cannot be fitted, the overwrite question before an existing file, a message with
 // the reason when writing fails, and "Calibration report saved: PATH" when it is written.
 // ".pdf" is appended to a name ending in neither ".pdf" nor ".png".
-bool writeCalibrationReport(CalibrationTable &table, const QString &address, const QString &path,
-                            Prompter &prompter,
+bool writeCalibrationReport(CalibrationTable &table, const QString &address,
+                            const ChosenFile &path, Prompter &prompter,
                             const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace velmora

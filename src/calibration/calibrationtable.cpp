@@ -252,11 +252,11 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     return reopened;
 }
 
-bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter)
+bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter)
 {
     if (chosen.isEmpty())
         return false;
-    const QString target = calibrationSaveTarget(chosen);
+    const QString target = calibrationSaveTarget(chosen.path);
     if (samePath(target, table.path())) {
         prompter.message(
             QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
@@ -264,7 +264,7 @@ bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     }
     table.close();
     bool saved = false;
-    if (replaceExistingFile(target, prompter)) {
+    if (replaceExistingFile({target, chosen.replaceAgreed && target == chosen.path}, prompter)) {
         QFile working(table.path());
         saved = working.copy(target);
         if (!saved)

@@ -4,6 +4,7 @@
 // of a direction with its "Calibration" table, where that file lives, the value rule of its
 // cells, and the load and save of the table from and to files the technician picks.
 #include "link/database.h"
+#include "link/filequestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,8 +103,8 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
 // Callers drop every model on the table's connection before.
 bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
 // Save: copies the working file to calibrationSaveTarget(chosen), asking before an existing
-// file is replaced. A failed copy shows a message with the reason; the table is open again
+// file is replaced unless the file dialog asked it. A failed copy shows a message with the reason; the table is open again
 // afterwards in every case. "" (cancel) does nothing.
-bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
+bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter);
 
 } // namespace velmora

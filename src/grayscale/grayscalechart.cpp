@@ -6,7 +6,7 @@
 #include "grayscale/graysave.h"
 #include "link/link.h"
 #include "link/prompter.h"
-#include "windowkit/filequestions.h"
+#include "ops/filereplace.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/twips.h"
 
@@ -134,18 +134,20 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
 void GrayScaleChart::Command1_Click()
 {
     OperationScope scope(m_context.operations);
-    const QString path = GetJpgFileName(this);
-    if (path.isEmpty())
+    const ChosenFile chosen = chooseFile(m_context.prompter, pictureFileQuestion());
+    // The picture takes the old file's place only once it is written in full.
+    if (chosen.isEmpty() || !mayReplaceFile(chosen, m_context.prompter))
         return;
-    const QString reason = TChart1->savePicture(path);
+    const QString reason = TChart1->savePicture(chosen.path);
     if (!reason.isEmpty())
-        m_context.prompter.message(cannotSaveMessage(path, reason));
+        m_context.prompter.message(cannotSaveMessage(chosen.path, reason));
 }
 
 void GrayScaleChart::Command2_Click()
 {
     OperationScope scope(m_context.operations);
-    saveGrayData(m_data, GetMdbFileName(this), m_context.prompter);
+    saveGrayData(m_data, chooseFile(m_context.prompter, grayDataFileQuestion()),
+                 m_context.prompter);
 }
 
 void GrayScaleChart::resizeEvent(QResizeEvent *event)

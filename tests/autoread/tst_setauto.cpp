@@ -4,7 +4,6 @@
 #include "link/database.h"
 #include "recordingprompter.h"
 #include "simbus.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 
 #include <QComboBox>
@@ -48,7 +47,6 @@ class TestSetAuto : public QObject
     Q_OBJECT
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
-    void cleanup() { setFileNameAnswer({}); }
     void opensAfresh();
     void layout();
     void setUsesAddressBox();
@@ -144,15 +142,12 @@ void TestSetAuto::downloadShowsProgress()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 10, 15);
     const QString path = m_dir.filePath(QStringLiteral("window.mdb"));
-    QString filter;
-    setFileNameAnswer([&](const QString &asked) {
-        filter = asked;
-        return path;
-    });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     window.Command2->click();
-    QCOMPARE(filter, QStringLiteral("Database file(*.mdb)"));
+    QCOMPARE(f.prompter.fileQuestions().first().filters,
+             (QStringList{"Database file(*.mdb)", "CSV file(*.csv)"}));
     QVERIFY(window.Label3->isVisible());
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 5 records. 5 records have been received."));
@@ -170,7 +165,7 @@ void TestSetAuto::cancelStopsAfterRecordInHand()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 10, 40);
     const QString path = m_dir.filePath(QStringLiteral("cancel.mdb"));
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     bool othersDisabled = false;
@@ -191,9 +186,9 @@ void TestSetAuto::cancelStopsAfterRecordInHand()
     QVERIFY(othersDisabled);
     QVERIFY(cancelShown);
     const int stored = rowCount(path);
-    // Record 3 is shown while record 4 is on the line; the click comes then, or while record 5
-    // goes out: the record in hand is kept, nothing after it.
-    QVERIFY2(stored == 4 || stored == 5, qPrintable(QString::number(stored)));
+    // Record 3 is on disk when it is shown; the click is heard before record 4 goes out or
+    // while it is on the line: the record in flight is kept, nothing after it.
+    QVERIFY2(stored == 3 || stored == 4, qPrintable(QString::number(stored)));
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 30 records. %1 records have been received. Download cancelled.")
                  .arg(stored));
@@ -206,7 +201,7 @@ void TestSetAuto::closingStopsDownload()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 10, 40);
     const QString path = m_dir.filePath(QStringLiteral("closed.mdb"));
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     QTimer::singleShot(300, &window, [&] { window.reject(); });

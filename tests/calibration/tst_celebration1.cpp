@@ -8,7 +8,6 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/portcombo.h"
 #include "sim/simulatedport.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
@@ -44,8 +43,6 @@ struct Rig
     {
         window.reset();
         setCalibrationFolder(QString());
-        setFileNameAnswer({});
-        Celebration1::setReportFileAnswer({});
     }
 
     QModelIndex cell(int row, int column) const { return window->model()->index(row, column); }
@@ -293,19 +290,19 @@ void TestCelebration1::saveThenLoad()
     Rig rig("Y");
     rig.type(1, 1, "4.25");
     const QString saved = rig.folder.filePath("copy");
-    setFileNameAnswer([&](const QString &) { return saved; });
+    rig.prompter.answerFile(saved);
     rig.window->Command4->click();
     QVERIFY(QFile::exists(saved + ".mdb"));
     QVERIFY(rig.window->model());
     rig.type(1, 1, "9");
     QCOMPARE(rig.text(1, 1), QString("9"));
 
-    setFileNameAnswer([&](const QString &) { return saved + ".mdb"; });
+    rig.prompter.answerFile(saved + ".mdb");
     rig.window->Command3->click();
     QVERIFY(rig.prompter.messages().isEmpty());
     QCOMPARE(rig.text(1, 1), QString("4.25"));
     // Cancel changes nothing and says nothing.
-    setFileNameAnswer([](const QString &) { return QString(); });
+    rig.prompter.answerFiles({});
     rig.window->Command3->click();
     rig.window->Command4->click();
     QVERIFY(rig.prompter.events().isEmpty());
@@ -318,7 +315,7 @@ void TestCelebration1::loadOfWrongFileKeepsGrid()
     rig.type(0, 1, "1.5");
     const QString zFile = rig.folder.filePath("ZDirection.mdb");
     QVERIFY(CreateCalibrationDb(zFile));
-    setFileNameAnswer([&](const QString &) { return zFile; });
+    rig.prompter.answerFile(zFile);
     rig.window->Command3->click();
     QCOMPARE(rig.prompter.messages().size(), 1);
     QVERIFY(rig.prompter.messages().first().startsWith("Cannot load " + zFile));
@@ -331,7 +328,7 @@ void TestCelebration1::reportButtonWritesPdf()
     Rig rig("X");
     rig.fillWorkedExample();
     const QString pdf = rig.folder.filePath("report.pdf");
-    Celebration1::setReportFileAnswer([&] { return pdf; });
+    rig.prompter.answerFile(pdf);
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages(), QStringList{"Calibration report saved: " + pdf});
     QFile file(pdf);
@@ -339,6 +336,7 @@ void TestCelebration1::reportButtonWritesPdf()
     QVERIFY(file.read(5) == "%PDF-");
 
     rig.type(4, 2, "");
+    rig.prompter.answerFile(pdf);
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
 }

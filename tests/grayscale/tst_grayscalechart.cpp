@@ -6,7 +6,6 @@
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
 #include "recordingprompter.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 
 #include <QLabel>
@@ -92,7 +91,6 @@ class TestGrayScaleChart : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { setFileNameAnswer({}); }
     void menuEntryOpensTheWindow();
     void headerDuringAndAfterTheRead();
     void axesAndBoundaryLines_data();
@@ -366,20 +364,28 @@ void TestGrayScaleChart::resizeAfterMinimise()
 
 void TestGrayScaleChart::savedPictures_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("jpeg") << "chart.jpg" << QByteArray("jpeg");
-    QTest::newRow("name without extension is JPEG") << "chart" << QByteArray("jpeg");
-    QTest::newRow("png") << "chart.png" << QByteArray("png");
+    const QString jpg = QStringLiteral("(*.jpg)");
+    const QString png = QStringLiteral("PNG picture(*.png)");
+    QTest::newRow("jpeg") << "chart.jpg" << jpg << "chart.jpg" << QByteArray("jpeg");
+    QTest::newRow("no ending, JPEG chosen") << "chart" << jpg << "chart.jpg" << QByteArray("jpeg");
+    QTest::newRow("no ending, PNG chosen") << "chart" << png << "chart.png" << QByteArray("png");
+    QTest::newRow("png") << "chart.png" << png << "chart.png" << QByteArray("png");
+    QTest::newRow("png typed, JPEG chosen") << "chart.png" << jpg << "chart.png" << QByteArray("png");
 }
 
 void TestGrayScaleChart::savedPictures()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
     QFETCH(QByteArray, format);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(name);
+    const QString path = dir.filePath(written);
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an older file");
@@ -388,15 +394,15 @@ void TestGrayScaleChart::savedPictures()
     Fixture f("X", 2, pixelLine(":0565", 3700));
     f.window->show();
     f.window->Form_Activate();
-    QString filter;
-    setFileNameAnswer([&](const QString &asked) {
-        filter = asked;
-        return path;
-    });
+    // The dialog asked about replacing the file it returns: the window asks nothing more.
+    f.prompter.answerFiles({{dir.filePath(typed), filter, true}});
     f.window->Command1->click();
-    QCOMPARE(filter, QStringLiteral("(*.jpg)"));
+    QCOMPARE(f.prompter.fileQuestions().size(), 1);
+    QCOMPARE(f.prompter.fileQuestions().first().filters,
+             (QStringList{"(*.jpg)", "PNG picture(*.png)"}));
     QVERIFY(f.prompter.messages().isEmpty());
-    QVERIFY(f.prompter.questions().isEmpty());
+    QCOMPARE(f.prompter.questions(),
+             typed == written ? QStringList() : QStringList{"File already exists, overwrite this file?"});
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
@@ -409,7 +415,7 @@ void TestGrayScaleChart::pictureThatCannotBeWritten()
     const QString path = dir.filePath("missing/chart.jpg");
     Fixture f("X", 2, pixelLine(":0565", 3));
     f.window->Form_Activate();
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     f.window->Command1->click();
     QCOMPARE(f.prompter.messages().size(), 1);
     QVERIFY(f.prompter.messages().first().startsWith("Cannot save " + path + "\r\n"));
@@ -418,7 +424,7 @@ void TestGrayScaleChart::pictureThatCannotBeWritten()
     QVERIFY(!QFile::exists(path));
 
     // Cancel stays silent.
-    setFileNameAnswer([](const QString &) { return QString(); });
+    f.prompter.answerFiles({});
     f.window->Command1->click();
     f.window->Command2->click();
     QCOMPARE(f.prompter.messages().size(), 1);
@@ -430,18 +436,16 @@ void TestGrayScaleChart::savedDataReadBack()
     const QString path = dir.filePath("gray");
     Fixture f("X", 2, QByteArray(":05650003007FFFFF\r\n"));
     f.window->Form_Activate();
-    QString filter;
-    setFileNameAnswer([&](const QString &asked) {
-        filter = asked;
-        return path;
-    });
+    f.prompter.answerFile(path);
     f.window->Command2->click();
-    QCOMPARE(filter, QStringLiteral("Database file(*.mdb)"));
+    QCOMPARE(f.prompter.fileQuestions().first().filters.first(),
+             QStringLiteral("Database file(*.mdb)"));
     QVERIFY(f.prompter.messages().isEmpty());
 
+    // The name typed without an ending gets the chosen filter's.
     QProcess sqlite;
-    sqlite.start("sqlite3",
-                 {path, "select sn, hd from data order by sn; pragma table_info(data);"});
+    sqlite.start("sqlite3", {path + ".mdb",
+                             "select sn, hd from data order by sn; pragma table_info(data);"});
     QVERIFY(sqlite.waitForFinished(10000));
     const QStringList lines =
         QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -451,7 +455,7 @@ void TestGrayScaleChart::savedDataReadBack()
 
     // CSV when the name asks for it.
     const QString csv = dir.filePath("gray.csv");
-    setFileNameAnswer([&](const QString &) { return csv; });
+    f.prompter.answerFile(csv);
     f.window->Command2->click();
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -470,7 +474,7 @@ void TestGrayScaleChart::dataOverwriteRefused()
     Fixture f("X", 2, pixelLine(":0565", 3));
     f.prompter = RecordingPrompter({false});
     f.window->Form_Activate();
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     f.window->Command2->click();
     QCOMPARE(f.prompter.destructiveQuestions(),
              QStringList{"File already exists, overwrite this file?"});
