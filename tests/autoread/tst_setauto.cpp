@@ -54,6 +54,9 @@ private slots:
     void downloadShowsProgress();
     void cancelStopsAfterRecordInHand();
     void closingStopsDownload();
+    void downloadFileFromTheQuestion_data();
+    void downloadFileFromTheQuestion();
+    void eachRunStartsWithoutTheLastProgress();
 
 private:
     QTemporaryDir m_dir;
@@ -209,6 +212,90 @@ void TestSetAuto::closingStopsDownload()
     QVERIFY(!window.isVisible());
     const int stored = rowCount(path);
     QVERIFY2(stored > 0 && stored < 30, qPrintable(QString::number(stored)));
+}
+
+void TestSetAuto::downloadFileFromTheQuestion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no ending, database") << "run" << "Database file(*.mdb)" << "run.mdb";
+    QTest::newRow("no ending, CSV chosen") << "run" << "CSV file(*.csv)" << "run.csv";
+    QTest::newRow("own ending") << "run.csv" << "Database file(*.mdb)" << "run.csv";
+}
+
+// The window asks its file question through the prompter; the answer's filter decides the
+// ending of a bare name, and the file written is of that format.
+void TestSetAuto::downloadFileFromTheQuestion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    Fixture f;
+    f.sim.bus().readout(5)->setRing(1000, 10, 13);
+    f.prompter.answerFile(m_dir.filePath(typed), filter);
+    SetAuto window(f.context);
+    window.show();
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(f.prompter.fileQuestions().size(), 1);
+    QCOMPARE(f.prompter.fileQuestions().first().form, FileForm::Save);
+    const QString path = m_dir.filePath(written);
+    QVERIFY(QFile::exists(path));
+    if (written.endsWith(QLatin1String(".csv"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), 4); // the header and three records
+    } else {
+        QCOMPARE(rowCount(path), 3);
+    }
+    if (typed != written)
+        QVERIFY(!QFile::exists(m_dir.filePath(typed)));
+    QCOMPARE(f.prompter.messages(), QStringList());
+}
+
+// The last run's "3 records have been received" is not shown during the next run's overwrite
+// question, nor after Delete.
+void TestSetAuto::eachRunStartsWithoutTheLastProgress()
+{
+    struct WatchingPrompter : RecordingPrompter
+    {
+        SetAuto *window = nullptr;
+        QStringList seen;
+        bool askDestructive(const QString &question, const QString &title) override
+        {
+            seen << (window->Label3->isVisible() ? window->Label3->text() : QString()) +
+                        (window->ProgressBar1->isVisible() ? QStringLiteral("|bar") : QString());
+            return RecordingPrompter::askDestructive(question, title);
+        }
+    };
+    WatchingPrompter prompter;
+    Fixture f;
+    WindowContext context{f.sim.link, prompter, f.tracker, [] { return QStringLiteral("5"); }};
+    f.sim.bus().readout(5)->setRing(1000, 10, 13);
+    const QString path = m_dir.filePath(QStringLiteral("again.mdb"));
+    SetAuto window(context);
+    prompter.window = &window;
+    window.show();
+    prompter.answerFile(path);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(window.Label3->text(), QStringLiteral("Total 3 records. 3 records have been received."));
+
+    // The second run: the overwrite question comes with an empty label and no bar; No ends it.
+    RecordingPrompter &recording = prompter;
+    recording = RecordingPrompter({false});
+    prompter.answerFile(path);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(prompter.seen, QStringList{QString()});
+    QVERIFY(!window.Label3->isVisible() && !window.ProgressBar1->isVisible());
+
+    // Delete after a download: the label does not come back.
+    recording = RecordingPrompter();
+    prompter.answerFile(m_dir.filePath(QStringLiteral("third.mdb")));
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QVERIFY(window.Label3->isVisible());
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QVERIFY(!window.Label3->isVisible() && !window.ProgressBar1->isVisible());
+    QVERIFY(window.Label3->text().isEmpty());
 }
 
 QTEST_MAIN(TestSetAuto)
