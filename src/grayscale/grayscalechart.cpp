@@ -29,6 +29,9 @@ constexpr TwipsRect kLabel1{120, 60, 9120, 780};
 constexpr TwipsRect kCommand1{9480, 120, 1815, 420};
 constexpr TwipsRect kCommand2{11415, 120, 1815, 420};
 constexpr TwipsRect kProgress{9480, 600, 3750, 255};
+// The bar and its text side by side, so the text never covers the bar.
+constexpr TwipsRect kProgressBar{9480, 600, 1500, 255};
+constexpr TwipsRect kProgressText{11040, 570, 2190, 315};
 constexpr TwipsRect kTChart1{0, 900, kFormWidth, kFormHeight - 900};
 
 const QString kHintText =
@@ -65,9 +68,13 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Command2->setFont(font);
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
-    Progress = place(new QProgressBar(this), twips, kProgress, "Progress");
+    Progress = place(new QProgressBar(this), twips, kProgressBar, "Progress");
     Progress->setFont(font);
+    Progress->setTextVisible(false);
     Progress->hide();
+    ProgressText = place(new QLabel(this), twips, kProgressText, "ProgressText");
+    ProgressText->setFont(font);
+    ProgressText->hide();
     PixelReadout = place(new QLabel(this), twips, kProgress, "PixelReadout");
     PixelReadout->setFont(font);
     TChart1 = place(new GrayPlot(this), twips, kTChart1, "TChart1");
@@ -108,6 +115,7 @@ void GrayScaleChart::Form_Activate()
             readGrayScale(m_context.link, direction, m_context.mainAddress(), m_context.prompter,
                           m_data, [this](const GrayProgress &p) { showProgress(p); });
         Progress->hide();
+        ProgressText->hide();
         PixelReadout->show();
     }
     if (result.closeWindow) {
@@ -127,8 +135,11 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
     Progress->show();
     Progress->setRange(0, progress.expected);
     Progress->setValue(progress.received);
-    Progress->setFormat(QStringLiteral("%v of %m, %1 s left")
-                            .arg(std::lround(std::max(0.0, progress.secondsLeft))));
+    ProgressText->setText(QStringLiteral("%1 of %2, %3 s left")
+                              .arg(progress.received)
+                              .arg(progress.expected)
+                              .arg(std::lround(std::max(0.0, progress.secondsLeft))));
+    ProgressText->show();
 }
 
 void GrayScaleChart::Command1_Click()

@@ -32,8 +32,10 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
     GrayPlot *TChart1;
-    // The line's progress while it arrives; the pixel under the mouse after.
+    // The line's progress while it arrives, its count and time left beside the bar; the
+    // pixel under the mouse after.
     QProgressBar *Progress;
+    QLabel *ProgressText;
     QLabel *PixelReadout;
 
 protected:
@@ -44,7 +46,11 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Form_Resize();
+
+public:
     void showProgress(const GrayProgress &progress);
+
+private:
 
     WindowContext &m_context;
     GrayData m_data;

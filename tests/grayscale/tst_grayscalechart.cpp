@@ -2,6 +2,7 @@
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
 #include "../link/scriptedport.h"
 #include "grayscale/grayplot.h"
+#include "grayscale/grayread.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
@@ -65,7 +66,8 @@ QStringList tickLabels(const QCPAxis *axis, QVector<double> *positions)
     positions->clear();
     for (auto it = ticker->ticks().cbegin(); it != ticker->ticks().cend(); ++it) {
         positions->append(it.key());
-        labels.append(it.value());
+        // A caption may carry blanks that keep it clear of the number before it.
+        labels.append(it.value().trimmed());
     }
     return labels;
 }
@@ -91,6 +93,11 @@ class TestGrayScaleChart : public QObject
 {
     Q_OBJECT
 private slots:
+    void progressTextBesideItsBar();
+    void zoomedChartKeepsCaptions_data();
+    void zoomedChartKeepsCaptions();
+    void mmCaptionClearOfLastNumber_data();
+    void mmCaptionClearOfLastNumber();
     void menuEntryOpensTheWindow();
     void headerDuringAndAfterTheRead();
     void axesAndBoundaryLines_data();
@@ -480,6 +487,99 @@ void TestGrayScaleChart::dataOverwriteRefused()
              QStringList{"File already exists, overwrite this file?"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("keep me"));
+}
+
+void TestGrayScaleChart::progressTextBesideItsBar()
+{
+    Fixture f("X", 3, pixelLine(":0565", 3));
+    f.window->show();
+    GrayProgress progress;
+    progress.received = 1200;
+    progress.expected = 3700;
+    progress.secondsLeft = 27.6;
+    f.window->showProgress(progress);
+    QVERIFY(f.window->Progress->isVisible() && f.window->ProgressText->isVisible());
+    QVERIFY(!f.window->Progress->isTextVisible());
+    QCOMPARE(f.window->ProgressText->text(), QStringLiteral("1200 of 3700, 28 s left"));
+    QVERIFY(!f.window->Progress->geometry().intersects(f.window->ProgressText->geometry()));
+    QVERIFY(f.window->rect().contains(f.window->ProgressText->geometry()));
+}
+
+void TestGrayScaleChart::zoomedChartKeepsCaptions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("zoomed, type 1") << 1 << Qt::LeftButton;
+    QTest::newRow("zoomed, type 3") << 3 << Qt::LeftButton;
+    QTest::newRow("panned") << 3 << Qt::RightButton;
+}
+
+// A zoomed or panned view keeps both captions and numbers that fit it; the full view comes
+// back with the drawing's own labels.
+void TestGrayScaleChart::zoomedChartKeepsCaptions()
+{
+    QFETCH(int, type);
+    QFETCH(Qt::MouseButton, button);
+    Fixture f("X", type, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+    const QPoint from(plot->width() / 3, plot->height() / 3);
+    drag(plot, button, from, from + QPoint(60, 80));
+    plot->replot();
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        QVector<double> at;
+        const QStringList labels = tickLabels(axis, &at);
+        QCOMPARE(labels.last(), axis == plot->xAxis ? QString("(mm)") : QString("GrayScale"));
+        int numbersInView = 0;
+        for (int i = 0; i < labels.size() - 1; ++i) {
+            bool number = false;
+            QCOMPARE(labels.at(i).toDouble(&number), at.at(i));
+            numbersInView += number && axis->range().contains(at.at(i));
+        }
+        QVERIFY2(numbersInView >= 3, qPrintable(labels.join(' ')));
+        QVERIFY(axis->range().contains(at.last()));
+    }
+    drag(plot, Qt::LeftButton, from + QPoint(60, 80), from);
+    plot->replot();
+    QVector<double> at;
+    QCOMPARE(tickLabels(plot->xAxis, &at).last(), QString("(mm)"));
+    QCOMPARE(at.last(), 51.5);
+}
+
+void TestGrayScaleChart::mmCaptionClearOfLastNumber_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::newRow("type 3") << 3 << 0;
+    QTest::newRow("type 1") << 1 << 0;
+    QTest::newRow("type 3, narrow window") << 3 << 500;
+}
+
+void TestGrayScaleChart::mmCaptionClearOfLastNumber()
+{
+    QFETCH(int, type);
+    QFETCH(int, width);
+    Fixture f("X", type, pixelLine(":0565", 3700));
+    if (width > 0)
+        f.window->resize(width, f.window->height());
+    f.window->show();
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+    plot->replot();
+    plot->replot();
+    const auto ticker = plot->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    const QString caption = ticker->ticks().value(51.5);
+    QCOMPARE(caption.trimmed(), QString("(mm)"));
+    // Each label is centred on its tick: the caption's visible text starts after its blanks.
+    const QFontMetrics metrics(plot->xAxis->tickLabelFont());
+    const double numberEnds =
+        plot->xAxis->coordToPixel(50) + metrics.horizontalAdvance(QStringLiteral("50")) / 2.0;
+    const double captionStarts = plot->xAxis->coordToPixel(51.5) -
+                                 metrics.horizontalAdvance(caption) / 2.0 +
+                                 metrics.horizontalAdvance(QString(caption.size() - 4, ' '));
+    QVERIFY2(captionStarts > numberEnds + 2,
+             qPrintable(QStringLiteral("%1 %2").arg(captionStarts).arg(numberEnds)));
 }
 
 QTEST_MAIN(TestGrayScaleChart)
