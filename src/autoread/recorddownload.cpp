@@ -64,7 +64,7 @@ QString fileErrorText(const QString &doing, const QString &path, const QString &
 // Why counters are no ring, with the three fields as they came.
 QString refusedCountersText(const QString &reply, const RecordCounters &counters)
 {
-    const QString reason = counters.ringSize == 0 ? QStringLiteral("the ring size is 0")
+    const QString reason = counters.ringSize == 0  ? QStringLiteral("the ring size is 0")
                            : counters.ringSize < 0 ? QStringLiteral("the ring size is negative")
                            : counters.first < 0    ? QStringLiteral("the first counter is negative")
                                                    : QStringLiteral("the end counter is negative");
@@ -102,7 +102,8 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     // has) nothing can be fetched.
     if (counters.ringSize <= 0 || counters.first < 0 || counters.end < 0) {
         if (query.replied())
-            prompter.message(joinLines({kCommErrorText, refusedCountersText(query.reply, counters)}));
+            prompter.message(
+                joinLines({kCommErrorText, refusedCountersText(query.reply, counters)}));
         result.outcome = DownloadOutcome::BadCounters;
         return result;
     }

@@ -22,8 +22,8 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
 // the table cannot be fitted, the overwrite question before an existing file, a message with
 // the reason when writing fails, and "Calibration report saved: PATH" when it is written.
 // ".pdf" is appended to a name ending in neither ".pdf" nor ".png".
-bool writeCalibrationReport(CalibrationTable &table, const QString &address,
-                            const ChosenFile &path, Prompter &prompter,
+bool writeCalibrationReport(CalibrationTable &table, const QString &address, const ChosenFile &path,
+                            Prompter &prompter,
                             const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace velmora

@@ -103,8 +103,8 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
 // Callers drop every model on the table's connection before.
 bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
 // Save: copies the working file to calibrationSaveTarget(chosen), asking before an existing
-// file is replaced unless the file dialog asked it. A failed copy shows a message with the reason; the table is open again
-// afterwards in every case. "" (cancel) does nothing.
+// file is replaced unless the file dialog asked it. A failed copy shows a message with the reason;
+// the table is open again afterwards in every case. "" (cancel) does nothing.
 bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter);
 
 } // namespace velmora

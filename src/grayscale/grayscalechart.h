@@ -27,6 +27,8 @@ public:
     // once, when the window is first shown.
     void Form_Activate();
     const GrayData &grayData() const { return m_data; }
+    // Shows the read's progress: the bar, and beside it the count and the time left.
+    void showProgress(const GrayProgress &progress);
 
     QLabel *Label1;
     QPushButton *Command1;
@@ -46,11 +48,6 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Form_Resize();
-
-public:
-    void showProgress(const GrayProgress &progress);
-
-private:
 
     WindowContext &m_context;
     GrayData m_data;

@@ -41,7 +41,8 @@ FileQuestion calibrationLoadQuestion()
 
 FileQuestion reportFileQuestion()
 {
-    return {FileForm::Save, {QStringLiteral("PDF file(*.pdf)"), QStringLiteral("PNG picture(*.png)")}};
+    return {FileForm::Save,
+            {QStringLiteral("PDF file(*.pdf)"), QStringLiteral("PNG picture(*.png)")}};
 }
 
 QString filterEnding(const QString &filter)
@@ -52,8 +53,8 @@ QString filterEnding(const QString &filter)
         return QString();
     const QString ending = filter.mid(open + 3, close - open - 3);
     // "(*.*)" or a list of patterns has no single ending.
-    if (ending.isEmpty() || ending.contains(QLatin1Char('*')) || ending.contains(QLatin1Char(' ')) ||
-        ending.contains(QLatin1Char(';')))
+    if (ending.isEmpty() || ending.contains(QLatin1Char('*')) ||
+        ending.contains(QLatin1Char(' ')) || ending.contains(QLatin1Char(';')))
         return QString();
     return ending;
 }
@@ -63,7 +64,8 @@ QString withFilterEnding(const QString &typed, const QString &filter)
     const QString ending = filterEnding(filter);
     if (typed.isEmpty() || ending.isEmpty())
         return typed;
-    const int slash = std::max(typed.lastIndexOf(QLatin1Char('/')), typed.lastIndexOf(QLatin1Char('\\')));
+    const int slash =
+        std::max(typed.lastIndexOf(QLatin1Char('/')), typed.lastIndexOf(QLatin1Char('\\')));
     const QString lastPart = typed.mid(slash + 1);
     // A folder, or a name that has an ending of its own (any dot after its first character).
     if (lastPart.isEmpty() || lastPart.indexOf(QLatin1Char('.'), 1) > 0)
@@ -81,9 +83,8 @@ ChosenFile chooseFile(Prompter &prompter, const FileQuestion &question)
         chosen.path = reply.path;
         return chosen;
     }
-    const QString filter = question.filters.contains(reply.filter)
-                               ? reply.filter
-                               : question.filters.value(0);
+    const QString filter =
+        question.filters.contains(reply.filter) ? reply.filter : question.filters.value(0);
     chosen.path = withFilterEnding(reply.path, filter);
     chosen.replaceAgreed = reply.replaceAgreed && chosen.path == reply.path;
     return chosen;

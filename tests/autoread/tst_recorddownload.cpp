@@ -243,10 +243,12 @@ void TestRecordDownload::refusedCounters_data()
     QTest::newRow("negative ring size")
         << QByteArray(":0522-10000100015FF\r\n")
         << line.arg("-100", "0010", "0015", "the ring size is negative");
-    QTest::newRow("negative first") << QByteArray(":05220100-0070015FF\r\n")
-                                    << line.arg("0100", "-007", "0015", "the first counter is negative");
+    QTest::newRow("negative first")
+        << QByteArray(":05220100-0070015FF\r\n")
+        << line.arg("0100", "-007", "0015", "the first counter is negative");
     QTest::newRow("negative end") << QByteArray(":052201000010-002FF\r\n")
-                                  << line.arg("0100", "0010", "-002", "the end counter is negative");
+                                  << line.arg("0100", "0010", "-002",
+                                              "the end counter is negative");
     // Garbage: ring "#*?!" reads 0, first "-007" and end "+3.5" differ.
     QTest::newRow("garbage") << QByteArray(":0522#*?!-007+3.5FF\r\n")
                              << line.arg("#*?!", "-007", "+3.5", "the ring size is 0");

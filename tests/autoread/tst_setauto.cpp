@@ -219,9 +219,15 @@ void TestSetAuto::downloadFileFromTheQuestion_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no ending, database") << "run" << "Database file(*.mdb)" << "run.mdb";
-    QTest::newRow("no ending, CSV chosen") << "run" << "CSV file(*.csv)" << "run.csv";
-    QTest::newRow("own ending") << "run.csv" << "Database file(*.mdb)" << "run.csv";
+    QTest::newRow("no ending, database") << "run"
+                                         << "Database file(*.mdb)"
+                                         << "run.mdb";
+    QTest::newRow("no ending, CSV chosen") << "run"
+                                           << "CSV file(*.csv)"
+                                           << "run.csv";
+    QTest::newRow("own ending") << "run.csv"
+                                << "Database file(*.mdb)"
+                                << "run.csv";
 }
 
 // The window asks its file question through the prompter; the answer's filter decides the
@@ -278,7 +284,8 @@ void TestSetAuto::eachRunStartsWithoutTheLastProgress()
     window.show();
     prompter.answerFile(path);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
-    QCOMPARE(window.Label3->text(), QStringLiteral("Total 3 records. 3 records have been received."));
+    QCOMPARE(window.Label3->text(),
+             QStringLiteral("Total 3 records. 3 records have been received."));
 
     // The second run: the overwrite question comes with an empty label and no bar; No ends it.
     RecordingPrompter &recording = prompter;

@@ -47,7 +47,8 @@ const QString kCompleted;
 // The second line of "Comm Error" for counters that are no ring.
 QString refused(const QString &fields, const QString &reason)
 {
-    return QStringLiteral("Record counters received: %1 \\(refused: %2\\)\\.\\n").arg(fields, reason);
+    return QStringLiteral("Record counters received: %1 \\(refused: %2\\)\\.\\n")
+        .arg(fields, reason);
 }
 
 QString missing(const QString &received)
@@ -88,15 +89,16 @@ void addDownloadRows()
             {"counter reply silent", kSim, onReply(0, {"--silent"}), -1, noCounters, 1, 4},
             // Garbage counters describe no ring: nothing is fetched and no file made.
             {"counter reply garbage", kSim, onReply(0, {"--garbage"}), -1,
-             kCommErrorLine + refused("ring size \"[ -~]{4}\", first \"[ -~]{4}\", end \"[ -~]{4}\"",
-                                      "the ring size is 0"),
+             kCommErrorLine +
+                 refused("ring size \"[ -~]{4}\", first \"[ -~]{4}\", end \"[ -~]{4}\"",
+                         "the ring size is 0"),
              1, 2},
             {"counters of ring size 0",
              kPeer,
              {"--reply", QStringLiteral(":0522000000100015FF\\r\\n")},
              -1,
-             kCommErrorLine + refused("ring size \"0000\", first \"0010\", end \"0015\"",
-                                      "the ring size is 0"),
+             kCommErrorLine +
+                 refused("ring size \"0000\", first \"0010\", end \"0015\"", "the ring size is 0"),
              1,
              2},
             {"negative first counter",
@@ -165,15 +167,15 @@ void addDownloadRows()
              missing("[0-4]") + kLost, 1, 3},
         });
     // Type 3 chosen against a type 1 readout: its 41-character records say which type it is.
-    addRows({QStringLiteral("--type"), QStringLiteral("3"), QStringLiteral("--address"),
-             QStringLiteral("5"), QStringLiteral("download"), kFileArgument},
-            {
-                {"type 3 chosen, type 1 readout", kSim, kRing + QStringList{"--type", "1"}, -1,
-                 missing("0") +
-                     QStringLiteral("the reply fits instrument type 1: check the Instrument "
-                                    "Type\\n"),
-                 1, 4.5},
-            });
+    addRows(
+        {QStringLiteral("--type"), QStringLiteral("3"), QStringLiteral("--address"),
+         QStringLiteral("5"), QStringLiteral("download"), kFileArgument},
+        {
+            {"type 3 chosen, type 1 readout", kSim, kRing + QStringList{"--type", "1"}, -1,
+             missing("0") + QStringLiteral("the reply fits instrument type 1: check the Instrument "
+                                           "Type\\n"),
+             1, 4.5},
+        });
 }
 
 void checkRecordFile(const QString &path, const ChildRun &run)

@@ -381,7 +381,8 @@ void TestGrayScaleChart::savedPictures_data()
     QTest::newRow("no ending, JPEG chosen") << "chart" << jpg << "chart.jpg" << QByteArray("jpeg");
     QTest::newRow("no ending, PNG chosen") << "chart" << png << "chart.png" << QByteArray("png");
     QTest::newRow("png") << "chart.png" << png << "chart.png" << QByteArray("png");
-    QTest::newRow("png typed, JPEG chosen") << "chart.png" << jpg << "chart.png" << QByteArray("png");
+    QTest::newRow("png typed, JPEG chosen")
+        << "chart.png" << jpg << "chart.png" << QByteArray("png");
 }
 
 void TestGrayScaleChart::savedPictures()
@@ -409,7 +410,8 @@ void TestGrayScaleChart::savedPictures()
              (QStringList{"(*.jpg)", "PNG picture(*.png)"}));
     QVERIFY(f.prompter.messages().isEmpty());
     QCOMPARE(f.prompter.questions(),
-             typed == written ? QStringList() : QStringList{"File already exists, overwrite this file?"});
+             typed == written ? QStringList()
+                              : QStringList{"File already exists, overwrite this file?"});
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
@@ -451,8 +453,8 @@ void TestGrayScaleChart::savedDataReadBack()
 
     // The name typed without an ending gets the chosen filter's.
     QProcess sqlite;
-    sqlite.start("sqlite3", {path + ".mdb",
-                             "select sn, hd from data order by sn; pragma table_info(data);"});
+    sqlite.start("sqlite3",
+                 {path + ".mdb", "select sn, hd from data order by sn; pragma table_info(data);"});
     QVERIFY(sqlite.waitForFinished(10000));
     const QStringList lines =
         QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

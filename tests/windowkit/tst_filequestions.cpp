@@ -5,12 +5,12 @@
 #include "recordingprompter.h"
 #include "windowkit/messageboxprompter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,11 +34,16 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("ending");
         QTest::newRow("database") << kMdb << "mdb";
-        QTest::newRow("caption empty") << "(*.jpg)" << "jpg";
-        QTest::newRow("any file") << "All files(*)" << "";
-        QTest::newRow("any ending") << "Any(*.*)" << "";
-        QTest::newRow("two patterns") << "Pictures(*.jpg *.png)" << "";
-        QTest::newRow("no brackets") << "Database" << "";
+        QTest::newRow("caption empty") << "(*.jpg)"
+                                       << "jpg";
+        QTest::newRow("any file") << "All files(*)"
+                                  << "";
+        QTest::newRow("any ending") << "Any(*.*)"
+                                    << "";
+        QTest::newRow("two patterns") << "Pictures(*.jpg *.png)"
+                                      << "";
+        QTest::newRow("no brackets") << "Database"
+                                     << "";
     }
     void filterEnding()
     {
@@ -61,7 +66,9 @@ private slots:
         QTest::newRow("hidden name") << "/data/.run" << kCsv << "/data/.run.csv";
         QTest::newRow("folder") << "/data/" << kMdb << "/data/";
         QTest::newRow("nothing") << "" << kMdb << "";
-        QTest::newRow("filter without ending") << "/data/run" << "All files(*)" << "/data/run";
+        QTest::newRow("filter without ending") << "/data/run"
+                                               << "All files(*)"
+                                               << "/data/run";
     }
     void endingAdded()
     {
@@ -89,7 +96,8 @@ private slots:
         QTest::newRow("save, dialog asked about another name")
             << save << "run" << kCsv << true << "run.csv" << false;
         QTest::newRow("save, unknown filter is the first")
-            << save << "run" << "Text(*.txt)" << false << "run.mdb" << false;
+            << save << "run"
+            << "Text(*.txt)" << false << "run.mdb" << false;
         QTest::newRow("open, name kept") << open << "run" << kMdb << false << "run" << false;
         QTest::newRow("cancelled") << save << "" << kMdb << false << "" << false;
     }
