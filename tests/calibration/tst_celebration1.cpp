@@ -299,6 +299,11 @@ void TestCelebration1::saveThenLoad()
 
     rig.prompter.answerFile(saved + ".mdb");
     rig.window->Command3->click();
+    // Save asks with the save form for a database, Load with the open form.
+    QCOMPARE(rig.prompter.fileQuestions().size(), 2);
+    QCOMPARE(rig.prompter.fileQuestions().at(0).form, FileForm::Save);
+    QCOMPARE(rig.prompter.fileQuestions().at(0).filters.first(), QString("Database file(*.mdb)"));
+    QCOMPARE(rig.prompter.fileQuestions().at(1).form, FileForm::Open);
     QVERIFY(rig.prompter.messages().isEmpty());
     QCOMPARE(rig.text(1, 1), QString("4.25"));
     // Cancel changes nothing and says nothing.
