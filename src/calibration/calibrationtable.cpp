@@ -364,11 +364,11 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     return reopened;
 }
 
-bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter)
+bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter)
 {
     if (chosen.isEmpty())
         return false;
-    const QString target = calibrationSaveTarget(chosen);
+    const QString target = calibrationSaveTarget(chosen.path);
     if (samePath(target, table.path())) {
         prompter.message(
             QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));

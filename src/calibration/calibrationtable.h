@@ -4,6 +4,7 @@
 // of a direction with its "Calibration" table, where that file lives, the value rule of its
 // cells, and the load and save of the table from and to files the technician picks.
 #include "link/database.h"
+#include "link/filequestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,6 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
 // (the question before it is the file dialog's). A failed copy shows a message with the
 // reason and leaves a file of that name as it was; the table is open again afterwards in every
 // case. "" (cancel) does nothing.
-bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
+bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter);
 
 } // namespace velmora

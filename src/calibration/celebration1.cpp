@@ -7,13 +7,11 @@
 #include "calibration/calibrationreportwriter.h"
 #include "link/link.h"
 #include "link/prompter.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/twips.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,22 +24,6 @@ namespace velmora {
 namespace {
 
 constexpr int kMeasuredColumn = 2;
-
-std::function<QString()> &reportFileAnswer()
-{
-    static std::function<QString()> answer;
-    return answer;
-}
-
-// The question for the report's file: a save dialog for PDF files, "" when cancelled.
-QString GetPdfFileName(QWidget *parent)
-{
-    if (reportFileAnswer())
-        return reportFileAnswer()();
-    return QFileDialog::getSaveFileName(parent, QString(), QString(),
-                                        QStringLiteral("PDF file(*.pdf)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
 
 QPushButton *button(const QString &caption, const char *name, QWidget *parent)
 {
@@ -117,11 +99,6 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     resize(twips.x(8400), twips.y(8000));
 
     Form_Load();
-}
-
-void Celebration1::setReportFileAnswer(std::function<QString()> answer)
-{
-    reportFileAnswer() = std::move(answer);
 }
 
 Celebration1::~Celebration1()
@@ -210,20 +187,23 @@ void Celebration1::Command2_Click()
 
 void Celebration1::Command3_Click()
 {
-    withChosenFile(loadCalibrationTable);
+    withChosenFile(calibrationLoadQuestion(),
+                   [](CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter) {
+                       return loadCalibrationTable(table, chosen.path, prompter);
+                   });
 }
 
 void Celebration1::Command4_Click()
 {
-    withChosenFile(saveCalibrationTable);
+    withChosenFile(calibrationSaveQuestion(), saveCalibrationTable);
 }
 
-void Celebration1::withChosenFile(const FileOperation &operation)
+void Celebration1::withChosenFile(const FileQuestion &question, const FileOperation &operation)
 {
     if (!m_settings || m_operations.busy())
         return;
     DBGrid1->commitOpenEditor();
-    const QString chosen = GetMdbFileName(this);
+    const ChosenFile chosen = chooseFile(m_prompter, question);
     if (chosen.isEmpty())
         return;
     runOperation(m_operations, [&] {
@@ -242,7 +222,8 @@ void Celebration1::Command5_Click()
     DBGrid1->commitOpenEditor();
     runOperation(m_operations, [&] {
         writeCalibrationReport(
-            m_table, Text1->text(), [this] { return GetPdfFileName(this); }, m_prompter);
+            m_table, Text1->text(),
+            [this] { return chooseFile(m_prompter, reportFileQuestion()); }, m_prompter);
     });
 }
 

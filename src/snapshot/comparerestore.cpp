@@ -4,7 +4,7 @@
 #include "link/prompter.h"
 #include "snapshot/snapshotfile.h"
 #include "snapshot/snapshotrestore.h"
-#include "windowkit/filequestions.h"
+#include "link/filequestion.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -55,9 +55,9 @@ CompareRestore::CompareRestore(WindowContext &context, QWidget *parent)
 
 void CompareRestore::Command1_Click()
 {
-    const QString path = GetSettingsFileToOpen(this);
-    if (!path.isEmpty())
-        openFile(path);
+    const ChosenFile file = chooseFile(m_context.prompter, settingsOpenQuestion());
+    if (!file.isEmpty())
+        openFile(file.path);
 }
 
 void CompareRestore::openFile(const QString &path)

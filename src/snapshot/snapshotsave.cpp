@@ -11,13 +11,15 @@
 
 namespace velmora {
 
-SaveOutcome saveSnapshot(Link &link, const QString &addressText, const QString &path,
+SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
                          Prompter &prompter)
 {
+    const QString &path = file.path;
     if (!readyToSend(link, addressText, prompter))
         return SaveOutcome::NotSent;
     // The old file stays until the new one is complete.
-    if (QFileInfo::exists(path) && !prompter.askDestructive(kOverwriteQuestion))
+    if (QFileInfo::exists(path) && !file.replaceAgreed &&
+        !prompter.askDestructive(kOverwriteQuestion))
         return SaveOutcome::Declined;
     const std::optional<Snapshot> snapshot = readSnapshot(link, addressText, prompter);
     if (!snapshot)

@@ -1,6 +1,8 @@
 #pragma once
 
 // Saving a readout's settings to a file, as "Save All Settings..." and `snapshot save` do.
+#include "link/filequestion.h"
+
 #include <QString>
 
 namespace velmora {
@@ -16,9 +18,9 @@ enum class SaveOutcome {
     Done,
 };
 
-// Asks before replacing an existing file, reads every setting, writes the file and says so;
+// Asks before replacing an existing file (unless the file dialog asked it), reads every setting, writes the file and says so;
 // each setting that could not be read is named with its message.
-SaveOutcome saveSnapshot(Link &link, const QString &addressText, const QString &path,
+SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
                          Prompter &prompter);
 
 } // namespace velmora

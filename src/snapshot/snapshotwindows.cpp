@@ -4,19 +4,21 @@
 
 #include "snapshot/comparerestore.h"
 #include "snapshot/snapshotsave.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 
 namespace velmora {
 
 void registerSnapshotWindows(const WindowRegistrar &add)
 {
-    add(MenuWindow::SaveAllSettings, [](QWidget *parent, WindowContext &context) {
-        const QString path = GetSettingsFileName(parent);
-        if (path.isEmpty() || context.operations.busy())
+    add(MenuWindow::SaveAllSettings, [](QWidget *, WindowContext &context) {
+        if (context.operations.busy())
             return;
-        OperationScope scope(context.operations);
-        saveSnapshot(context.link, context.mainAddress(), path, context.prompter);
+        const ChosenFile file = chooseFile(context.prompter, settingsSaveQuestion());
+        if (file.isEmpty())
+            return;
+        runOperation(context.operations, [&] {
+            saveSnapshot(context.link, context.mainAddress(), file, context.prompter);
+        });
     });
     add(MenuWindow::CompareRestoreSettings, [](QWidget *parent, WindowContext &context) {
         CompareRestore window(context, parent);

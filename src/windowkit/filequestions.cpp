@@ -1,57 +1,29 @@
-// The file dialogs of the database and picture questions.
+// The file dialog of the file questions.
 #include "windowkit/filequestions.h"
 
 #include <QFileDialog>
 
 namespace velmora {
 
-namespace {
-
-FileNameAnswer &answerForTests()
+FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
 {
-    static FileNameAnswer answer;
-    return answer;
-}
-
-QString askFileName(QWidget *parent, const QString &filter)
-{
-    if (answerForTests())
-        return answerForTests()(filter);
-    // A save dialog, so a name that does not exist yet can be typed; the caller asks about an
-    // existing file itself.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
-const QString kSettingsFilter = QStringLiteral("Settings file(*.json)");
-
-} // namespace
-
-void setFileNameAnswer(FileNameAnswer answer)
-{
-    answerForTests() = std::move(answer);
-}
-
-QString GetMdbFileName(QWidget *parent)
-{
-    return askFileName(parent, QStringLiteral("Database file(*.mdb)"));
-}
-
-QString GetJpgFileName(QWidget *parent)
-{
-    return askFileName(parent, QStringLiteral("(*.jpg)"));
-}
-
-QString GetSettingsFileName(QWidget *parent)
-{
-    return askFileName(parent, kSettingsFilter);
-}
-
-QString GetSettingsFileToOpen(QWidget *parent)
-{
-    if (answerForTests())
-        return answerForTests()(kSettingsFilter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), kSettingsFilter);
+    const bool save = question.form == FileForm::Save;
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(question.filters);
+    // The dialog adds the ending before it asks about an existing file, so the question is
+    // about the file that is written.
+    const auto followFilter = [&dialog](const QString &filter) {
+        if (dialog.acceptMode() == QFileDialog::AcceptSave)
+            dialog.setDefaultSuffix(filterEnding(filter));
+    };
+    followFilter(question.filters.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    // A save dialog confirms the replacing of an existing file itself.
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), save};
 }
 
 } // namespace velmora

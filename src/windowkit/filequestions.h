@@ -1,28 +1,16 @@
 #pragma once
 
-// The questions for a file name: the platform's file dialog, a new name accepted, no
-// extension appended and no second question about an existing file (the callers ask their
-// own). "" when the technician cancels.
-#include <QString>
-
-#include <functional>
+// The one file dialog of the windows: the open form for a file to read, the save form for a
+// file to write, each with the question's filters (the first offered first). The save form adds
+// the chosen filter's ending to a name typed without one and asks its own overwrite question,
+// the only one the technician sees.
+#include "link/filequestion.h"
 
 class QWidget;
 
 namespace velmora {
 
-// "Database file(*.mdb)".
-QString GetMdbFileName(QWidget *parent);
-// "(*.jpg)".
-QString GetJpgFileName(QWidget *parent);
-
-// "Settings file(*.json)": a name to save to, and an existing file to open.
-QString GetSettingsFileName(QWidget *parent);
-QString GetSettingsFileToOpen(QWidget *parent);
-
-// Tests answer the questions without a dialog: the function gets the filter and returns the
-// name. An empty function restores the dialog.
-using FileNameAnswer = std::function<QString(const QString &filter)>;
-void setFileNameAnswer(FileNameAnswer answer);
+// The dialog over `parent`; an empty path when cancelled.
+FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question);
 
 } // namespace velmora

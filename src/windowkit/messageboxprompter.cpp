@@ -2,6 +2,7 @@
 #include "windowkit/messageboxprompter.h"
 
 #include "ops/messagetext.h"
+#include "windowkit/filequestions.h"
 #include "windowkit/quitting.h"
 
 #include <QMessageBox>
@@ -66,6 +67,13 @@ void MessageBoxPrompter::result(const QString &line1, const QString &line2)
         resultBox()(m_parent, line1, line2);
     else
         Prompter::result(line1, line2);
+}
+
+FileReply MessageBoxPrompter::askFile(const FileQuestion &question)
+{
+    if (isQuitting())
+        return {};
+    return askFileWithDialog(m_parent, question);
 }
 
 } // namespace velmora

@@ -83,11 +83,12 @@ void TestCompareRestore::compareTable()
     f.readout(5)->setOffset(sim::Axis::X, 1.5);
     f.readout(5)->setSwapped(true);
 
-    setFileNameAnswer([path](const QString &filter) {
-        return filter == QLatin1String("Settings file(*.json)") ? path : QString();
-    });
+    f.prompter.answerFile(path);
     QTest::mouseClick(f.window.Command1, Qt::LeftButton);
-    setFileNameAnswer({});
+    QCOMPARE(f.prompter.fileQuestions().size(), qsizetype(1));
+    QCOMPARE(f.prompter.fileQuestions().first().form, FileForm::Open);
+    QCOMPARE(f.prompter.fileQuestions().first().filters.first(),
+             QStringLiteral("Settings file(*.json)"));
     QCOMPARE(f.window.Text1->text(), path);
     QVERIFY(f.window.Command3->isEnabled());
     const QStringList rows = tableRows(f.window.Grid1);
