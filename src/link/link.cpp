@@ -30,9 +30,10 @@ constexpr int kLongestStretch = 256;
 Link::HeldInputEnd g_heldInputEnd = nullptr;
 
 // A local loop that holds user input back; what the windows do with that input once it ends.
-void execHoldingInput(QEventLoop &loop)
+void execHoldingInput(QEventLoop &loop,
+                      QEventLoop::ProcessEventsFlags more = QEventLoop::AllEvents)
 {
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(QEventLoop::ExcludeUserInputEvents | more);
     if (g_heldInputEnd)
         g_heldInputEnd();
 }
@@ -80,16 +81,32 @@ bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
 void Link::SendString(const QString &text)
 {
     // The lead-in, then each character written on its own and followed by a 5 ms pause. One
-    // local loop with a precise timer does it all with one wake-up per character; the timer
-    // starts afresh after each character, so a late wake-up never shortens the pause after
-    // the next one.
-    const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
+    // local loop with a precise timer does it all with one wake-up per character. Each pause
+    // is timed from the moment its character was written and checked against that deadline
+    // when the timer fires, so a late wake-up never shortens the next pause and a timer that
+    // fires early (a coarse platform timer) is sent back to sleep for the rest.
+    // The loop leaves the port's notifications alone while it sends: the serial port would
+    // otherwise wake it once more after every character to learn that the character was
+    // written, and those wake-ups lengthen every pause. What arrives meanwhile waits in the
+    // driver for the receive that follows; a write that fails reports itself.
+    const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
     int next = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 due = qRound64(kLeadInSeconds * 1e9);
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
     ticker.setTimerType(Qt::PreciseTimer);
+    const auto sleepUntilDue = [&] {
+        const qint64 leftNs = due - clock.nsecsElapsed();
+        ticker.start(static_cast<int>(qMax<qint64>(0, (leftNs + 999999) / 1000000)));
+    };
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (clock.nsecsElapsed() < due) {
+            sleepUntilDue();
+            return;
+        }
         if (next >= text.size()) {
             loop.quit();
             return;
@@ -97,10 +114,11 @@ void Link::SendString(const QString &text)
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
         ++next;
-        ticker.start(pauseMs);
+        due = clock.nsecsElapsed() + pauseNs;
+        sleepUntilDue();
     });
-    ticker.start(toMilliseconds(kLeadInSeconds));
-    execHoldingInput(loop);
+    sleepUntilDue();
+    execHoldingInput(loop, QEventLoop::ExcludeSocketNotifiers);
 }
 
 void Link::setHeldInputEnd(HeldInputEnd handler)
