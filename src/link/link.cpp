@@ -30,10 +30,9 @@ constexpr int kLongestStretch = 256;
 Link::HeldInputEnd g_heldInputEnd = nullptr;
 
 // A local loop that holds user input back; what the windows do with that input once it ends.
-void execHoldingInput(QEventLoop &loop,
-                      QEventLoop::ProcessEventsFlags more = QEventLoop::AllEvents)
+void execHoldingInput(QEventLoop &loop)
 {
-    loop.exec(QEventLoop::ExcludeUserInputEvents | more);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (g_heldInputEnd)
         g_heldInputEnd();
 }
@@ -85,10 +84,6 @@ void Link::SendString(const QString &text)
     // is timed from the moment its character was written and checked against that deadline
     // when the timer fires, so a late wake-up never shortens the next pause and a timer that
     // fires early (a coarse platform timer) is sent back to sleep for the rest.
-    // The loop leaves the port's notifications alone while it sends: the serial port would
-    // otherwise wake it once more after every character to learn that the character was
-    // written, and those wake-ups lengthen every pause. What arrives meanwhile waits in the
-    // driver for the receive that follows; a write that fails reports itself.
     const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
     int next = 0;
     QElapsedTimer clock;
@@ -118,7 +113,7 @@ void Link::SendString(const QString &text)
         sleepUntilDue();
     });
     sleepUntilDue();
-    execHoldingInput(loop, QEventLoop::ExcludeSocketNotifiers);
+    execHoldingInput(loop);
 }
 
 void Link::setHeldInputEnd(HeldInputEnd handler)
