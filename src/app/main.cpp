@@ -19,7 +19,7 @@ namespace {
 // work without hardware; with a file name, the window is saved as a picture after a while.
 void startDemo(velmora::Form1 &form, const QString &screenshot, int delaySeconds)
 {
-    QTimer::singleShot(0, &form, [&form] {
+    QObject::connect(&form, &velmora::Form1::firstShown, &form, [&form] {
         form.Command1_Click();
         form.Command4_Click();
         form.Command2_Click();
@@ -45,7 +45,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELMORA"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
     // Lets the desktop match the windows to the menu's entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
 
@@ -76,6 +75,10 @@ int main(int argc, char *argv[])
         });
         form.addPort(sim::kSimulatedPortName);
     }
+    // Reading the icon scans the image format plugins: the first picture does not wait for it.
+    QObject::connect(&form, &velmora::Form1::firstShown, &app, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
+    });
     form.show();
     if (parser.isSet(demo))
         startDemo(form, parser.value(screenshot), parser.value(delay).toInt());

@@ -80,20 +80,32 @@ bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
 void Link::SendString(const QString &text)
 {
     // The lead-in, then each character written on its own and followed by a 5 ms pause. One
-    // local loop with a precise timer does it all with one wake-up per character; the timer
-    // starts afresh after each character, so a late wake-up never shortens the pause after
-    // the next one.
-    const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
+    // local loop with a precise timer does it all with one wake-up per character. Each pause
+    // is timed from the moment its character was written and checked against that deadline
+    // when the timer fires, so a late wake-up never shortens the next pause and a timer that
+    // fires early (a coarse platform timer) is sent back to sleep for the rest.
+    const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
     // What comes back from here on is this text's echo; whatever an earlier text still owed
     // of its own is no longer expected.
     m_sent = SentText{text.toLatin1(), {}, false};
     ++m_sendCount;
     int next = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 due = qRound64(kLeadInSeconds * 1e9);
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
     ticker.setTimerType(Qt::PreciseTimer);
+    const auto sleepUntilDue = [&] {
+        const qint64 leftNs = due - clock.nsecsElapsed();
+        ticker.start(static_cast<int>(qMax<qint64>(0, (leftNs + 999999) / 1000000)));
+    };
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (clock.nsecsElapsed() < due) {
+            sleepUntilDue();
+            return;
+        }
         if (next >= text.size()) {
             loop.quit();
             return;
@@ -101,9 +113,10 @@ void Link::SendString(const QString &text)
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
         ++next;
-        ticker.start(pauseMs);
+        due = clock.nsecsElapsed() + pauseNs;
+        sleepUntilDue();
     });
-    ticker.start(toMilliseconds(kLeadInSeconds));
+    sleepUntilDue();
     execHoldingInput(loop);
 }
 

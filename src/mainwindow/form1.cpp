@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace velmora {
 
@@ -219,11 +220,22 @@ void Form1::Form_Load()
     Option_Click(1);
     m_link.InstrumentType = 1;
     NoList->clear();
-    ComboList();
-    if (Combo1->count() > 0)
-        Combo1->setCurrentIndex(0);
+    // The system's port list takes longer than the rest of the window together: it is filled
+    // once the window has been painted (listPortsAtStart).
     if (isUserEdition())
         cal->menuAction()->setVisible(false);
+}
+
+void Form1::listPortsAtStart()
+{
+    if (!m_portsAtStartPending)
+        return;
+    m_portsAtStartPending = false;
+    // A name offered or typed meanwhile stays chosen; otherwise the first port is.
+    const bool chosen = !Combo1->currentText().isEmpty();
+    ComboList();
+    if (!chosen && Combo1->count() > 0)
+        Combo1->setCurrentIndex(0);
 }
 
 void Form1::Option_Click(int type)
@@ -256,6 +268,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         Form_Resize();
+    if (watched == centralWidget() && event->type() == QEvent::Paint && !m_firstPaintSeen) {
+        m_firstPaintSeen = true;
+        // Right after the first picture has gone to the screen.
+        QTimer::singleShot(0, this, [this] {
+            listPortsAtStart();
+            emit firstShown();
+        });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -61,6 +61,10 @@ public:
     void setReadingClock(std::function<QDateTime()> clock) { m_readingClock = std::move(clock); }
 
     void ComboList();
+    // Fills the port list with the system's ports and chooses the first, unless a name was
+    // offered or typed meanwhile. Done once, right after the window's first paint; callers
+    // that need the list before (a window never shown) may call it themselves.
+    void listPortsAtStart();
 
     void Form_Load();
     void Form_Resize();
@@ -123,6 +127,11 @@ public:
     QAction *Help;
     QAction *Quit;
 
+signals:
+    // The window has been painted for the first time, and the port list filled: the start-up
+    // work the first picture does not need follows from here.
+    void firstShown();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -158,6 +167,8 @@ private:
     QMap<MenuWindow, WindowOpener> m_openers;
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
+    bool m_firstPaintSeen = false;
+    bool m_portsAtStartPending = true;
     OperationTracker m_operations;
 };
 

@@ -43,7 +43,11 @@ void Form1::addPort(const QString &name, Port *port)
         m_extraNames.append(name);
     if (port)
         m_givenPorts.insert(name, port);
-    ComboList();
+    // Before the system's ports are listed at start the name is all the list needs yet.
+    if (m_portsAtStartPending && Combo1->findText(name) < 0)
+        Combo1->addItem(name, name);
+    else if (!m_portsAtStartPending)
+        ComboList();
     Combo1->setCurrentIndex(Combo1->findText(name));
 }
 
