@@ -10,6 +10,8 @@ namespace velmora {
 namespace {
 
 constexpr double kValueReplyWait = 1.5;
+constexpr double kBeforeZQuery = 0.2;
+constexpr double kAfterReading = 0.1;
 // About three character times at 9600 baud: a reply with bytes in front of it is complete to
 // 29 characters before its last ones arrive, so a short look for more tells it from a good one.
 constexpr double kLongerReplyLook = 0.003;
@@ -70,6 +72,17 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
     return reading;
 }
 
+double readValuesSeconds(bool hasZ, bool answered)
+{
+    const double send = Link::sendSeconds(Link::frameLength(kReadXYBody));
+    const double reply = kValueReplyLength * kCharacterSeconds + kLongerReplyLook;
+    if (!hasZ)
+        return answered ? send + reply + kAfterReading : send + kValueReplyWait;
+    // X and Y answered, Z not: the longest reading of the three-direction instrument.
+    const double zReply = answered ? reply : kValueReplyWait;
+    return send + reply + kBeforeZQuery + send + zReply + kAfterReading;
+}
+
 ValueReading ReadValues(Link &link, int address)
 {
     const QString addressText = QString::number(address);
@@ -80,10 +93,10 @@ ValueReading ReadValues(Link &link, int address)
     const bool hasZ = link.instrument().hasZ();
     QString z;
     if (hasZ) {
-        link.WaitForInput(0.2, 0);
+        link.WaitForInput(kBeforeZQuery, 0);
         z = queryValues(link, addressText, kReadZBody);
     }
-    link.WaitForInput(0.1, 0);
+    link.WaitForInput(kAfterReading, 0);
     link.discardInput();
     return valueReading(xy, hasZ, z);
 }

@@ -2,9 +2,12 @@
 
 // Live readings of the main window and of velmora-cli's read command: one reading at every
 // ten-second boundary of the PC's clock, each listed as the time and the value line.
+#include "mainwindow/livereading.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -45,6 +48,7 @@ public:
     using Clock = std::function<QDateTime()>;
     using AddressSource = std::function<QString()>;
     using LineSink = std::function<void(const QString &line)>;
+    using ReadingSink = std::function<void(const LiveReading &reading)>;
 
     enum class End { Stopped, CountReached, PortLost };
 
@@ -52,6 +56,12 @@ public:
     LiveReadings(Link &link, AddressSource address, Prompter &prompter, Clock clock = {});
 
     void setOnLine(LineSink sink) { m_onLine = std::move(sink); }
+    // Told of every reading, with its fields, after its line.
+    void setOnReading(ReadingSink sink) { m_onReading = std::move(sink); }
+    // Several readouts in turn: at every boundary each address of the list is read, one line
+    // each, the line led by the address in two digits and a blank. The count then counts
+    // passes. An empty list reads the address source's one address.
+    void setAddresses(const QStringList &addresses) { m_addresses = addresses; }
     // Ends after this many readings; 0 (the default) reads until stop().
     void setMaxCount(int count) { m_maxCount = count; }
     void setTimeFormat(const QString &format) { m_timeFormat = format; }
@@ -75,13 +85,16 @@ public:
     }
 
 private:
-    QString takeReading(const QDateTime &time);
+    LiveReading takeReading(const QDateTime &time, const QString &addressText);
+    void takePass(const QDateTime &time);
 
     Link &m_link;
     AddressSource m_address;
     Prompter &m_prompter;
     Clock m_clock;
     LineSink m_onLine;
+    ReadingSink m_onReading;
+    QStringList m_addresses;
     QString m_timeFormat;
     int m_maxCount = 0;
     int m_longestWaitMs = 1000;
