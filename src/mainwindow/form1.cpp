@@ -1,6 +1,7 @@
 // The main window's controls, menus and layout; its handlers are in form1handlers.cpp.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/form1additions.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "windowkit/messageboxprompter.h"
@@ -44,6 +45,7 @@ Form1::Form1(QWidget *parent)
     layout()->activate();
     resize(size() + inner - centralWidget()->size());
     Form_Load();
+    m_additions = new Form1Additions(*this);
 }
 
 Form1::~Form1()

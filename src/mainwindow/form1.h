@@ -25,6 +25,8 @@ class QRadioButton;
 namespace velmora {
 
 class LiveReadings;
+struct LiveReading;
+class Form1Additions;
 class MessageBoxPrompter;
 class PortCombo;
 class Prompter;
@@ -59,6 +61,8 @@ public:
     void setReadingClock(std::function<QDateTime()> clock) { m_readingClock = std::move(clock); }
 
     void ComboList();
+    // The log, the trend, the status line and the memory between starts.
+    Form1Additions &additions() { return *m_additions; }
 
     void Form_Load();
     void Form_Resize();
@@ -112,6 +116,13 @@ public:
     QAction *Help;
     QAction *Quit;
 
+signals:
+    // Every live reading as it is listed; the start and end of live readings; the port opened
+    // or closed.
+    void readingTaken(const velmora::LiveReading &reading);
+    void liveReadingsRunning(bool running);
+    void portStateChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -145,6 +156,7 @@ private:
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
     OperationTracker m_operations;
+    Form1Additions *m_additions = nullptr;
 };
 
 } // namespace velmora

@@ -100,6 +100,7 @@ void Form1::showPortState()
     // While a port is open the list shows it and cannot be changed: another entry picked there
     // would not be the port the commands use.
     Combo1->setEnabled(!m_link.isOpen());
+    emit portStateChanged();
 }
 
 void Form1::Command1_Click()
@@ -163,9 +164,12 @@ void Form1::Command2_Click()
         List1->addItem(line);
         List1->setCurrentRow(List1->count() - 1);
     });
+    live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
     m_live = &live;
+    emit liveReadingsRunning(true);
     runOperation([&live] { live.run(); });
     m_live = nullptr;
+    emit liveReadingsRunning(false);
 
     Command2->setText(kReadCaption);
     Command1->setEnabled(true);

@@ -13,13 +13,13 @@ FileNameAnswer &answerForTests()
     return answer;
 }
 
-QString askFileName(QWidget *parent, const QString &filter)
+QString askFileName(QWidget *parent, const QString &filter, const QString &folder = {})
 {
     if (answerForTests())
         return answerForTests()(filter);
     // A save dialog, so a name that does not exist yet can be typed; the caller asks about an
     // existing file itself.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
+    return QFileDialog::getSaveFileName(parent, QString(), folder, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
@@ -38,6 +38,18 @@ QString GetMdbFileName(QWidget *parent)
 QString GetJpgFileName(QWidget *parent)
 {
     return askFileName(parent, QStringLiteral("(*.jpg)"));
+}
+
+QString GetCsvFileName(QWidget *parent, const QString &folder)
+{
+    return askFileName(parent, QStringLiteral("CSV file(*.csv)"), folder);
+}
+
+QString GetGraphFileName(QWidget *parent, const QString &folder)
+{
+    return askFileName(
+        parent, QStringLiteral("PNG picture(*.png);;JPEG picture(*.jpg);;PDF document(*.pdf)"),
+        folder);
 }
 
 } // namespace velmora

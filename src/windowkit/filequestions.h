@@ -16,6 +16,11 @@ QString GetMdbFileName(QWidget *parent);
 // "(*.jpg)".
 QString GetJpgFileName(QWidget *parent);
 
+// "CSV file(*.csv)", the dialog opening in `folder` ("" for the platform's choice).
+QString GetCsvFileName(QWidget *parent, const QString &folder = {});
+// "PNG picture(*.png);;JPEG picture(*.jpg);;PDF document(*.pdf)", opening in `folder`.
+QString GetGraphFileName(QWidget *parent, const QString &folder = {});
+
 // Tests answer the questions without a dialog: the function gets the filter and returns the
 // name. An empty function restores the dialog.
 using FileNameAnswer = std::function<QString(const QString &filter)>;
