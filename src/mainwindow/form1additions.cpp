@@ -127,6 +127,10 @@ void Form1Additions::stopLog(const QString &message)
 
 void Form1Additions::onReading(const LiveReading &reading)
 {
+    // Several lines can be selected for Copy; a new reading still selects itself alone, as
+    // the list always did.
+    QListWidget *list = m_form.List1;
+    list->setCurrentRow(list->count() - 1, QItemSelectionModel::ClearAndSelect);
     m_listed.append(reading);
     m_trend.add(reading);
     if (m_log.isOpen() && !m_log.append(reading))
