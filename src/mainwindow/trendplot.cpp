@@ -98,7 +98,7 @@ void TrendPlot::buildRows()
     m_failureGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, Qt::red, 9));
 }
 
-void TrendPlot::show(const TrendData &data, TrendSpan span)
+void TrendPlot::draw(const TrendData &data, TrendSpan span)
 {
     const bool newRows = m_data != &data || [&] {
         for (TrendDirection direction : kTrendDirections) {
@@ -130,7 +130,7 @@ void TrendPlot::restoreView()
 {
     m_zoomed = false;
     if (m_data)
-        show(*m_data, m_span);
+        draw(*m_data, m_span);
 }
 
 void TrendPlot::setTimeRange(const QCPRange &range)

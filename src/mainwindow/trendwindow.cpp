@@ -42,7 +42,7 @@ TrendWindow::TrendWindow(const TrendData &data, Prompter &prompter, QWidget *par
 
 void TrendWindow::refresh()
 {
-    m_plot->show(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
+    m_plot->draw(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
 }
 
 void TrendWindow::saveGraph()
