@@ -98,27 +98,27 @@ void TrendPlot::buildRows()
     m_failureGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, Qt::red, 9));
 }
 
-void TrendPlot::draw(const TrendData &data, TrendSpan span)
+void TrendPlot::draw(const TrendData &readings, TrendSpan span)
 {
-    const bool newRows = m_data != &data || [&] {
+    const bool newRows = m_data != &readings || [&] {
         for (TrendDirection direction : kTrendDirections) {
-            if (data.has(direction) != m_rowDirections.contains(direction))
+            if (readings.has(direction) != m_rowDirections.contains(direction))
                 return true;
         }
         return false;
     }();
-    m_data = &data;
+    m_data = &readings;
     if (span != m_span)
         m_zoomed = false;
     m_span = span;
     if (newRows)
         buildRows();
     for (int i = 0; i < m_graphs.size(); ++i)
-        m_graphs.at(i)->setData(data.times(), data.values(m_rowDirections.at(i)), true);
-    m_failureGraph->setData(data.failureTimes(),
-                            QVector<double>(data.failureTimes().size(), 0.5), true);
+        m_graphs.at(i)->setData(readings.times(), readings.values(m_rowDirections.at(i)), true);
+    m_failureGraph->setData(readings.failureTimes(),
+                            QVector<double>(readings.failureTimes().size(), 0.5), true);
     if (!m_zoomed) {
-        const TrendData::Range range = data.range(span);
+        const TrendData::Range range = readings.range(span);
         setTimeRange(padded(range.lower, range.upper));
         fitValues();
     }

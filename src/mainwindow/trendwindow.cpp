@@ -14,8 +14,8 @@
 
 namespace velmora {
 
-TrendWindow::TrendWindow(const TrendData &data, Prompter &prompter, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_data(data), m_prompter(prompter),
+TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_data(readings), m_prompter(prompter),
       m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
       m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this))
 {

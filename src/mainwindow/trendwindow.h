@@ -21,7 +21,7 @@ class TrendWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TrendWindow(const TrendData &data, Prompter &prompter, QWidget *parent = nullptr);
+    TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent = nullptr);
 
     // Draws the data again: after every reading.
     void refresh();

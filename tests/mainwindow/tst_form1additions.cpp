@@ -31,7 +31,8 @@ using namespace velmora;
 
 namespace {
 
-sim::BusOptions fastBus(const QList<int> &addresses, int type = 1)
+// Not inlined: copying the options' default address list inline draws a false warning from GCC.
+Q_NEVER_INLINE sim::BusOptions fastBus(const QList<int> &addresses, int type = 1)
 {
     sim::BusOptions options;
     options.addresses = addresses;
