@@ -70,7 +70,11 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     showStatus();
 }
 
-Form1Additions::~Form1Additions() = default;
+Form1Additions::~Form1Additions()
+{
+    if (m_memory)
+        setFolderMemory({});
+}
 
 void Form1Additions::addEntries()
 {
@@ -263,6 +267,12 @@ void Form1Additions::rememberIn(std::unique_ptr<QSettings> settings)
 {
     m_memory = std::make_unique<WindowMemory>(std::move(settings));
     restore();
+    // The other windows' file questions open where the same kind of file was last chosen.
+    setFolderMemory({[this](const QString &filter) { return folder(filter); },
+                     [this](const QString &filter, const QString &used) {
+                         if (m_memory)
+                             m_memory->setFolder(filter, used);
+                     }});
 }
 
 void Form1Additions::restore()

@@ -2,6 +2,7 @@
 #include "windowkit/filequestions.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -13,17 +14,37 @@ FileNameAnswer &answerForTests()
     return answer;
 }
 
-QString askFileName(QWidget *parent, const QString &filter, const QString &folder = {})
+FolderMemory &folderMemory()
+{
+    static FolderMemory memory;
+    return memory;
+}
+
+QString chosen(const QString &filter, const QString &name)
+{
+    if (!name.isEmpty() && folderMemory().used)
+        folderMemory().used(filter, QFileInfo(name).absolutePath() + QLatin1Char('/'));
+    return name;
+}
+
+QString askFileName(QWidget *parent, const QString &filter, QString folder = {})
 {
     if (answerForTests())
-        return answerForTests()(filter);
+        return chosen(filter, answerForTests()(filter));
+    if (folder.isEmpty() && folderMemory().folder)
+        folder = folderMemory().folder(filter);
     // A save dialog, so a name that does not exist yet can be typed; the caller asks about an
     // existing file itself.
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return chosen(filter, QFileDialog::getSaveFileName(parent, QString(), folder, filter, nullptr,
+                                                       QFileDialog::DontConfirmOverwrite));
 }
 
 } // namespace
+
+void setFolderMemory(FolderMemory memory)
+{
+    folderMemory() = std::move(memory);
+}
 
 void setFileNameAnswer(FileNameAnswer answer)
 {

@@ -21,6 +21,16 @@ QString GetCsvFileName(QWidget *parent, const QString &folder = {});
 // "PNG picture(*.png);;JPEG picture(*.jpg);;PDF document(*.pdf)", opening in `folder`.
 QString GetGraphFileName(QWidget *parent, const QString &folder = {});
 
+// Where a question's dialog opens when its caller names no folder: the folder last used for
+// the same filter, kept by the program between starts. `folder` gives it ("" for none); `used`
+// is told of the folder of every name chosen. Unset: nothing is remembered.
+struct FolderMemory
+{
+    std::function<QString(const QString &filter)> folder;
+    std::function<void(const QString &filter, const QString &folder)> used;
+};
+void setFolderMemory(FolderMemory memory);
+
 // Tests answer the questions without a dialog: the function gets the filter and returns the
 // name. An empty function restores the dialog.
 using FileNameAnswer = std::function<QString(const QString &filter)>;

@@ -6,6 +6,7 @@
 #include "mainwindow/portcombo.h"
 #include "mainwindow/trendplot.h"
 #include "mainwindow/trendwindow.h"
+#include "mainwindow/windowmemory.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
 #include "sim/simulatedport.h"
@@ -241,7 +242,12 @@ void TstForm1Additions::rememberedAfterRestart()
         rig.form.Option3->click();
         rig.form.TestNo->setText(QStringLiteral("18"));
         rig.form.move(40, 50);
+        // Any window's file question: its folder is kept for the next one of its kind.
+        setFileNameAnswer([&](const QString &) { return dir.filePath("site/a.mdb"); });
+        QCOMPARE(GetMdbFileName(nullptr), dir.filePath("site/a.mdb"));
     }
+    QCOMPARE(WindowMemory(settingsIn(settings)).folder(QStringLiteral("Database file(*.mdb)")),
+             dir.filePath("site") + "/");
     Rig rig;
     rig.form.setPortLister([] {
         return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")}};
