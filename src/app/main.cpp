@@ -1,6 +1,8 @@
 // The desktop tool: the main window, optionally with the simulated bus on offer.
 #include "app/windowregistration.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1additions.h"
+#include "mainwindow/windowmemory.h"
 #include "ops/ports.h"
 #include "sim/simulatedport.h"
 
@@ -79,6 +81,9 @@ int main(int argc, char *argv[])
     QObject::connect(&form, &velmora::Form1::firstShown, &app, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
     });
+    // The demo's pictures show the tool as it starts the first time.
+    if (!parser.isSet(demo))
+        form.additions().rememberIn(velmora::WindowMemory::userSettings());
     form.show();
     if (parser.isSet(demo))
         startDemo(form, parser.value(screenshot), parser.value(delay).toInt());

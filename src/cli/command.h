@@ -29,6 +29,7 @@ class CliPrompter;
 enum class Outcome {
     Done,   // ended as it ends on success
     Failed, // one of its failure messages, a question answered No, a lost port
+    Refused, // arguments that cannot work with the options given, found once they are known
 };
 
 constexpr int kExitUsage = 2;

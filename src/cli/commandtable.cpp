@@ -12,7 +12,8 @@ int exitStatus(Outcome outcome)
         Outcome outcome;
         int status;
     };
-    static const Row kTable[] = {{Outcome::Done, 0}, {Outcome::Failed, 1}};
+    static const Row kTable[] = {
+        {Outcome::Done, 0}, {Outcome::Failed, 1}, {Outcome::Refused, kExitUsage}};
     for (const Row &row : kTable) {
         if (row.outcome == outcome)
             return row.status;

@@ -55,6 +55,23 @@ FileQuestion settingsOpenQuestion()
     return {FileForm::Open, {QStringLiteral("Settings file(*.json)"), QStringLiteral("All files(*)")}};
 }
 
+FileQuestion readingLogQuestion()
+{
+    return {FileForm::Append, {kCsvFilter}};
+}
+
+FileQuestion readingListQuestion()
+{
+    return {FileForm::Save, {kCsvFilter}};
+}
+
+FileQuestion trendPictureQuestion()
+{
+    return {FileForm::Save,
+            {QStringLiteral("PNG picture(*.png)"), QStringLiteral("JPEG picture(*.jpg)"),
+             QStringLiteral("PDF document(*.pdf)")}};
+}
+
 QString filterEnding(const QString &filter)
 {
     const int open = filter.lastIndexOf(QLatin1String("(*."));

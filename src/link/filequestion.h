@@ -10,13 +10,17 @@ namespace velmora {
 
 class Prompter;
 
-enum class FileForm { Open, Save };
+// Open an existing file; name one to write (the dialog asks before an existing one is
+// replaced); name one to append to (an existing one is kept, so nothing is asked).
+enum class FileForm { Open, Save, Append };
 
 struct FileQuestion
 {
     FileForm form = FileForm::Save;
     // "Database file(*.mdb)": a caption and one ending in brackets; the first is offered first.
     QStringList filters;
+    // Where the dialog opens: "" for where the same kind of file was last chosen.
+    QString folder;
 };
 
 // What the technician gave: the name as typed (or picked) and the filter chosen with it.
@@ -56,6 +60,11 @@ FileQuestion reportFileQuestion();
 // A readout's settings file (JSON), to save to and to open.
 FileQuestion settingsSaveQuestion();
 FileQuestion settingsOpenQuestion();
+// The live readings' log (CSV, appended to), the readings list saved as CSV, and a trend
+// picture (PNG, JPEG or PDF).
+FileQuestion readingLogQuestion();
+FileQuestion readingListQuestion();
+FileQuestion trendPictureQuestion();
 
 // The ending a filter writes ("mdb" of "Database file(*.mdb)"); "" for one that takes any.
 QString filterEnding(const QString &filter);

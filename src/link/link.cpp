@@ -77,6 +77,11 @@ bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
     return ready();
 }
 
+double Link::sendSeconds(int characters)
+{
+    return kLeadInSeconds + characters * kCharacterPauseSeconds;
+}
+
 void Link::SendString(const QString &text)
 {
     // The lead-in, then each character written on its own and followed by a 5 ms pause. One
@@ -299,6 +304,12 @@ void Link::discardInput()
     // only what is no echo.
     takeEcho();
     m_port->discardInput();
+}
+
+int Link::frameLength(const QString &body)
+{
+    // ":", two address digits, the body, CR LF.
+    return 1 + 2 + static_cast<int>(body.size()) + 2;
 }
 
 void Link::sendFrame(const QString &addressText, const QString &body)

@@ -51,6 +51,8 @@ public:
 
     // Lead-in of 30 ms, then every character on its own with 5 ms after each.
     void SendString(const QString &text);
+    // How long SendString keeps the sender busy with a text of this many characters.
+    static double sendSeconds(int characters);
     // Waits `seconds`; with minBytes >= 1 returns true as soon as that many bytes are waiting.
     // The byte count is tested before the time, so a reply complete when time runs out counts.
     bool WaitForInput(double seconds, int minBytes, UserInput input = UserInput::Hold);
@@ -83,6 +85,8 @@ public:
 
     // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
     void sendFrame(const QString &addressText, const QString &body);
+    // Characters of such a frame.
+    static int frameLength(const QString &body);
     // The usual exchange: optionally discard waiting input, send the frame, collect
     // replyLength bytes. True when all of them arrived; they are in RxBuffer.
     bool exchange(const QString &addressText, const QString &body, int replyLength,

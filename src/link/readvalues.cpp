@@ -104,6 +104,18 @@ bool answersValueQuery(Link &link, const QString &addressText)
     return !queryValues(link, addressText, kReadXYBody).isEmpty();
 }
 
+double readValuesSeconds(bool hasZ, bool answered)
+{
+    const double send = Link::sendSeconds(Link::frameLength(kReadXYBody));
+    // A reply is taken at its 29th character; the look for a stray 30th is part of the pause.
+    const double reply = kValueReplyLength * kCharacterSeconds;
+    if (!hasZ)
+        return answered ? send + reply + kPauseAtEnd : send + kValueReplyWait;
+    // X and Y answered, Z not: the longest reading of the three-direction instrument.
+    const double zReply = answered ? reply : kValueReplyWait;
+    return send + reply + kPauseBeforeZ + send + zReply + kPauseAtEnd;
+}
+
 ValueReading ReadValues(Link &link, int address)
 {
     const QString addressText = QString::number(address);

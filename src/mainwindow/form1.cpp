@@ -3,6 +3,7 @@
 
 #include "link/linenote.h"
 
+#include "mainwindow/form1additions.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "windowkit/messageboxprompter.h"
@@ -49,6 +50,7 @@ Form1::Form1(QWidget *parent)
     layout()->activate();
     resize(size() + inner - centralWidget()->size());
     Form_Load();
+    m_additions = new Form1Additions(*this);
 }
 
 Form1::~Form1()

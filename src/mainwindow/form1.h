@@ -27,6 +27,8 @@ class QRadioButton;
 namespace velmora {
 
 class LiveReadings;
+struct LiveReading;
+class Form1Additions;
 class MessageBoxPrompter;
 class PortCombo;
 class Prompter;
@@ -65,6 +67,8 @@ public:
     // offered or typed meanwhile. Done once, right after the window's first paint; callers
     // that need the list before (a window never shown) may call it themselves.
     void listPortsAtStart();
+    // The log, the trend, the status line and the memory between starts.
+    Form1Additions &additions() { return *m_additions; }
 
     void Form_Load();
     void Form_Resize();
@@ -131,6 +135,11 @@ signals:
     // The window has been painted for the first time, and the port list filled: the start-up
     // work the first picture does not need follows from here.
     void firstShown();
+    // Every live reading as it is listed; the start and end of live readings; the port opened
+    // or closed.
+    void readingTaken(const velmora::LiveReading &reading);
+    void liveReadingsRunning(bool running);
+    void portStateChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -170,6 +179,7 @@ private:
     bool m_firstPaintSeen = false;
     bool m_portsAtStartPending = true;
     OperationTracker m_operations;
+    Form1Additions *m_additions = nullptr;
 };
 
 } // namespace velmora

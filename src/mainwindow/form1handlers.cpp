@@ -105,6 +105,7 @@ void Form1::showPortState()
     // While a port is open the list shows it and cannot be changed: another entry picked there
     // would not be the port the commands use.
     Combo1->setEnabled(!m_link.isOpen());
+    emit portStateChanged();
 }
 
 void Form1::Command1_Click()
@@ -185,9 +186,12 @@ void Form1::Command2_Click()
         statusBar()->showMessage(status);
         showPortState();
     });
+    live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
     m_live = &live;
+    emit liveReadingsRunning(true);
     live.run();
     m_live = nullptr;
+    emit liveReadingsRunning(false);
     showPortState();
 
     Command2->setText(kReadCaption);

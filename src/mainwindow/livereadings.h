@@ -2,9 +2,12 @@
 
 // Live readings of the main window and of velmora-cli's read command: one reading at every
 // ten-second boundary of the PC's clock, each listed as the time and the value line.
+#include "mainwindow/livereading.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -55,6 +58,7 @@ public:
     // The state the window shows beside the list while it waits for a lost port ("" once the
     // wait is over).
     using StatusSink = std::function<void(const QString &status)>;
+    using ReadingSink = std::function<void(const LiveReading &reading)>;
 
     enum class End { Stopped, CountReached, PortLost };
 
@@ -72,6 +76,12 @@ public:
         m_waitForLostPort = wait;
         m_onStatus = std::move(status);
     }
+    // Told of every reading, with its fields, after its line.
+    void setOnReading(ReadingSink sink) { m_onReading = std::move(sink); }
+    // Several readouts in turn: at every boundary each address of the list is read, one line
+    // each, the line led by the address in two digits and a blank. The count then counts
+    // passes. An empty list reads the address source's one address.
+    void setAddresses(const QStringList &addresses) { m_addresses = addresses; }
     // Ends after this many readings; 0 (the default) reads until stop().
     void setMaxCount(int count) { m_maxCount = count; }
     void setTimeFormat(const QString &format) { m_timeFormat = format; }
@@ -98,6 +108,8 @@ private:
     QString takeReading(const QDateTime &time);
     // True when the lost port is open again, false when it cannot come back or stop() came.
     bool waitForLostPort(const QString &reason);
+    LiveReading takeReading(const QDateTime &time, const QString &addressText);
+    void takePass(const QDateTime &time);
 
     Link &m_link;
     AddressSource m_address;
@@ -107,6 +119,8 @@ private:
     ReadingScope m_readingScope;
     StatusSink m_onStatus;
     bool m_waitForLostPort = false;
+    ReadingSink m_onReading;
+    QStringList m_addresses;
     QString m_timeFormat;
     int m_maxCount = 0;
     int m_longestWaitMs = 1000;

@@ -2,13 +2,48 @@
 #include "windowkit/filequestions.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace velmora {
 
+namespace {
+
+FolderMemory &folderMemory()
+{
+    static FolderMemory memory;
+    return memory;
+}
+
+} // namespace
+
+void setFolderMemory(FolderMemory memory)
+{
+    folderMemory() = std::move(memory);
+}
+
+QString startFolder(const FileQuestion &question)
+{
+    if (!question.folder.isEmpty() || !folderMemory().folder)
+        return question.folder;
+    return folderMemory().folder(question.filters.value(0));
+}
+
+void rememberChosenFolder(const FileQuestion &question, const QString &path)
+{
+    if (!path.isEmpty() && folderMemory().used)
+        folderMemory().used(question.filters.value(0),
+                            QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
 FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
 {
-    const bool save = question.form == FileForm::Save;
+    const bool save = question.form != FileForm::Open;
     QFileDialog dialog(parent);
+    if (const QString folder = startFolder(question); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    // A file to append to is kept: the dialog asks nothing about it.
+    if (question.form == FileForm::Append)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(question.filters);
@@ -22,8 +57,22 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    rememberChosenFolder(question, dialog.selectedFiles().constFirst());
     // A save dialog confirms the replacing of an existing file itself.
-    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), save};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(),
+            question.form == FileForm::Save};
+}
+
+QString GetCsvFileName(QWidget *parent, const QString &folder)
+{
+    return askFileName(parent, QStringLiteral("CSV file(*.csv)"), folder);
+}
+
+QString GetGraphFileName(QWidget *parent, const QString &folder)
+{
+    return askFileName(
+        parent, QStringLiteral("PNG picture(*.png);;JPEG picture(*.jpg);;PDF document(*.pdf)"),
+        folder);
 }
 
 } // namespace velmora

@@ -6,11 +6,26 @@
 // the only one the technician sees.
 #include "link/filequestion.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace velmora {
 
 // The dialog over `parent`; an empty path when cancelled.
 FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question);
+
+// Where a question's dialog opens when it names no folder: the folder last used for the same
+// kind of file (its first filter), kept by the program between starts. `folder` gives it
+// ("" for none); `used` is told of the folder of every name chosen. Unset: nothing is kept.
+struct FolderMemory
+{
+    std::function<QString(const QString &filter)> folder;
+    std::function<void(const QString &filter, const QString &folder)> used;
+};
+void setFolderMemory(FolderMemory memory);
+// The folder the question's dialog opens in, and the note of the file chosen for it.
+QString startFolder(const FileQuestion &question);
+void rememberChosenFolder(const FileQuestion &question, const QString &path);
 
 } // namespace velmora

@@ -9,6 +9,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSerialPortInfo>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -45,6 +47,9 @@ private slots:
     void readOverPseudoTerminal();
     void entriesTheTypeHasNot_data();
     void entriesTheTypeHasNot();
+    void readSeveralInTurnWithLog();
+    void listThatCannotFitIsRefused_data();
+    void listThatCannotFitIsRefused();
 };
 
 void TestCli::initTestCase()
@@ -278,6 +283,68 @@ void TestCli::entriesTheTypeHasNot()
                                     "\nusage: velmora-cli"),
              qPrintable(outcome.err));
     QVERIFY(!peer.process().waitForFinished(300));
+}
+
+void TestCli::readSeveralInTurnWithLog()
+{
+    SimProcess sim({"--addresses", "5,18,200", "--type", "3"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString log = dir.filePath("readings.csv");
+    const QStringList arguments{"--port", sim.devicePath(), "--type", "3", "--address",
+                                "5,18,200", "read", "--count", "2", "--csv", log};
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    // Each pass reads the readouts in the order given; every line is the reading line led by
+    // the address and a blank.
+    const QStringList leads{"05 ", "18 ", "200 "};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        QVERIFY2(line.startsWith(leads.at(i % 3)), qPrintable(line));
+        QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  " + zPartPattern() + "$")),
+                 qPrintable(line));
+    }
+    // The log: a header, then the same readings with their addresses, in the same order.
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList logLines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(logLines.size(), 7);
+    QCOMPARE(logLines.at(0), QStringLiteral("time,address,type,x,y,z1,z2,status"));
+    const QStringList addresses{"5", "18", "200"};
+    for (int i = 1; i < logLines.size(); ++i) {
+        const QStringList fields = logLines.at(i).split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 8);
+        QCOMPARE(fields.at(1), addresses.at((i - 1) % 3));
+        QCOMPARE(fields.at(2), QStringLiteral("3"));
+        QCOMPARE(fields.at(7), QStringLiteral("ok"));
+    }
+}
+
+void TestCli::listThatCannotFitIsRefused_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("readouts");
+    QTest::newRow("type 1, 46") << "1" << 46;
+    QTest::newRow("type 3, 19") << "3" << 19;
+}
+
+void TestCli::listThatCannotFitIsRefused()
+{
+    QFETCH(QString, type);
+    QFETCH(int, readouts);
+    QStringList addresses;
+    for (int a = 1; a <= readouts; ++a)
+        addresses.append(QString::number(a));
+    const Outcome outcome = runCli({"--port", "sim", "--type", type, "--address",
+                                    addresses.join(QLatin1Char(',')), "read", "--count", "1"});
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.contains(QStringLiteral("do not fit in one ten-second pass")),
+             qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

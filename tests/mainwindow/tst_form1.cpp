@@ -313,10 +313,12 @@ void TstForm1::menuBar_data()
                                              "Compare and Restore Settings..."};
     QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
                                                            "X_GrayScale_Data",  "Y_GrayScale_Data",
-                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data"}
+                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data",
+                                                           "", "LogReadings", "", "Trend"}
                               << QStringList{"Immediate Reading", "Automatic Readings",
                                              "X-GrayScale-Data",  "Y-GrayScale-Data",
-                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data"};
+                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data",
+                                             "", "Log Readings to File...", "", "Trend"};
     QTest::newRow("Calibration") << "cal" << QStringList{"XD", "YD", "ZD", "SL"}
                                  << QStringList{"X Direction", "Y Direction", "Z Direction",
                                                 "Stitching Location"};
