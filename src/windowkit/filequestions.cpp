@@ -63,16 +63,4 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
             question.form == FileForm::Save};
 }
 
-QString GetCsvFileName(QWidget *parent, const QString &folder)
-{
-    return askFileName(parent, QStringLiteral("CSV file(*.csv)"), folder);
-}
-
-QString GetGraphFileName(QWidget *parent, const QString &folder)
-{
-    return askFileName(
-        parent, QStringLiteral("PNG picture(*.png);;JPEG picture(*.jpg);;PDF document(*.pdf)"),
-        folder);
-}
-
 } // namespace velmora
