@@ -27,6 +27,7 @@ public:
         return m_inner->askDestructive(question, title);
     }
     void result(const QString &line1, const QString &line2) override;
+    FileReply askFile(const FileQuestion &question) override { return m_inner->askFile(question); }
 
 private:
     // Whether the line's note goes with this text: the first one after the last text sent.

@@ -328,7 +328,7 @@ void TestCli::listThatCannotFitIsRefused_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("readouts");
-    QTest::newRow("type 1, 46") << "1" << 46;
+    QTest::newRow("type 1, 47") << "1" << 47;
     QTest::newRow("type 3, 19") << "3" << 19;
 }
 

@@ -40,9 +40,9 @@ void TestReadingPass::readoutsPerPass_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("answering");
     QTest::addColumn<int>("readouts");
-    QTest::newRow("type 1") << 1 << true << 45;
-    QTest::newRow("type 2") << 2 << true << 45;
-    QTest::newRow("type 4") << 4 << true << 45;
+    QTest::newRow("type 1") << 1 << true << 46;
+    QTest::newRow("type 2") << 2 << true << 46;
+    QTest::newRow("type 4") << 4 << true << 46;
     QTest::newRow("type 3") << 3 << true << 18;
     QTest::newRow("type 1, none answering") << 1 << false << 6;
     QTest::newRow("type 3, Z not answering") << 3 << false << 4;
@@ -58,7 +58,7 @@ void TestReadingPass::readoutsPerPass()
 
 void TestReadingPass::fit()
 {
-    QVERIFY(passFitProblem(Instrument{1}, 45).isEmpty());
+    QVERIFY(passFitProblem(Instrument{1}, 46).isEmpty());
     QVERIFY(passFitProblem(Instrument{3}, 18).isEmpty());
     const QString problem = passFitProblem(Instrument{3}, 19);
     QVERIFY(problem.contains(QStringLiteral("do not fit")));
