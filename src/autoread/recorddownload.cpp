@@ -156,7 +156,9 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             link.ReceiveCount(frame.replyLength);
             break;
         }
-        if (!link.ReceiveCount(frame.replyLength)) {
+        const bool arrived = link.ReceiveCount(frame.replyLength);
+        judgeReplyLength(link, int(link.RxBuffer.size()), frame.replyLength);
+        if (!arrived) {
             prompter.message(QString::number(result.received) +
                              QStringLiteral(" records have been received, Comm Error"));
             result.outcome = DownloadOutcome::RecordMissing;

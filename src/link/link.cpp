@@ -5,6 +5,7 @@
 #include "link/hextext.h"
 #include "link/port.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -51,6 +52,51 @@ bool Link::isOpen() const
     return m_port && m_port->isOpen();
 }
 
+void Link::setPort(Port *port)
+{
+    m_port = port;
+    watchPortLoss();
+    if (m_traffic && isOpen())
+        m_traffic->portOpened(port->name(), kLineSettingsText);
+}
+
+void Link::closePort(const QString &reason)
+{
+    if (!isOpen())
+        return;
+    QObject::disconnect(m_lossWatch);
+    m_port->close();
+    if (m_traffic)
+        m_traffic->portClosed(reason, false);
+    watchPortLoss();
+}
+
+void Link::setTrafficObserver(TrafficObserver *observer)
+{
+    m_traffic = observer;
+    watchPortLoss();
+}
+
+void Link::watchPortLoss()
+{
+    QObject::disconnect(m_lossWatch);
+    if (m_traffic && m_port)
+        m_lossWatch = QObject::connect(m_port, &Port::broken, m_port, [observer = m_traffic](
+                                                                          const QString &reason) {
+            observer->portClosed(reason, true);
+        });
+}
+
+bool Link::waitEnded(bool complete, qint64 waitedMs)
+{
+    if (m_traffic)
+        m_traffic->waitEnded(complete  ? WaitEnd::Complete
+                             : isOpen() ? WaitEnd::TimedOut
+                                        : WaitEnd::PortLost,
+                             waitedMs);
+    return complete;
+}
+
 template <typename Ready>
 bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
 {
@@ -85,6 +131,8 @@ void Link::SendString(const QString &text)
     // the next one.
     const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
     int next = 0;
+    qint64 firstMs = 0;
+    qint64 lastMs = 0;
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
@@ -96,11 +144,15 @@ void Link::SendString(const QString &text)
         }
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
+        if (m_traffic && (next == 0 || next + 1 == text.size()))
+            (next == 0 ? firstMs : lastMs) = QDateTime::currentMSecsSinceEpoch();
         ++next;
         ticker.start(pauseMs);
     });
     ticker.start(toMilliseconds(kLeadInSeconds));
     execHoldingInput(loop);
+    if (m_traffic)
+        m_traffic->frameSent(text, firstMs, text.size() == 1 ? firstMs : lastMs);
 }
 
 void Link::setHeldInputEnd(HeldInputEnd handler)
@@ -122,7 +174,7 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
         const int waiting = InBufferCount();
         const int left = ms - static_cast<int>(elapsed.elapsed());
         if (waiting >= minBytes || !isOpen() || left <= 0)
-            return waiting >= minBytes;
+            return waitEnded(waiting >= minBytes, elapsed.elapsed());
         if (waiting > 0 && minBytes - waiting >= kShortestStretch)
             letRestArrive(minBytes - waiting, left, input);
         else
@@ -134,8 +186,10 @@ bool Link::WaitWhileOpen(double seconds, UserInput input)
 {
     if (!isOpen())
         return false;
+    QElapsedTimer elapsed;
+    elapsed.start();
     sleepUntil([] { return false; }, toMilliseconds(seconds), input);
-    return isOpen();
+    return waitEnded(isOpen(), elapsed.elapsed());
 }
 
 bool Link::HighResSeconds(float &seconds)
@@ -177,12 +231,14 @@ bool Link::takeSome(int upTo)
 bool Link::ReceiveCount(int n)
 {
     RxBuffer.clear();
+    QElapsedTimer elapsed;
+    elapsed.start();
     // What is waiting already is taken at once, up to n.
     while (RxBuffer.size() < n) {
         if (!takeSome(n - static_cast<int>(RxBuffer.size())))
-            return false;
+            return waitEnded(false, elapsed.elapsed());
     }
-    return true;
+    return waitEnded(true, elapsed.elapsed());
 }
 
 bool Link::ReceiveLine()
@@ -191,6 +247,15 @@ bool Link::ReceiveLine()
 }
 
 LineEnd Link::ReceiveLine(const LineWatcher &watch)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const LineEnd end = receiveLine(watch);
+    waitEnded(end != LineEnd::TimedOut, elapsed.elapsed());
+    return end;
+}
+
+LineEnd Link::receiveLine(const LineWatcher &watch)
 {
     RxBuffer.clear();
     int length = 0;
@@ -225,11 +290,19 @@ QString Link::Input(int count)
 {
     if (!m_port)
         return {};
-    return QString::fromLatin1(m_port->take(count > 0 ? count : 0));
+    const QString taken = QString::fromLatin1(m_port->take(count > 0 ? count : 0));
+    if (m_traffic && !taken.isEmpty())
+        m_traffic->received(taken);
+    return taken;
 }
 
 void Link::discardInput()
 {
+    if (m_port && m_traffic) {
+        const QByteArray waiting = m_port->take(0);
+        if (!waiting.isEmpty())
+            m_traffic->discarded(QString::fromLatin1(waiting));
+    }
     if (m_port)
         m_port->discardInput();
 }

@@ -2,6 +2,7 @@
 
 #include "link/instrument.h"
 #include "link/port.h"
+#include "link/traffic.h"
 
 #include <QPointer>
 #include <QString>
@@ -31,9 +32,23 @@ public:
     Link() = default;
     explicit Link(Port *port) : m_port(port) {}
 
-    void setPort(Port *port) { m_port = port; }
+    // A port given open is reported to the traffic observer as opened.
+    void setPort(Port *port);
     Port *port() const { return m_port; }
     bool isOpen() const;
+    // Closes the port in use, reporting why to the traffic observer.
+    void closePort(const QString &reason = QStringLiteral("closed"));
+
+    // The one listener to the bus traffic, or nullptr (then nothing is reported). It must
+    // outlive its use: whoever sets it sets nullptr before it goes.
+    void setTrafficObserver(TrafficObserver *observer);
+    TrafficObserver *traffic() const { return m_traffic; }
+    // The owner of an exchange judges it; built only when somebody listens.
+    template <typename MakeText> void addVerdict(MakeText makeText, bool failure)
+    {
+        if (m_traffic)
+            m_traffic->verdict(makeText(), failure);
+    }
 
     // Lead-in of 30 ms, then every character on its own with 5 ms after each.
     void SendString(const QString &text);
@@ -93,9 +108,23 @@ private:
     // Waits for the next byte (2 s) and appends up to `upTo` waiting bytes to RxBuffer; once
     // RxBuffer holds the start of a reply, the rest of it is let arrive first.
     bool takeSome(int upTo);
+    LineEnd receiveLine(const LineWatcher &watch);
+
+    // Reports the end of a wait for input to the traffic observer and returns `complete`.
+    bool waitEnded(bool complete, qint64 waitedMs);
+    void watchPortLoss();
 
     QPointer<Port> m_port;
+    TrafficObserver *m_traffic = nullptr;
+    QMetaObject::Connection m_lossWatch;
 };
+
+// Adds the verdict on a reply that must have `expected` characters.
+inline void judgeReplyLength(Link &link, int received, int expected)
+{
+    link.addVerdict([&] { return verdicts::lengthVerdict(received, expected); },
+                    received != expected);
+}
 
 // The echo test of setting commands: the first n characters of the reply equal the first n
 // characters of the frame sent (a reply shorter than n fails).

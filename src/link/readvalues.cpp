@@ -20,7 +20,9 @@ QString queryValues(Link &link, const QString &address, const QString &body)
     link.sendFrame(address, body);
     if (link.WaitForInput(kValueReplyWait, kValueReplyLength))
         link.WaitForInput(kLongerReplyLook, kValueReplyLength + 1);
-    return link.Input(0);
+    const QString reply = link.Input(0);
+    judgeReplyLength(link, int(reply.size()), kValueReplyLength);
+    return reply;
 }
 
 // The fields as the list shows them: the readout's bytes, with those a screen or terminal

@@ -196,7 +196,7 @@ void Form1::ResetSetting_Click()
 void Form1::closePort()
 {
     if (m_link.isOpen())
-        m_link.port()->close();
+        m_link.closePort();
 }
 
 bool Form1::portCheck()

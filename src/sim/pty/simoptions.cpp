@@ -74,8 +74,11 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
                     "size,first,end");
     const auto pixels = valueOption(
         "pixels", "Pixels of every sensor line, 1 to 20000 (the store's capacity).", "N");
+    const auto trace = valueOption(
+        "trace", "Write the decoded traffic of the line to FILE (- for standard error).", "FILE");
     parser.addOptions(
         {addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring, pixels});
+    parser.addOption(trace);
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
     parser.process(app);
@@ -94,6 +97,7 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
         return std::nullopt;
     }
     setup.bus.lineTiming = !parser.isSet(noTiming);
+    setup.trace = parser.value(trace);
 
     setup.faults.silent = parser.isSet(silent);
     setup.faults.garbage = parser.isSet(garbage);

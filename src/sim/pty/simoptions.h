@@ -24,6 +24,8 @@ struct SimSetup
     std::optional<QList<int>> ring;
     // Pixels of every sensor line, when not the instrument type's own.
     int pixels = 0;
+    // Where the decoded traffic of the line goes ("-": standard error); empty for none.
+    QString trace;
 };
 
 // Reads the arguments of the application; on a malformed one gives nothing and says why. The
