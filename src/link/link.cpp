@@ -132,7 +132,6 @@ void Link::SendString(const QString &text)
     const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
     int next = 0;
     qint64 firstMs = 0;
-    qint64 lastMs = 0;
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
@@ -144,15 +143,23 @@ void Link::SendString(const QString &text)
         }
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
-        if (m_traffic && (next == 0 || next + 1 == text.size()))
-            (next == 0 ? firstMs : lastMs) = QDateTime::currentMSecsSinceEpoch();
+        if (m_traffic)
+            reportSent(text, next, firstMs);
         ++next;
         ticker.start(pauseMs);
     });
     ticker.start(toMilliseconds(kLeadInSeconds));
     execHoldingInput(loop);
-    if (m_traffic)
-        m_traffic->frameSent(text, firstMs, text.size() == 1 ? firstMs : lastMs);
+}
+
+void Link::reportSent(const QString &text, int written, qint64 &firstMs)
+{
+    // Reported with its last character, before the pause after it: a reply may begin in it.
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    if (written == 0)
+        firstMs = nowMs;
+    if (written + 1 == text.size())
+        m_traffic->frameSent(text, firstMs, nowMs);
 }
 
 void Link::setHeldInputEnd(HeldInputEnd handler)

@@ -113,6 +113,7 @@ private:
     // Reports the end of a wait for input to the traffic observer and returns `complete`.
     bool waitEnded(bool complete, qint64 waitedMs);
     void watchPortLoss();
+    void reportSent(const QString &text, int written, qint64 &firstMs);
 
     QPointer<Port> m_port;
     TrafficObserver *m_traffic = nullptr;

@@ -51,8 +51,10 @@ void TrafficLog::closeReply()
     if (m_reply.length == 0) {
         // A frame for every readout awaits no particular answer, and characters that came with
         // no frame before them were never awaited.
-        if (m_frameAddress == kBroadcastAddress || !m_waited)
+        if (m_frameAddress == kBroadcastAddress || !m_waited) {
+            emitAfterReply();
             return;
+        }
         m_reply.timeMs = now();
     }
     if (m_waited && m_waitEnd != WaitEnd::Complete) {
@@ -66,6 +68,15 @@ void TrafficLog::closeReply()
     if (address >= 0 && m_reply.address == kBroadcastAddress)
         m_reply.address = address;
     emitLine(m_reply);
+    emitAfterReply();
+}
+
+void TrafficLog::emitAfterReply()
+{
+    if (!m_hasAfterReply)
+        return;
+    m_hasAfterReply = false;
+    emitLine(m_afterReply);
 }
 
 void TrafficLog::flush()
@@ -85,12 +96,21 @@ void TrafficLog::portOpened(const QString &name, const QString &settings)
 
 void TrafficLog::portClosed(const QString &reason, bool lost)
 {
-    closeReply();
     TrafficLine line;
     line.timeMs = now();
     line.kind = TrafficKind::Port;
     line.text = lost ? QStringLiteral("lost: ") + reason : reason;
     line.failure = lost;
+    if (lost && m_open) {
+        // The reply cut off by the loss is still taken and judged: it comes first, the loss
+        // after it.
+        m_waited = true;
+        m_waitEnd = WaitEnd::PortLost;
+        m_afterReply = line;
+        m_hasAfterReply = true;
+        return;
+    }
+    closeReply();
     emitLine(line);
 }
 

@@ -38,6 +38,7 @@ private:
     // Hands over the open reply: one with no characters only when a reply was awaited.
     void closeReply();
     void append(const QString &characters);
+    void emitAfterReply();
 
     Sink m_sink;
     Clock m_clock;
@@ -50,6 +51,9 @@ private:
     bool m_waited = false;
     WaitEnd m_waitEnd = WaitEnd::Complete;
     qint64 m_waitedMs = 0;
+    // The loss of the port while a reply was open, handed over after that reply.
+    TrafficLine m_afterReply;
+    bool m_hasAfterReply = false;
 };
 
 // The address a frame or a reply carries in its characters 2 and 3 (hex), or -1.
