@@ -24,6 +24,7 @@ class QRadioButton;
 
 namespace velmora {
 
+class BusTrafficWindow;
 class LiveReadings;
 class MessageBoxPrompter;
 class PortCombo;
@@ -67,6 +68,8 @@ public:
     void Command4_Click();
     void Option_Click(int type);
     void ResetSetting_Click();
+    // Opens the Bus Traffic window beside this one, or brings it forward.
+    void BusTraffic_Click();
     void Help_Click();
     void Quit_Click();
     // Enter in the address box: what the reading button does, while no readings run.
@@ -108,6 +111,7 @@ public:
     QAction *Y_GrayScale_Data;
     QAction *Z1_GrayScale_Data;
     QAction *Z2_GrayScale_Data;
+    QAction *BusTraffic;
     QMenu *cal;
     QAction *XD;
     QAction *YD;
@@ -149,6 +153,8 @@ private:
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
     OperationTracker m_operations;
+    // Made on first use; it goes before the link it listens to.
+    std::unique_ptr<BusTrafficWindow> m_busTraffic;
 };
 
 } // namespace velmora

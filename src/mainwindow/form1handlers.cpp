@@ -1,6 +1,7 @@
 // The main window's handlers: each reads its controls, runs one operation and shows the outcome.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/bustraffic.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
@@ -191,6 +192,15 @@ void Form1::showChangedAddress(int oldAddress, int newAddress)
 void Form1::ResetSetting_Click()
 {
     runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
+}
+
+void Form1::BusTraffic_Click()
+{
+    if (!m_busTraffic)
+        m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter, this);
+    m_busTraffic->show();
+    m_busTraffic->raise();
+    m_busTraffic->activateWindow();
 }
 
 void Form1::closePort()

@@ -40,4 +40,9 @@ QString GetJpgFileName(QWidget *parent)
     return askFileName(parent, QStringLiteral("(*.jpg)"));
 }
 
+QString GetTrafficFileName(QWidget *parent)
+{
+    return askFileName(parent, QStringLiteral("Text file(*.txt);;CSV file(*.csv)"));
+}
+
 } // namespace velmora

@@ -16,6 +16,9 @@ QString GetMdbFileName(QWidget *parent);
 // "(*.jpg)".
 QString GetJpgFileName(QWidget *parent);
 
+// "Text file(*.txt);;CSV file(*.csv)": where the bus traffic is saved.
+QString GetTrafficFileName(QWidget *parent);
+
 // Tests answer the questions without a dialog: the function gets the filter and returns the
 // name. An empty function restores the dialog.
 using FileNameAnswer = std::function<QString(const QString &filter)>;
