@@ -79,7 +79,7 @@ BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *pare
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    const int widths[] = {95, 70, 55, 150, 420, 60, 260};
+    const int widths[] = {95, 80, 55, 150, 420, 60, 260};
     for (int c = 0; c < traffic::ColumnCount; ++c)
         Table->setColumnWidth(c, widths[c]);
     Table->horizontalHeader()->setStretchLastSection(true);
