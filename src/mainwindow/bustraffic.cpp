@@ -26,7 +26,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kRefreshMs = 100;
+constexpr int kRefreshMs = 200;
 
 } // namespace
 
