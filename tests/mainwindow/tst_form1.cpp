@@ -298,12 +298,15 @@ void TstForm1::menuBar_data()
                                              "Offset Setting",  "Reference Setting",
                                              "Invert and Swap", "Clock Setting",
                                              "Reset Setting"};
+    // The Bus Traffic entry ends the menu after a separator (no name, no caption).
     QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
                                                            "X_GrayScale_Data",  "Y_GrayScale_Data",
-                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data"}
+                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data",
+                                                           "",                  "BusTraffic"}
                               << QStringList{"Immediate Reading", "Automatic Readings",
                                              "X-GrayScale-Data",  "Y-GrayScale-Data",
-                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data"};
+                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data",
+                                             "",                  "Bus Traffic"};
     QTest::newRow("Calibration") << "cal" << QStringList{"XD", "YD", "ZD", "SL"}
                                  << QStringList{"X Direction", "Y Direction", "Z Direction",
                                                 "Stitching Location"};
