@@ -52,11 +52,11 @@ struct Workload
 int wire(int rounds, const QString &simPath)
 {
     SimOnPty sim;
-    if (!sim.start(simPath, {QStringLiteral("--addresses"), QStringLiteral("5"),
-                             QStringLiteral("--type"), QStringLiteral("3"),
-                             QStringLiteral("--ring"),
-                             QStringLiteral("%1,0,%2").arg(kRecords + 1).arg(kRecords),
-                             QStringLiteral("--pixels"), QString::number(kPixels)}))
+    if (!sim.start(simPath,
+                   {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--type"),
+                    QStringLiteral("3"), QStringLiteral("--ring"),
+                    QStringLiteral("%1,0,%2").arg(kRecords + 1).arg(kRecords),
+                    QStringLiteral("--pixels"), QString::number(kPixels)}))
         return 1;
     Link link(sim.port());
     link.InstrumentType = 3;

@@ -81,16 +81,15 @@ void Link::watchPortLoss()
 {
     QObject::disconnect(m_lossWatch);
     if (m_traffic && m_port)
-        m_lossWatch = QObject::connect(m_port, &Port::broken, m_port, [observer = m_traffic](
-                                                                          const QString &reason) {
-            observer->portClosed(reason, true);
-        });
+        m_lossWatch = QObject::connect(
+            m_port, &Port::broken, m_port,
+            [observer = m_traffic](const QString &reason) { observer->portClosed(reason, true); });
 }
 
 bool Link::waitEnded(bool complete, qint64 waitedMs)
 {
     if (m_traffic)
-        m_traffic->waitEnded(complete  ? WaitEnd::Complete
+        m_traffic->waitEnded(complete   ? WaitEnd::Complete
                              : isOpen() ? WaitEnd::TimedOut
                                         : WaitEnd::PortLost,
                              waitedMs);

@@ -60,7 +60,7 @@ BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *pare
     Dropped = new QLabel(this);
     Dropped->setObjectName(QStringLiteral("Dropped"));
     for (QWidget *w : std::initializer_list<QWidget *>{addressLabel, AddressFilter, FailuresOnly,
-                                                      Pause, Clear, Copy, Save})
+                                                       Pause, Clear, Copy, Save})
         tools->addWidget(w);
     tools->addStretch();
     tools->addWidget(Dropped);

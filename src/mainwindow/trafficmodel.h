@@ -20,8 +20,7 @@ class TrafficModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit TrafficModel(QObject *parent = nullptr,
-                          int maxLines = kTrafficWindowLines,
+    explicit TrafficModel(QObject *parent = nullptr, int maxLines = kTrafficWindowLines,
                           qint64 maxCharacters = kTrafficWindowCharacters);
 
     // Holds a line back until the next takeArrived(), so a stream is shown in batches.

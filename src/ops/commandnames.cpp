@@ -66,9 +66,8 @@ QList<Named> makeTable()
     };
     for (const GrayReader &reader : grayReaders())
         table.append({reader.body, QStringLiteral("gray line ") + reader.direction, true});
-    std::stable_sort(table.begin(), table.end(), [](const Named &a, const Named &b) {
-        return a.code.size() > b.code.size();
-    });
+    std::stable_sort(table.begin(), table.end(),
+                     [](const Named &a, const Named &b) { return a.code.size() > b.code.size(); });
     return table;
 }
 

@@ -12,10 +12,10 @@ TraceFile::~TraceFile()
 
 bool TraceFile::open(const QString &path, QString *reason)
 {
-    const bool opened = path == QLatin1String("-")
-                            ? m_file.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)
-                            : (m_file.setFileName(path), m_file.open(QIODevice::WriteOnly |
-                                                                     QIODevice::Truncate));
+    const bool opened =
+        path == QLatin1String("-")
+            ? m_file.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)
+            : (m_file.setFileName(path), m_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     if (!opened && reason)
         *reason = m_file.errorString();
     return opened;

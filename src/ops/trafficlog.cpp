@@ -61,7 +61,8 @@ void TrafficLog::closeReply()
         const QString end = m_waitEnd == WaitEnd::PortLost
                                 ? QStringLiteral("port lost")
                                 : QStringLiteral("timed out after %1 ms").arg(m_waitedMs);
-        m_reply.verdict = m_reply.verdict.isEmpty() ? end : end + QStringLiteral("; ") + m_reply.verdict;
+        m_reply.verdict =
+            m_reply.verdict.isEmpty() ? end : end + QStringLiteral("; ") + m_reply.verdict;
         m_reply.failure = true;
     }
     const int address = trafficAddress(m_reply.text);

@@ -49,11 +49,10 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     const bool echoed = EchoMatches(answer, link.FrameText, frame.echoLength);
     link.addVerdict(
         [&] {
-            return echoed ? verdicts::echoAsExpected()
-                          : answer.isEmpty()
-                                ? verdicts::noReply()
-                                : verdicts::wrongEchoAt(verdicts::firstDifference(
-                                      answer, link.FrameText, frame.echoLength));
+            return echoed             ? verdicts::echoAsExpected()
+                   : answer.isEmpty() ? verdicts::noReply()
+                                      : verdicts::wrongEchoAt(verdicts::firstDifference(
+                                            answer, link.FrameText, frame.echoLength));
         },
         !echoed);
     if (!echoed) {

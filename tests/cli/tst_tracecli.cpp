@@ -51,17 +51,18 @@ private slots:
         QTest::addColumn<QStringList>("simArguments");
         QTest::addColumn<QStringList>("cliArguments");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("search")
-            << QStringList{"--search-order", "200,18,5"} << QStringList{"search"}
-            << QStringList{"sent all search", "received 200 search", "received 18 search",
-                           "received 05 search"};
+        QTest::newRow("search") << QStringList{"--search-order", "200,18,5"}
+                                << QStringList{"search"}
+                                << QStringList{"sent all search", "received 200 search",
+                                               "received 18 search", "received 05 search"};
         QTest::newRow("wrong echo")
             << QStringList{"--wrong-echo", "6"}
             << QStringList{"--address", "5", "offset", "set", "x", "0.5"}
             << QStringList{"sent 05 offset set X", "received 05 offset set X"};
-        QTest::newRow("reading")
-            << QStringList{} << QStringList{"--address", "18", "read", "--count", "1"}
-            << QStringList{"sent 18 value query X/Y", "received 18 value query X/Y"};
+        QTest::newRow("reading") << QStringList{}
+                                 << QStringList{"--address", "18", "read", "--count", "1"}
+                                 << QStringList{"sent 18 value query X/Y",
+                                                "received 18 value query X/Y"};
     }
 
     void bothSidesShowTheSameFrames()
@@ -78,8 +79,8 @@ private slots:
             SimProcess sim(QStringList{"--trace", simTrace} + simArguments);
             QString error;
             QVERIFY2(sim.start(&error), qPrintable(error));
-            withTrace = runCli(QStringList{"--port", sim.devicePath(), "--trace", cliTrace} +
-                               cliArguments);
+            withTrace =
+                runCli(QStringList{"--port", sim.devicePath(), "--trace", cliTrace} + cliArguments);
             without = runCli(QStringList{"--port", sim.devicePath()} + cliArguments);
             sim.stop();
         }
@@ -109,7 +110,8 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("wrong echo"))
             QVERIFY2(cliSide.contains(QStringLiteral("wrong echo at character 6")),
                      qPrintable(cliSide));
-        QVERIFY(cliSide.contains(QRegularExpression(QStringLiteral("  port +opened /dev/\\S+ 9600,N,8,1\n"))));
+        QVERIFY(cliSide.contains(
+            QRegularExpression(QStringLiteral("  port +opened /dev/\\S+ 9600,N,8,1\n"))));
         QVERIFY(cliSide.contains(QRegularExpression(QStringLiteral("  port +closed\n"))));
         // Nothing raw in either trace: printable ASCII and line feeds only.
         for (const QString &side : {cliSide, simSide})

@@ -104,10 +104,10 @@ private slots:
         for (int row = 0; row < window->model().rowCount(); ++row)
             commands.append(traffic::directionText(window->model().line(row).kind) +
                             QLatin1Char(' ') + window->model().line(row).command);
-        QCOMPARE(commands, (QStringList{QStringLiteral("port "), QStringLiteral("sent search"),
-                                        QStringLiteral("received search"),
-                                        QStringLiteral("received search"),
-                                        QStringLiteral("received search")}));
+        QCOMPARE(commands,
+                 (QStringList{QStringLiteral("port "), QStringLiteral("sent search"),
+                              QStringLiteral("received search"), QStringLiteral("received search"),
+                              QStringLiteral("received search")}));
         // Closed, it stops listening: the link reports to nobody.
         window->close();
         QCOMPARE(rig.form.link().traffic(), nullptr);
@@ -145,8 +145,7 @@ private slots:
         QVERIFY(qint64(model.rowCount()) * gray.text.size() <= kTrafficWindowCharacters);
         QCOMPARE(model.rowCount() + model.dropped(), 1000);
         // Shown shortened with its full length; kept whole.
-        const QString cell =
-            model.data(model.index(0, traffic::Text)).toString();
+        const QString cell = model.data(model.index(0, traffic::Text)).toString();
         QVERIFY(cell.size() < 200);
         QVERIFY(cell.endsWith(QStringLiteral("(40015 characters)")));
         QCOMPARE(model.line(0).text.size(), 40015);
@@ -179,8 +178,8 @@ private slots:
         window->showArrived();
         QTest::keyClicks(window->AddressFilter, QStringLiteral("18"));
         QCOMPARE(window->Table->model()->rowCount(), 2);
-        QTest::mouseClick(window->FailuresOnly, Qt::LeftButton,
-                          {}, QPoint(4, window->FailuresOnly->height() / 2));
+        QTest::mouseClick(window->FailuresOnly, Qt::LeftButton, {},
+                          QPoint(4, window->FailuresOnly->height() / 2));
         QVERIFY(window->FailuresOnly->isChecked());
         QCOMPARE(window->Table->model()->rowCount(), 1);
         QCOMPARE(window->selectedText(), traffic::formatLine(numbered(4, true, 18), true));
@@ -216,8 +215,8 @@ private slots:
         BusTrafficWindow *window = rig.openTraffic();
         TrafficLine gray = numbered(1);
         gray.command = QStringLiteral("gray line X");
-        gray.text = QStringLiteral(":0565") + QString(40007, QLatin1Char('3')) +
-                    QChar(0x1B) + QStringLiteral("\r\n");
+        gray.text = QStringLiteral(":0565") + QString(40007, QLatin1Char('3')) + QChar(0x1B) +
+                    QStringLiteral("\r\n");
         gray.length = gray.text.size();
         gray.verdict = QStringLiteral("complete, as \"expected\"");
         window->model().add(numbered(0));
@@ -238,8 +237,9 @@ private slots:
             QCOMPARE(records.value(0), QByteArray("Time,Direction,Address,Command,Text,Length,"
                                                   "Verdict\r"));
             QCOMPARE(records.value(2),
-                     (traffic::timeOfDay(gray.timeMs) + QStringLiteral(",received,05,gray line X,") +
-                      shownGray + QStringLiteral(",40015,\"complete, as \"\"expected\"\"\"\r"))
+                     (traffic::timeOfDay(gray.timeMs) +
+                      QStringLiteral(",received,05,gray line X,") + shownGray +
+                      QStringLiteral(",40015,\"complete, as \"\"expected\"\"\"\r"))
                          .toLatin1());
         } else {
             const QList<QByteArray> lines = saved.split('\n');

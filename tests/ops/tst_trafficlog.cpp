@@ -1,7 +1,7 @@
 // The decoded bus traffic of real exchanges on the in-process simulated bus: what lines a
 // search, a reading, a setting and their faults give, and that listening changes nothing.
-#include "simbus.h"
 #include "recordingprompter.h"
+#include "simbus.h"
 
 #include "link/readvalues.h"
 #include "mainwindow/sensorsearch.h"
@@ -111,7 +111,8 @@ private slots:
 
         const QString xySent = QStringLiteral("sent|05|value query X/Y|11|");
         const QString zSent = QStringLiteral("sent|05|value query Z|11|");
-        const QString xyReply = QStringLiteral("received|05|value query X/Y|29|complete: 29 characters");
+        const QString xyReply =
+            QStringLiteral("received|05|value query X/Y|29|complete: 29 characters");
         QTest::newRow("reading") << 1 << Operation::Reading << sim::Faults{} << QByteArray()
                                  << QStringList{xySent, xyReply};
         sim::Faults zSilent;
