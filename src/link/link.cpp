@@ -5,7 +5,6 @@
 #include "link/hextext.h"
 #include "link/port.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -50,50 +49,6 @@ int toMilliseconds(double seconds)
 bool Link::isOpen() const
 {
     return m_port && m_port->isOpen();
-}
-
-void Link::setPort(Port *port)
-{
-    m_port = port;
-    watchPortLoss();
-    if (m_traffic && isOpen())
-        m_traffic->portOpened(port->name(), kLineSettingsText);
-}
-
-void Link::closePort(const QString &reason)
-{
-    if (!isOpen())
-        return;
-    QObject::disconnect(m_lossWatch);
-    m_port->close();
-    if (m_traffic)
-        m_traffic->portClosed(reason, false);
-    watchPortLoss();
-}
-
-void Link::setTrafficObserver(TrafficObserver *observer)
-{
-    m_traffic = observer;
-    watchPortLoss();
-}
-
-void Link::watchPortLoss()
-{
-    QObject::disconnect(m_lossWatch);
-    if (m_traffic && m_port)
-        m_lossWatch = QObject::connect(
-            m_port, &Port::broken, m_port,
-            [observer = m_traffic](const QString &reason) { observer->portClosed(reason, true); });
-}
-
-bool Link::waitEnded(bool complete, qint64 waitedMs)
-{
-    if (m_traffic)
-        m_traffic->waitEnded(complete   ? WaitEnd::Complete
-                             : isOpen() ? WaitEnd::TimedOut
-                                        : WaitEnd::PortLost,
-                             waitedMs);
-    return complete;
 }
 
 template <typename Ready>
@@ -149,16 +104,6 @@ void Link::SendString(const QString &text)
     });
     ticker.start(toMilliseconds(kLeadInSeconds));
     execHoldingInput(loop);
-}
-
-void Link::reportSent(const QString &text, int written, qint64 &firstMs)
-{
-    // Reported with its last character, before the pause after it: a reply may begin in it.
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    if (written == 0)
-        firstMs = nowMs;
-    if (written + 1 == text.size())
-        m_traffic->frameSent(text, firstMs, nowMs);
 }
 
 void Link::setHeldInputEnd(HeldInputEnd handler)
