@@ -8,8 +8,11 @@
 #include "sim/simulatedport.h"
 #include "windowkit/filequestions.h"
 
+#include "link/readvalues.h"
+
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -111,6 +114,28 @@ private slots:
         // Closed, it stops listening: the link reports to nobody.
         window->close();
         QCOMPARE(rig.form.link().traffic(), nullptr);
+    }
+
+    void keepsUpdatingWhileAModalDialogRuns()
+    {
+        Rig rig;
+        BusTrafficWindow *window = rig.openTraffic();
+        rig.form.Command1->click();
+        QDialog dialog(&rig.form);
+        dialog.setModal(true);
+        int shownMeanwhile = -1;
+        QTimer::singleShot(0, &dialog, [&] {
+            // An exchange of the dialog's, then a look at the window a moment later.
+            ReadValues(rig.form.link(), 5);
+            QTimer::singleShot(600, &dialog, [&] {
+                shownMeanwhile = window->model().rowCount();
+                dialog.accept();
+            });
+        });
+        dialog.exec();
+        QVERIFY(window->isVisible());
+        // The port line, the value query and its reply.
+        QCOMPARE(shownMeanwhile, 3);
     }
 
     void theRingKeepsTheNewest20000Lines()
