@@ -53,6 +53,8 @@ bool Link::waitEnded(bool complete, qint64 waitedMs)
 void Link::reportSent(const QString &text, int written, qint64 &firstMs)
 {
     // Reported with its last character, before the pause after it: a reply may begin in it.
+    if (written != 0 && written + 1 != text.size())
+        return;
     const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
     if (written == 0)
         firstMs = nowMs;
