@@ -139,10 +139,6 @@ private:
         bool disturbed = false;
     };
 
-    QPointer<Port> m_port;
-    bool m_echoTakenOff = false;
-    SentText m_sent;
-    quint64 m_sendCount = 0;
     LineEnd receiveLine(const LineWatcher &watch);
 
     // Reports the end of a wait for input to the traffic observer and returns `complete`.
@@ -151,6 +147,9 @@ private:
     void reportSent(const QString &text, int written, qint64 &firstMs);
 
     QPointer<Port> m_port;
+    bool m_echoTakenOff = false;
+    SentText m_sent;
+    quint64 m_sendCount = 0;
     TrafficObserver *m_traffic = nullptr;
     QMetaObject::Connection m_lossWatch;
 };

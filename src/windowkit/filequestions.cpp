@@ -63,9 +63,4 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
             question.form == FileForm::Save};
 }
 
-QString GetTrafficFileName(QWidget *parent)
-{
-    return askFileName(parent, QStringLiteral("Text file(*.txt);;CSV file(*.csv)"));
-}
-
 } // namespace velmora
