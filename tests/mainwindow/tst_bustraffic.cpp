@@ -75,16 +75,22 @@ class TestBusTraffic : public QObject
     Q_OBJECT
 
 private slots:
-    void readingsMenuEndsWithBusTrafficAfterASeparator()
+    void readingsMenuHasBusTrafficAfterASeparator()
     {
+        // After the Part's entries, behind a separator (the log and Trend follow it).
         Rig rig;
         auto *readings = rig.form.findChild<QMenu *>(QStringLiteral("Readings"));
         QVERIFY(readings);
         const QList<QAction *> actions = readings->actions();
-        QVERIFY(actions.size() >= 2);
-        QCOMPARE(actions.last()->text(), QStringLiteral("Bus Traffic"));
-        QVERIFY(actions.at(actions.size() - 2)->isSeparator());
-        QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (actions.at(i)->text() == QStringLiteral("Bus Traffic"))
+                at = i;
+        }
+        QVERIFY(at >= 1);
+        QVERIFY(actions.at(at - 1)->isSeparator());
+        QCOMPARE(actions.at(at - 2)->text(), QStringLiteral("Z2-GrayScale-Data"));
+        QCOMPARE(actions.at(at)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     }
 
     void ctrlTOpensAWindowBesideTheMainWindowThatShowsTheSearchAsItRuns()

@@ -150,7 +150,8 @@ void TstForm1Additions::logThatCannotBeOpened()
 {
     QTemporaryDir dir;
     Rig rig;
-    rig.prompter.answerFile(dir.path());
+    // A folder that is not there: the log cannot be opened.
+    rig.prompter.answerFile(dir.filePath("missing/readings.csv"));
     rig.form.additions().logEntry()->trigger();
     QVERIFY(!rig.form.additions().logEntry()->isChecked());
     QCOMPARE(rig.prompter.messages().size(), 1);
