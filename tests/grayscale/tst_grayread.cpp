@@ -1,6 +1,6 @@
 // The grayscale readers: the reader table over the four sensors, the address and port checks,
 // the refused lines and the faults of the wire, and the progress while a line arrives.
-#include "../link/scriptedport.h"
+#include "scriptedport.h"
 #include "grayscale/grayread.h"
 #include "recordingprompter.h"
 #include "simbus.h"

@@ -1,6 +1,6 @@
 // The grayscale chart window offscreen: header during and after the read, the series and axes
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
-#include "../link/scriptedport.h"
+#include "scriptedport.h"
 #include "grayscale/grayplot.h"
 #include "grayscale/grayread.h"
 #include "grayscale/grayscalechart.h"
