@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "clirun.h"
+#include "usageerror.h"
 
 #include <QtTest>
 
@@ -96,10 +97,7 @@ void TestAutoReadCli::usageErrors_data()
 void TestAutoReadCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    const Outcome outcome = runCli(arguments);
-    QCOMPARE(outcome.exitCode, 2);
-    QCOMPARE(outcome.out, QString());
-    QVERIFY2(outcome.err.contains(QStringLiteral("usage: velmora-cli")), qPrintable(outcome.err));
+    VERIFY_USAGE_ERROR(runCli(arguments));
 }
 
 void TestAutoReadCli::messagesAndStatus_data()

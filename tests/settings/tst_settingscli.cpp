@@ -3,6 +3,7 @@
 #include "link/link.h"
 
 #include "clirun.h"
+#include "usageerror.h"
 #include "simprocess.h"
 
 #include <QProcess>
@@ -263,10 +264,7 @@ void TestSettingsCli::usageErrors_data()
 void TestSettingsCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    const Run run = runCli(QStringList{"--port", "sim", "--address", "5"} + arguments);
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QString());
-    QVERIFY(run.err.contains("usage: velmora-cli"));
+    VERIFY_USAGE_ERROR(runCli(QStringList{"--port", "sim", "--address", "5"} + arguments));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsCli)
