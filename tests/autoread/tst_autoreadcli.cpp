@@ -1,7 +1,9 @@
 // velmora-cli's auto set, download and delete end to end: arguments, output and exit status on
 // the built-in simulated bus, and downloads from velmora-sim on a pseudo-terminal read back
 // with an SQLite client.
+#include "clirun.h"
 #include "simprocess.h"
+#include "usageerror.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -9,8 +11,6 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "clirun.h"
-#include "usageerror.h"
 
 #include <QtTest>
 

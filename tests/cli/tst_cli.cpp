@@ -3,10 +3,10 @@
 #include "link/link.h"
 
 #include "clirun.h"
-#include "usageerror.h"
 #include "ops/serialports.h"
 #include "readingpattern.h"
 #include "simprocess.h"
+#include "usageerror.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -11,8 +11,8 @@
 inline QByteArray notAUsageError(const CliOutcome &outcome)
 {
     if (outcome.exitCode != 2)
-        return "exit status " + QByteArray::number(outcome.exitCode) + ", not 2; standard error: " +
-               outcome.err.toUtf8();
+        return "exit status " + QByteArray::number(outcome.exitCode) +
+               ", not 2; standard error: " + outcome.err.toUtf8();
     if (!outcome.out.isEmpty())
         return "standard output is not empty: " + outcome.out.toUtf8();
     if (!outcome.err.contains(QStringLiteral("usage: velmora-cli")))
@@ -20,8 +20,8 @@ inline QByteArray notAUsageError(const CliOutcome &outcome)
     return {};
 }
 
-#define VERIFY_USAGE_ERROR(outcome)                                                              \
-    do {                                                                                         \
-        const QByteArray whyNot = notAUsageError(outcome);                                       \
-        QVERIFY2(whyNot.isEmpty(), whyNot.constData());                                          \
+#define VERIFY_USAGE_ERROR(outcome)                                                                \
+    do {                                                                                           \
+        const QByteArray whyNot = notAUsageError(outcome);                                         \
+        QVERIFY2(whyNot.isEmpty(), whyNot.constData());                                            \
     } while (false)

@@ -3,8 +3,8 @@
 #include "link/link.h"
 
 #include "clirun.h"
-#include "usageerror.h"
 #include "simprocess.h"
+#include "usageerror.h"
 
 #include <QProcess>
 #include <QRegularExpression>
