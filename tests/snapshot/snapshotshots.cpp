@@ -4,7 +4,7 @@
 #include "snapshot/comparerestore.h"
 #include "snapshot/snapshotfile.h"
 
-#include "../settings/windowfixture.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
