@@ -5,6 +5,7 @@
 #include "link/linenote.h"
 #include "link/link.h"
 #include "link/printable.h"
+#include "link/timedreply.h"
 
 #include <QElapsedTimer>
 
@@ -14,7 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kValueReplyWait = 1.5;
 // The pauses the reading makes after a reply: before the Z query, and before it returns.
 constexpr double kPauseBeforeZ = 0.2;
 constexpr double kPauseAtEnd = 0.1;
@@ -29,8 +29,7 @@ QString queryValues(Link &link, const QString &address, const QString &body)
 {
     link.discardInput();
     link.sendFrame(address, body);
-    link.WaitForInput(kValueReplyWait, kValueReplyLength);
-    return link.Input(0);
+    return takeReplyWithin(link, kValueReplyWaitSeconds, kValueReplyLength);
 }
 
 // The pause after a reply of 29 characters: what arrives within kLongerReplyLook belongs to a
@@ -70,21 +69,23 @@ QString zPart(const ValueReading &reading)
            shown(reading.z2) + QStringLiteral("  ");
 }
 
-} // namespace
-
-bool parseValueReply(const QString &reply, QString *first, QString *second)
+// Fills `first` and `second` with the fields of a value reply; false when it has none.
+bool takeFields(const QString &reply, QString *first, QString *second)
 {
-    if (reply.size() != kValueReplyLength)
+    const std::optional<ValueFields> fields = readValueReply(reply);
+    if (!fields)
         return false;
-    *first = reply.mid(kValueFirstAt - 1, kValueFieldWidth);
-    *second = reply.mid(kValueSecondAt - 1, kValueFieldWidth);
+    *first = fields->first;
+    *second = fields->second;
     return true;
 }
+
+} // namespace
 
 ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zReply)
 {
     ValueReading reading;
-    if (!parseValueReply(xyReply, &reading.x, &reading.y)) {
+    if (!takeFields(xyReply, &reading.x, &reading.y)) {
         reading.line = kValueCommErrorLine;
         return reading;
     }
@@ -92,7 +93,7 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
                    shown(reading.y) + QStringLiteral("  ");
     reading.ok = true;
     if (hasZ) {
-        reading.zFailed = !parseValueReply(zReply, &reading.z1, &reading.z2);
+        reading.zFailed = !takeFields(zReply, &reading.z1, &reading.z2);
         reading.ok = !reading.zFailed;
         reading.line += zPart(reading);
     }

@@ -2,13 +2,15 @@
 #include "ops/commands.h"
 
 #include "link/hextext.h"
-#include "link/readvalues.h"
+#include "link/valuereply.h"
 
 namespace velmora::commands {
 
 namespace {
 
 const QString kClosing = QStringLiteral("FF");
+constexpr int kAddressChangeEchoLength = 7;
+constexpr double kAddressChangeWaitSeconds = 0.25;
 
 } // namespace
 
@@ -16,6 +18,7 @@ SettingFrame changeAddress(const QString &newAddressText)
 {
     SettingFrame frame{QStringLiteral("02") + HexByte(newAddressText) + kClosing, 0,
                        kAddressChangeEchoLength};
+    frame.replyWaitSeconds = kAddressChangeWaitSeconds;
     frame.discardFirst = false;
     return frame;
 }

@@ -24,7 +24,12 @@ std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
         const std::optional<QString> reply = target.query(commands::readZ());
         if (!reply)
             return std::nullopt;
-        return replyField(*reply, commands::kReadZFieldPosition, kFieldLength);
+        const std::optional<ValueFields> fields = readValueReply(*reply);
+        if (!fields) {
+            target.prompter().message(kCommErrorText);
+            return std::nullopt;
+        }
+        return fields->first;
     }
     if (!target.ready())
         return std::nullopt;
