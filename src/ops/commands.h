@@ -68,8 +68,27 @@ SettingFrame deleteRecords();
 SettingFrame queryAutoReading();
 // The counters of the record ring: ring size, first and end.
 SettingFrame queryRecordCounters();
+// The reader of the counters' reply: the three four-character fields as they came; what did
+// not arrive is missing from its field. Pure, for fuzzing.
+struct RecordCountersReply
+{
+    QString ringSize;
+    QString first;
+    QString end;
+};
+RecordCountersReply readRecordCounters(const QString &reply);
 // One stored record of a slot (0..9999): x and y, or x, y, z1 and z2 with `withZ`.
 SettingFrame fetchRecord(int slot, bool withZ);
+// The reader of a record reply: its date and time as the 12 characters "YYMMDDhhmmss" and as
+// a zone-less time (invalid when they spell no date and time that exist), and its
+// 8-character value fields, two or with `withZ` four. Pure, for fuzzing.
+struct RecordReply
+{
+    QString timeField;
+    QDateTime time;
+    QStringList values;
+};
+RecordReply readRecord(const QString &reply, bool withZ);
 
 // ---- Settings windows (address, wire, offsets, reference, invert, clock, stitching) ------
 
