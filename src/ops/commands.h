@@ -97,9 +97,17 @@ RecordReply readRecord(const QString &reply, bool withZ);
 // left for the next exchange to discard), and echoes ":", the old address, "02" and the new
 // address.
 SettingFrame changeAddress(const QString &newAddressText);
-// Wire diameter, permitted error and self calibration: "68FF", 19 characters, the fields at
-// positions 6-7, 8-9 and 10-11.
+// Wire diameter, permitted error and self calibration: "68FF", 19 characters.
 SettingFrame queryWire();
+// The reader of its reply: the diameter and the permitted error as two-digit tenths of a
+// millimetre and the self calibration's "01" or "00", each as it came. Pure, for fuzzing.
+struct WireReply
+{
+    QString diameterTenths;
+    QString errorTenths;
+    QString selfCalibration;
+};
+WireReply readWire(const QString &reply);
 // The correction switch: "76FF", 11 characters, its state at positions 6-7.
 SettingFrame querySwitch();
 // The stored offset of an axis: 17 characters for X and Y, 19 for Z, the 8-character field at

@@ -28,6 +28,15 @@ SettingFrame queryWire()
     return SettingFrame{QStringLiteral("68FF"), 19}.withoutDiscard();
 }
 
+WireReply readWire(const QString &reply)
+{
+    // After ":", the address and the echoed code: three two-character fields.
+    constexpr int kFieldsIndex = 5;
+    constexpr int kWidth = 2;
+    return {reply.mid(kFieldsIndex, kWidth), reply.mid(kFieldsIndex + kWidth, kWidth),
+            reply.mid(kFieldsIndex + 2 * kWidth, kWidth)};
+}
+
 SettingFrame querySwitch()
 {
     return SettingFrame{QStringLiteral("76FF"), 11}.withoutDiscard();
