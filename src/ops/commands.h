@@ -108,27 +108,34 @@ struct WireReply
     QString selfCalibration;
 };
 WireReply readWire(const QString &reply);
-// The correction switch: "76FF", 11 characters, its state at positions 6-7.
+// The correction switch: "76FF", 11 characters.
 SettingFrame querySwitch();
-// The stored offset of an axis: 17 characters for X and Y, 19 for Z, the 8-character field at
-// offsetFieldPosition().
+// The reader of its reply: the two-character state as it came ("00" is off).
+QString readSwitchState(const QString &reply);
+// The stored offset of an axis: 17 characters for X and Y, 19 for Z.
 SettingFrame queryOffset(Axis axis);
-int offsetFieldPosition(Axis axis);
+// The reader of its reply: the 8-character offset field of the axis as it came.
+QString readOffset(Axis axis, const QString &reply);
 // The offset of an axis set back to zero; the reply only has to arrive.
 SettingFrame clearOffset(Axis axis);
 // The Z value reading: "2102FF" with the value reply; readValueReply() reads it.
 SettingFrame readZ();
-// Inversion of an axis, or the X/Y swap: 13 characters, the state at positions 8-9.
+// Inversion of an axis, or the X/Y swap: 13 characters.
 SettingFrame queryInvert(InvertTarget target);
-constexpr int kInvertStatePosition = 8;
-// The readout's clock: "04FF", 21 characters, "YYMMDD" at positions 6-11 and "HHMMSS" at 12-17.
+// The reader of its reply: the two-character state as it came ("00" off, "01" on).
+QString readInvertState(const QString &reply);
+// The readout's clock: "04FF", 21 characters.
 SettingFrame queryClock();
-// The Y-direction stitching location: 15 characters, the location at positions 8-11; the set
+// The reader of its reply: year (two digits), month, day, hour, minute and second, each two
+// characters as they came (shorter where the reply is cut).
+QStringList readClock(const QString &reply);
+// The Y-direction stitching location of kStitchingLength characters: 15 characters; the set
 // frame echoes its first 11 characters.
 SettingFrame queryStitching();
 SettingFrame setStitching(const QString &location);
-constexpr int kStitchingPosition = 8;
 constexpr int kStitchingLength = 4;
+// The reader of the query's reply: the location as it came.
+QString readStitching(const QString &reply);
 
 // ---- Grayscale ---------------------------------------------------------------------------
 

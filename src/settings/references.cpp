@@ -64,7 +64,7 @@ std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
     const std::optional<QString> reply = target.query(query);
     if (!reply)
         return std::nullopt;
-    const QString offset = replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength);
+    const QString offset = commands::readOffset(axis, *reply);
     const std::optional<QString> value = currentValue(target, axis);
     if (!value)
         return std::nullopt;
