@@ -24,6 +24,16 @@ SettingFrame queryAutoReading()
     return SettingFrame{QStringLiteral("06FF"), 19}.withoutDiscard();
 }
 
+QStringList readAutoReading(const QString &reply)
+{
+    constexpr int kModeFields = 5;
+    constexpr int kModeWidth = 2;
+    QStringList fields;
+    for (int i = 0; i < kModeFields; ++i)
+        fields << reply.mid(kFieldsIndex + kModeWidth * i, kModeWidth);
+    return fields;
+}
+
 SettingFrame queryRecordCounters()
 {
     // The window's frames go out without dropping what waits at the port.

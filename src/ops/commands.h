@@ -66,6 +66,9 @@ SettingFrame setAutoReading(const QString &intervalCode);
 SettingFrame deleteRecords();
 // The automatic-reading mode and its four fields.
 SettingFrame queryAutoReading();
+// The reader of its reply: the mode and the four fields, each two characters as they came
+// (shorter where the reply is cut).
+QStringList readAutoReading(const QString &reply);
 // The counters of the record ring: ring size, first and end.
 SettingFrame queryRecordCounters();
 // The reader of the counters' reply: the three four-character fields as they came; what did

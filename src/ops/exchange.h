@@ -106,10 +106,4 @@ bool reportSet(const Exchange &exchange, Prompter &prompter);
 // A query's first test: true when its reply arrived in full, otherwise shows "Comm Error".
 bool requireReply(const Exchange &exchange, Prompter &prompter);
 
-// The reply's characters from position `from` (counted from 1), `count` of them.
-inline QString replyField(const QString &reply, int from, int count)
-{
-    return reply.mid(from - 1, count);
-}
-
 } // namespace velmora

@@ -18,7 +18,33 @@ private slots:
     void record_data();
     void record();
     void wire();
+    void stateAndFields_data();
+    void stateAndFields();
 };
+
+namespace {
+
+// The readers whose fields are texts, by name, each giving its fields as a list.
+QStringList readFields(const QString &reader, const QString &reply)
+{
+    if (reader == QLatin1String("switch"))
+        return {commands::readSwitchState(reply)};
+    if (reader == QLatin1String("offset X"))
+        return {commands::readOffset(Axis::X, reply)};
+    if (reader == QLatin1String("offset Z"))
+        return {commands::readOffset(Axis::Z, reply)};
+    if (reader == QLatin1String("invert"))
+        return {commands::readInvertState(reply)};
+    if (reader == QLatin1String("stitching"))
+        return {commands::readStitching(reply)};
+    if (reader == QLatin1String("clock"))
+        return commands::readClock(reply);
+    if (reader == QLatin1String("mode"))
+        return commands::readAutoReading(reply);
+    return {};
+}
+
+} // namespace
 
 void TestReplyReaders::valueReply_data()
 {
@@ -116,6 +142,36 @@ void TestReplyReaders::wire()
     const commands::WireReply cut = commands::readWire(QStringLiteral(":05681"));
     QCOMPARE(cut.diameterTenths, QStringLiteral("1"));
     QVERIFY(cut.errorTenths.isEmpty() && cut.selfCalibration.isEmpty());
+}
+
+void TestReplyReaders::stateAndFields_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("switch") << "switch" << ":0576" "01" "FF\r\n" << QStringList{"01"};
+    QTest::newRow("offset X") << "offset X" << ":0572" "-0.01230" "FF\r\n"
+                              << QStringList{"-0.01230"};
+    QTest::newRow("offset Z") << "offset Z" << ":057806" "+0.50000" "FF\r\n"
+                              << QStringList{"+0.50000"};
+    QTest::newRow("invert") << "invert" << ":057704" "01" "FF\r\n" << QStringList{"01"};
+    QTest::newRow("stitching") << "stitching" << ":057822" "0123" "FF\r\n"
+                               << QStringList{"0123"};
+    QTest::newRow("clock") << "clock" << ":0504" "240315" "083005" "FF\r\n"
+                           << QStringList{"24", "03", "15", "08", "30", "05"};
+    QTest::newRow("clock cut") << "clock" << ":0504" "2403" << QStringList{"24", "03", "", "", "", ""};
+    QTest::newRow("mode") << "mode" << ":0506" "02" "08" "12" "16" "20" "FF\r\n"
+                          << QStringList{"02", "08", "12", "16", "20"};
+    QTest::newRow("switch cut") << "switch" << ":05760" << QStringList{"0"};
+}
+
+void TestReplyReaders::stateAndFields()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, reply);
+    QFETCH(QStringList, fields);
+    QCOMPARE(readFields(reader, reply), fields);
 }
 
 QTEST_GUILESS_MAIN(TestReplyReaders)
