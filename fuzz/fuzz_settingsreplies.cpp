@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString text = clockQuestion(reply);
         FUZZ_CHECK(printableLines(text), reply);
         const QString shown = QStringLiteral("Current time is 20") +
-                              printableReplyText(commands::readClock(reply).at(0)) + QLatin1Char('-');
+                              printableReplyText(commands::readClock(reply).at(0)) +
+                              QLatin1Char('-');
         FUZZ_CHECK(text.startsWith(shown), reply + QStringLiteral(" -> ") + text);
         FUZZ_CHECK(text.endsWith(QStringLiteral("?")), text);
         return 0;

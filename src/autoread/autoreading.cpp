@@ -77,8 +77,7 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
     if (!requireAddress(addressText, prompter))
         return AutoSetOutcome::AddressError;
     // This window's frames go out without dropping what waits at the port.
-    const Exchange query =
-        runFrame(link, addressText, commands::queryAutoReading());
+    const Exchange query = runFrame(link, addressText, commands::queryAutoReading());
     requireReply(query, prompter);
     if (!prompter.ask(joinLines({autoReadingDescription(query.reply), kChangeAutoReadingQuestion})))
         return AutoSetOutcome::Declined;

@@ -127,8 +127,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             break;
         }
         const int slot = counter % counters.ringSize;
-        const Exchange fetch =
-            runFrame(link, addressText, commands::fetchRecord(slot, withZ));
+        const Exchange fetch = runFrame(link, addressText, commands::fetchRecord(slot, withZ));
         if (!fetch.replied()) {
             QStringList lines{QString::number(result.received) +
                               QStringLiteral(" records have been received, Comm Error")};

@@ -111,8 +111,8 @@ bool downloadCalibration(Link &link, const QString &addressText, const QString &
         for (const QString &field : values[s])
             ok = ok && field.size() == commands::kCalibrationValueWidth;
         if (ok) {
-            const Exchange echo = runFrame(
-                link, addressText, commands::writeCalibrationPoints(step.code, values[s]));
+            const Exchange echo =
+                runFrame(link, addressText, commands::writeCalibrationPoints(step.code, values[s]));
             ok = echo.replied() && calibrationEchoAgrees(step.code, echo.frame, echo.reply);
         }
         prompter.message(ok ? step.okText : step.failedText);

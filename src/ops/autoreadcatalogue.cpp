@@ -42,7 +42,8 @@ SettingFrame queryRecordCounters()
 
 RecordCountersReply readRecordCounters(const QString &reply)
 {
-    return {reply.mid(kFieldsIndex, kCounterWidth), reply.mid(kFieldsIndex + kCounterWidth, kCounterWidth),
+    return {reply.mid(kFieldsIndex, kCounterWidth),
+            reply.mid(kFieldsIndex + kCounterWidth, kCounterWidth),
             reply.mid(kFieldsIndex + 2 * kCounterWidth, kCounterWidth)};
 }
 
@@ -63,13 +64,12 @@ RecordReply readRecord(const QString &reply, bool withZ)
     RecordReply record;
     record.timeField = reply.mid(kRecordFieldsIndex, kRecordTimeWidth);
     const auto pair = [&](int i) { return record.timeField.mid(2 * i, 2); };
-    const QDate date =
-        QDate::fromString(QStringLiteral("20") + pair(0) + QLatin1Char('-') + pair(1) +
-                              QLatin1Char('-') + pair(2),
-                          QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(pair(3) + QLatin1Char(':') + pair(4) +
-                                             QLatin1Char(':') + pair(5),
-                                         QStringLiteral("HH:mm:ss"));
+    const QDate date = QDate::fromString(QStringLiteral("20") + pair(0) + QLatin1Char('-') +
+                                             pair(1) + QLatin1Char('-') + pair(2),
+                                         QStringLiteral("yyyy-MM-dd"));
+    const QTime time =
+        QTime::fromString(pair(3) + QLatin1Char(':') + pair(4) + QLatin1Char(':') + pair(5),
+                          QStringLiteral("HH:mm:ss"));
     // Zone-less, as the readout's clock keeps it: no local-time gap can make it invalid.
     if (date.isValid() && time.isValid())
         record.time = QDateTime(date, time, Qt::UTC);

@@ -3,8 +3,8 @@
 
 #include "link/link.h"
 #include "link/printable.h"
-#include "link/timedreply.h"
 #include "link/prompter.h"
+#include "link/timedreply.h"
 #include "ops/messagetext.h"
 
 namespace velmora {
@@ -36,8 +36,8 @@ bool takeTimedReply(Link &link, const QString &addressText, const QString &body,
     if (frame.discardFirst)
         link.discardInput();
     link.sendFrame(addressText, body);
-    *reply = takeReplyWithin(link, frame.replyWaitSeconds, frame.replyLength,
-                             frame.shortestReplyLength);
+    *reply =
+        takeReplyWithin(link, frame.replyWaitSeconds, frame.replyLength, frame.shortestReplyLength);
     return frame.replyLength == 0 || reply->size() == frame.replyLength ||
            (frame.shortestReplyLength > 0 && reply->size() == frame.shortestReplyLength);
 }

@@ -28,7 +28,8 @@ QList<int> readSearchAnswers(const QString &collected)
     // Answers can arrive in any order (a readout slow to answer, a bus with repeaters); every
     // address that answered is listed once, lowest first.
     std::bitset<kHighestSearched + 1> seen;
-    for (qsizetype i = collected.indexOf(kAnswerStart); i >= 0 && i + kAnswerHeadLength <= collected.size();
+    for (qsizetype i = collected.indexOf(kAnswerStart);
+         i >= 0 && i + kAnswerHeadLength <= collected.size();
          i = collected.indexOf(kAnswerStart, i + 1)) {
         const int high = hexDigitValue(collected.at(i + 1), true);
         const int low = hexDigitValue(collected.at(i + 2), true);

@@ -55,12 +55,18 @@ void TestReplyReaders::valueReply_data()
 
     const QString full = QStringLiteral(":052101+1.23400-0.98700FF00\r\n");
     const QString shortReply = QStringLiteral(":052101+1.23400-0.98700FF\r\n");
-    QTest::newRow("29 characters") << full << false << "+1.23400" << "-0.98700";
-    QTest::newRow("27 refused by the value reading") << shortReply << false << "" << "";
-    QTest::newRow("27 taken by the measurement") << shortReply << true << "+1.23400" << "-0.98700";
-    QTest::newRow("28 refused by both") << full.left(28) << true << "" << "";
-    QTest::newRow("30 refused") << full + QLatin1Char('x') << true << "" << "";
-    QTest::newRow("empty") << QString() << true << "" << "";
+    QTest::newRow("29 characters") << full << false << "+1.23400"
+                                   << "-0.98700";
+    QTest::newRow("27 refused by the value reading") << shortReply << false << ""
+                                                     << "";
+    QTest::newRow("27 taken by the measurement") << shortReply << true << "+1.23400"
+                                                 << "-0.98700";
+    QTest::newRow("28 refused by both") << full.left(28) << true << ""
+                                        << "";
+    QTest::newRow("30 refused") << full + QLatin1Char('x') << true << ""
+                                << "";
+    QTest::newRow("empty") << QString() << true << ""
+                           << "";
 }
 
 void TestReplyReaders::valueReply()
@@ -150,20 +156,52 @@ void TestReplyReaders::stateAndFields_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QStringList>("fields");
 
-    QTest::newRow("switch") << "switch" << ":0576" "01" "FF\r\n" << QStringList{"01"};
-    QTest::newRow("offset X") << "offset X" << ":0572" "-0.01230" "FF\r\n"
+    QTest::newRow("switch") << "switch"
+                            << ":0576"
+                               "01"
+                               "FF\r\n"
+                            << QStringList{"01"};
+    QTest::newRow("offset X") << "offset X"
+                              << ":0572"
+                                 "-0.01230"
+                                 "FF\r\n"
                               << QStringList{"-0.01230"};
-    QTest::newRow("offset Z") << "offset Z" << ":057806" "+0.50000" "FF\r\n"
+    QTest::newRow("offset Z") << "offset Z"
+                              << ":057806"
+                                 "+0.50000"
+                                 "FF\r\n"
                               << QStringList{"+0.50000"};
-    QTest::newRow("invert") << "invert" << ":057704" "01" "FF\r\n" << QStringList{"01"};
-    QTest::newRow("stitching") << "stitching" << ":057822" "0123" "FF\r\n"
+    QTest::newRow("invert") << "invert"
+                            << ":057704"
+                               "01"
+                               "FF\r\n"
+                            << QStringList{"01"};
+    QTest::newRow("stitching") << "stitching"
+                               << ":057822"
+                                  "0123"
+                                  "FF\r\n"
                                << QStringList{"0123"};
-    QTest::newRow("clock") << "clock" << ":0504" "240315" "083005" "FF\r\n"
+    QTest::newRow("clock") << "clock"
+                           << ":0504"
+                              "240315"
+                              "083005"
+                              "FF\r\n"
                            << QStringList{"24", "03", "15", "08", "30", "05"};
-    QTest::newRow("clock cut") << "clock" << ":0504" "2403" << QStringList{"24", "03", "", "", "", ""};
-    QTest::newRow("mode") << "mode" << ":0506" "02" "08" "12" "16" "20" "FF\r\n"
+    QTest::newRow("clock cut") << "clock"
+                               << ":0504"
+                                  "2403"
+                               << QStringList{"24", "03", "", "", "", ""};
+    QTest::newRow("mode") << "mode"
+                          << ":0506"
+                             "02"
+                             "08"
+                             "12"
+                             "16"
+                             "20"
+                             "FF\r\n"
                           << QStringList{"02", "08", "12", "16", "20"};
-    QTest::newRow("switch cut") << "switch" << ":05760" << QStringList{"0"};
+    QTest::newRow("switch cut") << "switch"
+                                << ":05760" << QStringList{"0"};
 }
 
 void TestReplyReaders::stateAndFields()
