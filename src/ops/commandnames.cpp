@@ -29,7 +29,7 @@ QList<Named> makeTable()
         return Named{QString::fromLatin1(code), QString::fromLatin1(name), false};
     };
     QList<Named> table{
-        {kSearchBody, QStringLiteral("search"), true},
+        {search(0).body, QStringLiteral("search"), true},
         {kReadXYBody, QStringLiteral("value query X/Y"), true},
         {kReadZBody, QStringLiteral("value query Z"), true},
         q(queryWire(), "wire query"),
