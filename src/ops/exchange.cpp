@@ -86,7 +86,10 @@ Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &fr
         if (!EchoMatches(reply, result.frame, frame.echoLength))
             result.failure = ExchangeFailure::NoEcho;
     }
-    addVerdict(link, frame, result);
+    // A collecting frame (the search) has no reply of a length to judge: its answers are the
+    // verdict, line by line.
+    if (frame.replyLength > 0 || frame.echoLength > 0)
+        addVerdict(link, frame, result);
     return result;
 }
 
