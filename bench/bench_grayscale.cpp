@@ -8,10 +8,10 @@
 // processor share (goal under 2 % of one core).
 #include "cputime.h"
 #include "grayscale/grayline.h"
-#include "grayscale/grayplot.h"
 #include "grayscale/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "pictures/grayplot.h"
 #include "sim/simulatedport.h"
 #include "simport.h"
 #include "windowkit/operationscope.h"

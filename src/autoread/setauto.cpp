@@ -3,10 +3,10 @@
 
 #include "autoread/autoreading.h"
 #include "autoread/recorddownload.h"
+#include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
-#include "windowkit/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

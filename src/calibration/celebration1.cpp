@@ -4,13 +4,13 @@
 #include "calibration/calibrationexchange.h"
 #include "calibration/calibrationfit.h"
 #include "calibration/calibrationgrid.h"
-#include "calibration/calibrationreportwriter.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "pictures/calibrationreportwriter.h"
+#include "pictures/twips.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
-#include "windowkit/twips.h"
 
 #include <QDir>
 #include <QFileDialog>

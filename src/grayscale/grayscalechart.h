@@ -57,10 +57,4 @@ private:
     CancelRequest m_cancel;
 };
 
-// "Save Graph" without the window, for velmora-cli: the chart of `data` as the window draws it
-// when the read has ended, at the size the chart has when the window opens, written as "Save
-// Graph" writes it. Needs a QApplication (no screen). "" when written, else the reason.
-QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path);
-
 } // namespace velmora

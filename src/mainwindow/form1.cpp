@@ -3,8 +3,8 @@
 
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
+#include "pictures/twips.h"
 #include "windowkit/messageboxprompter.h"
-#include "windowkit/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 // The grayscale chart window offscreen: header during and after the read, the series and axes
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
 #include "../link/scriptedport.h"
-#include "grayscale/grayplot.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
+#include "pictures/grayplot.h"
 #include "recordingprompter.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
