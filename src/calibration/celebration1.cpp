@@ -9,17 +9,16 @@
 #include "pictures/calibrationreportwriter.h"
 #include "pictures/twips.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/gridrows.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velmora {
 
@@ -43,14 +42,6 @@ QString GetPdfFileName(QWidget *parent)
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Celebration1::Celebration1(WindowContext &context, QWidget *parent)
@@ -62,19 +53,24 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     setModal(true);
     setFont(designFont(QStringLiteral("Arial"), 10));
 
-    Label1 = new QLabel(QStringLiteral("地址"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    GridRows rows(this, {}, GridRows::Sizing::Resizable);
+    rows.bar(1).label(Label1, "Label1", QStringLiteral("地址")).box(Text1, "Text1").stretch();
+    rows.row().make(Label2, "Label2");
+    rows.row().make(GridCaption, "GridCaption");
+    rows.growingRow().make(DBGrid1, "DBGrid1");
+    rows.bar(1)
+        .button(Command1, "Command1", QStringLiteral("下载标定数据"), &Celebration1::Command1_Click)
+        .button(Command2, "Command2", QStringLiteral("计算非线性容差"),
+                &Celebration1::Command2_Click)
+        .button(Command3, "Command3", QStringLiteral("加载标定数据"), &Celebration1::Command3_Click)
+        .button(Command4, "Command4", QStringLiteral("保存标定数据"), &Celebration1::Command4_Click)
+        .button(Command5, "Command5", QStringLiteral("生成标定报告"),
+                &Celebration1::Command5_Click);
+    rows.row().make(FileLabel, "FileLabel");
+
     Text1->setMaximumWidth(Twips(this).x(1200));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    GridCaption = new QLabel(this);
-    GridCaption->setObjectName(QStringLiteral("GridCaption"));
     GridCaption->setAlignment(Qt::AlignCenter);
-    DBGrid1 = new CalibrationGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,35 +80,7 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     DBGrid1->setItemDelegateForColumn(kMeasuredColumn, cellButton);
     connect(cellButton, &CellButtonDelegate::buttonClicked, this,
             &Celebration1::DBGrid1_ButtonClick);
-
-    Command1 = button(QStringLiteral("下载标定数据"), "Command1", this);
-    Command2 = button(QStringLiteral("计算非线性容差"), "Command2", this);
-    Command3 = button(QStringLiteral("加载标定数据"), "Command3", this);
-    Command4 = button(QStringLiteral("保存标定数据"), "Command4", this);
-    Command5 = button(QStringLiteral("生成标定报告"), "Command5", this);
-    connect(Command1, &QPushButton::clicked, this, &Celebration1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Celebration1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Celebration1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Celebration1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Celebration1::Command5_Click);
-    FileLabel = new QLabel(this);
-    FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    auto *address = new QHBoxLayout;
-    address->addWidget(Label1);
-    address->addWidget(Text1);
-    address->addStretch();
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
-        buttons->addWidget(b);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(address);
-    layout->addWidget(Label2);
-    layout->addWidget(GridCaption);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(FileLabel);
     const Twips twips(this);
     resize(twips.x(8400), twips.y(8000));
 

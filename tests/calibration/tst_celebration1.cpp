@@ -101,6 +101,7 @@ private slots:
     void saveThenLoad();
     void loadOfWrongFileKeepsGrid();
     void reportButtonWritesPdf();
+    void layoutRowsAndGrowth();
     void menuEntryOpensWindow();
     void refusedWhileAnotherOperationRuns_data();
     void refusedWhileAnotherOperationRuns();
@@ -343,6 +344,45 @@ void TestCelebration1::reportButtonWritesPdf()
     rig.type(4, 2, "");
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
+}
+
+void TestCelebration1::layoutRowsAndGrowth()
+{
+    Rig rig("Z");
+    Celebration1 &w = *rig.window;
+    const auto below = [](const QWidget *upper, const QWidget *lower) {
+        return upper->geometry().bottom() < lower->geometry().top();
+    };
+    // Top to bottom: the address row, the hint, the grid's caption, the grid, the buttons side
+    // by side from left to right, the status line; each across the window's width.
+    QCOMPARE(w.Label1->geometry().center().y(), w.Text1->geometry().center().y());
+    QVERIFY(w.Label1->geometry().right() < w.Text1->geometry().left());
+    QVERIFY(below(w.Text1, w.Label2));
+    QVERIFY(below(w.Label2, w.GridCaption));
+    QVERIFY(below(w.GridCaption, w.DBGrid1));
+    const QPushButton *buttons[] = {w.Command1, w.Command2, w.Command3, w.Command4, w.Command5};
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(below(w.DBGrid1, buttons[i]));
+        QVERIFY(below(buttons[i], w.FileLabel));
+        QCOMPARE(buttons[i]->y(), w.Command1->y());
+        if (i > 0)
+            QVERIFY(buttons[i - 1]->geometry().right() < buttons[i]->geometry().left());
+    }
+    const QWidget *fullWidth[] = {w.Label2, w.GridCaption, w.DBGrid1, w.FileLabel};
+    for (const QWidget *control : fullWidth) {
+        QCOMPARE(control->x(), w.Label1->x());
+        QCOMPARE(control->geometry().right(), w.Command5->geometry().right());
+    }
+    QVERIFY(w.rect().contains(w.FileLabel->geometry()));
+    QCOMPARE(w.GridCaption->alignment(), Qt::AlignCenter);
+    // A taller window gives the grid the room; the rows below it keep their heights.
+    const int gridHeight = w.DBGrid1->height();
+    const int buttonsAt = w.Command1->y();
+    w.resize(w.width() + 100, w.height() + 120);
+    QApplication::processEvents();
+    QCOMPARE(w.DBGrid1->height(), gridHeight + 120);
+    QCOMPARE(w.Command1->y(), buttonsAt + 120);
+    QCOMPARE(w.Command5->geometry().right(), w.width() - 1 - (w.Label1->x()));
 }
 
 void TestCelebration1::menuEntryOpensWindow()
