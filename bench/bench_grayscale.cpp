@@ -58,15 +58,12 @@ public:
 // The grayscale window on the X line of readout 5, type 2, over `port`, and what it needs.
 struct XChartOn
 {
-    explicit XChartOn(velmora::Port *port) : link(port)
-    {
-        link.InstrumentType = 2;
-        link.GrayDirection = QStringLiteral("X");
-    }
+    explicit XChartOn(velmora::Port *port) : link(port) { link.InstrumentType = 2; }
     velmora::Link link;
     QuietPrompter prompter;
     velmora::OperationTracker tracker{&prompter};
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::WindowContext context{
+        link, prompter, tracker, [] { return QStringLiteral("5"); }, {}, QStringLiteral("X")};
     velmora::GrayScaleChart window{context};
 };
 

@@ -2,6 +2,7 @@
 #include "app/windowregistration.h"
 
 #include "autoread/autoreadwindows.h"
+#include "calibration/calibrationtable.h"
 #include "calibration/calibrationwindows.h"
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
@@ -17,7 +18,7 @@ void registerMenuWindows(Form1 &form)
     registerSettingsWindows(add);
     registerAutoReadWindows(add);
     registerGrayScaleWindows(add);
-    registerCalibrationWindows(add);
+    registerCalibrationWindows(add, calibrationFolder());
 }
 
 } // namespace velmora

@@ -44,9 +44,10 @@ QString GetPdfFileName(QWidget *parent)
 
 } // namespace
 
-Celebration1::Celebration1(WindowContext &context, QWidget *parent)
+Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidget *parent)
     : QDialog(parent), m_link(context.link), m_prompter(context.prompter),
-      m_operations(context.operations), m_mainAddress(context.mainAddress)
+      m_operations(context.operations), m_mainAddress(context.mainAddress),
+      m_direction(context.direction), m_folder(folder)
 {
     setObjectName(QStringLiteral("Celebration1"));
     setWindowTitle(QStringLiteral("标定"));
@@ -100,13 +101,13 @@ Celebration1::~Celebration1()
 void Celebration1::Form_Load()
 {
     Text1->setText(m_mainAddress ? m_mainAddress() : QString());
-    m_settings = calibrationDirectionSettings(m_link.CalibrationDirection);
+    m_settings = calibrationDirectionSettings(m_direction);
     if (!m_settings)
         return;
     setWindowTitle(m_settings->caption);
     GridCaption->setText(m_settings->gridCaption);
     Label2->setText(m_settings->hint);
-    m_table.open(*m_settings, QDir(calibrationFolder()).filePath(m_settings->fileName));
+    m_table.open(*m_settings, QDir(m_folder).filePath(m_settings->fileName));
     bindGrid();
 }
 
@@ -144,8 +145,8 @@ void Celebration1::DBGrid1_ButtonClick(int colIndex)
         return;
     runOperation(m_operations, [&] {
         DBGrid1->commitOpenEditor();
-        const QStringList values = measureCalibrationReading(
-            m_link, Text1->text(), m_link.CalibrationDirection, m_prompter);
+        const QStringList values =
+            measureCalibrationReading(m_link, Text1->text(), m_direction, m_prompter);
         if (values.isEmpty())
             return;
         const QModelIndex current = DBGrid1->currentIndex();
@@ -163,8 +164,7 @@ void Celebration1::Command1_Click()
     if (!m_settings)
         return;
     runOperation(m_operations, [this] {
-        downloadCalibration(m_link, Text1->text(), m_link.CalibrationDirection, points(),
-                            m_prompter);
+        downloadCalibration(m_link, Text1->text(), m_direction, points(), m_prompter);
     });
 }
 

@@ -101,7 +101,7 @@ void GrayScaleChart::Form_Activate()
     TChart1->showReading();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const QString direction = m_context.link.GrayDirection;
+    const QString direction = m_context.direction;
     GrayReadResult result;
     const bool savesBefore[] = {Command1->isEnabled(), Command2->isEnabled()};
     const bool ran = runOperation(m_context.operations, [&] {

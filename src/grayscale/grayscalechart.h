@@ -1,7 +1,7 @@
 #pragma once
 
 // The grayscale chart window (caption "Gray Scale Graph"): on opening it reads the pixel line
-// of the sensor GrayDirection names, shows its progress, draws the chart and offers saving
+// of the sensor its menu entry named, shows its progress, draws the chart and offers saving
 // the chart as a picture and the values as a data file.
 #include "grayscale/graydata.h"
 #include "ops/cancelrequest.h"

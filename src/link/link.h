@@ -77,8 +77,6 @@ public:
     // Shared state of the link.
     int InstrumentType = 1;
     Instrument instrument() const { return {InstrumentType}; }
-    QString GrayDirection = QStringLiteral("X");
-    QString CalibrationDirection = QStringLiteral("X");
     QString RxBuffer;
     QString FrameText;
 

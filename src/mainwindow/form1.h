@@ -127,7 +127,7 @@ private:
     bool portCheck();
     // The one place the main window lets its port go.
     void closePort();
-    void openMenuWindow(MenuWindow window);
+    void openMenuWindow(MenuWindow window, const QString &direction = QString());
     void grayScaleEntry(const QString &direction);
     void calibrationEntry(const QString &direction);
     void onPortBroken(const QString &reason);

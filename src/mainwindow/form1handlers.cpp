@@ -213,7 +213,7 @@ bool Form1::portCheck()
     return requireOpenPort(m_link, *m_prompter);
 }
 
-void Form1::openMenuWindow(MenuWindow window)
+void Form1::openMenuWindow(MenuWindow window, const QString &direction)
 {
     // The settings, automatic-reading, grayscale and calibration windows register here as they
     // join the tool; until then their entries make only their checks.
@@ -222,22 +222,24 @@ void Form1::openMenuWindow(MenuWindow window)
     if (!opener)
         return;
     WindowContext context{
-        m_link, *m_prompter, m_operations, [this] { return TestNo->text(); },
-        [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); }};
+        m_link,
+        *m_prompter,
+        m_operations,
+        [this] { return TestNo->text(); },
+        [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); },
+        direction};
     opener(this, context);
     showPortState();
 }
 
 void Form1::grayScaleEntry(const QString &direction)
 {
-    m_link.GrayDirection = direction;
-    openMenuWindow(MenuWindow::GrayScale);
+    openMenuWindow(MenuWindow::GrayScale, direction);
 }
 
 void Form1::calibrationEntry(const QString &direction)
 {
-    m_link.CalibrationDirection = direction;
-    openMenuWindow(MenuWindow::Calibration);
+    openMenuWindow(MenuWindow::Calibration, direction);
 }
 
 void Form1::Help_Click()

@@ -35,15 +35,13 @@ struct Rig
 {
     explicit Rig(const QString &direction) : sim({5}, 3), operations(&prompter)
     {
-        setCalibrationFolder(folder.path());
-        sim.link.CalibrationDirection = direction;
-        window = std::make_unique<Celebration1>(context);
+        context.direction = direction;
+        window = std::make_unique<Celebration1>(context, folder.path());
         window->show();
     }
     ~Rig()
     {
         window.reset();
-        setCalibrationFolder(QString());
         setFileNameAnswer({});
         Celebration1::setReportFileAnswer({});
     }
@@ -178,16 +176,15 @@ void TestCelebration1::reopeningKeepsTypedValues()
         rig.type(3, 2, "-0.125");
         QFile::copy(rig.window->CalibrationDbPath(), keep.filePath("XDirection.mdb"));
     }
-    setCalibrationFolder(keep.path());
     SimBus sim({5});
     RecordingPrompter prompter;
     OperationTracker operations(&prompter);
-    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); }};
-    Celebration1 again(context);
+    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); },
+                          {},       "X"};
+    Celebration1 again(context, keep.path());
     QCOMPARE(again.model()->index(3, 1).data().toString(), QString("2.5"));
     QCOMPARE(again.model()->index(3, 2).data().toString(), QString("-0.125"));
     QCOMPARE(again.Text1->text(), QString("9"));
-    setCalibrationFolder(QString());
 }
 
 void TestCelebration1::refusesTextThatIsNoNumber()
@@ -390,16 +387,17 @@ void TestCelebration1::menuEntryOpensWindow()
     if (isUserEdition())
         QSKIP("The calibration menu exists only in editions other than USER");
     QTemporaryDir folder;
-    setCalibrationFolder(folder.path());
     sim::Bus bus(SimBus::options({5}, 1));
     sim::SimulatedPort port(&bus);
     RecordingPrompter prompter;
     Form1 form;
     form.setPrompter(&prompter);
     form.addPort(sim::kSimulatedPortName, &port);
-    registerCalibrationWindows([&](MenuWindow window, WindowOpener opener) {
-        form.setWindowOpener(window, std::move(opener));
-    });
+    registerCalibrationWindows(
+        [&](MenuWindow window, WindowOpener opener) {
+            form.setWindowOpener(window, std::move(opener));
+        },
+        folder.path());
     form.Combo1->setCurrentText(sim::kSimulatedPortName);
     form.Command1->click();
     QVERIFY(port.isOpen());
@@ -414,11 +412,9 @@ void TestCelebration1::menuEntryOpensWindow()
         }
     });
     form.ZD->trigger();
-    QCOMPARE(form.link().CalibrationDirection, QString("Z"));
     QCOMPARE(seen, QString("Z向标定"));
     QCOMPARE(address, QString("5"));
     QVERIFY(QFile::exists(folder.filePath("ZDirection.mdb")));
-    setCalibrationFolder(QString());
 }
 
 void TestCelebration1::refusedWhileAnotherOperationRuns_data()

@@ -47,7 +47,7 @@ struct Fixture
         : link(&port),
           tracker(&prompter), context{link, prompter, tracker, [address] { return address; }}
     {
-        link.GrayDirection = direction;
+        context.direction = direction;
         link.InstrumentType = type;
         port.setResponder([reply](const QByteArray &) { return reply; }, replyDelayMs);
         window = std::make_unique<GrayScaleChart>(context);

@@ -515,12 +515,12 @@ void TstForm1::menuEntries()
     QList<int> opened;
     QString directionSeen;
     for (int w = int(MenuWindow::ChangeAddress); w <= int(MenuWindow::StitchingLocation); ++w)
-        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent, velmora::WindowContext &) {
-            QCOMPARE(parent, &rig.form);
-            opened.append(w);
-            directionSeen = w == int(MenuWindow::GrayScale) ? rig.form.link().GrayDirection
-                                                            : rig.form.link().CalibrationDirection;
-        });
+        rig.form.setWindowOpener(MenuWindow(w),
+                                 [&, w](QWidget *parent, velmora::WindowContext &context) {
+                                     QCOMPARE(parent, &rig.form);
+                                     opened.append(w);
+                                     directionSeen = context.direction;
+                                 });
     if (portOpen)
         rig.openPort();
     QAction *menuEntry = action(rig.form, entry);
