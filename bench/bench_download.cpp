@@ -105,7 +105,7 @@ struct AutoReadWindowOn
     ~AutoReadWindowOn() { velmora::setFileNameAnswer({}); }
     velmora::Link link;
     PrintingPrompter prompter;
-    velmora::OperationTracker tracker{&prompter};
+    velmora::OperationTracker tracker{link, &prompter};
     velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
     velmora::SetAuto window{context};
 };

@@ -61,7 +61,7 @@ struct XChartOn
     explicit XChartOn(velmora::Port *port) : link(port) { link.InstrumentType = 2; }
     velmora::Link link;
     QuietPrompter prompter;
-    velmora::OperationTracker tracker{&prompter};
+    velmora::OperationTracker tracker{link, &prompter};
     velmora::WindowContext context{
         link, prompter, tracker, [] { return QStringLiteral("5"); }, {}, QStringLiteral("X")};
     velmora::GrayScaleChart window{context};

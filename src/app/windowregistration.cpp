@@ -15,7 +15,7 @@ void registerMenuWindows(Form1 &form)
     const WindowRegistrar add = [&form](MenuWindow window, WindowOpener opener) {
         form.setWindowOpener(window, std::move(opener));
     };
-    registerSettingsWindows(add);
+    registerSettingsWindows(add, form.messageBoxes());
     registerAutoReadWindows(add);
     registerGrayScaleWindows(add);
     registerCalibrationWindows(add, calibrationFolder());

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+
+class QEventLoop;
 
 namespace velmora {
 
@@ -46,8 +49,8 @@ public:
     // Called when a wait that held user input back ends. The windows drop the input that came
     // meanwhile instead of delivering it afterwards, where a click would start what it was
     // meant to start during the exchange; the command line sets none.
-    using HeldInputEnd = void (*)();
-    static void setHeldInputEnd(HeldInputEnd handler);
+    using HeldInputEnd = std::function<void()>;
+    void setHeldInputEnd(HeldInputEnd handler) { m_heldInputEnd = std::move(handler); }
 
     // Monotonic seconds; false when the platform has no such clock.
     static bool HighResSeconds(float &seconds);
@@ -92,7 +95,11 @@ private:
     // RxBuffer holds the start of a reply, the rest of it is let arrive first.
     bool takeSome(int upTo);
 
+    // A local loop that holds user input back, then what the windows do with that input.
+    void execHoldingInput(QEventLoop &loop);
+
     QPointer<Port> m_port;
+    HeldInputEnd m_heldInputEnd;
 };
 
 // The echo test of setting commands: the first n characters of the reply equal the first n

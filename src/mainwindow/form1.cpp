@@ -29,7 +29,7 @@ constexpr int kInnerHeight = 7920;
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
-      m_prompter(m_ownPrompter.get()), m_operations(m_prompter)
+      m_prompter(m_ownPrompter.get()), m_operations(m_link, m_prompter)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));

@@ -51,6 +51,8 @@ public:
     void setWindowOpener(MenuWindow window, WindowOpener opener);
     // The program's operation tracker: dialogs hold a scope of it while their operations run.
     OperationTracker &operations() { return m_operations; }
+    // The message boxes the window shows when no other prompter is set.
+    MessageBoxPrompter &messageBoxes() { return *m_ownPrompter; }
     // The serial ports the system lists, each as its name and device location; ComboList asks
     // it on every drop-down (tests give a list of their own in place of the system's).
     using PortLister = std::function<QList<SerialPortEntry>()>;

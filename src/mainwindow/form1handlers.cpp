@@ -8,7 +8,6 @@
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
-#include "windowkit/quitting.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
 
@@ -253,7 +252,7 @@ void Form1::Quit_Click()
     // Ends at once, whatever loop or dialog is running: the readings stop, the port closes
     // (which ends the wait in progress), and every event loop is told to end, so the running
     // operation unwinds without further messages and closes what it opened on its way out.
-    beginQuitting();
+    m_ownPrompter->beginQuitting();
     if (m_live)
         m_live->stop();
     closePort();

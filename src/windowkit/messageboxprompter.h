@@ -3,6 +3,7 @@
 #include "link/prompter.h"
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -23,13 +24,19 @@ public:
     bool askDestructive(const QString &question, const QString &title = kAppTitle) override;
     void result(const QString &line1, const QString &line2) override;
 
-    // The result box every MessageBoxPrompter shows; without one the lines are a message.
-    static void setResultBox(ResultBox box);
+    // The result box this prompter shows; without one the lines are a message.
+    void setResultBox(ResultBox box) { m_resultBox = std::move(box); }
+
+    // The program is ending: the operations still unwinding show no more boxes, and their
+    // questions read as No.
+    void beginQuitting() { m_quitting = true; }
 
 private:
     bool askWith(const QString &question, const QString &title, DefaultAnswer answer);
 
     QWidget *m_parent;
+    ResultBox m_resultBox;
+    bool m_quitting = false;
 };
 
 } // namespace velmora

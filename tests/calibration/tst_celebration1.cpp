@@ -33,7 +33,7 @@ namespace {
 // of the test's own.
 struct Rig
 {
-    explicit Rig(const QString &direction) : sim({5}, 3), operations(&prompter)
+    explicit Rig(const QString &direction) : sim({5}, 3), operations(sim.link, &prompter)
     {
         context.direction = direction;
         window = std::make_unique<Celebration1>(context, folder.path());
@@ -178,7 +178,7 @@ void TestCelebration1::reopeningKeepsTypedValues()
     }
     SimBus sim({5});
     RecordingPrompter prompter;
-    OperationTracker operations(&prompter);
+    OperationTracker operations(sim.link, &prompter);
     WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); },
                           {},       "X"};
     Celebration1 again(context, keep.path());

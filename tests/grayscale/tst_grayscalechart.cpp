@@ -45,7 +45,7 @@ struct Fixture
     explicit Fixture(const QString &direction, int type, const QByteArray &reply,
                      int replyDelayMs = 1, const QString &address = QStringLiteral("5"))
         : link(&port),
-          tracker(&prompter), context{link, prompter, tracker, [address] { return address; }}
+          tracker(link, &prompter), context{link, prompter, tracker, [address] { return address; }}
     {
         context.direction = direction;
         link.InstrumentType = type;
