@@ -1,7 +1,6 @@
 // The desktop tool: the main window, optionally with the simulated bus on offer.
 #include "app/windowregistration.h"
 #include "mainwindow/form1.h"
-#include "ops/ports.h"
 #include "sim/simulatedport.h"
 
 #include <QApplication>
@@ -71,10 +70,9 @@ int main(int argc, char *argv[])
     velmora::registerMenuWindows(form);
     if (parser.isSet(simulate) || parser.isSet(demo)) {
         // The simulated bus takes the instrument type selected when the port is opened.
-        velmora::registerPortFactory(sim::kSimulatedPortName, [&form] {
+        form.addPort(sim::kSimulatedPortName, [&form] {
             return sim::makeSimulatedBusPort(form.link().InstrumentType);
         });
-        form.addPort(sim::kSimulatedPortName);
     }
     form.show();
     if (parser.isSet(demo))

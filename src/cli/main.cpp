@@ -143,8 +143,8 @@ int main(int argc, char *argv[])
         return usageError(options->command + QStringLiteral(" needs --port"));
 
     const int type = options->type;
-    registerPortFactory(sim::kSimulatedPortName,
-                        [type] { return sim::makeSimulatedBusPort(type); });
+    PortRegistry ports;
+    ports.add(sim::kSimulatedPortName, [type] { return sim::makeSimulatedBusPort(type); });
 
     CliPrompter prompter(out, in, options->yes);
     Link link;
@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
     bool portLost = false;
     QString lostReason;
     if (needsPort) {
-        port = openPort(options->port, prompter);
+        port = ports.open(options->port, prompter);
         if (!port)
             return exitStatus(Outcome::Failed);
         link.setPort(port.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "ops/ports.h"
 #include "ops/serialports.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
@@ -46,6 +47,8 @@ public:
     // ("sim" for the simulated bus). With a port object, choosing the name opens that object
     // (the caller keeps ownership); without one, the name is opened as any other.
     void addPort(const QString &name, Port *port = nullptr);
+    // Offers a port by name as above; choosing the name opens a port the factory makes.
+    void addPort(const QString &name, PortFactory factory);
     // The window a menu entry opens once it passes its checks; the entry sets the link's
     // direction first where it has one. Entries without an opener only make their checks.
     void setWindowOpener(MenuWindow window, WindowOpener opener);
@@ -145,6 +148,7 @@ private:
     // Names offered beside the system's ports, with the port object given for a name, if any.
     QStringList m_extraNames;
     QMap<QString, Port *> m_givenPorts;
+    PortRegistry m_ports;
     // The port made for the last name opened that had no port object of its own.
     std::unique_ptr<Port> m_madePort;
     PortLister m_portLister;

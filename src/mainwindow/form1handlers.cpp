@@ -45,6 +45,12 @@ void Form1::addPort(const QString &name, Port *port)
     Combo1->setCurrentIndex(Combo1->findText(name));
 }
 
+void Form1::addPort(const QString &name, PortFactory factory)
+{
+    m_ports.add(name, std::move(factory));
+    addPort(name);
+}
+
 void Form1::setWindowOpener(MenuWindow window, WindowOpener opener)
 {
     m_openers.insert(window, std::move(opener));
@@ -121,7 +127,7 @@ void Form1::Command1_Click()
         const int index = Combo1->findText(chosen);
         const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
         m_link.setPort(nullptr);
-        m_madePort = openPort(device, *m_prompter);
+        m_madePort = m_ports.open(device, *m_prompter);
         if (!m_madePort)
             return;
         usePort(m_madePort.get());
