@@ -70,9 +70,8 @@ int main(int argc, char *argv[])
     velmora::registerMenuWindows(form);
     if (parser.isSet(simulate) || parser.isSet(demo)) {
         // The simulated bus takes the instrument type selected when the port is opened.
-        form.addPort(sim::kSimulatedPortName, [&form] {
-            return sim::makeSimulatedBusPort(form.link().InstrumentType);
-        });
+        form.addPort(sim::kSimulatedPortName,
+                     [&form] { return sim::makeSimulatedBusPort(form.link().InstrumentType); });
     }
     form.show();
     if (parser.isSet(demo))
