@@ -121,8 +121,9 @@ int main(int argc, char *argv[])
     const std::optional<Command> command =
         options ? commandNamed(options->command) : std::nullopt;
     const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
+    cli::ApplicationArguments applicationArguments(argv[0]);
     const std::unique_ptr<QCoreApplication> application =
-        makeApplication(run && run->drawsPictures, argv[0]);
+        makeApplication(run && run->drawsPictures, applicationArguments);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
