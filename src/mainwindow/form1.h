@@ -44,10 +44,7 @@ public:
     void setPrompter(Prompter *prompter);
     Prompter &prompter() const { return *m_prompter; }
     // Offers a port by name in the port list beside the system's serial ports and selects it
-    // ("sim" for the simulated bus). With a port object, choosing the name opens that object
-    // (the caller keeps ownership); without one, the name is opened as any other.
-    void addPort(const QString &name, Port *port = nullptr);
-    // Offers a port by name as above; choosing the name opens a port the factory makes.
+    // ("sim" for the simulated bus); choosing the name opens a port the factory makes.
     void addPort(const QString &name, PortFactory factory);
     // The window a menu entry opens once it passes its checks; the entry sets the link's
     // direction first where it has one. Entries without an opener only make their checks.
@@ -145,11 +142,10 @@ private:
     Link m_link;
     std::unique_ptr<MessageBoxPrompter> m_ownPrompter;
     Prompter *m_prompter;
-    // Names offered beside the system's ports, with the port object given for a name, if any.
+    // Names offered beside the system's ports, and the ports they open.
     QStringList m_extraNames;
-    QMap<QString, Port *> m_givenPorts;
     PortRegistry m_ports;
-    // The port made for the last name opened that had no port object of its own.
+    // The port made for the last name opened.
     std::unique_ptr<Port> m_madePort;
     PortLister m_portLister;
     QMap<MenuWindow, WindowOpener> m_openers;

@@ -35,20 +35,13 @@ void Form1::setPrompter(Prompter *prompter)
     m_operations.setPrompter(m_prompter);
 }
 
-void Form1::addPort(const QString &name, Port *port)
-{
-    if (!m_extraNames.contains(name))
-        m_extraNames.append(name);
-    if (port)
-        m_givenPorts.insert(name, port);
-    ComboList();
-    Combo1->setCurrentIndex(Combo1->findText(name));
-}
-
 void Form1::addPort(const QString &name, PortFactory factory)
 {
     m_ports.add(name, std::move(factory));
-    addPort(name);
+    if (!m_extraNames.contains(name))
+        m_extraNames.append(name);
+    ComboList();
+    Combo1->setCurrentIndex(Combo1->findText(name));
 }
 
 void Form1::setWindowOpener(MenuWindow window, WindowOpener opener)
@@ -115,23 +108,14 @@ void Form1::Command1_Click()
         return;
     }
     const QString chosen = Combo1->currentText().trimmed();
-    if (Port *given = m_givenPorts.value(chosen)) {
-        QString reason;
-        if (!given->open(&reason)) {
-            m_prompter->message(portErrorMessage(reason));
-            return;
-        }
-        usePort(given);
-    } else {
-        // A listed name opens its device by the system's location; a typed path as it stands.
-        const int index = Combo1->findText(chosen);
-        const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
-        m_link.setPort(nullptr);
-        m_madePort = m_ports.open(device, *m_prompter);
-        if (!m_madePort)
-            return;
-        usePort(m_madePort.get());
-    }
+    // A listed name opens its device by the system's location; a typed path as it stands.
+    const int index = Combo1->findText(chosen);
+    const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
+    m_link.setPort(nullptr);
+    m_madePort = m_ports.open(device, *m_prompter);
+    if (!m_madePort)
+        return;
+    usePort(m_madePort.get());
     showPortState();
 }
 

@@ -12,6 +12,7 @@
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
+#include "borrowedport.h"
 #include "recordingprompter.h"
 #include "simbus.h"
 
@@ -392,7 +393,7 @@ void TestCelebration1::menuEntryOpensWindow()
     RecordingPrompter prompter;
     Form1 form;
     form.setPrompter(&prompter);
-    form.addPort(sim::kSimulatedPortName, &port);
+    form.addPort(sim::kSimulatedPortName, borrowing(&port));
     registerCalibrationWindows(
         [&](MenuWindow window, WindowOpener opener) {
             form.setWindowOpener(window, std::move(opener));

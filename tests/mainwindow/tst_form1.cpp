@@ -13,6 +13,7 @@
 #include "windowsysteminput.h"
 #include "pictures/twips.h"
 #include "readingpattern.h"
+#include "borrowedport.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
@@ -57,7 +58,7 @@ struct Rig
     explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : bus(options), port(&bus)
     {
         form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, borrowing(&port));
         auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
         form.setReadingClock([time] {
             *time = time->addSecs(10);
