@@ -132,7 +132,8 @@ bool Link::WaitWhileOpen(double seconds, UserInput input)
 
 bool Link::HighResSeconds(float &seconds)
 {
-    static QElapsedTimer clock = [] {
+    // The clock's origin, started once; reading it changes nothing.
+    static const QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;
