@@ -15,7 +15,6 @@
 #include "link/link.h"
 #include "link/prompter.h"
 #include "simport.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 
 #include <QApplication>
@@ -40,6 +39,12 @@ public:
         std::printf("question: %s (Yes)\n", qPrintable(question));
         return true;
     }
+    velmora::FileReply askFile(const velmora::FileQuestion &question) override
+    {
+        return {fileAnswer, question.filters.value(0), false};
+    }
+    // What the file questions are answered with.
+    QString fileAnswer;
 };
 
 // Lead-in, 5 ms after each character sent, 1.04 ms per character received.
@@ -93,10 +98,9 @@ struct AutoReadWindowOn
     AutoReadWindowOn(velmora::Port *port, const QString &file) : link(port)
     {
         link.InstrumentType = 3;
-        velmora::setFileNameAnswer([file](const QString &) { return file; });
+        prompter.fileAnswer = file;
         window.show();
     }
-    ~AutoReadWindowOn() { velmora::setFileNameAnswer({}); }
     velmora::Link link;
     PrintingPrompter prompter;
     velmora::OperationTracker tracker{link, &prompter};

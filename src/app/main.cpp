@@ -1,6 +1,8 @@
 // The desktop tool: the main window, optionally with the simulated bus on offer.
 #include "app/windowregistration.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1additions.h"
+#include "mainwindow/windowmemory.h"
 #include "sim/simulatedport.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELMORA"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
     // Lets the desktop match the windows to the menu's entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
 
@@ -29,6 +30,11 @@ int main(int argc, char *argv[])
         form.addPort(sim::kSimulatedPortName,
                      [&form] { return sim::makeSimulatedBusPort(form.link().InstrumentType); });
     }
+    // Reading the icon scans the image format plugins: the first picture does not wait for it.
+    QObject::connect(&form, &velmora::Form1::firstShown, &app, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
+    });
+    form.additions().rememberIn(velmora::WindowMemory::userSettings());
     form.show();
     return app.exec();
 }

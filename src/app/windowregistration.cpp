@@ -7,6 +7,7 @@
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
 #include "settings/settingswindows.h"
+#include "snapshot/snapshotwindows.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ void registerMenuWindows(Form1 &form)
     registerAutoReadWindows(add);
     registerGrayScaleWindows(add);
     registerCalibrationWindows(add, calibrationFolder());
+    registerSnapshotWindows(add);
 }
 
 } // namespace velmora

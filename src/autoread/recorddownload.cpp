@@ -61,6 +61,20 @@ QString fileErrorText(const QString &doing, const QString &path, const QString &
     return joinLines(lines);
 }
 
+// Why counters are no ring, with the three fields as they came.
+QString refusedCountersText(const QString &reply, const RecordCounters &counters)
+{
+    const QString reason = counters.ringSize == 0  ? QStringLiteral("the ring size is 0")
+                           : counters.ringSize < 0 ? QStringLiteral("the ring size is negative")
+                           : counters.first < 0    ? QStringLiteral("the first counter is negative")
+                                                   : QStringLiteral("the end counter is negative");
+    return QStringLiteral("Record counters received: ring size \"%1\", first \"%2\", end \"%3\" "
+                          "(refused: %4).")
+        .arg(printableReplyText(replyField(reply, 6, 4)),
+             printableReplyText(replyField(reply, 10, 4)),
+             printableReplyText(replyField(reply, 14, 4)), reason);
+}
+
 DownloadResult download(Link &link, const QString &addressText, Prompter &prompter,
                         const DownloadHooks &hooks, bool withZ)
 {
@@ -88,7 +102,8 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     // has) nothing can be fetched.
     if (counters.ringSize <= 0 || counters.first < 0 || counters.end < 0) {
         if (query.replied())
-            prompter.message(kCommErrorText);
+            prompter.message(
+                joinLines({kCommErrorText, refusedCountersText(query.reply, counters)}));
         result.outcome = DownloadOutcome::BadCounters;
         return result;
     }
@@ -97,8 +112,9 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         counters.end < counters.first ? counters.first + counters.ringSize : counters.end;
     result.total = end - counters.first;
 
-    const QString path = hooks.fileName ? hooks.fileName() : QString();
-    if (path.isEmpty() || !replaceExistingFile(path, prompter)) {
+    const ChosenFile chosen = hooks.fileName ? hooks.fileName() : ChosenFile();
+    const QString path = chosen.path;
+    if (path.isEmpty() || !replaceExistingFile(chosen, prompter)) {
         // A file that could not be deleted was named in a message already.
         result.outcome = DownloadOutcome::NoFile;
         return result;
@@ -118,69 +134,52 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         if (hooks.progress)
             hooks.progress({result.total, result.received, text, clock.elapsed()});
     };
-    // A record is committed while the next one's frame and reply are on the line, so the
-    // commit costs no line time; it is on disk before its progress is shown.
-    bool inHand = false;
-    QDateTime heldTime;
-    QList<float> heldValues;
-    const auto storeInHand = [&]() -> bool {
-        if (!inHand)
-            return true;
-        inHand = false;
-        if (!file->add(heldTime, heldValues)) {
-            prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
-                                           result.received));
-            result.outcome = DownloadOutcome::FileError;
-            return false;
-        }
-        ++result.received;
-        report(downloadProgressText(result.total, result.received));
-        return true;
-    };
     result.outcome = DownloadOutcome::Done;
     for (int counter = counters.first; counter < end; ++counter) {
         // One yield per record, so the window repaints; user input stays held back (only a
         // Cancel that reaches the download sets its stop request).
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (hooks.stopRequested && hooks.stopRequested()) {
-            if (storeInHand()) {
-                report(downloadStoppedText(result.total, result.received));
-                result.outcome = DownloadOutcome::Stopped;
-            }
+            report(downloadStoppedText(result.total, result.received));
+            result.outcome = DownloadOutcome::Stopped;
             break;
         }
         const int slot = counter % counters.ringSize;
-        const SettingFrame frame = commands::fetchRecord(slot, withZ);
-        link.sendFrame(addressText, frame.body);
-        if (!storeInHand()) {
-            // The reply already on its way is taken, so it is not left for the next exchange.
-            link.ReceiveCount(frame.replyLength);
-            break;
-        }
-        if (!link.ReceiveCount(frame.replyLength)) {
-            prompter.message(QString::number(result.received) +
-                             QStringLiteral(" records have been received, Comm Error"));
+        const Exchange fetch =
+            runFrame(link, addressText, commands::fetchRecord(slot, withZ).withoutDiscard());
+        if (!fetch.replied()) {
+            QStringList lines{QString::number(result.received) +
+                              QStringLiteral(" records have been received, Comm Error")};
+            if (!fetch.typeHint.isEmpty())
+                lines << fetch.typeHint;
+            prompter.message(joinLines(lines));
             result.outcome = DownloadOutcome::RecordMissing;
             break;
         }
-        const QString reply = link.RxBuffer;
-        heldTime = recordTime(reply);
-        if (!heldTime.isValid()) {
+        const QDateTime time = recordTime(fetch.reply);
+        if (!time.isValid()) {
             prompter.message(joinLines(
                 {QStringLiteral("The record in slot %1 has no valid date and time (\"%2\").")
-                     .arg(slotText(slot), printableReplyText(replyField(reply, 10, 12))),
+                     .arg(slotText(slot), printableReplyText(replyField(fetch.reply, 10, 12))),
                  QStringLiteral("%1 records have been received.").arg(result.received)}));
             result.outcome = DownloadOutcome::BadRecord;
             break;
         }
-        heldValues.clear();
+        QList<float> values;
         const int valueCount = withZ ? 4 : 2;
         for (int i = 0; i < valueCount; ++i)
-            heldValues << static_cast<float>(leadingNumber(replyField(reply, 22 + 8 * i, 8)));
-        inHand = true;
+            values << static_cast<float>(leadingNumber(replyField(fetch.reply, 22 + 8 * i, 8)));
+        // On disk before the next frame goes out, so a fault on the line or a crash in the
+        // next exchange keeps every record received.
+        if (!file->add(time, values)) {
+            prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
+                                           result.received));
+            result.outcome = DownloadOutcome::FileError;
+            break;
+        }
+        ++result.received;
+        report(downloadProgressText(result.total, result.received));
     }
-    if (result.outcome == DownloadOutcome::Done)
-        storeInHand();
     file->close();
     return result;
 }

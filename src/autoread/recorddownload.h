@@ -3,6 +3,8 @@
 // The download of a readout's stored records into a new file: the counter query, the file
 // question, one fetch per record, each record on disk as it arrives, and the progress text.
 // No widgets: the window and velmora-cli share it.
+#include "link/filequestion.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,8 +45,8 @@ struct DownloadProgress
 
 struct DownloadHooks
 {
-    // The name of the new file; "" when the technician cancels.
-    std::function<QString()> fileName;
+    // The new file; an empty path when the technician cancels.
+    std::function<ChosenFile()> fileName;
     // Called after each stored record, and once when a download is stopped.
     std::function<void(const DownloadProgress &)> progress;
     // Asked after each stored record: true stops before the next fetch.
@@ -54,7 +56,7 @@ struct DownloadHooks
 enum class DownloadOutcome {
     PortClosed,    // "CommPort not Opened"
     AddressError,  // "Address Error": nothing sent
-    BadCounters,   // "Comm Error": counters that cannot describe a ring (ring size 0)
+    BadCounters,   // "Comm Error" and the counters: they cannot describe a ring
     NoData,        // "No Data"
     NoFile,        // the file question cancelled, or the overwrite question answered No
     FileError,     // the file could not be replaced, created or written (message names it)

@@ -3,9 +3,9 @@
 
 #include "autoread/autoreading.h"
 #include "autoread/recorddownload.h"
+#include "link/prompter.h"
 #include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 
 #include <QComboBox>
@@ -86,6 +86,7 @@ void SetAuto::Form_Load()
 void SetAuto::Command1_Click()
 {
     runOperation(m_context.operations, [this] {
+        clearProgress();
         setAutoReadingMode(m_context.link, Text1->text(), Combo1->currentIndex(),
                            m_context.prompter);
     });
@@ -94,8 +95,9 @@ void SetAuto::Command1_Click()
 void SetAuto::Command2_Click()
 {
     runOperation(m_context.operations, [this] {
+        clearProgress();
         DownloadHooks hooks;
-        hooks.fileName = [this] { return GetMdbFileName(this); };
+        hooks.fileName = [this] { return chooseFile(m_context.prompter, recordFileQuestion()); };
         hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
         hooks.stopRequested = [this] { return m_cancel.requested(); };
         setDownloading(true);
@@ -113,6 +115,7 @@ void SetAuto::Command2_Click()
 void SetAuto::Command3_Click()
 {
     runOperation(m_context.operations, [this] {
+        clearProgress();
         deleteStoredRecords(m_context.link, Text1->text(), m_context.prompter);
     });
 }
@@ -145,6 +148,16 @@ void SetAuto::setDownloading(bool on)
     Combo1->setEnabled(!on);
     Command4->setVisible(on && ProgressBar1->isVisible());
     Label4->clear();
+}
+
+void SetAuto::clearProgress()
+{
+    Label3->clear();
+    Label3->hide();
+    ProgressBar1->reset();
+    ProgressBar1->hide();
+    Label4->clear();
+    Label4->hide();
 }
 
 void SetAuto::showProgress(const DownloadProgress &progress)

@@ -49,6 +49,8 @@ public:
 
 private:
     void showProgress(const DownloadProgress &progress);
+    // Each run starts without the last run's label and progress.
+    void clearProgress();
     void setDownloading(bool on);
 
     WindowContext &m_context;

@@ -73,6 +73,14 @@ QList<CalibrationStep> calibrationSteps(const QString &direction)
     return {};
 }
 
+QString calibrationDownloadQuestion(const QString &direction, const QString &addressText)
+{
+    return QStringLiteral("The download replaces the %1-direction calibration of readout %2.\r\n"
+                          "Download the calibration data?")
+        .arg(direction)
+        .arg(addressNumber(addressText));
+}
+
 QStringList calibrationValueFields(const Database::RecordSet &set, const QString &field)
 {
     if (set.rows.size() < kCalibrationPointCount || set.indexOf(field) < 0 ||
@@ -105,6 +113,8 @@ bool downloadCalibration(Link &link, const QString &addressText, const QString &
             return false;
         }
     }
+    if (!prompter.askDestructive(calibrationDownloadQuestion(direction, addressText)))
+        return false;
     bool allOk = true;
     for (int s = 0; s < steps.size(); ++s) {
         const CalibrationStep &step = steps[s];

@@ -33,16 +33,21 @@ struct CalibrationStep
 // The steps of "X", "Y" or "Z" (Z1 then Z2); none for another text.
 QList<CalibrationStep> calibrationSteps(const QString &direction);
 
+// The question before a download: it names the direction and the readout whose calibration
+// the download replaces. No is offered first.
+QString calibrationDownloadQuestion(const QString &direction, const QString &addressText);
+
 // The value fields of a step: for each of the first 11 records its measured value, then its
 // dial-gauge value, as FormatSigned texts. Empty when a record or a value is missing.
 QStringList calibrationValueFields(const Database::RecordSet &set, const QString &field);
 
 // The download: the port and the address are checked, then a table with fewer than 11 records
 // or an empty cell among them is refused ("Some Data is empty, Please check!") before anything
-// is sent. Each step then sends its frame and judges the echo: a value field that is not 8
-// characters, a missing reply or one of another length, or a value that came back 0.01 or
-// more away shows the step's failure message, otherwise its success message. For Z the second
-// step runs whatever the first gave. True when every step succeeded.
+// is sent, then the question is asked (No ends it, nothing sent). Each step then sends its frame
+// and judges the echo: a value field that is not 8 characters, a missing reply or one of another
+// length, or a value that came back 0.01 or more away shows the step's failure message, otherwise
+// its success message. For Z the second step runs whatever the first gave. True when every step
+// succeeded.
 bool downloadCalibration(Link &link, const QString &addressText, const QString &direction,
                          const Database::RecordSet &set, Prompter &prompter);
 

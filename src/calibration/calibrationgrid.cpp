@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace velmora {
@@ -16,6 +18,19 @@ namespace velmora {
 namespace {
 
 constexpr int kButtonWidth = 18;
+
+// The tool's own spelling of a field the grid may write, "" for any other name.
+QString ownFieldNamed(const QString &name)
+{
+    for (const QString &direction :
+         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
+        for (const QString &field : calibrationFields(*calibrationDirectionSettings(direction))) {
+            if (field == name)
+                return field;
+        }
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -53,6 +68,33 @@ bool CalibrationModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!calibrationCellValue(value.toString(), &stored))
         return false;
     return QSqlTableModel::setData(index, stored, role);
+}
+
+bool CalibrationModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    const QVariant sn = record(row).value(kSnField);
+    if (!QSqlTableModel::updateRowInTable(row, values))
+        return false;
+    for (int i = 0; i < values.count(); ++i) {
+        if (!values.isGenerated(i))
+            continue;
+        // Only the names of the tool's own fields go into the statement.
+        const QString field = ownFieldNamed(values.fieldName(i));
+        QSqlQuery check(database());
+        const QVariant written = values.value(i);
+        if (field.isEmpty() ||
+            !check.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?")
+                               .arg(field, kCalibrationTableName, kSnField)))
+            return false;
+        check.addBindValue(sn);
+        if (!check.exec() || !check.next() || check.value(0).isNull() != written.isNull() ||
+            (!written.isNull() && check.value(0).toDouble() != written.toDouble())) {
+            setLastError(QSqlError(QStringLiteral("Row %1 was not changed").arg(row), QString(),
+                                   QSqlError::StatementError));
+            return false;
+        }
+    }
+    return true;
 }
 
 Qt::ItemFlags CalibrationModel::flags(const QModelIndex &index) const

@@ -23,6 +23,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+protected:
+    // The row as written is read back: a write that left it unchanged (the row gone, a trigger
+    // of the file undoing it) fails, and setData() with it.
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
 };
 
 // Draws the cell button and turns a click on it into buttonClicked(column).

@@ -9,14 +9,29 @@
 #include "ops/exchange.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace velmora {
 
 namespace {
 
-// Echoed values are judged at 0.01; the margin keeps a difference of exactly 0.01 between two
-// three-decimal texts a mismatch although its binary difference may fall just below.
-constexpr double kEchoTolerance = 0.01 - 1e-9;
+// Echoed values are judged as the decimal texts they are, in whole billionths: exact for the
+// frame's three decimals and every plain 8-character field (seven decimals at most), within
+// half a billionth for a field with an exponent. So 5.010 against 5.000 is the same 0.01 apart as
+// 0.010 against 0.000, where a difference of binary fractions falls just below 0.01 at 5 and
+// not at 0.
+constexpr double kUnitsPerOne = 1e9;
+constexpr qint64 kMismatchUnits = 10'000'000; // 0.01
+// Far beyond any value a frame sends (under 1000): only an equal value agrees there.
+constexpr double kLargestJudged = 1e6;
+
+bool echoedValueAgrees(double sent, double back)
+{
+    if (!(std::fabs(sent) < kLargestJudged && std::fabs(back) < kLargestJudged))
+        return sent == back;
+    const qint64 difference = std::llround(back * kUnitsPerOne) - std::llround(sent * kUnitsPerOne);
+    return std::llabs(difference) < kMismatchUnits;
+}
 
 } // namespace
 
@@ -62,7 +77,7 @@ bool calibrationEchoAgrees(const QString &code, const QString &frame, const QStr
     if (sent.isEmpty() || back.isEmpty())
         return false;
     for (int j = 0; j < sent.size(); ++j) {
-        if (!(std::fabs(back[j] - sent[j]) < kEchoTolerance))
+        if (!echoedValueAgrees(sent[j], back[j]))
             return false;
     }
     return true;

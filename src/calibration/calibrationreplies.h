@@ -20,7 +20,8 @@ QStringList calibrationReadingValues(const QString &reply, const QString &direct
 QList<double> calibrationFrameValues(const QString &code, const QString &text);
 
 // Whether `reply` takes over what `frame` sent: both have the frame's length and every value
-// of the reply lies less than 0.01 from the value at its place in the frame.
+// of the reply lies less than 0.01 from the value at its place in the frame, the two compared
+// as the decimal numbers their texts write (5.010 is 0.01 from 5.000, a mismatch).
 bool calibrationEchoAgrees(const QString &code, const QString &frame, const QString &reply);
 
 } // namespace velmora

@@ -2,12 +2,13 @@
 #include "calibration/calibrationtable.h"
 
 #include "link/prompter.h"
-#include "ops/filereplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -27,6 +28,14 @@ const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量�
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// An identifier of the tool's own (a table or field name) as SQL text.
+QString quotedName(const QString &name)
+{
+    QString text = name;
+    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
 }
 
 bool samePath(const QString &a, const QString &b)
@@ -74,25 +83,41 @@ QStringList calibrationFields(const CalibrationDirectionSettings &settings)
     return QStringList{kSnField, kRuleField} + settings.measuredFields;
 }
 
-bool CreateCalibrationDb(const QString &path, QString *reason)
+namespace {
+
+bool createTable(const QString &path, const QStringList &measuredFields, QString *reason)
 {
     Database db;
     QList<FieldDef> fields{{kSnField, FieldType::Integer16}, {kRuleField, FieldType::Float32}};
-    // The name decides the measured fields, as "...\XDirection.mdb" does.
-    const QString name = path.right(14).left(10);
-    if (name == QLatin1String("XDirection"))
-        fields.append({QStringLiteral("X_Data"), FieldType::Float32});
-    else if (name == QLatin1String("YDirection"))
-        fields.append({QStringLiteral("Y_Data"), FieldType::Float32});
-    else if (name == QLatin1String("ZDirection"))
-        fields << FieldDef{QStringLiteral("Z1_Data"), FieldType::Float32}
-               << FieldDef{QStringLiteral("Z2_Data"), FieldType::Float32};
+    for (const QString &field : measuredFields)
+        fields.append({field, FieldType::Float32});
     bool ok = db.create(path) && db.defineTable(kCalibrationTableName, fields);
     for (int sn = 0; ok && sn < kCalibrationPointCount; ++sn)
         ok = db.addRow(kCalibrationTableName, {sn});
     if (!ok && reason)
         *reason = db.lastError();
     return ok;
+}
+
+} // namespace
+
+bool createCalibrationFile(const QString &path, const CalibrationDirectionSettings &settings,
+                           QString *reason)
+{
+    return createTable(path, settings.measuredFields, reason);
+}
+
+bool CreateCalibrationDb(const QString &path, QString *reason)
+{
+    // The name decides the measured fields, as "...\XDirection.mdb" does.
+    const QString name = path.right(14).left(10);
+    for (const QString &direction :
+         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
+        if (name == direction + QStringLiteral("Direction"))
+            return createTable(path, calibrationDirectionSettings(direction)->measuredFields,
+                               reason);
+    }
+    return createTable(path, {}, reason);
 }
 
 QString calibrationFolderFor(const QString &programFolder)
@@ -149,7 +174,7 @@ bool CalibrationTable::open(const CalibrationDirectionSettings &settings, const 
     m_settings = settings;
     m_path = path;
     m_error.clear();
-    if (!QFileInfo::exists(path) && !CreateCalibrationDb(path, &m_error)) {
+    if (!QFileInfo::exists(path) && !createCalibrationFile(path, settings, &m_error)) {
         m_db.close();
         return false;
     }
@@ -188,48 +213,135 @@ QString calibrationSaveTarget(const QString &chosen)
 
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings)
 {
+    Database db;
+    return calibrationFileProblem(file, settings, db);
+}
+
+QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings,
+                               Database &db)
+{
     if (!QFileInfo(file).isFile())
         return QStringLiteral("The file does not exist.");
-    Database db;
-    if (!db.open(file))
+    if (!db.openReadOnly(file))
         return QStringLiteral("It is not a database (%1).").arg(db.lastError());
-    const Database::RecordSet set = db.openRecordset(kCalibrationTableName);
-    if (!set.ok)
+    QSqlQuery query(db.connection());
+    // A damaged file reads wrong rows or none at all; it is not taken in part.
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
+        return QStringLiteral("It is not a database (%1).").arg(query.lastError().text());
+    if (query.value(0).toString() != QLatin1String("ok"))
+        return QStringLiteral("The file is damaged (%1).").arg(query.value(0).toString());
+    // Names are matched as the database matches them, whatever their case.
+    if (!query.prepare(QStringLiteral(
+            "SELECT type FROM sqlite_master WHERE lower(name) = lower(?) AND type <> 'trigger'")))
+        return query.lastError().text();
+    query.addBindValue(kCalibrationTableName);
+    if (!query.exec() || !query.next())
         return QStringLiteral("It holds no Calibration table.");
+    if (query.value(0).toString() != QLatin1String("table"))
+        return QStringLiteral("Its Calibration is a %1, not a table.")
+            .arg(query.value(0).toString());
+    const Database::RecordSet shape = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quotedName(kCalibrationTableName)));
     const QStringList expected = calibrationFields(settings);
-    if (set.names != expected)
-        return QStringLiteral("Its Calibration table has the fields %1, not %2.")
-            .arg(set.names.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
+    for (const QString &field : expected) {
+        if (!shape.names.contains(field))
+            return QStringLiteral("Its Calibration table has the fields %1, not %2.")
+                .arg(shape.names.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
+    }
+    if (!query.exec(
+            QStringLiteral("SELECT count(*) FROM %1").arg(quotedName(kCalibrationTableName))) ||
+        !query.next())
+        return query.lastError().text();
+    if (query.value(0).toLongLong() > kMostCalibrationRows)
+        return QStringLiteral("Its Calibration table has %1 rows, more than %2.")
+            .arg(query.value(0).toLongLong())
+            .arg(kMostCalibrationRows);
     return QString();
 }
+
+namespace {
+
+// A fresh table of the direction at `target` holding the rows of the checked file open in
+// `source`, its fields in the table's order and nothing else of the file.
+QString copyCalibrationRows(Database &source, const CalibrationDirectionSettings &settings,
+                            const QString &target)
+{
+    QStringList columns;
+    QList<FieldDef> fields{{kSnField, FieldType::Integer16}};
+    for (const QString &field : calibrationFields(settings)) {
+        columns << quotedName(field);
+        if (field != kSnField)
+            fields.append({field, FieldType::Float32});
+    }
+    Database fresh;
+    if (!fresh.create(target) || !fresh.defineTable(kCalibrationTableName, fields))
+        return fresh.lastError();
+    // The values as the file stores them, so that one a cell cannot hold (a text, a whole
+    // number beyond 16 bits for SN) is refused by the new table rather than read as a number.
+    QSqlQuery rows(source.connection());
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT %4")
+                       .arg(columns.join(QLatin1String(", ")), quotedName(kCalibrationTableName),
+                            quotedName(kSnField))
+                       .arg(kMostCalibrationRows)))
+        return rows.lastError().text();
+    // One commit for the whole table: the file is not the working file yet.
+    QSqlDatabase connection = fresh.connection();
+    connection.transaction();
+    for (int row = 1; rows.next(); ++row) {
+        QVariantList values{rows.value(0)};
+        for (int i = 1; i < columns.size(); ++i) {
+            // The rule of a typed cell: a number a single-precision cell holds, or empty.
+            const QVariant value = rows.value(i);
+            QVariant stored;
+            if (!value.isNull() && !calibrationCellValue(value.toString(), &stored)) {
+                connection.rollback();
+                return QStringLiteral("Row %1: %2 is not a number a cell holds.")
+                    .arg(row)
+                    .arg(value.toString());
+            }
+            values << stored;
+        }
+        if (!fresh.addRow(kCalibrationTableName, values)) {
+            const QString reason = fresh.lastError();
+            connection.rollback();
+            return QStringLiteral("Row %1: %2").arg(row).arg(reason);
+        }
+    }
+    if (!connection.commit())
+        return connection.lastError().text();
+    return QString();
+}
+
+} // namespace
 
 bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter)
 {
     if (chosen.isEmpty())
         return false;
-    const QString problem = calibrationFileProblem(chosen, table.settings());
-    if (!problem.isEmpty()) {
-        prompter.message(QStringLiteral("Cannot load %1:\r\n%2").arg(shown(chosen), problem));
-        return false;
-    }
-    if (samePath(chosen, table.path()))
-        return true;
-    table.close();
-    // The new table goes beside the working file first, so a refused copy leaves it whole.
     const QString incoming = table.path() + QStringLiteral(".load");
     QFile::remove(incoming);
-    QFile source(chosen);
     QString failure;
-    if (!source.copy(incoming)) {
-        failure = source.errorString();
-    } else {
-        QFile working(table.path());
-        if (working.exists() && !working.remove())
-            failure = working.errorString();
-        else if (!QFile::rename(incoming, table.path()))
-            failure = QStringLiteral("The working file %1 could not be replaced.")
-                          .arg(shown(table.path()));
+    {
+        Database source;
+        failure = calibrationFileProblem(chosen, table.settings(), source);
+        // The rows are taken before the working file is let go, which also covers loading the
+        // working file itself.
+        if (failure.isEmpty())
+            failure = copyCalibrationRows(source, table.settings(), incoming);
     }
+    if (!failure.isEmpty()) {
+        QFile::remove(incoming);
+        prompter.message(QStringLiteral("Cannot load %1:\r\n%2").arg(shown(chosen), failure));
+        return false;
+    }
+    table.close();
+    QFile working(table.path());
+    if (working.exists() && !working.remove())
+        failure = working.errorString();
+    else if (!QFile::rename(incoming, table.path()))
+        failure =
+            QStringLiteral("The working file %1 could not be replaced.").arg(shown(table.path()));
     QFile::remove(incoming);
     const bool reopened = table.reopen();
     if (!failure.isEmpty()) {
@@ -239,27 +351,37 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     return reopened;
 }
 
-bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter)
+bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter)
 {
     if (chosen.isEmpty())
         return false;
-    const QString target = calibrationSaveTarget(chosen);
+    const QString target = calibrationSaveTarget(chosen.path);
     if (samePath(target, table.path())) {
         prompter.message(
             QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
         return false;
     }
     table.close();
-    bool saved = false;
-    if (replaceExistingFile(target, prompter)) {
-        QFile working(table.path());
-        saved = working.copy(target);
-        if (!saved)
-            prompter.message(
-                QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), working.errorString()));
+    // The copy goes beside the target first: a file of that name is replaced only by a whole
+    // copy, and stays as it was when the copy fails.
+    const QString incoming = target + QStringLiteral(".save");
+    QFile::remove(incoming);
+    QFile working(table.path());
+    QString failure;
+    if (!working.copy(incoming)) {
+        failure = working.errorString();
+    } else {
+        QFile old(target);
+        if (old.exists() && !old.remove())
+            failure = old.errorString();
+        else if (!QFile::rename(incoming, target))
+            failure = QStringLiteral("The copy could not take the name %1.").arg(shown(target));
     }
+    QFile::remove(incoming);
+    if (!failure.isEmpty())
+        prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), failure));
     table.reopen();
-    return saved;
+    return failure.isEmpty();
 }
 
 } // namespace velmora

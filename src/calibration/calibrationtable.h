@@ -4,6 +4,7 @@
 // of a direction with its "Calibration" table, where that file lives, the value rule of its
 // cells, and the load and save of the table from and to files the technician picks.
 #include "link/database.h"
+#include "link/filequestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,12 @@ QStringList calibrationFields(const CalibrationDirectionSettings &settings);
 // characters of the path, of those the first 10 ("XDirection", "YDirection", "ZDirection").
 // False, with the store's reason, when a step fails.
 bool CreateCalibrationDb(const QString &path, QString *reason = nullptr);
+// The same fresh table with the direction's measured fields, whatever the file is named.
+bool createCalibrationFile(const QString &path, const CalibrationDirectionSettings &settings,
+                           QString *reason = nullptr);
+// The most rows a loaded table may have: the calibration walks the first 11, a few more are a
+// technician's spare rows, a table far longer is no calibration table.
+constexpr int kMostCalibrationRows = 1000;
 
 // The folder of the working files: `programFolder` when a file can be created there, else the
 // user's data folder of the application VELMORA (created when missing), the same for the
@@ -62,7 +69,8 @@ QString calibrationCellText(const QVariant &value);
 class CalibrationTable
 {
 public:
-    // Opens `path`, creating it first when it is missing. False with a reason when neither
+    // Opens `path`, creating it first (with the direction's fields) when it is missing. False
+    // with a reason when neither
     // works; the table is then closed.
     bool open(const CalibrationDirectionSettings &settings, const QString &path);
     // Opens the same file again (after a load or save).
@@ -90,18 +98,25 @@ private:
 // The save's target for a chosen name: ".mdb" appended unless the name ends in it already.
 QString calibrationSaveTarget(const QString &chosen);
 // Why a file cannot be loaded into this direction's table ("" when it can): missing, not a
-// database, no Calibration table, fields other than SN, Rule_Data and the measured fields in
-// that order.
+// database, damaged (the database's own integrity check), no Calibration table (a view or
+// anything else of that name is none), one without SN, Rule_Data or a measured field of the
+// direction, or more than kMostCalibrationRows rows. The file is opened for reading only; the
+// overload leaves it open in `db`.
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings);
+QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings,
+                               Database &db);
 
-// Load: checks the chosen file and copies it onto the working file. A file that does not fit,
-// or a copy that fails, shows a message naming the file and the reason and keeps the working
-// file as it was. The table is open again afterwards in every case. "" (cancel) does nothing.
-// Callers drop every model on the table's connection before.
+// Load: checks the chosen file, then builds a fresh working table of the direction from the
+// file's rows, only SN, Rule_Data and the measured fields: no trigger, view, index or other
+// table of the file reaches the working file. A file that does not fit, a value a cell cannot
+// hold, or a replacement that fails shows a message naming the file and the reason and keeps
+// the working file as it was. The table is open again afterwards in every case. "" (cancel)
+// does nothing. Callers drop every model on the table's connection before.
 bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
-// Save: copies the working file to calibrationSaveTarget(chosen), asking before an existing
-// file is replaced. A failed copy shows a message with the reason; the table is open again
-// afterwards in every case. "" (cancel) does nothing.
-bool saveCalibrationTable(CalibrationTable &table, const QString &chosen, Prompter &prompter);
+// Save: copies the working file to calibrationSaveTarget(chosen), replacing a file of that name
+// (the question before it is the file dialog's). A failed copy shows a message with the
+// reason and leaves a file of that name as it was; the table is open again afterwards in every
+// case. "" (cancel) does nothing.
+bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter);
 
 } // namespace velmora

@@ -8,13 +8,11 @@
 #include "link/prompter.h"
 #include "pictures/calibrationreportwriter.h"
 #include "pictures/twips.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/gridrows.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,22 +23,6 @@ namespace velmora {
 namespace {
 
 constexpr int kMeasuredColumn = 2;
-
-std::function<QString()> &reportFileAnswer()
-{
-    static std::function<QString()> answer;
-    return answer;
-}
-
-// The question for the report's file: a save dialog for PDF files, "" when cancelled.
-QString GetPdfFileName(QWidget *parent)
-{
-    if (reportFileAnswer())
-        return reportFileAnswer()();
-    return QFileDialog::getSaveFileName(parent, QString(), QString(),
-                                        QStringLiteral("PDF file(*.pdf)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
 
 } // namespace
 
@@ -86,11 +68,6 @@ Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidge
     resize(twips.x(8400), twips.y(8000));
 
     Form_Load();
-}
-
-void Celebration1::setReportFileAnswer(std::function<QString()> answer)
-{
-    reportFileAnswer() = std::move(answer);
 }
 
 Celebration1::~Celebration1()
@@ -178,20 +155,23 @@ void Celebration1::Command2_Click()
 
 void Celebration1::Command3_Click()
 {
-    withChosenFile(loadCalibrationTable);
+    withChosenFile(calibrationLoadQuestion(),
+                   [](CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter) {
+                       return loadCalibrationTable(table, chosen.path, prompter);
+                   });
 }
 
 void Celebration1::Command4_Click()
 {
-    withChosenFile(saveCalibrationTable);
+    withChosenFile(calibrationSaveQuestion(), saveCalibrationTable);
 }
 
-void Celebration1::withChosenFile(const FileOperation &operation)
+void Celebration1::withChosenFile(const FileQuestion &question, const FileOperation &operation)
 {
     if (!m_settings || m_operations.busy())
         return;
     DBGrid1->commitOpenEditor();
-    const QString chosen = GetMdbFileName(this);
+    const ChosenFile chosen = chooseFile(m_prompter, question);
     if (chosen.isEmpty())
         return;
     runOperation(m_operations, [&] {
@@ -208,11 +188,11 @@ void Celebration1::Command5_Click()
     if (!m_settings || m_operations.busy())
         return;
     DBGrid1->commitOpenEditor();
-    const QString chosen = GetPdfFileName(this);
-    if (chosen.isEmpty())
-        return;
-    runOperation(m_operations,
-                 [&] { writeCalibrationReport(m_table, Text1->text(), chosen, m_prompter); });
+    runOperation(m_operations, [&] {
+        writeCalibrationReport(
+            m_table, Text1->text(),
+            [this] { return chooseFile(m_prompter, reportFileQuestion()); }, m_prompter);
+    });
 }
 
 } // namespace velmora

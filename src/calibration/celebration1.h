@@ -42,8 +42,6 @@ public:
     // The working file, "" when the direction is unknown.
     QString CalibrationDbPath() const { return m_table.path(); }
     CalibrationModel *model() const { return m_model.get(); }
-    // Tests answer the report's file question without a dialog; an empty function restores it.
-    static void setReportFileAnswer(std::function<QString()> answer);
 
     QLabel *Label1;
     QLineEdit *Text1;
@@ -61,9 +59,9 @@ public:
 private:
     // Shows the open table in the grid, or an empty grid when it is closed.
     using FileOperation =
-        std::function<bool(CalibrationTable &, const QString &chosen, Prompter &)>;
-    // Asks for a file and runs a load or save of the working table with it.
-    void withChosenFile(const FileOperation &operation);
+        std::function<bool(CalibrationTable &, const ChosenFile &chosen, Prompter &)>;
+    // Asks the question for a file and runs a load or save of the working table with it.
+    void withChosenFile(const FileQuestion &question, const FileOperation &operation);
     void bindGrid();
     void dropGrid();
     // The records as the operations read them, with what is still being typed stored first.

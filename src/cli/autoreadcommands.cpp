@@ -58,13 +58,10 @@ std::optional<Run> parseDownload(const QStringList &arguments)
             downloadRecords(context.link, context.address, context.prompter, hooks);
         std::signal(SIGINT, previousInt);
         g_downloadCancel = nullptr;
-        // A completed download ends with the label's last text, as the window leaves it; any
-        // other end has printed its message.
-        if (result.outcome != DownloadOutcome::Done)
-            return Outcome::Failed;
-        context.out << result.labelText << '\n';
-        context.out.flush();
-        return Outcome::Done;
+        // A completed download has printed the label's closing text as its last progress line,
+        // on standard error; standard output is left to results. Any other end has printed
+        // its message.
+        return outcomeOf(result.outcome == DownloadOutcome::Done);
     });
 }
 

@@ -58,11 +58,16 @@ std::optional<Request> parseRequest(QStringList arguments)
         {QStringLiteral("save"), 1},     {QStringLiteral("report"), 1}};
     const bool withRow =
         request.action == QLatin1String("rule") || request.action == QLatin1String("measure");
+    const bool withFile = request.action == QLatin1String("load") ||
+                          request.action == QLatin1String("save") ||
+                          request.action == QLatin1String("report");
     for (const auto &[name, count] : kArity) {
         if (name != request.action || request.values.size() != count)
             continue;
-        // ROW is the record's SN, a whole number; VALUE is taken as typed.
+        // ROW is the record's SN, a whole number; VALUE is taken as typed; FILE names a file.
         if (withRow && rowNumber(request.values.first()) < 0)
+            return std::nullopt;
+        if (withFile && request.values.first().isEmpty())
             return std::nullopt;
         return request;
     }
@@ -118,9 +123,11 @@ Outcome runRequest(Context &context, const Request &request)
     const CalibrationDirectionSettings &settings = *calibrationDirectionSettings(request.direction);
     QString path = QDir(calibrationFolder()).filePath(settings.fileName);
     if (!request.tableFile.isEmpty()) {
-        // A file of the technician's own must already be a table of this direction.
+        // A file of the technician's own must be a table of this direction; a missing one is
+        // created as the working file is.
         path = request.tableFile;
-        const QString problem = calibrationFileProblem(path, settings);
+        const QString problem =
+            QFileInfo::exists(path) ? calibrationFileProblem(path, settings) : QString();
         if (!problem.isEmpty())
             return failedWith(context,
                               QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);
@@ -193,6 +200,10 @@ QList<Command> calibrationCommands()
         if (!request)
             return std::nullopt;
         Run run([request = *request](Context &context) { return runRequest(context, request); });
+        if (request->direction == QLatin1String("Y"))
+            run = offeredWith(run, InstrumentNeed::Y, QStringLiteral("y direction"));
+        else if (request->direction == QLatin1String("Z"))
+            run = offeredWith(run, InstrumentNeed::Z, QStringLiteral("z direction"));
         // Only measuring and the download talk to the readout; the table, the fit, load, save
         // and the report work on the file alone.
         run.needsPort = request->action == QLatin1String("measure") ||

@@ -15,6 +15,9 @@ void CliPrompter::message(const QString &text, const QString &)
 bool CliPrompter::ask(const QString &question, const QString &)
 {
     m_out << terminalLines(question) << '\n';
+    if (!m_note.isEmpty())
+        m_out << terminalLines(m_note) << '\n';
+    m_note.clear();
     m_out.flush();
     if (m_answerYes)
         return true;

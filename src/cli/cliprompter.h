@@ -22,6 +22,9 @@ public:
     // The result box prints as its lines, an empty one left out.
     void result(const QString &line1, const QString &line2) override;
 
+    // A line printed after the next question's text, before its answer is read.
+    void noteAfterNextQuestion(const QString &line) { m_note = line; }
+
     // Whether this text was printed as a message already.
     bool printed(const QString &text) const { return m_printed.contains(text); }
 
@@ -30,6 +33,7 @@ private:
     QTextStream &m_in;
     bool m_answerYes;
     QStringList m_printed;
+    QString m_note;
 };
 
 } // namespace velmora::cli

@@ -1,6 +1,8 @@
 // The one list of all command groups and the one table of exit statuses.
 #include "cli/command.h"
 
+#include "link/instrument.h"
+
 namespace velmora::cli {
 
 int exitStatus(Outcome outcome)
@@ -10,12 +12,28 @@ int exitStatus(Outcome outcome)
         Outcome outcome;
         int status;
     };
-    static const Row kTable[] = {{Outcome::Done, 0}, {Outcome::Failed, 1}};
+    static const Row kTable[] = {
+        {Outcome::Done, 0}, {Outcome::Failed, 1}, {Outcome::Refused, kExitUsage}};
     for (const Row &row : kTable) {
         if (row.outcome == outcome)
             return row.status;
     }
     return 1;
+}
+
+bool instrumentOffers(const Instrument &instrument, InstrumentNeed need)
+{
+    switch (need) {
+    case InstrumentNeed::Nothing:
+        return true;
+    case InstrumentNeed::Y:
+        return instrument.hasY();
+    case InstrumentNeed::Z:
+        return instrument.hasZ();
+    case InstrumentNeed::Stitching:
+        return instrument.hasStitching();
+    }
+    return false;
 }
 
 Parser withoutArguments(Run run)
@@ -35,6 +53,7 @@ QList<Command> allCommands()
     commands += autoReadCommands();
     commands += grayScaleCommands();
     commands += calibrationCommands();
+    commands += snapshotCommands();
     return commands;
 }
 

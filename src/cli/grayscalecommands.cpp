@@ -94,7 +94,11 @@ QList<Command> grayScaleCommands()
         Run run([parsed = *parsed](Context &context) { return gray(context, parsed); });
         // The chart is drawn by the window's own chart code, widgets off screen.
         run.drawsPictures = !parsed->graphFile.isEmpty();
-        return run;
+        const InstrumentNeed need = parsed->direction == QLatin1String("Y") ? InstrumentNeed::Y
+                                    : parsed->direction == QLatin1String("X")
+                                        ? InstrumentNeed::Nothing
+                                        : InstrumentNeed::Z;
+        return offeredWith(run, need, parsed->direction.toLower() + QStringLiteral(" line"));
     };
     return {command};
 }

@@ -3,7 +3,9 @@
 #include "cli/application.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "link/instrument.h"
 #include "link/link.h"
+#include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "sim/simulatedport.h"
@@ -24,6 +26,7 @@ struct Options
     QString address;
     int type = 1;
     bool yes = false;
+    bool echo = false;
     QString command;
     QStringList arguments;
 };
@@ -31,7 +34,7 @@ struct Options
 QString usageText()
 {
     QString text = QStringLiteral("usage: velmora-cli [--port PORT] [--address N] [--type 1-4] "
-                                  "[--yes] COMMAND [ARGUMENTS]\ncommands:");
+                                  "[--echo] [--yes] COMMAND [ARGUMENTS]\ncommands:");
     for (const Command &command : allCommands()) {
         text += QStringLiteral(" ") + command.name;
         if (!command.usage.isEmpty())
@@ -59,6 +62,9 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
         const QString option = args.at(i);
         if (option == QLatin1String("--yes")) {
             options.yes = true;
+            ++i;
+        } else if (option == QLatin1String("--echo")) {
+            options.echo = true;
             ++i;
         } else if (option == QLatin1String("--port")) {
             const auto v = value(option);
@@ -118,8 +124,7 @@ int main(int argc, char *argv[])
     // which one it needs. A malformed command line draws nothing, it ends as a usage error.
     QString problem;
     const std::optional<Options> options = parseOptions(arguments, &problem);
-    const std::optional<Command> command =
-        options ? commandNamed(options->command) : std::nullopt;
+    const std::optional<Command> command = options ? commandNamed(options->command) : std::nullopt;
     const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
     cli::ApplicationArguments applicationArguments(argv[0]);
     const std::unique_ptr<QCoreApplication> application =
@@ -139,6 +144,9 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("unknown command ") + options->command);
     if (!run)
         return usageError(QStringLiteral("bad arguments for ") + options->command);
+    if (!instrumentOffers(Instrument{options->type}, run->need))
+        return usageError(
+            QStringLiteral("instrument type %1 has no %2").arg(options->type).arg(run->needWord));
     const bool needsPort = run->needsPort.value_or(command->needsPort);
     if (needsPort && !options->hasPort)
         return usageError(options->command + QStringLiteral(" needs --port"));
@@ -150,6 +158,8 @@ int main(int argc, char *argv[])
     CliPrompter prompter(out, in, options->yes);
     Link link;
     link.InstrumentType = options->type;
+    link.setEchoTakenOff(options->echo);
+    LineNotePrompter notedPrompter(prompter, link);
     std::unique_ptr<Port> port;
     bool portLost = false;
     QString lostReason;
@@ -164,7 +174,7 @@ int main(int argc, char *argv[])
         });
     }
 
-    Context context{link, prompter, out, err, options->address};
+    Context context{link, notedPrompter, out, err, options->address, prompter};
     Outcome outcome = (*run)(context);
     // As the window does: the command's own message, then the port message.
     if (portLost) {

@@ -3,6 +3,8 @@
 #include "cli/command.h"
 #include "link/link.h"
 #include "mainwindow/livereadings.h"
+#include "mainwindow/readinglog.h"
+#include "mainwindow/readingpass.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
 #include "ops/serialports.h"
@@ -23,25 +25,43 @@ extern "C" void stopLiveReadings(int)
         g_liveReadings->stop();
 }
 
-// The N of "[--count N]": 0 when it is not given (no limit), nothing when the arguments are
-// malformed.
-std::optional<int> readCount(const QStringList &arguments)
+struct ReadArguments
 {
-    if (arguments.isEmpty())
-        return 0;
-    if (arguments.size() != 2 || arguments.at(0) != QLatin1String("--count"))
-        return std::nullopt;
-    bool ok = false;
-    const int count = arguments.at(1).toInt(&ok);
-    if (!ok || count < 1)
-        return std::nullopt;
-    return count;
+    int count = 0; // 0: no limit
+    QString csvPath;
+};
+
+// "[--count N] [--csv FILE]" in either order; nothing when the arguments are malformed.
+std::optional<ReadArguments> readArguments(const QStringList &arguments)
+{
+    ReadArguments result;
+    bool haveCount = false;
+    bool haveCsv = false;
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size())
+            return std::nullopt;
+        const QString &option = arguments.at(i);
+        const QString &value = arguments.at(i + 1);
+        if (option == QLatin1String("--count") && !haveCount) {
+            bool ok = false;
+            result.count = value.toInt(&ok);
+            if (!ok || result.count < 1)
+                return std::nullopt;
+            haveCount = true;
+        } else if (option == QLatin1String("--csv") && !haveCsv && !value.isEmpty()) {
+            result.csvPath = value;
+            haveCsv = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return result;
 }
 
 Outcome listPorts(Context &context)
 {
     for (const SerialPortEntry &port : serialPorts())
-        context.out << port.name << '\n';
+        context.out << portListLine(port) << '\n';
     context.out.flush();
     return Outcome::Done;
 }
@@ -58,18 +78,46 @@ Outcome search(Context &context)
     return outcomeOf(!result.addresses.isEmpty());
 }
 
-Outcome read(Context &context, int maxCount)
+Outcome read(Context &context, const ReadArguments &arguments)
 {
-    if (!checkLiveReadingStart(context.link, context.address, context.prompter))
+    const QStringList addresses = addressList(context.address);
+    const bool several = addresses.size() > 1;
+    if (several) {
+        const QString problem = passFitProblem(context.link.instrument(), addresses.size());
+        if (!problem.isEmpty()) {
+            context.err << "velmora-cli: " << problem << '\n';
+            context.err.flush();
+            return Outcome::Refused;
+        }
+    }
+    for (const QString &address : addresses) {
+        if (!checkLiveReadingStart(context.link, address, context.prompter))
+            return Outcome::Failed;
+    }
+
+    ReadingLog log;
+    if (!arguments.csvPath.isEmpty() && !log.open(arguments.csvPath)) {
+        context.prompter.message(log.failureMessage());
         return Outcome::Failed;
+    }
+    bool logFailed = false;
 
     const QString address = context.address;
     LiveReadings readings(
         context.link, [address] { return address; }, context.prompter);
-    readings.setMaxCount(maxCount);
+    readings.setMaxCount(arguments.count);
+    if (several)
+        readings.setAddresses(addresses);
     readings.setOnLine([&context](const QString &line) {
         context.out << line << '\n';
         context.out.flush();
+    });
+    readings.setOnReading([&](const LiveReading &reading) {
+        // A log that cannot be written stops; the readings go on.
+        if (log.isOpen() && !log.append(reading)) {
+            logFailed = true;
+            context.prompter.message(log.failureMessage());
+        }
     });
     g_liveReadings = &readings;
     auto previousInt = std::signal(SIGINT, stopLiveReadings);
@@ -78,8 +126,10 @@ Outcome read(Context &context, int maxCount)
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     g_liveReadings = nullptr;
-    // Any reading that failed (" CommError", a failed Z value, "Address Error") fails the run.
-    return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0);
+    // Any reading that failed (" CommError", a failed Z value, "Address Error") fails the run,
+    // and so does a log that stopped.
+    return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0 &&
+                     !logFailed);
 }
 
 Outcome reset(Context &context)
@@ -90,10 +140,10 @@ Outcome reset(Context &context)
 
 std::optional<Run> parseRead(const QStringList &arguments)
 {
-    const std::optional<int> count = readCount(arguments);
-    if (!count)
+    const std::optional<ReadArguments> parsed = readArguments(arguments);
+    if (!parsed)
         return std::nullopt;
-    return Run([maxCount = *count](Context &context) { return read(context, maxCount); });
+    return Run([parsed = *parsed](Context &context) { return read(context, parsed); });
 }
 
 } // namespace
@@ -103,7 +153,7 @@ QList<Command> mainWindowCommands()
     return {
         {QStringLiteral("ports"), QString(), false, withoutArguments(listPorts)},
         {QStringLiteral("search"), QString(), true, withoutArguments(search)},
-        {QStringLiteral("read"), QStringLiteral("[--count N]"), true, parseRead},
+        {QStringLiteral("read"), QStringLiteral("[--count N] [--csv FILE]"), true, parseRead},
         {QStringLiteral("reset"), QString(), true, withoutArguments(reset)},
     };
 }

@@ -56,27 +56,23 @@ std::optional<InvertTarget> invertTargetOf(const QString &word)
 
 // The windows show the Y rows only where the instrument has Y, the Z rows only on the
 // three-direction instrument (the swap goes with Y).
-bool offered(Context &context, bool needsY, bool needsZ, const QString &word)
+InstrumentNeed axisNeed(Axis axis)
 {
-    const Instrument instrument = context.link.instrument();
-    if ((needsY && !instrument.hasY()) || (needsZ && !instrument.hasZ())) {
-        context.err << "velmora-cli: instrument type " << context.link.InstrumentType << " has no "
-                    << word << " row\n";
-        context.err.flush();
-        return false;
-    }
-    return true;
+    return axis == Axis::Y   ? InstrumentNeed::Y
+           : axis == Axis::Z ? InstrumentNeed::Z
+                             : InstrumentNeed::Nothing;
 }
 
-bool axisOffered(Context &context, Axis axis, const QString &word)
+InstrumentNeed invertNeed(InvertTarget which)
 {
-    return offered(context, axis == Axis::Y, axis == Axis::Z, word);
+    return which == InvertTarget::Y || which == InvertTarget::Swap ? InstrumentNeed::Y
+           : which == InvertTarget::Z                              ? InstrumentNeed::Z
+                                                                   : InstrumentNeed::Nothing;
 }
 
-bool invertOffered(Context &context, InvertTarget which, const QString &word)
+QString rowWord(const QString &word)
 {
-    return offered(context, which == InvertTarget::Y || which == InvertTarget::Swap,
-                   which == InvertTarget::Z, word);
+    return word + QStringLiteral(" row");
 }
 
 std::optional<Run> parseAddress(const QStringList &arguments)
@@ -142,19 +138,17 @@ std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, S
     if (!axis)
         return std::nullopt;
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
-        return Run([=, axis = *axis](Context &context) {
-            if (!axisOffered(context, axis, word))
-                return Outcome::Failed;
-            return outcomeOf(query(targetOf(context), axis).has_value());
-        });
+        return offeredWith(Run([=, axis = *axis](Context &context) {
+                               return outcomeOf(query(targetOf(context), axis).has_value());
+                           }),
+                           axisNeed(*axis), rowWord(word));
     }
     if (arguments.size() == 3 && arguments.at(0) == QLatin1String("set")) {
         const QString value = arguments.at(2);
-        return Run([=, axis = *axis](Context &context) {
-            if (!axisOffered(context, axis, word))
-                return Outcome::Failed;
-            return outcomeOf(set(targetOf(context), axis, value));
-        });
+        return offeredWith(Run([=, axis = *axis](Context &context) {
+                               return outcomeOf(set(targetOf(context), axis, value));
+                           }),
+                           axisNeed(*axis), rowWord(word));
     }
     return std::nullopt;
 }
@@ -178,23 +172,23 @@ std::optional<Run> parseInvert(const QStringList &arguments)
     if (!which)
         return std::nullopt;
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
-        return Run([=, which = *which](Context &context) {
-            if (!invertOffered(context, which, word))
-                return Outcome::Failed;
-            const SwitchState state = queryInvert(targetOf(context), which);
-            return outcomeOf(state == SwitchState::On || state == SwitchState::Off);
-        });
+        return offeredWith(Run([=, which = *which](Context &context) {
+                               // A state that reads neither on nor off shows nothing, and that is
+                               // no failure.
+                               return outcomeOf(queryInvert(targetOf(context), which) !=
+                                                SwitchState::NoReply);
+                           }),
+                           invertNeed(*which), rowWord(word));
     }
     if (arguments.size() != 3 || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
     const std::optional<bool> on = trueOrFalse(arguments.at(2));
     if (!on)
         return std::nullopt;
-    return Run([=, which = *which, on = *on](Context &context) {
-        if (!invertOffered(context, which, word))
-            return Outcome::Failed;
-        return outcomeOf(setInvert(targetOf(context), which, on));
-    });
+    return offeredWith(Run([=, which = *which, on = *on](Context &context) {
+                           return outcomeOf(setInvert(targetOf(context), which, on));
+                       }),
+                       invertNeed(*which), rowWord(word));
 }
 
 std::optional<Run> parseClock(const QStringList &arguments)
@@ -202,23 +196,32 @@ std::optional<Run> parseClock(const QStringList &arguments)
     if (arguments != QStringList{QStringLiteral("set")})
         return std::nullopt;
     return Run([](Context &context) {
-        return outcomeOf(setReadoutClock(targetOf(context)) == ClockOutcome::Done);
+        // The clock's difference from this computer, on its own line after the question.
+        const ClockShown shown = [&context](const ClockReading &reading) {
+            if (reading.differenceSeconds)
+                context.terminal.noteAfterNextQuestion(
+                    clockDifferenceText(*reading.differenceSeconds));
+        };
+        return outcomeOf(setReadoutClock(targetOf(context), {}, shown) == ClockOutcome::Done);
     });
 }
 
 std::optional<Run> parseStitch(const QStringList &arguments)
 {
+    const QString need = QStringLiteral("stitching location");
     if (arguments == QStringList{QStringLiteral("query")}) {
-        return Run([](Context &context) {
-            return outcomeOf(queryStitching(targetOf(context)).has_value());
-        });
+        return offeredWith(Run([](Context &context) {
+                               return outcomeOf(queryStitching(targetOf(context)).has_value());
+                           }),
+                           InstrumentNeed::Stitching, need);
     }
     if (arguments.size() != 2 || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
     const QString location = arguments.at(1);
-    return Run([location](Context &context) {
-        return outcomeOf(setStitching(targetOf(context), location));
-    });
+    return offeredWith(Run([location](Context &context) {
+                           return outcomeOf(setStitching(targetOf(context), location));
+                       }),
+                       InstrumentNeed::Stitching, need);
 }
 
 } // namespace

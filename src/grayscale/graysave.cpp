@@ -65,9 +65,10 @@ QString cannotSaveMessage(const QString &path, const QString &reason)
     return joinLines({QStringLiteral("Cannot save ") + path, reason});
 }
 
-bool saveGrayData(const GrayData &data, const QString &path, Prompter &prompter)
+bool saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter)
 {
-    if (path.isEmpty() || !replaceExistingFile(path, prompter))
+    const QString &path = file.path;
+    if (path.isEmpty() || !replaceExistingFile(file, prompter))
         return false;
     const QString reason = isCsvName(path) ? writeCsv(data, path) : writeDatabase(data, path);
     if (reason.isEmpty())

@@ -5,11 +5,11 @@
 #include "grayscale/graysave.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "ops/filereplace.h"
 #include "pictures/graypicture.h"
 #include "pictures/grayplot.h"
 #include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 
 #include <QCoreApplication>
@@ -31,8 +31,10 @@ constexpr TwipsRect kLabel1{120, 60, 9120, 780};
 constexpr TwipsRect kCommand1{9480, 120, 1815, 420};
 constexpr TwipsRect kCommand2{11415, 120, 1815, 420};
 constexpr TwipsRect kProgress{9480, 600, 3750, 255};
-// While the line arrives its progress leaves room for Cancel at its right.
-constexpr TwipsRect kReadingProgress{9480, 600, 2760, 255};
+// The bar, its text and, while the line arrives, Cancel side by side: the text never covers
+// the bar.
+constexpr TwipsRect kProgressBar{9480, 600, 1200, 255};
+constexpr TwipsRect kProgressText{10740, 570, 1500, 315};
 constexpr TwipsRect kCommand3{12300, 570, 930, 315};
 constexpr TwipsRect kTChart1{0, kFormHeight - kGrayChartHeight, kGrayChartWidth, kGrayChartHeight};
 
@@ -63,9 +65,13 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Command2->setFont(font);
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
-    Progress = place(new QProgressBar(this), twips, kReadingProgress, "Progress");
+    Progress = place(new QProgressBar(this), twips, kProgressBar, "Progress");
     Progress->setFont(font);
+    Progress->setTextVisible(false);
     Progress->hide();
+    ProgressText = place(new QLabel(this), twips, kProgressText, "ProgressText");
+    ProgressText->setFont(font);
+    ProgressText->hide();
     PixelReadout = place(new QLabel(this), twips, kProgress, "PixelReadout");
     PixelReadout->setFont(font);
     Command3 = place(new QPushButton(QStringLiteral("Cancel"), this), twips, kCommand3, "Command3");
@@ -118,6 +124,7 @@ void GrayScaleChart::Form_Activate()
         }
         m_reading = false;
         Progress->hide();
+        ProgressText->hide();
         Command3->hide();
         PixelReadout->show();
     });
@@ -141,26 +148,32 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
     Command3->show();
     Progress->setRange(0, progress.expected);
     Progress->setValue(progress.received);
-    Progress->setFormat(QStringLiteral("%v of %m, %1 s left")
-                            .arg(std::lround(std::max(0.0, progress.secondsLeft))));
+    ProgressText->setText(QStringLiteral("%1 of %2, %3 s left")
+                              .arg(progress.received)
+                              .arg(progress.expected)
+                              .arg(std::lround(std::max(0.0, progress.secondsLeft))));
+    ProgressText->show();
 }
 
 void GrayScaleChart::Command1_Click()
 {
     runOperation(m_context.operations, [this] {
-        const QString path = GetJpgFileName(this);
-        if (path.isEmpty())
+        const ChosenFile chosen = chooseFile(m_context.prompter, pictureFileQuestion());
+        // The picture takes the old file's place only once it is written in full.
+        if (chosen.isEmpty() || !mayReplaceFile(chosen, m_context.prompter))
             return;
-        const QString reason = TChart1->savePicture(path);
+        const QString reason = TChart1->savePicture(chosen.path);
         if (!reason.isEmpty())
-            m_context.prompter.message(cannotSaveMessage(path, reason));
+            m_context.prompter.message(cannotSaveMessage(chosen.path, reason));
     });
 }
 
 void GrayScaleChart::Command2_Click()
 {
-    runOperation(m_context.operations,
-                 [this] { saveGrayData(m_data, GetMdbFileName(this), m_context.prompter); });
+    runOperation(m_context.operations, [this] {
+        saveGrayData(m_data, chooseFile(m_context.prompter, grayDataFileQuestion()),
+                     m_context.prompter);
+    });
 }
 
 void GrayScaleChart::Command3_Click()

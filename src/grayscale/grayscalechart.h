@@ -28,6 +28,8 @@ public:
     // once, when the window is first shown.
     void Form_Activate();
     const GrayData &grayData() const { return m_data; }
+    // Shows the read's progress: the bar, and beside it the count and the time left.
+    void showProgress(const GrayProgress &progress);
 
     QLabel *Label1;
     QPushButton *Command1;
@@ -35,8 +37,10 @@ public:
     // Cancel of the read, shown while the line arrives.
     QPushButton *Command3;
     GrayPlot *TChart1;
-    // The line's progress while it arrives; the pixel under the mouse after.
+    // The line's progress while it arrives, its count and time left beside the bar; the
+    // pixel under the mouse after.
     QProgressBar *Progress;
+    QLabel *ProgressText;
     QLabel *PixelReadout;
 
 protected:
@@ -48,7 +52,6 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Form_Resize();
-    void showProgress(const GrayProgress &progress);
 
     WindowContext &m_context;
     GrayData m_data;

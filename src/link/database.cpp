@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace velmora {
@@ -141,23 +142,27 @@ bool Database::fail(const QString &message)
     return false;
 }
 
-bool Database::openConnection(const QString &path)
+bool Database::openConnection(const QString &path, bool readOnly)
 {
     close();
     m_error.clear();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
             m_error = db.lastError().text();
         } else {
             QSqlQuery query(db);
             // A file switched to a write-ahead log elsewhere is put back on the rollback
             // journal, so a copy of the file alone carries every committed row. Reading the
-            // schema also tells a database from any other file.
+            // schema also tells a database from any other file. A file opened for reading
+            // only is left as it is.
             const char *const setUp[] = {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL",
                                          "SELECT count(*) FROM sqlite_master"};
-            for (const char *statement : setUp) {
+            for (std::size_t i = readOnly ? 2 : 0; i < std::size(setUp); ++i) {
+                const char *statement = setUp[i];
                 if (!query.exec(QLatin1String(statement))) {
                     m_error = query.lastError().text();
                     break;
@@ -177,7 +182,7 @@ bool Database::create(const QString &path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return fail(QStringLiteral("File already exists: %1").arg(path));
-    if (!openConnection(path))
+    if (!openConnection(path, false))
         return false;
     // Writes the header at once, so the new file is a database even before it has a table.
     QSqlQuery query(connection());
@@ -193,7 +198,14 @@ bool Database::open(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("No database file: %1").arg(path));
-    return openConnection(path);
+    return openConnection(path, false);
+}
+
+bool Database::openReadOnly(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("No database file: %1").arg(path));
+    return openConnection(path, true);
 }
 
 bool Database::isOpen() const
@@ -440,6 +452,16 @@ bool Database::setField(RecordSet &set, int row, int position, const QVariant &v
     query.addBindValue(set.rowIds[row]);
     if (!query.exec())
         return fail(query.lastError().text());
+    // A statement can succeed and leave the row as it was (the row gone, a trigger of the
+    // file undoing it): the row is read back before the write counts.
+    QSqlQuery check(connection());
+    if (!check.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                           .arg(quoted(field), quoted(set.table))))
+        return fail(check.lastError().text());
+    check.addBindValue(set.rowIds[row]);
+    if (query.numRowsAffected() != 1 || !check.exec() || !check.next() ||
+        fromStored(kindOf(declared), check.value(0)) != fromStored(kindOf(declared), stored))
+        return fail(QStringLiteral("Row %1 was not changed").arg(row));
     set.rows[row][position] = fromStored(kindOf(declared), stored);
     return true;
 }

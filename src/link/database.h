@@ -46,6 +46,9 @@ public:
     // Opens an existing database file for reading and writing; fails on a missing file or one
     // that is not a database.
     bool open(const QString &path);
+    // Opens an existing database file for reading only: nothing of it is changed, not even
+    // its journal.
+    bool openReadOnly(const QString &path);
     bool isOpen() const;
     // Releases the file, which may then be copied or deleted. Models built on connection()
     // must be gone by then.
@@ -79,7 +82,7 @@ public:
     };
     RecordSet openRecordset(const QString &sqlOrTable);
     // Writes one field of a row of a record set back to its table, commits it, and updates the
-    // set with the value as stored.
+    // set with the value as stored. Fails when the row does not hold the value afterwards.
     bool setField(RecordSet &set, int row, const QString &field, const QVariant &value);
     bool setField(RecordSet &set, int row, int position, const QVariant &value);
 
@@ -89,7 +92,7 @@ private:
         QString name;
         QString declaredType;
     };
-    bool openConnection(const QString &path);
+    bool openConnection(const QString &path, bool readOnly);
     bool fail(const QString &message);
     QList<Column> columns(const QString &table);
     bool toStored(const QString &declaredType, const QVariant &value, QVariant &stored);

@@ -74,19 +74,40 @@ bool Link::sleepUntil(Ready ready, int ms, UserInput input, bool endOnBreak)
     return ready();
 }
 
+double Link::sendSeconds(int characters)
+{
+    return kLeadInSeconds + characters * kCharacterPauseSeconds;
+}
+
 void Link::SendString(const QString &text)
 {
     // The lead-in, then each character written on its own and followed by a 5 ms pause. One
-    // local loop with a precise timer does it all with one wake-up per character; the timer
-    // starts afresh after each character, so a late wake-up never shortens the pause after
-    // the next one.
-    const int pauseMs = toMilliseconds(kCharacterPauseSeconds);
+    // local loop with a precise timer does it all with one wake-up per character. Each pause
+    // is timed from the moment its character was written and checked against that deadline
+    // when the timer fires, so a late wake-up never shortens the next pause and a timer that
+    // fires early (a coarse platform timer) is sent back to sleep for the rest.
+    const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
+    // What comes back from here on is this text's echo; whatever an earlier text still owed
+    // of its own is no longer expected.
+    m_sent = SentText{text.toLatin1(), {}, false};
+    ++m_sendCount;
     int next = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 due = qRound64(kLeadInSeconds * 1e9);
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
     ticker.setTimerType(Qt::PreciseTimer);
+    const auto sleepUntilDue = [&] {
+        const qint64 leftNs = due - clock.nsecsElapsed();
+        ticker.start(static_cast<int>(qMax<qint64>(0, (leftNs + 999999) / 1000000)));
+    };
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (clock.nsecsElapsed() < due) {
+            sleepUntilDue();
+            return;
+        }
         if (next >= text.size()) {
             loop.quit();
             return;
@@ -94,9 +115,10 @@ void Link::SendString(const QString &text)
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
         ++next;
-        ticker.start(pauseMs);
+        due = clock.nsecsElapsed() + pauseNs;
+        sleepUntilDue();
     });
-    ticker.start(toMilliseconds(kLeadInSeconds));
+    sleepUntilDue();
     execHoldingInput(loop);
 }
 
@@ -111,14 +133,20 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
     QElapsedTimer elapsed;
     elapsed.start();
     while (true) {
+        takeEcho();
         const int waiting = InBufferCount();
         const int left = ms - static_cast<int>(elapsed.elapsed());
-        if (waiting >= minBytes || !isOpen() || left <= 0)
+        if (waiting >= minBytes || !isOpen() || lineDisturbed() || left <= 0)
             return waiting >= minBytes;
         if (waiting > 0 && minBytes - waiting >= kShortestStretch)
             letRestArrive(minBytes - waiting, left, input);
         else
-            sleepUntil([&] { return InBufferCount() > waiting; }, left, input);
+            sleepUntil(
+                [&] {
+                    takeEcho();
+                    return InBufferCount() > waiting || lineDisturbed();
+                },
+                left, input);
     }
 }
 
@@ -159,8 +187,11 @@ bool Link::takeSome(int upTo)
 {
     if (InBufferCount() == 0 && !RxBuffer.isEmpty() && upTo >= kShortestStretch && isOpen())
         letRestArrive(upTo, kByteTimeoutMs, UserInput::Hold);
-    if (!sleepUntil([&] { return InBufferCount() >= 1; }, isOpen() ? kByteTimeoutMs : 0,
-                    UserInput::Hold))
+    const auto arrived = [&] {
+        takeEcho();
+        return InBufferCount() >= 1 || lineDisturbed();
+    };
+    if (!sleepUntil(arrived, isOpen() ? kByteTimeoutMs : 0, UserInput::Hold) || lineDisturbed())
         return false;
     const QString taken = Input(qMin(InBufferCount(), upTo));
     RxBuffer += taken;
@@ -209,22 +240,69 @@ LineEnd Link::ReceiveLine(const LineWatcher &watch)
     }
 }
 
+int Link::echoStillDue() const
+{
+    return m_echoTakenOff ? static_cast<int>(m_sent.text.size() - m_sent.heard.size()) : 0;
+}
+
+void Link::takeEcho()
+{
+    if (!m_port || m_sent.disturbed || echoStillDue() == 0 || m_port->bytesWaiting() == 0)
+        return;
+    const QByteArray echo = m_port->take(qMin<qint64>(m_port->bytesWaiting(), echoStillDue()));
+    if (echo != m_sent.text.mid(m_sent.heard.size(), echo.size()))
+        m_sent.disturbed = true;
+    m_sent.heard += echo;
+}
+
+bool Link::sentTextCameBack() const
+{
+    if (m_echoTakenOff || m_sent.text.isEmpty() || !m_port)
+        return false;
+    // Some replies repeat their command whole: only a repetition that something follows is
+    // an echo. A reply shorter than the text took part of it; the rest still waits.
+    const qsizetype missing = m_sent.text.size() + 1 - m_sent.heard.size();
+    const QByteArray after = m_sent.heard + (missing > 0 ? m_port->peek(missing) : QByteArray());
+    return after.size() > m_sent.text.size() && after.startsWith(m_sent.text);
+}
+
 int Link::InBufferCount() const
 {
-    return m_port ? static_cast<int>(qMin<qint64>(m_port->bytesWaiting(), 32767)) : 0;
+    if (!m_port || m_sent.disturbed)
+        return 0;
+    // Echo characters still waiting are not yet taken off, and are no part of a reply.
+    const qint64 echoWaiting = qMin<qint64>(m_port->bytesWaiting(), echoStillDue());
+    return static_cast<int>(qMin<qint64>(m_port->bytesWaiting() - echoWaiting, 32767));
 }
 
 QString Link::Input(int count)
 {
     if (!m_port)
         return {};
-    return QString::fromLatin1(m_port->take(count > 0 ? count : 0));
+    takeEcho();
+    // Before the whole echo is in nothing of a reply can be.
+    if (m_sent.disturbed || echoStillDue() > 0)
+        return {};
+    const QByteArray taken = m_port->take(count > 0 ? count : 0);
+    if (!m_echoTakenOff && m_sent.heard.size() <= m_sent.text.size())
+        m_sent.heard += taken.left(m_sent.text.size() + 1 - m_sent.heard.size());
+    return QString::fromLatin1(taken);
 }
 
 void Link::discardInput()
 {
-    if (m_port)
-        m_port->discardInput();
+    if (!m_port)
+        return;
+    // The echo that has come is checked first: a discard in the middle of an exchange drops
+    // only what is no echo.
+    takeEcho();
+    m_port->discardInput();
+}
+
+int Link::frameLength(const QString &body)
+{
+    // ":", two address digits, the body, CR LF.
+    return 1 + 2 + static_cast<int>(body.size()) + 2;
 }
 
 void Link::sendFrame(const QString &addressText, const QString &body)

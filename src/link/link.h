@@ -38,8 +38,24 @@ public:
     Port *port() const { return m_port; }
     bool isOpen() const;
 
+    // The converter on the line hears its own transmitter: every character sent comes back
+    // ahead of the reply. When set, the link takes that echo off and checks it, so the
+    // exchanges and their timing are those of a line without an echo.
+    void setEchoTakenOff(bool on) { m_echoTakenOff = on; }
+    bool echoTakenOff() const { return m_echoTakenOff; }
+    // With the echo taken off: a character of the last text sent came back different (two
+    // senders at once, noise). Nothing received after it counts as a reply.
+    bool lineDisturbed() const { return m_sent.disturbed; }
+    // With the echo not taken off: the characters received after the last text sent begin
+    // with that text whole and go on, as a converter's echo ahead of a reply does.
+    bool sentTextCameBack() const;
+    // Texts sent since the link was made: tells one exchange's outcome from the next one's.
+    quint64 sendCount() const { return m_sendCount; }
+
     // Lead-in of 30 ms, then every character on its own with 5 ms after each.
     void SendString(const QString &text);
+    // How long SendString keeps the sender busy with a text of this many characters.
+    static double sendSeconds(int characters);
     // Waits `seconds`; with minBytes >= 1 returns true as soon as that many bytes are waiting.
     // The byte count is tested before the time, so a reply complete when time runs out counts.
     bool WaitForInput(double seconds, int minBytes, UserInput input = UserInput::Hold);
@@ -72,6 +88,8 @@ public:
 
     // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
     void sendFrame(const QString &addressText, const QString &body);
+    // Characters of such a frame.
+    static int frameLength(const QString &body);
     // The usual exchange: optionally discard waiting input, send the frame, collect
     // replyLength bytes. True when all of them arrived; they are in RxBuffer.
     bool exchange(const QString &addressText, const QString &body, int replyLength,
@@ -94,12 +112,27 @@ private:
     // Waits for the next byte (2 s) and appends up to `upTo` waiting bytes to RxBuffer; once
     // RxBuffer holds the start of a reply, the rest of it is let arrive first.
     bool takeSome(int upTo);
+    // Takes the echo of the last text sent as far as it has arrived and compares it.
+    void takeEcho();
+    int echoStillDue() const;
+
+    // The last text sent and what came back of it.
+    struct SentText
+    {
+        QByteArray text;
+        // Characters received since: its echo when taken off, else the first ones taken.
+        QByteArray heard;
+        bool disturbed = false;
+    };
 
     // A local loop that holds user input back, then what the windows do with that input.
     void execHoldingInput(QEventLoop &loop);
 
     QPointer<Port> m_port;
     HeldInputEnd m_heldInputEnd;
+    bool m_echoTakenOff = false;
+    SentText m_sent;
+    quint64 m_sendCount = 0;
 };
 
 // The echo test of setting commands: the first n characters of the reply equal the first n

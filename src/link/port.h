@@ -33,6 +33,12 @@ public:
     // Takes up to `count` waiting bytes, all of them when `count` is 0. After a failure the
     // bytes that arrived before it stay takeable until the port is opened again.
     virtual QByteArray take(qint64 count) = 0;
+    // Up to `count` of the waiting bytes, left waiting.
+    virtual QByteArray peek(qint64 count) const
+    {
+        Q_UNUSED(count);
+        return {};
+    }
     // Drops every waiting byte, also those the driver still holds for the port.
     virtual void discardInput() { take(0); }
     // The name the port was chosen by ("sim", "ttyUSB0", a device path).
@@ -43,6 +49,12 @@ public:
     // holds at once (and reports a failure that came meanwhile).
     virtual void pauseReading() {}
     virtual void resumeReading() {}
+
+    // After a failure: whether the same device can be looked for again (a converter plugged
+    // back in), and the look itself, which opens it with the same settings when it is there
+    // again. Ports that cannot come back say no.
+    virtual bool canComeBack() const { return false; }
+    virtual bool comeBack() { return false; }
 
 signals:
     // New bytes arrived.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/filequestion.h"
+
 #include <QString>
 
 namespace velmora {
@@ -31,6 +33,13 @@ public:
     virtual void result(const QString &line1, const QString &line2)
     {
         message(line2.isEmpty() ? line1 : line1 + QStringLiteral("\r\n") + line2);
+    }
+    // Asks for a file name (chooseFile() makes the answer the file to use). A prompter without a
+    // file question answers as cancelled.
+    virtual FileReply askFile(const FileQuestion &question)
+    {
+        Q_UNUSED(question);
+        return {};
     }
 };
 

@@ -2,25 +2,54 @@
 // second, turned into the line the reading list shows.
 #include "link/readvalues.h"
 
+#include "link/linenote.h"
 #include "link/link.h"
 #include "link/printable.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
 
 namespace velmora {
 
 namespace {
 
 constexpr double kValueReplyWait = 1.5;
+// The pauses the reading makes after a reply: before the Z query, and before it returns.
+constexpr double kPauseBeforeZ = 0.2;
+constexpr double kPauseAtEnd = 0.1;
 // About three character times at 9600 baud: a reply with bytes in front of it is complete to
-// 29 characters before its last ones arrive, so a short look for more tells it from a good one.
+// 29 characters before its last ones arrive, so a character more this soon after the 29th
+// tells it from a good one. The look is the first moment of the pause that follows the reply.
 constexpr double kLongerReplyLook = 0.003;
 
+// Sends the query and takes the reply as soon as 29 characters are there (or all that came
+// when the time ran out).
 QString queryValues(Link &link, const QString &address, const QString &body)
 {
     link.discardInput();
     link.sendFrame(address, body);
-    if (link.WaitForInput(kValueReplyWait, kValueReplyLength))
-        link.WaitForInput(kLongerReplyLook, kValueReplyLength + 1);
+    link.WaitForInput(kValueReplyWait, kValueReplyLength);
     return link.Input(0);
+}
+
+// The pause after a reply of 29 characters: what arrives within kLongerReplyLook belongs to a
+// longer reply and is added to it, and the pause ends there; otherwise it lasts `seconds` in
+// all. True when the reply grew.
+bool pauseAfterReply(Link &link, QString &reply, double seconds)
+{
+    QElapsedTimer pause;
+    pause.start();
+    if (link.WaitForInput(kLongerReplyLook, 1)) {
+        reply += link.Input(0);
+        return true;
+    }
+    // Whole milliseconds, rounded up: the pause is never shorter than its time.
+    const qint64 leftMs = static_cast<qint64>(std::ceil(seconds * 1000.0 -
+                                                        pause.nsecsElapsed() / 1e6));
+    if (leftMs > 0)
+        link.WaitForInput(static_cast<double>(leftMs) / 1000.0, 0);
+    return false;
 }
 
 // The fields as the list shows them: the readout's bytes, with those a screen or terminal
@@ -75,20 +104,41 @@ bool answersValueQuery(Link &link, const QString &addressText)
     return !queryValues(link, addressText, kReadXYBody).isEmpty();
 }
 
+double readValuesSeconds(bool hasZ, bool answered)
+{
+    const double send = Link::sendSeconds(Link::frameLength(kReadXYBody));
+    // A reply is taken at its 29th character; the look for a stray 30th is part of the pause.
+    const double reply = kValueReplyLength * kCharacterSeconds;
+    if (!hasZ)
+        return answered ? send + reply + kPauseAtEnd : send + kValueReplyWait;
+    // X and Y answered, Z not: the longest reading of the three-direction instrument.
+    const double zReply = answered ? reply : kValueReplyWait;
+    return send + reply + kPauseBeforeZ + send + zReply + kPauseAtEnd;
+}
+
 ValueReading ReadValues(Link &link, int address)
 {
     const QString addressText = QString::number(address);
-    const QString xy = queryValues(link, addressText, kReadXYBody);
+    QString xy = queryValues(link, addressText, kReadXYBody);
     // A failed X/Y reply ends the reading at once: nothing more is sent or discarded.
-    if (xy.size() != kValueReplyLength)
-        return valueReading(xy, false, QString());
+    if (xy.size() != kValueReplyLength) {
+        ValueReading failed = valueReading(xy, false, QString());
+        // A disturbed line is no reply error: the list says what happened on the line.
+        if (link.lineDisturbed())
+            failed.line = QStringLiteral(" ") + kLineDisturbedText;
+        return failed;
+    }
     const bool hasZ = link.instrument().hasZ();
+    if (pauseAfterReply(link, xy, hasZ ? kPauseBeforeZ : kPauseAtEnd))
+        return valueReading(xy, false, QString());
     QString z;
     if (hasZ) {
-        link.WaitForInput(0.2, 0);
         z = queryValues(link, addressText, kReadZBody);
+        // A Z reply that failed already, or that a character more cut the pause short for,
+        // is followed by the whole pause.
+        if (z.size() != kValueReplyLength || pauseAfterReply(link, z, kPauseAtEnd))
+            link.WaitForInput(kPauseAtEnd, 0);
     }
-    link.WaitForInput(0.1, 0);
     link.discardInput();
     return valueReading(xy, hasZ, z);
 }

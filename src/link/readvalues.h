@@ -45,6 +45,12 @@ ValueReading ReadValues(Link &link, int address);
 // taken and dropped.
 bool answersValueQuery(Link &link, const QString &addressText);
 
+// How long one reading keeps the line busy, from the frames' pacing, the replies' line time
+// and the pauses between them (the readout's own turnaround not counted). A readout that does
+// not answer holds it for the whole reply wait: `answered` false means the first reply of the
+// reading, and on the three-direction instrument the Z reply, did not come.
+double readValuesSeconds(bool hasZ, bool answered);
+
 // The reading of a value reply: the fields at characters 8 to 15 and 16 to 23 of a reply of
 // exactly 29 characters; false for any other length. Pure, for fuzzing.
 bool parseValueReply(const QString &reply, QString *first, QString *second);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -82,7 +83,26 @@ bool SerialDevicePort::open(QString *reason)
     }
     // Bytes that waited in the driver before the port was opened belong to nobody.
     m_serial.clear();
+    m_serialNumber = QSerialPortInfo(m_serial).serialNumber();
     return true;
+}
+
+bool SerialDevicePort::comeBack()
+{
+    if (m_serial.isOpen())
+        return true;
+    if (!m_serialNumber.isEmpty()) {
+        const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+        const auto same = std::find_if(ports.begin(), ports.end(), [this](const auto &info) {
+            return info.serialNumber() == m_serialNumber;
+        });
+        if (same == ports.end())
+            return false;
+        m_name = same->systemLocation();
+    } else if (!QFileInfo::exists(deviceLocation(m_name))) {
+        return false;
+    }
+    return open(nullptr);
 }
 
 void SerialDevicePort::close()
@@ -126,6 +146,14 @@ QByteArray SerialDevicePort::take(qint64 count)
         return taken;
     }
     return count > 0 ? m_serial.read(count) : m_serial.readAll();
+}
+
+QByteArray SerialDevicePort::peek(qint64 count) const
+{
+    if (!m_serial.isOpen())
+        return m_kept.left(count);
+    // Peeking reads nothing from the device: it only looks into what the port holds.
+    return const_cast<QSerialPort &>(m_serial).peek(count);
 }
 
 void SerialDevicePort::discardInput()

@@ -23,10 +23,15 @@ public:
     void write(const QByteArray &bytes) override;
     qint64 bytesWaiting() const override;
     QByteArray take(qint64 count) override;
+    QByteArray peek(qint64 count) const override;
     void discardInput() override;
     void pauseReading() override;
     void resumeReading() override;
     QString name() const override { return m_name; }
+    // The same converter is known by its USB serial number when it has one (it may come back
+    // under another name), else by its device path.
+    bool canComeBack() const override { return true; }
+    bool comeBack() override;
 
 private:
     void onError(QSerialPort::SerialPortError error);
@@ -34,6 +39,8 @@ private:
     void lose(const QString &reason);
 
     QString m_name;
+    // USB serial number of the device last opened; empty when it has none.
+    QString m_serialNumber;
     QSerialPort m_serial;
     // What had arrived when the port failed: the operation that waits for it still takes it.
     QByteArray m_kept;

@@ -1,12 +1,16 @@
 // The main window's controls, menus and layout; its handlers are in form1handlers.cpp.
 #include "mainwindow/form1.h"
 
+#include "link/linenote.h"
+
+#include "mainwindow/form1additions.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "pictures/twips.h"
 #include "windowkit/messageboxprompter.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace velmora {
 
@@ -29,7 +34,8 @@ constexpr int kInnerHeight = 7920;
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
-      m_prompter(m_ownPrompter.get()), m_operations(m_link, m_prompter)
+      m_notedPrompter(*m_ownPrompter, m_link), m_prompter(&m_notedPrompter),
+      m_operations(m_link, m_prompter)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));
@@ -44,6 +50,7 @@ Form1::Form1(QWidget *parent)
     layout()->activate();
     resize(size() + inner - centralWidget()->size());
     Form_Load();
+    m_additions = new Form1Additions(*this);
 }
 
 Form1::~Form1()
@@ -82,6 +89,15 @@ void Form1::buildControls()
     Combo1 = place(new PortCombo(Frame1), twips, {2280, 360, 1935, 390}, "Combo1");
     Command1 = place(new QPushButton(QStringLiteral("OpenComm"), Frame1), twips,
                      {6600, 360, 2415, 495}, "Command1");
+    // The box and its caption apart: the caption wraps onto two lines between the list and
+    // the button.
+    EchoCheck = place(new QCheckBox(Frame1), twips, {4380, 420, 255, 285}, "EchoCheck");
+    EchoCheck->setAccessibleName(kEchoSettingText);
+    EchoLabel =
+        place(new QLabel(kEchoSettingText, Frame1), twips, {4650, 300, 1890, 600}, "EchoLabel");
+    EchoLabel->setWordWrap(true);
+    EchoLabel->setBuddy(EchoCheck);
+    EchoLabel->setFont(designFont(QStringLiteral("Arial"), 9));
 
     Frame2 = place(new QGroupBox(QStringLiteral("Search CCD"), central), twips,
                    {120, 1920, 10095, 975}, "Frame2");
@@ -130,6 +146,9 @@ void Form1::buildMenus()
     fz = entry(Settings, "fz", QStringLiteral("Invert and Swap"));
     ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
     ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
+    SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
+    CompareRestoreSettings = entry(Settings, "CompareRestoreSettings",
+                                   QStringLiteral("Compare and Restore Settings..."));
 
     Readings = menu("Readings", QStringLiteral("Readings"));
     ImmediateReading = entry(Readings, "ImmediateReading", QStringLiteral("Immediate Reading"));
@@ -160,6 +179,7 @@ void Form1::connectHandlers()
     connect(Option4, &QRadioButton::clicked, this, [this] { Option_Click(4); });
     connect(Combo1, &PortCombo::aboutToShowPopup, this, &Form1::ComboList);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(EchoCheck, &QCheckBox::toggled, this, [this](bool on) { m_link.setEchoTakenOff(on); });
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(TestNo, &QLineEdit::returnPressed, this, &Form1::TestNo_KeyEnter);
@@ -173,6 +193,8 @@ void Form1::connectHandlers()
         {ClockSetting, MenuWindow::Clock},
         {AutomaticReading, MenuWindow::AutomaticReading},
         {SL, MenuWindow::StitchingLocation},
+        {SaveAllSettings, MenuWindow::SaveAllSettings},
+        {CompareRestoreSettings, MenuWindow::CompareRestoreSettings},
     };
     for (const auto &[action, window] : checked) {
         const MenuWindow w = window;
@@ -200,11 +222,22 @@ void Form1::Form_Load()
     Option_Click(1);
     m_link.InstrumentType = 1;
     NoList->clear();
-    ComboList();
-    if (Combo1->count() > 0)
-        Combo1->setCurrentIndex(0);
+    // The system's port list takes longer than the rest of the window together: it is filled
+    // once the window has been painted (listPortsAtStart).
     if (isUserEdition())
         cal->menuAction()->setVisible(false);
+}
+
+void Form1::listPortsAtStart()
+{
+    if (!m_portsAtStartPending)
+        return;
+    m_portsAtStartPending = false;
+    // A name offered or typed meanwhile stays chosen; otherwise the first port is.
+    const bool chosen = !Combo1->currentText().isEmpty();
+    ComboList();
+    if (!chosen && Combo1->count() > 0)
+        Combo1->setCurrentIndex(0);
 }
 
 void Form1::Option_Click(int type)
@@ -237,6 +270,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         Form_Resize();
+    if (watched == centralWidget() && event->type() == QEvent::Paint && !m_firstPaintSeen) {
+        m_firstPaintSeen = true;
+        // Right after the first picture has gone to the screen.
+        QTimer::singleShot(0, this, [this] {
+            listPortsAtStart();
+            emit firstShown();
+        });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

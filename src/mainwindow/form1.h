@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "ops/linenoteprompter.h"
 #include "ops/ports.h"
 #include "ops/serialports.h"
 #include "windowkit/menuwindows.h"
@@ -15,6 +16,7 @@
 #include <utility>
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,8 @@ class QRadioButton;
 namespace velmora {
 
 class LiveReadings;
+struct LiveReading;
+class Form1Additions;
 class MessageBoxPrompter;
 class PortCombo;
 class Prompter;
@@ -61,6 +65,12 @@ public:
     void setReadingClock(std::function<QDateTime()> clock) { m_readingClock = std::move(clock); }
 
     void ComboList();
+    // Fills the port list with the system's ports and chooses the first, unless a name was
+    // offered or typed meanwhile. Done once, right after the window's first paint; callers
+    // that need the list before (a window never shown) may call it themselves.
+    void listPortsAtStart();
+    // The log, the trend, the status line and the memory between starts.
+    Form1Additions &additions() { return *m_additions; }
 
     void Form_Load();
     void Form_Resize();
@@ -86,6 +96,9 @@ public:
     QLabel *Label2;
     PortCombo *Combo1;
     QPushButton *Command1;
+    // "The converter echoes what it sends": the link takes the echo off while it is checked.
+    QCheckBox *EchoCheck;
+    QLabel *EchoLabel;
     QGroupBox *Frame2;
     QPushButton *Command4;
     std::array<QLabel *, 2> Label1;
@@ -103,6 +116,8 @@ public:
     QAction *fz;
     QAction *ClockSetting;
     QAction *ResetSetting;
+    QAction *SaveAllSettings;
+    QAction *CompareRestoreSettings;
     QMenu *Readings;
     QAction *ImmediateReading;
     QAction *AutomaticReading;
@@ -117,6 +132,16 @@ public:
     QAction *SL;
     QAction *Help;
     QAction *Quit;
+
+signals:
+    // The window has been painted for the first time, and the port list filled: the start-up
+    // work the first picture does not need follows from here.
+    void firstShown();
+    // Every live reading as it is listed; the start and end of live readings; the port opened
+    // or closed.
+    void readingTaken(const velmora::LiveReading &reading);
+    void liveReadingsRunning(bool running);
+    void portStateChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -141,6 +166,8 @@ private:
 
     Link m_link;
     std::unique_ptr<MessageBoxPrompter> m_ownPrompter;
+    // Every message of the window's operations passes the line's notes on its way.
+    LineNotePrompter m_notedPrompter;
     Prompter *m_prompter;
     // Names offered beside the system's ports, and the ports they open.
     QStringList m_extraNames;
@@ -151,7 +178,10 @@ private:
     QMap<MenuWindow, WindowOpener> m_openers;
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
+    bool m_firstPaintSeen = false;
+    bool m_portsAtStartPending = true;
     OperationTracker m_operations;
+    Form1Additions *m_additions = nullptr;
 };
 
 } // namespace velmora

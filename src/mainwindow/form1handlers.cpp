@@ -1,22 +1,24 @@
 // The main window's handlers: each reads its controls, runs one operation and shows the outcome.
 #include "mainwindow/form1.h"
 
+#include "link/linenote.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
+#include "mainwindow/resetsettings.h"
+#include "mainwindow/sensorsearch.h"
 #include "ops/address.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
-#include "mainwindow/resetsettings.h"
-#include "mainwindow/sensorsearch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QApplication>
+#include <QStatusBar>
 
 namespace velmora {
 
@@ -31,8 +33,7 @@ const QString kStopCaption = QStringLiteral("Stop");
 
 void Form1::setPrompter(Prompter *prompter)
 {
-    m_prompter = prompter ? prompter : m_ownPrompter.get();
-    m_operations.setPrompter(m_prompter);
+    m_notedPrompter.setInner(prompter ? *prompter : *m_ownPrompter);
 }
 
 void Form1::addPort(const QString &name, PortFactory factory)
@@ -40,7 +41,11 @@ void Form1::addPort(const QString &name, PortFactory factory)
     m_ports.add(name, std::move(factory));
     if (!m_extraNames.contains(name))
         m_extraNames.append(name);
-    ComboList();
+    // Before the system's ports are listed at start the name is all the list needs yet.
+    if (m_portsAtStartPending && Combo1->findText(name) < 0)
+        Combo1->addItem(name, name);
+    else if (!m_portsAtStartPending)
+        ComboList();
     Combo1->setCurrentIndex(Combo1->findText(name));
 }
 
@@ -60,7 +65,7 @@ void Form1::ComboList()
     const QString typed = Combo1->currentText();
     Combo1->clear();
     for (const SerialPortEntry &port : m_portLister ? m_portLister() : serialPorts())
-        Combo1->addItem(port.name, port.location);
+        Combo1->addItem(portListEntry(port), port.location);
     for (const QString &name : m_extraNames)
         Combo1->addItem(name, name);
     const int index = Combo1->findText(typed);
@@ -98,6 +103,7 @@ void Form1::showPortState()
     // While a port is open the list shows it and cannot be changed: another entry picked there
     // would not be the port the commands use.
     Combo1->setEnabled(!m_link.isOpen());
+    emit portStateChanged();
 }
 
 void Form1::Command1_Click()
@@ -126,7 +132,11 @@ void Form1::Command4_Click()
             searchSensors(m_link, *m_prompter, [this] { NoList->setText(kSearchingText); });
         if (!result.searched)
             return;
-        NoList->setText(result.listText);
+        // The list has room for one line: what the line showed of the search frame comes in a
+        // message of its own as well.
+        NoList->setText(result.listText.section(QStringLiteral("\r\n"), 0, 0));
+        if (hasLineNote(m_link))
+            m_prompter->message(result.listText);
         if (result.fillAddress)
             TestNo->setText(result.addressText);
     });
@@ -161,9 +171,16 @@ void Form1::Command2_Click()
         OperationScope scope(m_operations);
         reading();
     });
+    live.setWaitForLostPort(true, [this](const QString &status) {
+        statusBar()->showMessage(status);
+        showPortState();
+    });
+    live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
     m_live = &live;
+    emit liveReadingsRunning(true);
     live.run();
     m_live = nullptr;
+    emit liveReadingsRunning(false);
     showPortState();
 
     Command2->setText(kReadCaption);

@@ -17,6 +17,7 @@ namespace {
 constexpr qint64 kPeriodMs = 10000;
 // A start inside the first second after a boundary still counts as on time for it.
 constexpr qint64 kOnTimeMs = 1000;
+constexpr int kPortLookMs = 500;
 
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
@@ -59,19 +60,76 @@ LiveReadings::LiveReadings(Link &link, AddressSource address, Prompter &prompter
         m_clock = [] { return QDateTime::currentDateTime(); };
 }
 
-QString LiveReadings::takeReading(const QDateTime &time)
+LiveReading LiveReadings::takeReading(const QDateTime &time, const QString &addressText)
 {
     const QString timeText =
         time.toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat);
-    const QString addressText = m_address ? m_address() : QString();
+    LiveReading reading;
+    reading.time = time;
+    reading.instrumentType = m_link.InstrumentType;
+    reading.hasZ = m_link.instrument().hasZ();
     if (!isValidAddress(addressText)) {
         ++m_failures;
-        return line(timeText, kAddressErrorText);
+        reading.status = LiveReading::Status::AddressError;
+        reading.line = line(timeText, kAddressErrorText);
+        return reading;
     }
-    const ValueReading reading = ReadValues(m_link, addressNumber(addressText));
-    if (!reading.ok)
+    reading.address = addressNumber(addressText);
+    const ValueReading values = ReadValues(m_link, reading.address);
+    if (!values.ok)
         ++m_failures;
-    return line(timeText, reading.line);
+    reading.x = values.x;
+    reading.y = values.y;
+    reading.z1 = values.z1;
+    reading.z2 = values.z2;
+    reading.status = liveReadingStatus(values);
+    reading.line = line(timeText, values.line);
+    return reading;
+}
+
+void LiveReadings::takePass(const QDateTime &time)
+{
+    const bool several = !m_addresses.isEmpty();
+    const QStringList addresses =
+        several ? m_addresses : QStringList{m_address ? m_address() : QString()};
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        // Each readout's reading carries the time it was taken at. Only the reading holds the
+        // line (the window's scope); the waits between readings stay free.
+        LiveReading reading;
+        const auto take = [&] { reading = takeReading(i == 0 ? time : m_clock(), addresses.at(i)); };
+        if (m_readingScope)
+            m_readingScope(take);
+        else
+            take();
+        if (several)
+            reading.line = twoDigitAddress(reading.address) + QLatin1Char(' ') + reading.line;
+        if (m_onLine)
+            m_onLine(reading.line);
+        if (m_onReading)
+            m_onReading(reading);
+        if (m_stopRequested.load() || !m_link.isOpen())
+            return;
+    }
+}
+
+bool LiveReadings::waitForLostPort(const QString &reason)
+{
+    Port *port = m_link.port();
+    if (!m_waitForLostPort || !port || !port->canComeBack() || m_stopRequested.load())
+        return false;
+    if (m_onLine)
+        m_onLine(line(m_clock().toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat),
+                      QStringLiteral(" ") + kPortLostLineText + reason));
+    if (m_onStatus)
+        m_onStatus(kWaitingForPortText);
+    bool back = false;
+    // A look at the system's ports about twice a second: the device comes back on its own time.
+    while (!m_stopRequested.load() && !(back = port->comeBack()))
+        m_link.WaitForInput(static_cast<double>(std::min(kPortLookMs, m_longestWaitMs)) / 1000.0, 0,
+                            UserInput::Allow);
+    if (m_onStatus)
+        m_onStatus(QString());
+    return back;
 }
 
 LiveReadings::End LiveReadings::run()
@@ -99,23 +157,22 @@ LiveReadings::End LiveReadings::run()
             break;
         }
         if (!m_link.isOpen()) {
-            end = End::PortLost;
-            break;
+            if (lostReason.isEmpty() || !waitForLostPort(lostReason)) {
+                end = End::PortLost;
+                break;
+            }
+            // Back: the next reading is the next boundary's, not one for the time away.
+            lastSlot = std::max(lastSlot, floorDiv(m_clock().toMSecsSinceEpoch(), kPeriodMs));
+            lostReason.clear();
+            continue;
         }
         const QDateTime now = m_clock();
         const qint64 nowMs = now.toMSecsSinceEpoch();
         const qint64 slot = floorDiv(nowMs, kPeriodMs);
         if (slot > lastSlot) {
             lastSlot = slot;
-            QString reading;
-            const auto take = [&] { reading = takeReading(now); };
-            if (m_readingScope)
-                m_readingScope(take);
-            else
-                take();
+            takePass(now);
             ++m_count;
-            if (m_onLine)
-                m_onLine(reading);
             if (m_maxCount > 0 && m_count >= m_maxCount) {
                 end = End::CountReached;
                 break;

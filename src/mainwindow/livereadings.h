@@ -2,9 +2,12 @@
 
 // Live readings of the main window and of velmora-cli's read command: one reading at every
 // ten-second boundary of the PC's clock, each listed as the time and the value line.
+#include "mainwindow/livereading.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -39,6 +42,10 @@ QString liveTimeFormat(const QLocale &locale = QLocale::system());
 // When the port closes (a pulled adapter) the loop ends with End::PortLost after listing the
 // reading that failed; run() shows "The Commport is error,please change!" and the reason
 // through the prompter. The caller then shows its port as closed.
+inline const QString kPortLostLineText = QStringLiteral("The port was lost: ");
+inline const QString kWaitingForPortText =
+    QStringLiteral("The port was lost: the readings wait for it to come back");
+
 class LiveReadings
 {
 public:
@@ -48,6 +55,10 @@ public:
     // Runs one reading's exchange; the window marks the line busy around it, the waits
     // between two readings stay free.
     using ReadingScope = std::function<void(const std::function<void()> &reading)>;
+    // The state the window shows beside the list while it waits for a lost port ("" once the
+    // wait is over).
+    using StatusSink = std::function<void(const QString &status)>;
+    using ReadingSink = std::function<void(const LiveReading &reading)>;
 
     enum class End { Stopped, CountReached, PortLost };
 
@@ -56,6 +67,21 @@ public:
 
     void setOnLine(LineSink sink) { m_onLine = std::move(sink); }
     void setReadingScope(ReadingScope scope) { m_readingScope = std::move(scope); }
+    // A port lost while readings run (a cable pulled) is waited for instead of ending them:
+    // one line says it was lost, the status says the readings wait, and once the same device
+    // is there again it is opened and the readings go on at the next boundary. stop() ends
+    // the wait; the end is then End::PortLost.
+    void setWaitForLostPort(bool wait, StatusSink status = {})
+    {
+        m_waitForLostPort = wait;
+        m_onStatus = std::move(status);
+    }
+    // Told of every reading, with its fields, after its line.
+    void setOnReading(ReadingSink sink) { m_onReading = std::move(sink); }
+    // Several readouts in turn: at every boundary each address of the list is read, one line
+    // each, the line led by the address in two digits and a blank. The count then counts
+    // passes. An empty list reads the address source's one address.
+    void setAddresses(const QStringList &addresses) { m_addresses = addresses; }
     // Ends after this many readings; 0 (the default) reads until stop().
     void setMaxCount(int count) { m_maxCount = count; }
     void setTimeFormat(const QString &format) { m_timeFormat = format; }
@@ -80,6 +106,10 @@ public:
 
 private:
     QString takeReading(const QDateTime &time);
+    // True when the lost port is open again, false when it cannot come back or stop() came.
+    bool waitForLostPort(const QString &reason);
+    LiveReading takeReading(const QDateTime &time, const QString &addressText);
+    void takePass(const QDateTime &time);
 
     Link &m_link;
     AddressSource m_address;
@@ -87,6 +117,10 @@ private:
     Clock m_clock;
     LineSink m_onLine;
     ReadingScope m_readingScope;
+    StatusSink m_onStatus;
+    bool m_waitForLostPort = false;
+    ReadingSink m_onReading;
+    QStringList m_addresses;
     QString m_timeFormat;
     int m_maxCount = 0;
     int m_longestWaitMs = 1000;

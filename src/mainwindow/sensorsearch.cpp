@@ -2,6 +2,7 @@
 #include "mainwindow/sensorsearch.h"
 
 #include "link/hextext.h"
+#include "link/linenote.h"
 #include "link/link.h"
 #include "link/prompter.h"
 #include "ops/commands.h"
@@ -93,6 +94,9 @@ SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<v
         result.fillAddress = true;
         result.addressText = result.addresses.first();
     }
+    // Answers behind an echo of the search frame are found all the same, but every exchange
+    // after it fails until the echo is taken off: the list says so either way.
+    result.listText = withLineNote(link, result.listText);
     return result;
 }
 

@@ -16,9 +16,13 @@ SettingFrame queryRecordCounters()
 
 SettingFrame fetchRecord(int slot, bool withZ)
 {
-    return {QStringLiteral("24") + QStringLiteral("%1").arg(slot, 4, 10, QLatin1Char('0')) +
-                QStringLiteral("FF"),
-            withZ ? 57 : 41};
+    SettingFrame frame{QStringLiteral("24") +
+                           QStringLiteral("%1").arg(slot, 4, 10, QLatin1Char('0')) +
+                           QStringLiteral("FF"),
+                       withZ ? 57 : 41};
+    // x and y on every type, z1 and z2 besides on the three-direction instrument.
+    frame.replyLengthByType = {41, 41, 57, 41};
+    return frame;
 }
 
 } // namespace velmora::commands

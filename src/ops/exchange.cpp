@@ -4,8 +4,27 @@
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "ops/messagetext.h"
 
 namespace velmora {
+
+QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, int chosenType)
+{
+    for (int type = 1; type <= frame.replyLengthByType.size(); ++type) {
+        if (type != chosenType && frame.replyLengthByType.at(type - 1) != frame.replyLength &&
+            frame.replyLengthByType.at(type - 1) == arrived.size())
+            return QStringLiteral("the reply fits instrument type %1: check the Instrument Type")
+                .arg(type);
+    }
+    return QString();
+}
+
+QString commErrorText(const Exchange &exchange)
+{
+    if (exchange.typeHint.isEmpty())
+        return kCommErrorText;
+    return joinLines({kCommErrorText, exchange.typeHint});
+}
 
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame)
 {
@@ -16,6 +35,7 @@ Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &fr
     result.reply = link.RxBuffer;
     if (!arrived) {
         result.failure = ExchangeFailure::NoReply;
+        result.typeHint = instrumentTypeHint(frame, result.reply, link.instrument().type);
     } else if (frame.echoLength > 0) {
         const QString reply = frame.trimmed ? trimBlanks(result.reply) : result.reply;
         if (!EchoMatches(reply, result.frame, frame.echoLength))
@@ -42,7 +62,7 @@ bool reportSet(const Exchange &exchange, Prompter &prompter)
 {
     switch (exchange.failure) {
     case ExchangeFailure::NoReply:
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText(exchange));
         return false;
     case ExchangeFailure::NoEcho:
         prompter.message(kSetFailedText);
@@ -58,7 +78,7 @@ bool requireReply(const Exchange &exchange, Prompter &prompter)
 {
     if (exchange.replied())
         return true;
-    prompter.message(kCommErrorText);
+    prompter.message(commErrorText(exchange));
     return false;
 }
 

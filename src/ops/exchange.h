@@ -33,6 +33,9 @@ struct SettingFrame
     // When set, the body is made at the moment the frame is sent (the clock frame carries the
     // time of sending, not of building).
     std::function<QString()> bodyWhenSent;
+    // The reply's length on instrument types 1 to 4, where it differs between them; empty
+    // when every type answers with replyLength.
+    QList<int> replyLengthByType;
 
     SettingFrame withoutDiscard() const
     {
@@ -55,10 +58,18 @@ struct Exchange
     QString frame;
     // What arrived (all of the reply length when it arrived in full).
     QString reply;
+    // When a reply fell short with the length another instrument type answers with: the line
+    // that says so (instrumentTypeHint()); "" otherwise.
+    QString typeHint;
 
     bool ok() const { return failure == ExchangeFailure::None; }
     bool replied() const { return failure != ExchangeFailure::NoReply; }
 };
+
+// "the reply fits instrument type 1: check the Instrument Type" when `arrived` has the length
+// of the frame's reply on another instrument type than `chosenType` (the lowest such type is
+// named); "" otherwise.
+QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, int chosenType);
 
 // Sends one frame to the readout at addressText and tests its reply.
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame);
@@ -77,6 +88,9 @@ struct FrameRun
 // Sends the frames in order and stops at the first whose reply is missing, short or does not
 // echo; nothing after it is sent.
 FrameRun runFrames(Link &link, const QString &addressText, const QList<SettingFrame> &frames);
+
+// "Comm Error", and the exchange's instrument type line under it when it has one.
+QString commErrorText(const Exchange &exchange);
 
 // How the setting windows report a set: "Comm Error" when the reply is missing or short,
 // "Set Failed!" when it does not echo, "Set OK!" when it does. True for "Set OK!".

@@ -9,18 +9,32 @@
 
 namespace velmora {
 
-bool replaceExistingFile(const QString &path, Prompter &prompter)
+namespace {
+
+bool exists(const QFileInfo &info)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+bool mayReplaceFile(const ChosenFile &file, Prompter &prompter)
+{
+    return !exists(QFileInfo(file.path)) || file.replaceAgreed ||
+           prompter.askDestructive(kOverwriteQuestion);
+}
+
+bool replaceExistingFile(const ChosenFile &file, Prompter &prompter)
+{
+    const QFileInfo info(file.path);
+    if (!exists(info))
         return true;
-    if (!prompter.askDestructive(kOverwriteQuestion))
+    if (!mayReplaceFile(file, prompter))
         return false;
-    QFile file(path);
-    if (info.isDir() || !file.remove()) {
-        const QString reason =
-            info.isDir() ? QStringLiteral("It is a folder.") : file.errorString();
-        prompter.message(joinLines({QStringLiteral("Cannot replace ") + path, reason}));
+    QFile old(file.path);
+    if (info.isDir() || !old.remove()) {
+        const QString reason = info.isDir() ? QStringLiteral("It is a folder.") : old.errorString();
+        prompter.message(joinLines({QStringLiteral("Cannot replace ") + file.path, reason}));
         return false;
     }
     return true;

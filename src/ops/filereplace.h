@@ -1,6 +1,8 @@
 #pragma once
 
 // The question before a new file takes the place of an existing one.
+#include "link/filequestion.h"
+
 #include <QString>
 
 namespace velmora {
@@ -9,10 +11,13 @@ class Prompter;
 
 inline const QString kOverwriteQuestion = QStringLiteral("File already exists, overwrite this file?");
 
-// True when `path` may be written as a new file: it does not exist, or the technician answers
-// Yes to the overwrite question (No offered first) and the old file is deleted. A file that
-// cannot be deleted shows a message naming it and the system's reason, and gives false; No
-// gives false without a message.
-bool replaceExistingFile(const QString &path, Prompter &prompter);
+// True when the file may be written: it does not exist, the file dialog already had Yes to
+// replacing it, or the technician answers Yes to the overwrite question (No offered first).
+// One question per file, never two.
+bool mayReplaceFile(const ChosenFile &file, Prompter &prompter);
+
+// mayReplaceFile(), and the old file deleted. A file that cannot be deleted shows a message
+// naming it and the system's reason, and gives false; No gives false without a message.
+bool replaceExistingFile(const ChosenFile &file, Prompter &prompter);
 
 } // namespace velmora

@@ -229,9 +229,10 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
     return true;
 }
 
-bool writeCalibrationReport(CalibrationTable &table, const QString &address, const QString &path,
-                            Prompter &prompter, const QDateTime &when)
+bool writeCalibrationReport(CalibrationTable &table, const QString &address,
+                            const ChosenFile &chosen, Prompter &prompter, const QDateTime &when)
 {
+    const QString &path = chosen.path;
     if (path.isEmpty())
         return false;
     const bool named = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
@@ -243,7 +244,7 @@ bool writeCalibrationReport(CalibrationTable &table, const QString &address, con
         prompter.message(failure);
         return false;
     }
-    if (!replaceExistingFile(target, prompter))
+    if (!replaceExistingFile({target, chosen.replaceAgreed && target == path}, prompter))
         return false;
     if (!writeCalibrationReportPdf(report, target, &failure)) {
         prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
@@ -253,6 +254,22 @@ bool writeCalibrationReport(CalibrationTable &table, const QString &address, con
     prompter.message(
         QStringLiteral("Calibration report saved: %1").arg(QDir::toNativeSeparators(target)));
     return true;
+}
+
+bool writeCalibrationReport(CalibrationTable &table, const QString &address,
+                            const std::function<ChosenFile()> &askFile, Prompter &prompter,
+                            const QDateTime &when)
+{
+    CalibrationReport report;
+    QString failure;
+    if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
+        prompter.message(failure);
+        return false;
+    }
+    const ChosenFile chosen = askFile();
+    if (chosen.isEmpty())
+        return false;
+    return writeCalibrationReport(table, address, chosen, prompter, when);
 }
 
 } // namespace velmora

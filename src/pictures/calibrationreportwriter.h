@@ -2,8 +2,12 @@
 
 // The one-page PDF calibration report: the table, the fitted lines with their errors and a
 // chart of the residuals against the dial-gauge reading. Needs a QGuiApplication (fonts).
+#include "link/filequestion.h"
+
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace velmora {
 
@@ -20,8 +24,14 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
 // the table cannot be fitted, the overwrite question before an existing file, a message with
 // the reason when writing fails, and "Calibration report saved: PATH" when it is written.
 // ".pdf" is appended to a name ending in neither ".pdf" nor ".png".
-bool writeCalibrationReport(CalibrationTable &table, const QString &address, const QString &path,
+bool writeCalibrationReport(CalibrationTable &table, const QString &address, const ChosenFile &path,
                             Prompter &prompter,
+                            const QDateTime &when = QDateTime::currentDateTime());
+// The same report with the file chosen only once the table can be fitted: a table that
+// cannot shows the fit's failure message and asks for no file; "" from `askFile` (a
+// cancelled dialog) ends it without a message.
+bool writeCalibrationReport(CalibrationTable &table, const QString &address,
+                            const std::function<ChosenFile()> &askFile, Prompter &prompter,
                             const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace velmora

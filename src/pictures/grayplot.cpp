@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -24,6 +25,43 @@ constexpr double kViewMarginMm = 1;
 double measuringRange(const QString &direction, int instrumentType)
 {
     return direction == QLatin1String("Y") && instrumentType == 2 ? kLongRangeMm : kRangeMm;
+}
+
+const QString kGrayCaption = QStringLiteral("GrayScale");
+const QString kMmCaption = QStringLiteral("(mm)");
+// A view counts as the full one within this share of its span.
+constexpr double kSameView = 1e-6;
+// At most this many numbers on a zoomed axis.
+constexpr int kZoomTicks = 8;
+// The pixels kept free between the last number and the "(mm)" caption.
+constexpr int kCaptionGap = 6;
+
+// A step of 1, 2 or 5 times a power of ten that puts at most kZoomTicks numbers on `span`.
+double niceStep(double span)
+{
+    const double rough = span / kZoomTicks;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+// Numbers at every step within the range, the caption at its upper end; numbers too close
+// to the caption are left out.
+QSharedPointer<QCPAxisTickerText> zoomedTicks(const QCPRange &range, const QString &caption)
+{
+    QSharedPointer<QCPAxisTickerText> ticks(new QCPAxisTickerText);
+    const double step = niceStep(range.size());
+    const double captionAt = range.upper - range.size() * 0.03;
+    const double lastNumber = range.upper - range.size() * 0.1;
+    for (double v = std::ceil(range.lower / step) * step; v <= lastNumber; v += step) {
+        const double shown = std::abs(v) < step / 1000 ? 0.0 : v;
+        ticks->addTick(shown, QString::number(shown, 'g', 10));
+    }
+    ticks->addTick(captionAt, caption);
+    return ticks;
 }
 
 QCPGraph *boundaryLine(QCustomPlot &plot, double mm)
@@ -54,6 +92,7 @@ GrayPlot::GrayPlot(QWidget *parent)
     setMouseTracking(true);
     yAxis->setRange(0, kGrayTop);
     xAxis->setRange(m_fullX);
+    connect(this, &QCustomPlot::beforeReplot, this, &GrayPlot::updateTicks);
 }
 
 void GrayPlot::showReading()
@@ -91,19 +130,10 @@ void GrayPlot::draw(const GrayData &pixels, const QString &direction, int instru
     }
     curve->setData(xs, ys, true);
 
-    QSharedPointer<QCPAxisTickerText> grayTicks(new QCPAxisTickerText);
-    for (int value = 0; value <= 280; value += 20)
-        grayTicks->addTick(value, QString::number(value));
-    grayTicks->addTick(kGrayTop, QStringLiteral("GrayScale"));
-    yAxis->setTicker(grayTicks);
-
     const double range = measuringRange(direction, instrumentType);
-    QSharedPointer<QCPAxisTickerText> mmTicks(new QCPAxisTickerText);
-    for (int mm = 0; mm <= range; mm += 5)
-        mmTicks->addTick(mm, QString::number(mm));
+    m_range = range;
+    m_drawn = true;
     const double unitAt = range + 1.5;
-    mmTicks->addTick(unitAt, QStringLiteral("(mm)"));
-    xAxis->setTicker(mmTicks);
 
     boundaryLine(*this, 0);
     boundaryLine(*this, kRangeMm);
@@ -114,6 +144,42 @@ void GrayPlot::draw(const GrayData &pixels, const QString &direction, int instru
     const double high = std::max(unitAt, count > 0 ? xs.last() : 0.0);
     m_fullX = QCPRange(low - kViewMarginMm, high + kViewMarginMm);
     restoreFullView();
+}
+
+void GrayPlot::updateTicks()
+{
+    if (!m_drawn)
+        return;
+    const QCPRange fullY(0, kGrayTop);
+    const bool fullView =
+        std::abs(xAxis->range().lower - m_fullX.lower) <= m_fullX.size() * kSameView &&
+        std::abs(xAxis->range().upper - m_fullX.upper) <= m_fullX.size() * kSameView &&
+        std::abs(yAxis->range().lower - fullY.lower) <= fullY.size() * kSameView &&
+        std::abs(yAxis->range().upper - fullY.upper) <= fullY.size() * kSameView;
+    if (!fullView) {
+        xAxis->setTicker(zoomedTicks(xAxis->range(), kMmCaption));
+        yAxis->setTicker(zoomedTicks(yAxis->range(), kGrayCaption));
+        return;
+    }
+    QSharedPointer<QCPAxisTickerText> grayTicks(new QCPAxisTickerText);
+    for (int value = 0; value <= 280; value += 20)
+        grayTicks->addTick(value, QString::number(value));
+    grayTicks->addTick(kGrayTop, kGrayCaption);
+    yAxis->setTicker(grayTicks);
+
+    QSharedPointer<QCPAxisTickerText> mmTicks(new QCPAxisTickerText);
+    for (int mm = 0; mm <= m_range; mm += 5)
+        mmTicks->addTick(mm, QString::number(mm));
+    // "(mm)" stands 1.5 mm after the last number, its text centred there; on a narrow chart
+    // blanks before it move the text clear of the number.
+    const QFontMetrics metrics(xAxis->tickLabelFont());
+    const double free = xAxis->coordToPixel(m_range + 1.5) - xAxis->coordToPixel(m_range);
+    const double needed = metrics.horizontalAdvance(QString::number(int(m_range))) / 2.0 +
+                          kCaptionGap + metrics.horizontalAdvance(kMmCaption) / 2.0;
+    const int space = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+    const int blanks = needed > free ? int(std::ceil(2 * (needed - free) / space)) : 0;
+    mmTicks->addTick(m_range + 1.5, QString(blanks, QLatin1Char(' ')) + kMmCaption);
+    xAxis->setTicker(mmTicks);
 }
 
 void GrayPlot::restoreFullView()

@@ -56,7 +56,12 @@ protected:
 
 private:
     void point(const QPoint &at);
+    // Before each drawing: the full view's labels, or for a zoomed or panned view numbers that
+    // fit it and both captions at the visible ends.
+    void updateTicks();
 
+    double m_range = 50;
+    bool m_drawn = false;
     QCPTextElement *m_header;
     QRubberBand *m_band;
     Qt::MouseButton m_dragging = Qt::NoButton;

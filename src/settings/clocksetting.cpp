@@ -9,24 +9,79 @@
 
 namespace velmora {
 
+namespace {
+
+QString replyDate(const QString &reply)
+{
+    return QStringLiteral("20") + replyField(reply, 6, 2) + QStringLiteral("-") +
+           replyField(reply, 8, 2) + QStringLiteral("-") + replyField(reply, 10, 2);
+}
+
+QString replyTime(const QString &reply)
+{
+    return replyField(reply, 12, 2) + QStringLiteral(":") + replyField(reply, 14, 2) +
+           QStringLiteral(":") + replyField(reply, 16, 2);
+}
+
+QString shownTime(const QString &reply)
+{
+    return printableReplyText(replyDate(reply)) + QStringLiteral("  ") +
+           printableReplyText(replyTime(reply));
+}
+
+} // namespace
+
+ClockReading clockReading(const QString &reply, const QDateTime &pcTime)
+{
+    ClockReading reading;
+    reading.shown = shownTime(reply);
+    reading.pcTime = pcTime;
+    // Twelve digits exactly: a sign or a blank inside a field is no date.
+    const QString digits = replyField(reply, 6, 12);
+    bool allDigits = digits.size() == 12;
+    for (QChar c : digits)
+        allDigits = allDigits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!allDigits)
+        return reading;
+    const QDateTime time(QDate::fromString(replyDate(reply), QStringLiteral("yyyy-MM-dd")),
+                         QTime::fromString(replyTime(reply), QStringLiteral("HH:mm:ss")),
+                         pcTime.timeSpec());
+    if (!time.isValid())
+        return reading;
+    reading.readoutTime = time;
+    // The readout counts whole seconds: the PC's time is cut to its second as well.
+    QDateTime pcSecond = pcTime;
+    pcSecond.setTime(QTime(pcTime.time().hour(), pcTime.time().minute(), pcTime.time().second()));
+    reading.differenceSeconds = pcSecond.secsTo(time);
+    return reading;
+}
+
+QString clockDifferenceText(qint64 seconds)
+{
+    if (seconds < 0)
+        return QStringLiteral("%1 s behind this computer").arg(-seconds);
+    if (seconds > 0)
+        return QStringLiteral("%1 s ahead of this computer").arg(seconds);
+    return QStringLiteral("in step with this computer");
+}
+
 QString clockQuestion(const QString &reply)
 {
-    const QString date = QStringLiteral("20") + replyField(reply, 6, 2) + QStringLiteral("-") +
-                         replyField(reply, 8, 2) + QStringLiteral("-") + replyField(reply, 10, 2);
-    const QString time = replyField(reply, 12, 2) + QStringLiteral(":") + replyField(reply, 14, 2) +
-                         QStringLiteral(":") + replyField(reply, 16, 2);
-    return QStringLiteral("Current time is ") + printableReplyText(date) + QStringLiteral("  ") +
-           printableReplyText(time) + QStringLiteral(".") + kMessageLineBreak +
+    return QStringLiteral("Current time is ") + shownTime(reply) + QStringLiteral(".") +
+           kMessageLineBreak +
            QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
 }
 
-ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QDateTime()> &clock)
+ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QDateTime()> &clock,
+                             const ClockShown &shown)
 {
     if (!target.ready())
         return ClockOutcome::NotSent;
     const std::optional<QString> reply = target.query(commands::queryClock());
     if (!reply)
         return ClockOutcome::CommError;
+    if (shown)
+        shown(clockReading(*reply, QDateTime::currentDateTime()));
     Prompter &prompter = target.prompter();
     if (!prompter.ask(clockQuestion(*reply)))
         return ClockOutcome::Declined;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -21,12 +22,35 @@ enum class ClockOutcome {
     Done
 };
 
+// The readout's clock as a read reply gives it, beside the PC's time when the reply came.
+struct ClockReading
+{
+    // Date and time as the question shows them: "2024-03-05  14:07:09".
+    QString shown;
+    // The reply's date and time, when its fields make one (the century taken as 20).
+    std::optional<QDateTime> readoutTime;
+    QDateTime pcTime;
+    // Readout's time minus the PC's, in whole seconds; negative when the readout is behind.
+    std::optional<qint64> differenceSeconds;
+};
+
+// The reading of a clock reply taken at `pcTime`.
+ClockReading clockReading(const QString &reply, const QDateTime &pcTime);
+
+// The difference as the clock window shows it beside the readout's time: "12 s behind this
+// computer", "3 s ahead of this computer", "in step with this computer".
+QString clockDifferenceText(qint64 seconds);
+
 // The question for a clock reply: the readout's date and time, then whether to set it.
 QString clockQuestion(const QString &reply);
 
-// Reads the clock, asks, and sets it to `clock()` taken after the answer (the PC's time when
-// no clock is given).
+// Called with the clock just read, before the question is asked.
+using ClockShown = std::function<void(const ClockReading &reading)>;
+
+// Reads the clock, tells `shown` what it read, asks, and sets it to `clock()` taken after the
+// answer (the PC's time when no clock is given).
 ClockOutcome setReadoutClock(const ReadoutTarget &target,
-                             const std::function<QDateTime()> &clock = {});
+                             const std::function<QDateTime()> &clock = {},
+                             const ClockShown &shown = {});
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "settings/clocksetting.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace velmora {
@@ -11,6 +12,9 @@ SetTime::SetTime(WindowContext &context, QWidget *parent)
     : SettingsDialog(context, parent, "SetTime", QStringLiteral("Set Clock"))
 {
     m_rows.row().label(Label1, "Label1", QStringLiteral("Pendulum Addr:")).box(Text1, "Text1");
+    m_rows.row()
+        .label(Label2, "Label2", QStringLiteral("Readout's time:"))
+        .make(Label3, "Label3", 2);
     m_rows.row()
         .button(Command1, "Command1", QStringLiteral("Set"), &SetTime::Command1_Click,
                 Qt::AlignLeft)
@@ -26,7 +30,15 @@ void SetTime::Form_Load()
 
 void SetTime::Command1_Click()
 {
-    runOperation([this] { setReadoutClock(targetOf(Text1)); });
+    // The readout's time and its difference stand beside each other before the question.
+    const ClockShown shown = [this](const ClockReading &reading) {
+        QString text = reading.shown;
+        if (reading.differenceSeconds)
+            text += QStringLiteral("  (") + clockDifferenceText(*reading.differenceSeconds) +
+                    QStringLiteral(")");
+        Label3->setText(text);
+    };
+    runOperation([this, &shown] { setReadoutClock(targetOf(Text1), {}, shown); });
 }
 
 void SetTime::Command2_Click()

@@ -17,6 +17,9 @@ public:
 
     QLabel *Label1;
     QLineEdit *Text1;
+    // The readout's time as last read, with its difference from this computer's.
+    QLabel *Label2;
+    QLabel *Label3;
     QPushButton *Command1;
     QPushButton *Command2;
 };

@@ -58,6 +58,9 @@ Readout *Bus::readout(int address) const
 
 void Bus::fromHost(const QByteArray &bytes)
 {
+    // The echo is queued before the line is handled, so it leaves ahead of the reply.
+    if (m_options.echo)
+        echoToHost(bytes);
     m_input += bytes;
     int end;
     while ((end = m_input.indexOf('\n')) >= 0) {
@@ -128,6 +131,18 @@ void Bus::sendReply(Readout *readout, const QByteArray &answer)
             : faults.staleBefore.size() + std::min<int>(faults.vanishAfter, reply.size());
     const int delayMs = faults.delayMs + (m_options.lineTiming ? kTurnaroundMs : 0);
     m_transmitter->send(bytes, delayMs, vanishAfter);
+}
+
+void Bus::echoToHost(const QByteArray &bytes)
+{
+    QByteArray echo = bytes;
+    for (qsizetype i = 0; i < echo.size(); ++i) {
+        if (++m_echoColumn == m_options.echoCorruptAt)
+            echo[i] = echo.at(i) == '9' ? '8' : '9';
+        if (bytes.at(i) == '\n')
+            m_echoColumn = 0;
+    }
+    m_transmitter->send(echo, 0);
 }
 
 void Bus::injectToHost(const QByteArray &bytes)

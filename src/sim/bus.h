@@ -15,6 +15,12 @@ struct BusOptions
     int instrumentType = 1;
     // 9600-baud line time and a small turnaround; off for fast tests.
     bool lineTiming = true;
+    // The PC's converter hears its own transmitter: every byte the PC sends comes back to it at
+    // once, ahead of any reply.
+    bool echo = false;
+    // 1-based character of every echoed line that comes back changed (0: none), as two senders
+    // on the line at once or noise would leave it.
+    int echoCorruptAt = 0;
 };
 
 class Readout;
@@ -68,12 +74,15 @@ signals:
 private:
     void handleLine(const QByteArray &line);
     void sendReply(Readout *readout, const QByteArray &reply);
+    void echoToHost(const QByteArray &bytes);
 
     BusOptions m_options;
     SimClock m_clock;
     QList<Readout *> m_readouts;
     Transmitter *m_transmitter;
     QByteArray m_input;
+    // Characters echoed since the last line feed.
+    int m_echoColumn = 0;
     QList<QByteArray> m_frames;
     QList<int> m_searchOrder;
 };

@@ -25,6 +25,7 @@ public:
     void write(const QByteArray &bytes) override;
     qint64 bytesWaiting() const override;
     QByteArray take(qint64 count) override;
+    QByteArray peek(qint64 count) const override { return m_received.left(count); }
     QString name() const override { return QStringLiteral("sim"); }
 
     Bus *bus() const { return m_bus; }

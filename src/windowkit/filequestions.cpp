@@ -1,43 +1,66 @@
-// The file dialogs of the database and picture questions.
+// The file dialog of the file questions.
 #include "windowkit/filequestions.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace velmora {
 
 namespace {
 
-FileNameAnswer &answerForTests()
+FolderMemory &folderMemory()
 {
-    static FileNameAnswer answer;
-    return answer;
-}
-
-QString askFileName(QWidget *parent, const QString &filter)
-{
-    if (answerForTests())
-        return answerForTests()(filter);
-    // A save dialog, so a name that does not exist yet can be typed; the caller asks about an
-    // existing file itself.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    static FolderMemory memory;
+    return memory;
 }
 
 } // namespace
 
-void setFileNameAnswer(FileNameAnswer answer)
+void setFolderMemory(FolderMemory memory)
 {
-    answerForTests() = std::move(answer);
+    folderMemory() = std::move(memory);
 }
 
-QString GetMdbFileName(QWidget *parent)
+QString startFolder(const FileQuestion &question)
 {
-    return askFileName(parent, QStringLiteral("Database file(*.mdb)"));
+    if (!question.folder.isEmpty() || !folderMemory().folder)
+        return question.folder;
+    return folderMemory().folder(question.filters.value(0));
 }
 
-QString GetJpgFileName(QWidget *parent)
+void rememberChosenFolder(const FileQuestion &question, const QString &path)
 {
-    return askFileName(parent, QStringLiteral("(*.jpg)"));
+    if (!path.isEmpty() && folderMemory().used)
+        folderMemory().used(question.filters.value(0),
+                            QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
+{
+    const bool save = question.form != FileForm::Open;
+    QFileDialog dialog(parent);
+    if (const QString folder = startFolder(question); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    // A file to append to is kept: the dialog asks nothing about it.
+    if (question.form == FileForm::Append)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(question.filters);
+    // The dialog adds the ending before it asks about an existing file, so the question is
+    // about the file that is written.
+    const auto followFilter = [&dialog](const QString &filter) {
+        if (dialog.acceptMode() == QFileDialog::AcceptSave)
+            dialog.setDefaultSuffix(filterEnding(filter));
+    };
+    followFilter(question.filters.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    rememberChosenFolder(question, dialog.selectedFiles().constFirst());
+    // A save dialog confirms the replacing of an existing file itself.
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(),
+            question.form == FileForm::Save};
 }
 
 } // namespace velmora

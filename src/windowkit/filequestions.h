@@ -1,9 +1,10 @@
 #pragma once
 
-// The questions for a file name: the platform's file dialog, a new name accepted, no
-// extension appended and no second question about an existing file (the callers ask their
-// own). "" when the technician cancels.
-#include <QString>
+// The one file dialog of the windows: the open form for a file to read, the save form for a
+// file to write, each with the question's filters (the first offered first). The save form adds
+// the chosen filter's ending to a name typed without one and asks its own overwrite question,
+// the only one the technician sees.
+#include "link/filequestion.h"
 
 #include <functional>
 
@@ -11,14 +12,20 @@ class QWidget;
 
 namespace velmora {
 
-// "Database file(*.mdb)".
-QString GetMdbFileName(QWidget *parent);
-// "(*.jpg)".
-QString GetJpgFileName(QWidget *parent);
+// The dialog over `parent`; an empty path when cancelled.
+FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question);
 
-// Tests answer the questions without a dialog: the function gets the filter and returns the
-// name. An empty function restores the dialog.
-using FileNameAnswer = std::function<QString(const QString &filter)>;
-void setFileNameAnswer(FileNameAnswer answer);
+// Where a question's dialog opens when it names no folder: the folder last used for the same
+// kind of file (its first filter), kept by the program between starts. `folder` gives it
+// ("" for none); `used` is told of the folder of every name chosen. Unset: nothing is kept.
+struct FolderMemory
+{
+    std::function<QString(const QString &filter)> folder;
+    std::function<void(const QString &filter, const QString &folder)> used;
+};
+void setFolderMemory(FolderMemory memory);
+// The folder the question's dialog opens in, and the note of the file chosen for it.
+QString startFolder(const FileQuestion &question);
+void rememberChosenFolder(const FileQuestion &question, const QString &path);
 
 } // namespace velmora

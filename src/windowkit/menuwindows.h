@@ -27,6 +27,8 @@ enum class MenuWindow {
     GrayScale,
     Calibration,
     StitchingLocation,
+    SaveAllSettings,
+    CompareRestoreSettings,
 };
 
 struct WindowContext

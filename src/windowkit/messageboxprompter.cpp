@@ -2,6 +2,7 @@
 #include "windowkit/messageboxprompter.h"
 
 #include "ops/messagetext.h"
+#include "windowkit/filequestions.h"
 
 #include <QMessageBox>
 
@@ -54,6 +55,13 @@ void MessageBoxPrompter::result(const QString &line1, const QString &line2)
         m_resultBox(m_parent, line1, line2);
     else
         Prompter::result(line1, line2);
+}
+
+FileReply MessageBoxPrompter::askFile(const FileQuestion &question)
+{
+    if (m_quitting)
+        return {};
+    return askFileWithDialog(m_parent, question);
 }
 
 } // namespace velmora

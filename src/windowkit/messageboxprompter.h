@@ -23,6 +23,8 @@ public:
     bool ask(const QString &question, const QString &title = kAppTitle) override;
     bool askDestructive(const QString &question, const QString &title = kAppTitle) override;
     void result(const QString &line1, const QString &line2) override;
+    // The file dialog.
+    FileReply askFile(const FileQuestion &question) override;
 
     // The result box this prompter shows; without one the lines are a message.
     void setResultBox(ResultBox box) { m_resultBox = std::move(box); }

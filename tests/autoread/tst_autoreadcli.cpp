@@ -170,7 +170,8 @@ void TestAutoReadCli::downloadFromPseudoTerminal()
     const Outcome outcome = runCli({"--port", sim.devicePath(), "--type", QString::number(type),
                                     "--address", "18", "download", path});
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.out, QStringLiteral("Total 5 records. 5 records have been received.\n"));
+    // Standard output keeps only results: the closing label is the last progress line.
+    QCOMPARE(outcome.out, QString());
     QStringList progress;
     for (int i = 1; i <= 5; ++i)
         progress << QStringLiteral("Total 5 records. %1 records have been received.").arg(i);

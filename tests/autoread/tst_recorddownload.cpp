@@ -66,9 +66,12 @@ private slots:
     void threeDirectionRecords();
     void noData_data();
     void noData();
-    void ringSizeZero();
+    void refusedCounters_data();
+    void refusedCounters();
+    void wrongInstrumentType_data();
+    void wrongInstrumentType();
+    void recordOnDiskBeforeNextFrame();
     void counterReplyShort();
-    void counterReplyGarbage();
     void recordMissing_data();
     void recordMissing();
     void impossibleDate_data();
@@ -228,16 +231,100 @@ void TestRecordDownload::noData()
     QVERIFY(!QFile::exists(path(QStringLiteral("none.mdb"))));
 }
 
-void TestRecordDownload::ringSizeZero()
+void TestRecordDownload::refusedCounters_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("secondLine");
+    const QString line =
+        QStringLiteral("Record counters received: ring size \"%1\", first \"%2\", end \"%3\" "
+                       "(refused: %4).");
+    QTest::newRow("ring size 0") << QByteArray(":0522000000100015FF\r\n")
+                                 << line.arg("0000", "0010", "0015", "the ring size is 0");
+    QTest::newRow("negative ring size")
+        << QByteArray(":0522-10000100015FF\r\n")
+        << line.arg("-100", "0010", "0015", "the ring size is negative");
+    QTest::newRow("negative first")
+        << QByteArray(":05220100-0070015FF\r\n")
+        << line.arg("0100", "-007", "0015", "the first counter is negative");
+    QTest::newRow("negative end") << QByteArray(":052201000010-002FF\r\n")
+                                  << line.arg("0100", "0010", "-002",
+                                              "the end counter is negative");
+    // Garbage: ring "#*?!" reads 0, first "-007" and end "+3.5" differ.
+    QTest::newRow("garbage") << QByteArray(":0522#*?!-007+3.5FF\r\n")
+                             << line.arg("#*?!", "-007", "+3.5", "the ring size is 0");
+}
+
+void TestRecordDownload::refusedCounters()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, secondLine);
+    SimBus sim;
+    sim::Faults faults;
+    faults.silent = true;
+    faults.count = 1;
+    sim.bus().readout(5)->setFaults(faults);
+    // The reply waiting on the line is taken as the counter reply.
+    sim.bus().injectToHost(reply);
+    QTRY_COMPARE(sim.port.bytesWaiting(), qint64(21));
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("refused.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::BadCounters);
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error\r\n" + secondLine});
+    QCOMPARE(run.fileQuestions, 0);
+    QCOMPARE(fetchedSlots(sim), QStringList());
+}
+
+void TestRecordDownload::wrongInstrumentType_data()
+{
+    QTest::addColumn<int>("readoutType");
+    QTest::addColumn<int>("chosenType");
+    QTest::addColumn<QString>("message");
+    // A type 1 record is 41 characters where type 3 awaits 57.
+    QTest::newRow("type 3 chosen, type 1 readout")
+        << 1 << 3
+        << "0 records have been received, Comm Error\r\nthe reply fits instrument type 1: "
+           "check the Instrument Type";
+    // A record cut short fits no type: the message stays as it was.
+    QTest::newRow("reply cut short") << 3 << 3 << "0 records have been received, Comm Error";
+}
+
+void TestRecordDownload::wrongInstrumentType()
+{
+    QFETCH(int, readoutType);
+    QFETCH(int, chosenType);
+    QFETCH(QString, message);
+    SimBus sim({5}, readoutType);
+    sim.link.InstrumentType = chosenType;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    if (readoutType == chosenType) {
+        sim::Faults faults;
+        faults.cutShort = 5;
+        faults.after = 1;
+        faults.count = 1;
+        sim.bus().readout(5)->setFaults(faults);
+    }
+    RecordingPrompter prompter;
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("type.mdb")));
+    QCOMPARE(run.result.outcome, DownloadOutcome::RecordMissing);
+    QCOMPARE(prompter.messages(), QStringList{message});
+    QCOMPARE(rows(run.result.path).size(), 0);
+}
+
+void TestRecordDownload::recordOnDiskBeforeNextFrame()
 {
     SimBus sim;
-    sim.bus().readout(5)->setReportedCounters(0, 10, 15);
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    const QString file = path(QStringLiteral("committed.mdb"));
     RecordingPrompter prompter;
-    const Run run = runDownload(sim, prompter, path(QStringLiteral("zero.mdb")));
-    QCOMPARE(run.result.outcome, DownloadOutcome::BadCounters);
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
-    QCOMPARE(run.fileQuestions, 0);
-    QCOMPARE(sim.frames().size(), 1);
+    // What another program finds in the file each time a fetch frame reaches the readout.
+    QList<int> rowsAtFrame;
+    QObject::connect(&sim.bus(), &sim::Bus::frameReceived, [&](const QByteArray &frame) {
+        if (frame.mid(3, 2) == "24")
+            rowsAtFrame << int(rows(file).size());
+    });
+    const Run run = runDownload(sim, prompter, file);
+    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
+    QCOMPARE(rowsAtFrame, (QList<int>{0, 1, 2, 3, 4}));
 }
 
 void TestRecordDownload::counterReplyShort()
@@ -254,24 +341,6 @@ void TestRecordDownload::counterReplyShort()
     QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
     QCOMPARE(run.result.outcome, DownloadOutcome::Done);
     QCOMPARE(rows(run.result.path).size(), 5);
-}
-
-void TestRecordDownload::counterReplyGarbage()
-{
-    SimBus sim;
-    sim::Faults faults;
-    faults.silent = true;
-    faults.count = 1;
-    sim.bus().readout(5)->setFaults(faults);
-    // Garbage waiting on the line is taken as the counter reply: ring "#*?!" reads 0, first
-    // "-007" and end "+3.5" differ.
-    sim.bus().injectToHost(":0522#*?!-007+3.5FF\r\n");
-    QTRY_COMPARE(sim.port.bytesWaiting(), qint64(21));
-    RecordingPrompter prompter;
-    const Run run = runDownload(sim, prompter, path(QStringLiteral("garbage.mdb")));
-    QCOMPARE(run.result.outcome, DownloadOutcome::BadCounters);
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
-    QCOMPARE(run.fileQuestions, 0);
 }
 
 void TestRecordDownload::recordMissing_data()
@@ -495,8 +564,8 @@ void TestRecordDownload::writeFails()
     QCOMPARE(lines.at(0), QStringLiteral("Cannot write ") + file);
     QVERIFY(!lines.at(1).isEmpty());
     QCOMPARE(lines.at(2), QStringLiteral("2 records have been received."));
-    // The fourth frame was on the line when the third record failed; nothing goes after it.
-    QCOMPARE(fetchedSlots(sim).size(), 4);
+    // Each record is written before the next frame: nothing goes after the third.
+    QCOMPARE(fetchedSlots(sim).size(), 3);
     QCOMPARE(rows(file).size(), 2);
     QVERIFY(!sim.port.bytesWaiting());
 }
@@ -517,13 +586,12 @@ void TestRecordDownload::stopAfterRecordInHand()
     hooks.stopRequested = [&] { return received >= 3; };
     const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
     QCOMPARE(result.outcome, DownloadOutcome::Stopped);
-    // The third record is shown while the fourth is on the line: that one is kept too, and
-    // nothing is fetched after it.
-    QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012", "0013"}));
-    QCOMPARE(last, QStringLiteral("Total 10 records. 4 records have been received. Download "
+    // The third record is on disk when it is shown; nothing is fetched after it.
+    QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012"}));
+    QCOMPARE(last, QStringLiteral("Total 10 records. 3 records have been received. Download "
                                   "cancelled."));
     QCOMPARE(prompter.messages(), QStringList());
-    QCOMPARE(rows(result.path).size(), 4);
+    QCOMPARE(rows(result.path).size(), 3);
 }
 
 void TestRecordDownload::csvFile()

@@ -4,7 +4,6 @@
 #include "link/database.h"
 #include "recordingprompter.h"
 #include "simbus.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 #include "windowsysteminput.h"
 
@@ -50,7 +49,6 @@ class TestSetAuto : public QObject
     Q_OBJECT
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
-    void cleanup() { setFileNameAnswer({}); }
     void opensAfresh();
     void layout();
     void setUsesAddressBox();
@@ -62,6 +60,9 @@ private slots:
     void cancelReachesTheDownload();
     void refusedWhileAnotherOperationRuns_data();
     void refusedWhileAnotherOperationRuns();
+    void downloadFileFromTheQuestion_data();
+    void downloadFileFromTheQuestion();
+    void eachRunStartsWithoutTheLastProgress();
 
 private:
     QTemporaryDir m_dir;
@@ -150,15 +151,12 @@ void TestSetAuto::downloadShowsProgress()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 10, 15);
     const QString path = m_dir.filePath(QStringLiteral("window.mdb"));
-    QString filter;
-    setFileNameAnswer([&](const QString &asked) {
-        filter = asked;
-        return path;
-    });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     window.Command2->click();
-    QCOMPARE(filter, QStringLiteral("Database file(*.mdb)"));
+    QCOMPARE(f.prompter.fileQuestions().first().filters,
+             (QStringList{"Database file(*.mdb)", "CSV file(*.csv)"}));
     QVERIFY(window.Label3->isVisible());
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 5 records. 5 records have been received."));
@@ -176,7 +174,7 @@ void TestSetAuto::cancelStopsAfterRecordInHand()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 10, 40);
     const QString path = m_dir.filePath(QStringLiteral("cancel.mdb"));
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     bool othersDisabled = false;
@@ -197,9 +195,9 @@ void TestSetAuto::cancelStopsAfterRecordInHand()
     QVERIFY(othersDisabled);
     QVERIFY(cancelShown);
     const int stored = rowCount(path);
-    // Record 3 is shown while record 4 is on the line; the click comes then, or while record 5
-    // goes out: the record in hand is kept, nothing after it.
-    QVERIFY2(stored == 4 || stored == 5, qPrintable(QString::number(stored)));
+    // Record 3 is on disk when it is shown; the click is heard before record 4 goes out or
+    // while it is on the line: the record in flight is kept, nothing after it.
+    QVERIFY2(stored == 3 || stored == 4, qPrintable(QString::number(stored)));
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 30 records. %1 records have been received. Download cancelled.")
                  .arg(stored));
@@ -212,7 +210,7 @@ void TestSetAuto::closingStopsDownload()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 10, 40);
     const QString path = m_dir.filePath(QStringLiteral("closed.mdb"));
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     QTimer::singleShot(300, &window, [&] { window.reject(); });
@@ -237,7 +235,7 @@ void TestSetAuto::cancelReachesTheDownload()
     Fixture f;
     f.sim.bus().readout(5)->setRing(1000, 0, 600);
     const QString path = m_dir.filePath(QStringLiteral("cancelled.mdb"));
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     SetAuto window(f.context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -300,11 +298,7 @@ void TestSetAuto::refusedWhileAnotherOperationRuns()
     QFETCH(int, button);
     Fixture f({true, true});
     f.sim.bus().readout(5)->setRing(1000, 0, 5);
-    bool asked = false;
-    setFileNameAnswer([&](const QString &) {
-        asked = true;
-        return m_dir.filePath(QStringLiteral("refused.mdb"));
-    });
+    f.prompter.answerFile(m_dir.filePath(QStringLiteral("refused.mdb")));
     SetAuto window(f.context);
     window.show();
     QPushButton *const buttons[] = {window.Command1, window.Command2, window.Command3};
@@ -315,10 +309,101 @@ void TestSetAuto::refusedWhileAnotherOperationRuns()
     }
     QCOMPARE(f.sim.frames(), QStringList());
     QCOMPARE(f.prompter.messages(), QStringList());
-    QVERIFY(!asked);
+    QVERIFY(f.prompter.fileQuestions().isEmpty());
     // Once the line is free the same button works.
     QTest::mouseClick(buttons[button - 1], Qt::LeftButton);
     QVERIFY(!f.sim.frames().isEmpty());
+}
+
+void TestSetAuto::downloadFileFromTheQuestion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no ending, database") << "run"
+                                         << "Database file(*.mdb)"
+                                         << "run.mdb";
+    QTest::newRow("no ending, CSV chosen") << "run"
+                                           << "CSV file(*.csv)"
+                                           << "run.csv";
+    QTest::newRow("own ending") << "run.csv"
+                                << "Database file(*.mdb)"
+                                << "run.csv";
+}
+
+// The window asks its file question through the prompter; the answer's filter decides the
+// ending of a bare name, and the file written is of that format.
+void TestSetAuto::downloadFileFromTheQuestion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    Fixture f;
+    f.sim.bus().readout(5)->setRing(1000, 10, 13);
+    f.prompter.answerFile(m_dir.filePath(typed), filter);
+    SetAuto window(f.context);
+    window.show();
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(f.prompter.fileQuestions().size(), 1);
+    QCOMPARE(f.prompter.fileQuestions().first().form, FileForm::Save);
+    const QString path = m_dir.filePath(written);
+    QVERIFY(QFile::exists(path));
+    if (written.endsWith(QLatin1String(".csv"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), 4); // the header and three records
+    } else {
+        QCOMPARE(rowCount(path), 3);
+    }
+    if (typed != written)
+        QVERIFY(!QFile::exists(m_dir.filePath(typed)));
+    QCOMPARE(f.prompter.messages(), QStringList());
+}
+
+// The last run's "3 records have been received" is not shown during the next run's overwrite
+// question, nor after Delete.
+void TestSetAuto::eachRunStartsWithoutTheLastProgress()
+{
+    struct WatchingPrompter : RecordingPrompter
+    {
+        SetAuto *window = nullptr;
+        QStringList seen;
+        bool askDestructive(const QString &question, const QString &title) override
+        {
+            seen << (window->Label3->isVisible() ? window->Label3->text() : QString()) +
+                        (window->ProgressBar1->isVisible() ? QStringLiteral("|bar") : QString());
+            return RecordingPrompter::askDestructive(question, title);
+        }
+    };
+    WatchingPrompter prompter;
+    Fixture f;
+    WindowContext context{f.sim.link, prompter, f.tracker, [] { return QStringLiteral("5"); }};
+    f.sim.bus().readout(5)->setRing(1000, 10, 13);
+    const QString path = m_dir.filePath(QStringLiteral("again.mdb"));
+    SetAuto window(context);
+    prompter.window = &window;
+    window.show();
+    prompter.answerFile(path);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(window.Label3->text(),
+             QStringLiteral("Total 3 records. 3 records have been received."));
+
+    // The second run: the overwrite question comes with an empty label and no bar; No ends it.
+    RecordingPrompter &recording = prompter;
+    recording = RecordingPrompter({false});
+    prompter.answerFile(path);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(prompter.seen, QStringList{QString()});
+    QVERIFY(!window.Label3->isVisible() && !window.ProgressBar1->isVisible());
+
+    // Delete after a download: the label does not come back.
+    recording = RecordingPrompter();
+    prompter.answerFile(m_dir.filePath(QStringLiteral("third.mdb")));
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QVERIFY(window.Label3->isVisible());
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QVERIFY(!window.Label3->isVisible() && !window.ProgressBar1->isVisible());
+    QVERIFY(window.Label3->text().isEmpty());
 }
 
 QTEST_MAIN(TestSetAuto)

@@ -62,6 +62,24 @@ bool factory()
     return !isUserEdition();
 }
 
+QString downloadQuestion(const QString &direction, const QString &address)
+{
+    return QString("The download replaces the %1-direction calibration of readout %2.\n"
+                   "Download the calibration data?\n")
+        .arg(direction, address);
+}
+
+// What the sqlite3 client prints for `sql` on the file; its error text when it fails.
+QString sqlite(const QString &path, const QString &sql)
+{
+    QProcess process;
+    process.start("sqlite3", {"-batch", path, sql});
+    if (!process.waitForFinished(60000))
+        return "sqlite3 did not finish";
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())
+        .trimmed();
+}
+
 } // namespace
 
 class TestCalibrationCli : public QObject
@@ -77,6 +95,12 @@ private slots:
     void silentReadoutFailsDownload();
     void saveAndLoad();
     void reportAsPdfAndPicture();
+    void downloadAnsweredNo();
+    void hostileFilesRefused_data();
+    void hostileFilesRefused();
+    void loadLeavesTriggersBehind();
+    void missingTableFileIsCreated_data();
+    void missingTableFileIsCreated();
 };
 
 void TestCalibrationCli::userEditionSaysSo()
@@ -118,7 +142,7 @@ void TestCalibrationCli::ruleMeasureFitDownload()
              qPrintable(fit.out));
 
     const Run download = rig.calibration({"x", "download"});
-    QCOMPARE(download.out, QString("X向标定参数下载完毕！\n"));
+    QCOMPARE(download.out, downloadQuestion("X", "5") + "X向标定参数下载完毕！\n");
     QCOMPARE(download.exitCode, 0);
 }
 
@@ -134,6 +158,9 @@ void TestCalibrationCli::badArguments_data()
     QTest::newRow("row that is no number") << QStringList{"x", "rule", "three", "1"};
     QTest::newRow("negative row") << QStringList{"x", "measure", "-1"};
     QTest::newRow("fit with argument") << QStringList{"x", "fit", "now"};
+    QTest::newRow("save to no name") << QStringList{"x", "save", ""};
+    QTest::newRow("report to no name") << QStringList{"x", "report", ""};
+    QTest::newRow("load of no name") << QStringList{"x", "load", ""};
 }
 
 void TestCalibrationCli::badArguments()
@@ -174,7 +201,7 @@ void TestCalibrationCli::failureMessages_data()
     QTest::newRow("download at address 250") << true << QStringList{"x", "download"} << "250"
                                              << "Address Error\n"
                                              << "";
-    QTest::newRow("Z file as X table") << false << QStringList{"z", "table"} << "5"
+    QTest::newRow("X file as Y table") << false << QStringList{"y", "table"} << "5"
                                        << ""
                                        << "Calibration table has the fields";
 }
@@ -204,7 +231,7 @@ void TestCalibrationCli::silentReadoutFailsDownload()
     Rig rig({"--no-timing", "--silent"});
     rig.typeTable();
     const Run download = rig.calibration({"x", "download"});
-    QCOMPARE(download.out, QString("X向标定参数下载失败！\n"));
+    QCOMPARE(download.out, downloadQuestion("X", "5") + "X向标定参数下载失败！\n");
     QCOMPARE(download.exitCode, 1);
     const Run measure = rig.calibration({"x", "measure", "3"});
     QCOMPARE(measure.out, QString("CommError\n"));
@@ -220,10 +247,12 @@ void TestCalibrationCli::saveAndLoad()
     const QString copy = rig.folder.filePath("copy");
     QCOMPARE(rig.calibration({"x", "save", copy}).exitCode, 0);
     QVERIFY(QFileInfo::exists(copy + ".mdb"));
-    // Saving again asks before the copy is replaced; --yes answers it.
-    const Run again = rig.calibration({"x", "save", copy + ".mdb"});
-    QCOMPARE(again.out, QString("File already exists, overwrite this file?\n"));
+    // Saving again replaces the copy without a question, also without --yes.
+    QCOMPARE(rig.calibration({"x", "rule", "4", "4"}).exitCode, 0);
+    const Run again = runCli({"calibration", "--table", rig.table, "x", "save", copy + ".mdb"});
+    QCOMPARE(again.out, QString());
     QCOMPARE(again.exitCode, 0);
+    QCOMPARE(sqlite(copy + ".mdb", "SELECT Rule_Data FROM Calibration WHERE SN = 4"), "4.0");
 
     QCOMPARE(rig.calibration({"x", "rule", "4", "99"}).exitCode, 0);
     QCOMPARE(rig.calibration({"x", "load", copy + ".mdb"}).exitCode, 0);
@@ -276,6 +305,132 @@ void TestCalibrationCli::reportAsPdfAndPicture()
     };
     QVERIFY(inked(220, 600) > 2000);
     QVERIFY(inked(800, 1550) > 2000);
+}
+
+void TestCalibrationCli::downloadAnsweredNo()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    Rig rig;
+    rig.typeTable();
+    // No line on standard input is No: nothing goes out, the readout's calibration stays.
+    const Run download = runCli({"--port", rig.sim.devicePath(), "--address", "5", "calibration",
+                                 "--table", rig.table, "x", "download"});
+    QCOMPARE(download.out, downloadQuestion("X", "5"));
+    QCOMPARE(download.exitCode, 1);
+}
+
+void TestCalibrationCli::hostileFilesRefused_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<qint64>("keptBytes");
+    QTest::addColumn<QString>("reason");
+    // A table of several pages, the file then cut in half.
+    QTest::newRow("truncated")
+        << "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 900) "
+           "INSERT INTO Calibration SELECT i, i, i + 0.5 FROM n;"
+        << qint64(-2) << "";
+    QTest::newRow("view named Calibration")
+        << "ALTER TABLE Calibration RENAME TO Points; "
+           "CREATE VIEW Calibration AS SELECT * FROM Points;"
+        << qint64(-1) << "Its Calibration is a view, not a table.";
+    QTest::newRow("too many rows")
+        << "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+           "INSERT INTO Calibration (SN) SELECT i % 30000 FROM n;"
+        << qint64(-1) << "Its Calibration table has 1000001 rows, more than 1000.";
+    QTest::newRow("missing field") << "ALTER TABLE Calibration DROP COLUMN X_Data;" << qint64(-1)
+                                   << "Its Calibration table has the fields SN, Rule_Data, not "
+                                      "SN, Rule_Data, X_Data.";
+    QTest::newRow("text in a cell")
+        << "UPDATE Calibration SET Rule_Data = 'ten' WHERE SN = 10;" << qint64(-1) << "Row 11:";
+}
+
+void TestCalibrationCli::hostileFilesRefused()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QFETCH(QString, sql);
+    QFETCH(qint64, keptBytes);
+    QFETCH(QString, reason);
+    Rig rig;
+    rig.typeTable();
+    const QString hostile = rig.folder.filePath("hostile.mdb");
+    QVERIFY(createCalibrationFile(hostile, *calibrationDirectionSettings("X")));
+    QCOMPARE(sqlite(hostile, sql), QString());
+    if (keptBytes == -2) {
+        QFile file(hostile);
+        QVERIFY(file.size() > 8192);
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    const QString before = rig.calibration({"x", "table"}).out;
+    const Run load = rig.calibration({"x", "load", hostile});
+    QCOMPARE(load.exitCode, 1);
+    QVERIFY2(load.out.startsWith("Cannot load " + hostile + ":\n" + reason), qPrintable(load.out));
+    QCOMPARE(rig.calibration({"x", "table"}).out, before);
+    QCOMPARE(sqlite(rig.table, "PRAGMA integrity_check"), "ok");
+}
+
+void TestCalibrationCli::loadLeavesTriggersBehind()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    Rig rig;
+    const QString hostile = rig.folder.filePath("hostile.mdb");
+    QVERIFY(createCalibrationFile(hostile, *calibrationDirectionSettings("X")));
+    QCOMPARE(sqlite(hostile, "UPDATE Calibration SET Rule_Data = SN; "
+                             "CREATE TRIGGER wipe AFTER UPDATE ON Calibration "
+                             "BEGIN DELETE FROM Calibration; END; "
+                             "CREATE TABLE Notes (a); CREATE INDEX bySn ON Calibration (SN);"),
+             QString());
+    const Run load = rig.calibration({"x", "load", hostile});
+    QVERIFY2(load.exitCode == 0, qPrintable(load.out + load.err));
+    QCOMPARE(sqlite(rig.table, "SELECT type || ' ' || name FROM sqlite_master"),
+             "table Calibration");
+    const Run rule = rig.calibration({"x", "rule", "3", "7.5"});
+    QCOMPARE(rule.out, QString("3\t7.5\t\n"));
+    QCOMPARE(rule.exitCode, 0);
+    QCOMPARE(sqlite(rig.table, "SELECT count(*), sum(Rule_Data) FROM Calibration"), "11|59.5");
+    // The file loaded is read, never written.
+    QCOMPARE(sqlite(hostile, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), "1");
+}
+
+void TestCalibrationCli::missingTableFileIsCreated_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("x on type 4") << "4"
+                                 << "x"
+                                 << "SN\tRule_Data\tX_Data\n";
+    QTest::newRow("y on type 2") << "2"
+                                 << "y"
+                                 << "SN\tRule_Data\tY_Data\n";
+    QTest::newRow("z on type 3") << "3"
+                                 << "z"
+                                 << "SN\tRule_Data\tZ1_Data\tZ2_Data\n";
+}
+
+void TestCalibrationCli::missingTableFileIsCreated()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QFETCH(QString, type);
+    QFETCH(QString, direction);
+    QFETCH(QString, header);
+    QTemporaryDir folder;
+    // Any name: the direction decides the fields.
+    const QString file = folder.filePath("new table.mdb");
+    const Run run = runCli({"--type", type, "calibration", "--table", file, direction, "table"});
+    QCOMPARE(run.exitCode, 0);
+    QString expected = header;
+    for (int sn = 0; sn < 11; ++sn)
+        expected += QString::number(sn) + QString("\t").repeated(header.count('\t')) + "\n";
+    QCOMPARE(run.out, expected);
+    QCOMPARE(sqlite(file, "SELECT count(*) FROM Calibration"), "11");
+    // The second run finds it and works on it.
+    QCOMPARE(runCli({"--type", type, "calibration", "--table", file, direction, "rule", "0", "1"})
+                 .exitCode,
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationCli)

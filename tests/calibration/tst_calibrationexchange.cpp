@@ -57,6 +57,8 @@ private slots:
     void downloadRefusesBeforeSending_data();
     void downloadRefusesBeforeSending();
     void downloadChecksPortAndAddress();
+    void downloadAsksFirst_data();
+    void downloadAsksFirst();
     void formatSignedOfLongValue();
 };
 
@@ -290,9 +292,49 @@ void TestCalibrationExchange::downloadRefusesBeforeSending()
     RecordingPrompter prompter;
     downloadCalibration(sim.link, "5", direction, set, prompter);
     QCOMPARE(prompter.messages(), messages);
+    // A table that cannot go out is refused before the question.
+    QCOMPARE(prompter.questions().size(), messages == QStringList{kSomeDataEmptyText} ? 0 : 1);
     QCOMPARE(sim.frames().size(), framesSent);
     for (const QString &frame : sim.frames())
         QCOMPARE(frame.size(), 189 - (direction == "Z" ? 0 : 2));
+}
+
+void TestCalibrationExchange::downloadAsksFirst_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("framesSent");
+    QTest::newRow("X, No") << "X"
+                           << "7" << false << 0;
+    QTest::newRow("Z, No") << "Z"
+                           << "18" << false << 0;
+    QTest::newRow("Y, Yes") << "Y"
+                            << "7" << true << 1;
+    QTest::newRow("Z, Yes") << "Z"
+                            << "18" << true << 2;
+}
+
+void TestCalibrationExchange::downloadAsksFirst()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, address);
+    QFETCH(bool, yes);
+    QFETCH(int, framesSent);
+    SimBus sim({7, 18}, 3);
+    const QStringList fields =
+        direction == "Z" ? QStringList{"Z1_Data", "Z2_Data"} : QStringList{direction + "_Data"};
+    RecordingPrompter prompter({yes});
+    QCOMPARE(downloadCalibration(sim.link, address, direction, pointsOf(fields), prompter), yes);
+    // Asked once with No offered first, naming the direction and the readout.
+    const QString question =
+        QString("The download replaces the %1-direction calibration of readout %2.\r\n"
+                "Download the calibration data?")
+            .arg(direction, address);
+    QCOMPARE(prompter.destructiveQuestions(), QStringList{question});
+    QCOMPARE(prompter.events().first(), "ask: " + question);
+    QCOMPARE(sim.frames().size(), framesSent);
+    QCOMPARE(prompter.messages().size(), framesSent);
 }
 
 void TestCalibrationExchange::downloadChecksPortAndAddress()

@@ -129,6 +129,17 @@ void TestCalibrationReplies::echoAgrees_data()
     QTest::newRow("999.999 back as 999.990") << "6311" << withValue("6311", 3, "+999.990") << true;
     QTest::newRow("-999.99 back as -1000.00")
         << "781111" << withValue("781111", 12, "-1000.00") << false;
+    // Texts 0.010 apart are a mismatch at every size, although the binary difference of
+    // 6.010 and 6 (or 3 and 2.990) falls just below 0.01.
+    QTest::newRow("6 back as 6.010") << "6111" << withValue("6111", 18, "+006.010") << false;
+    QTest::newRow("6 back as 6.009") << "6111" << withValue("6111", 18, "+006.009") << true;
+    QTest::newRow("3 back as 2.990") << "6111" << withValue("6111", 14, "+002.990") << false;
+    QTest::newRow("3 back as 2.991") << "6111" << withValue("6111", 14, "+002.991") << true;
+    QTest::newRow("12.346 back as 12.3559") << "6111" << withValue("6111", 9, "+12.3559") << true;
+    QTest::newRow("12.346 back as 12.3560") << "6111" << withValue("6111", 9, "+12.3560") << false;
+    QTest::newRow("zero back as 1.00e-2") << "6111" << withValue("6111", 2, "+1.00e-2") << false;
+    QTest::newRow("zero back as 9.99e-3") << "6111" << withValue("6111", 2, "+9.99e-3") << true;
+    QTest::newRow("zero back as 1e99") << "6111" << withValue("6111", 2, "+1e99   ") << false;
     QTest::newRow("last value changed") << "6111" << withValue("6111", 22, "+015.010") << false;
     QTest::newRow("written otherwise") << "6111" << withValue("6111", 5, " +1.512 ") << true;
     QTest::newRow("bytes in a value") << "6111"

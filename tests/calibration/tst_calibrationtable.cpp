@@ -4,6 +4,7 @@
 
 #include "recordingprompter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -53,12 +54,14 @@ private slots:
     void folderFallsBackToDataFolder();
     void saveTarget_data();
     void saveTarget();
-    void saveCopiesAndAsksBeforeReplacing();
+    void saveCopiesAndReplacesWithoutAsking();
     void saveRefusedKeepsTableOpen();
     void loadReplacesWorkingFile();
     void loadRefusesUnfitFile_data();
     void loadRefusesUnfitFile();
     void cancelDoesNothing();
+    void loadTakesOnlyTheRowsAndFields();
+    void editThatChangesNothingFails();
 };
 
 void TestCalibrationTable::newFileHoldsElevenRecords_data()
@@ -183,13 +186,13 @@ void TestCalibrationTable::saveTarget()
     QCOMPARE(calibrationSaveTarget(chosen), target);
 }
 
-void TestCalibrationTable::saveCopiesAndAsksBeforeReplacing()
+void TestCalibrationTable::saveCopiesAndReplacesWithoutAsking()
 {
     QTemporaryDir dir;
     CalibrationTable table;
     QVERIFY(table.open(settingsOf("X"), pathIn(dir, "X")));
     setCell(table, 0, "Rule_Data", 4.5);
-    RecordingPrompter prompter({false});
+    RecordingPrompter prompter({false}, false);
     QVERIFY(saveCalibrationTable(table, dir.filePath("abc.mdb"), prompter));
     QVERIFY(QFile::exists(dir.filePath("abc.mdb")));
     QVERIFY(!QFile::exists(dir.filePath("abc.mdb.mdb")));
@@ -200,14 +203,14 @@ void TestCalibrationTable::saveCopiesAndAsksBeforeReplacing()
     QCOMPARE(saved.openRecordset(kCalibrationQuery).value(0, "Rule_Data").toDouble(), 4.5);
     saved.close();
 
-    // Saving again over it asks first; No keeps the old copy and says nothing more.
+    // Saving again over it replaces it: the file dialog asked already.
     setCell(table, 0, "Rule_Data", 7.0);
-    QVERIFY(!saveCalibrationTable(table, dir.filePath("abc"), prompter));
-    QCOMPARE(prompter.destructiveQuestions().size(), 1);
-    QVERIFY(prompter.messages().isEmpty());
+    QVERIFY(saveCalibrationTable(table, dir.filePath("abc"), prompter));
+    QVERIFY(prompter.events().isEmpty());
     QVERIFY(table.isOpen());
     QVERIFY(saved.open(dir.filePath("abc.mdb")));
-    QCOMPARE(saved.openRecordset(kCalibrationQuery).value(0, "Rule_Data").toDouble(), 4.5);
+    QCOMPARE(saved.openRecordset(kCalibrationQuery).value(0, "Rule_Data").toDouble(), 7.0);
+    QCOMPARE(QDir(dir.path()).entryList({"abc*"}), QStringList{"abc.mdb"});
 }
 
 void TestCalibrationTable::saveRefusedKeepsTableOpen()
@@ -260,6 +263,12 @@ void TestCalibrationTable::loadRefusesUnfitFile_data()
                               << "no Calibration table";
     QTest::newRow("Z file in X window") << "Z file"
                                         << "SN, Rule_Data, Z1_Data, Z2_Data";
+    QTest::newRow("view named Calibration") << "view"
+                                            << "Its Calibration is a view, not a table.";
+    QTest::newRow("too many rows") << "1001 rows"
+                                   << "Its Calibration table has 1001 rows, more than 1000.";
+    QTest::newRow("text in a measured cell") << "text cell"
+                                             << "Row 4:";
 }
 
 void TestCalibrationTable::loadRefusesUnfitFile()
@@ -279,6 +288,20 @@ void TestCalibrationTable::loadRefusesUnfitFile()
     } else if (kind == "Z file") {
         chosen = pathIn(other, "Z");
         QVERIFY(CreateCalibrationDb(chosen));
+    } else if (kind != "missing") {
+        QVERIFY(createCalibrationFile(chosen, settingsOf("X")));
+        Database db;
+        QVERIFY(db.open(chosen));
+        QSqlQuery query(db.connection());
+        if (kind == "view") {
+            QVERIFY(query.exec("ALTER TABLE Calibration RENAME TO Points"));
+            QVERIFY(query.exec("CREATE VIEW Calibration AS SELECT * FROM Points"));
+        } else if (kind == "1001 rows") {
+            QVERIFY(query.exec("WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 1000) INSERT INTO Calibration (SN) SELECT i FROM n"));
+        } else {
+            QVERIFY(query.exec("UPDATE Calibration SET X_Data = 'abc' WHERE SN = 3"));
+        }
     }
     CalibrationTable table;
     QVERIFY(table.open(settingsOf("X"), pathIn(dir, "X")));
@@ -303,6 +326,61 @@ void TestCalibrationTable::cancelDoesNothing()
     QVERIFY(!saveCalibrationTable(table, QString(), prompter));
     QVERIFY(prompter.events().isEmpty());
     QVERIFY(table.isOpen());
+}
+
+void TestCalibrationTable::loadTakesOnlyTheRowsAndFields()
+{
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    const QString chosen = other.filePath("hostile.mdb");
+    {
+        // The fields in another order, one more field, a trigger that empties the table on the
+        // next edit, an index and a table of its own.
+        Database db;
+        QVERIFY(db.create(chosen));
+        QSqlQuery query(db.connection());
+        for (const char *sql :
+             {"CREATE TABLE Calibration (X_Data REAL, Note TEXT, SN SMALLINT, Rule_Data REAL)",
+              "INSERT INTO Calibration VALUES (0.5, 'a', 1, 1.0), (0.25, 'b', 0, 0.0)",
+              "CREATE TRIGGER wipe AFTER UPDATE ON Calibration BEGIN DELETE FROM Calibration; END",
+              "CREATE INDEX bySn ON Calibration (SN)", "CREATE TABLE Other (a)"})
+            QVERIFY2(query.exec(QLatin1String(sql)), sql);
+    }
+    CalibrationTable table;
+    QVERIFY(table.open(settingsOf("X"), pathIn(dir, "X")));
+    RecordingPrompter prompter;
+    QVERIFY(loadCalibrationTable(table, chosen, prompter));
+    QVERIFY(prompter.messages().isEmpty());
+    const Database::RecordSet set = table.points();
+    QCOMPARE(set.names, (QStringList{"SN", "Rule_Data", "X_Data"}));
+    QCOMPARE(set.rows, (QList<QVariantList>{{0, 0.0, 0.25}, {1, 1.0, 0.5}}));
+    QSqlQuery schema(table.database().connection());
+    QVERIFY(schema.exec("SELECT type || ' ' || name FROM sqlite_master"));
+    QStringList objects;
+    while (schema.next())
+        objects << schema.value(0).toString();
+    QCOMPARE(objects, QStringList{"table Calibration"});
+    setCell(table, 1, "Rule_Data", 2.0);
+    QCOMPARE(table.points().rows.size(), 2);
+}
+
+void TestCalibrationTable::editThatChangesNothingFails()
+{
+    QTemporaryDir dir;
+    CalibrationTable table;
+    QVERIFY(table.open(settingsOf("X"), pathIn(dir, "X")));
+    QSqlQuery query(table.database().connection());
+    // A working file changed by another program: its trigger drops every edit.
+    QVERIFY(query.exec("CREATE TRIGGER keep BEFORE UPDATE ON Calibration "
+                       "BEGIN SELECT RAISE(IGNORE); END"));
+    Database::RecordSet set = table.points();
+    QVERIFY(!table.database().setField(set, 2, "Rule_Data", 3.0));
+    QVERIFY(table.points().value(2, "Rule_Data").isNull());
+    QVERIFY(set.value(2, "Rule_Data").isNull());
+    QVERIFY(query.exec("DROP TRIGGER keep"));
+    QVERIFY(query.exec("CREATE TRIGGER undo AFTER UPDATE ON Calibration "
+                       "BEGIN UPDATE Calibration SET Rule_Data = NULL; END"));
+    QVERIFY(!table.database().setField(set, 2, "Rule_Data", 3.0));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationTable)

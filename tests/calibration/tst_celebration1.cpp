@@ -8,7 +8,6 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/portcombo.h"
 #include "sim/simulatedport.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
@@ -43,8 +42,6 @@ struct Rig
     ~Rig()
     {
         window.reset();
-        setFileNameAnswer({});
-        Celebration1::setReportFileAnswer({});
     }
 
     QModelIndex cell(int row, int column) const { return window->model()->index(row, column); }
@@ -97,6 +94,7 @@ private slots:
     void zClickFillsBothCells();
     void editsAreStoredBeforeTheFit();
     void downloadButton();
+    void editTheFileUndoesFails();
     void saveThenLoad();
     void loadOfWrongFileKeepsGrid();
     void reportButtonWritesPdf();
@@ -277,6 +275,20 @@ void TestCelebration1::editsAreStoredBeforeTheFit()
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
 }
 
+void TestCelebration1::editTheFileUndoesFails()
+{
+    Rig rig("X");
+    rig.type(2, 1, "1.5");
+    // A working file changed by another program: its trigger drops every edit.
+    QSqlQuery query(rig.window->model()->database());
+    QVERIFY(query.exec("CREATE TRIGGER keep BEFORE UPDATE ON Calibration "
+                       "BEGIN SELECT RAISE(IGNORE); END"));
+    QVERIFY(!rig.window->model()->setData(rig.cell(3, 1), "2.5"));
+    QVERIFY(query.exec("SELECT Rule_Data FROM Calibration WHERE SN = 3"));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).isNull());
+}
+
 void TestCelebration1::downloadButton()
 {
     Rig rig("Z");
@@ -287,6 +299,10 @@ void TestCelebration1::downloadButton()
              QStringList({"Z1向标定参数下载完毕！", "Z2向标定参数下载完毕！"}));
     QCOMPARE(rig.sim.frames().size(), 2);
     QVERIFY(rig.sim.frames().first().startsWith(":05780111+000.010+000.000+001.010+001.000"));
+    // The window asked first, No offered first, naming the direction and the readout.
+    QCOMPARE(rig.prompter.destructiveQuestions(),
+             QStringList{"The download replaces the Z-direction calibration of readout 5.\r\n"
+                         "Download the calibration data?"});
 }
 
 void TestCelebration1::saveThenLoad()
@@ -294,19 +310,24 @@ void TestCelebration1::saveThenLoad()
     Rig rig("Y");
     rig.type(1, 1, "4.25");
     const QString saved = rig.folder.filePath("copy");
-    setFileNameAnswer([&](const QString &) { return saved; });
+    rig.prompter.answerFile(saved);
     rig.window->Command4->click();
     QVERIFY(QFile::exists(saved + ".mdb"));
     QVERIFY(rig.window->model());
     rig.type(1, 1, "9");
     QCOMPARE(rig.text(1, 1), QString("9"));
 
-    setFileNameAnswer([&](const QString &) { return saved + ".mdb"; });
+    rig.prompter.answerFile(saved + ".mdb");
     rig.window->Command3->click();
+    // Save asks with the save form for a database, Load with the open form.
+    QCOMPARE(rig.prompter.fileQuestions().size(), 2);
+    QCOMPARE(rig.prompter.fileQuestions().at(0).form, FileForm::Save);
+    QCOMPARE(rig.prompter.fileQuestions().at(0).filters.first(), QString("Database file(*.mdb)"));
+    QCOMPARE(rig.prompter.fileQuestions().at(1).form, FileForm::Open);
     QVERIFY(rig.prompter.messages().isEmpty());
     QCOMPARE(rig.text(1, 1), QString("4.25"));
     // Cancel changes nothing and says nothing.
-    setFileNameAnswer([](const QString &) { return QString(); });
+    rig.prompter.answerFiles({});
     rig.window->Command3->click();
     rig.window->Command4->click();
     QVERIFY(rig.prompter.events().isEmpty());
@@ -319,7 +340,7 @@ void TestCelebration1::loadOfWrongFileKeepsGrid()
     rig.type(0, 1, "1.5");
     const QString zFile = rig.folder.filePath("ZDirection.mdb");
     QVERIFY(CreateCalibrationDb(zFile));
-    setFileNameAnswer([&](const QString &) { return zFile; });
+    rig.prompter.answerFile(zFile);
     rig.window->Command3->click();
     QCOMPARE(rig.prompter.messages().size(), 1);
     QVERIFY(rig.prompter.messages().first().startsWith("Cannot load " + zFile));
@@ -332,16 +353,20 @@ void TestCelebration1::reportButtonWritesPdf()
     Rig rig("X");
     rig.fillWorkedExample();
     const QString pdf = rig.folder.filePath("report.pdf");
-    Celebration1::setReportFileAnswer([&] { return pdf; });
+    rig.prompter.answerFile(pdf);
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages(), QStringList{"Calibration report saved: " + pdf});
+    QCOMPARE(rig.prompter.fileQuestions().size(), qsizetype(1));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
 
+    // A table that cannot be fitted says so before any file is asked for.
     rig.type(4, 2, "");
+    rig.prompter.answerFile(pdf);
     rig.window->Command5->click();
     QCOMPARE(rig.prompter.messages().last(), QString("Some Data is empty, Please check!"));
+    QCOMPARE(rig.prompter.fileQuestions().size(), qsizetype(1));
 }
 
 void TestCelebration1::layoutRowsAndGrowth()
@@ -434,15 +459,6 @@ void TestCelebration1::refusedWhileAnotherOperationRuns()
     QFETCH(int, control);
     Rig rig(QStringLiteral("X"));
     rig.fillWorkedExample();
-    int asked = 0;
-    setFileNameAnswer([&](const QString &) {
-        ++asked;
-        return QString();
-    });
-    Celebration1::setReportFileAnswer([&] {
-        ++asked;
-        return QString();
-    });
     QPushButton *const buttons[] = {nullptr,
                                     rig.window->Command1,
                                     rig.window->Command2,
@@ -459,7 +475,7 @@ void TestCelebration1::refusedWhileAnotherOperationRuns()
     }
     QVERIFY(rig.sim.frames().isEmpty());
     QVERIFY(rig.prompter.messages().isEmpty());
-    QCOMPARE(asked, 0);
+    QVERIFY(rig.prompter.fileQuestions().isEmpty());
     QCOMPARE(rig.text(2, 2), QStringLiteral("2.01"));
 }
 

@@ -1,12 +1,16 @@
 // velmora-cli end to end: options, output and exit status against the built-in simulated bus
 // and against velmora-sim on a pseudo-terminal.
+#include "link/link.h"
+
 #include "clirun.h"
+#include "ops/serialports.h"
 #include "readingpattern.h"
 #include "simprocess.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -41,6 +45,11 @@ private slots:
     void interruptEndsReadings();
     void searchOverPseudoTerminal();
     void readOverPseudoTerminal();
+    void entriesTheTypeHasNot_data();
+    void entriesTheTypeHasNot();
+    void readSeveralInTurnWithLog();
+    void listThatCannotFitIsRefused_data();
+    void listThatCannotFitIsRefused();
 };
 
 void TestCli::initTestCase()
@@ -162,11 +171,11 @@ void TestCli::portThatCannotOpen()
 
 void TestCli::listsPorts()
 {
-    // Exactly the ports the system lists, one name a line: nothing at all (and exit 0) on a
-    // machine without serial ports.
+    // Exactly the ports the system lists, one a line, the name first: nothing at all (and exit
+    // 0) on a machine without serial ports.
     QString expected;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        expected += info.portName() + QLatin1Char('\n');
+    for (const velmora::SerialPortEntry &port : velmora::serialPorts())
+        expected += velmora::portListLine(port) + QLatin1Char('\n');
     const Outcome outcome = runCli({"ports"});
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
@@ -219,6 +228,123 @@ void TestCli::readOverPseudoTerminal()
     for (const QString &line : lines)
         QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  " + zPartPattern() + "$")),
                  qPrintable(line));
+}
+
+void TestCli::entriesTheTypeHasNot_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("gray y on type 4") << "4" << QStringList{"gray", "y"} << "y line";
+    for (const char *type : {"1", "2", "4"}) {
+        QTest::addRow("gray z1 on type %s", type) << type << QStringList{"gray", "z1"} << "z1 line";
+        QTest::addRow("gray z2 on type %s", type) << type << QStringList{"gray", "z2"} << "z2 line";
+    }
+    QTest::newRow("offset query z on type 1")
+        << "1" << QStringList{"offset", "query", "z"} << "z row";
+    QTest::newRow("reference set y on type 4")
+        << "4" << QStringList{"reference", "set", "y", "1"} << "y row";
+    QTest::newRow("invert query swap on type 4")
+        << "4" << QStringList{"invert", "query", "swap"} << "swap row";
+    QTest::newRow("invert set z on type 2")
+        << "2" << QStringList{"invert", "set", "z", "true"} << "z row";
+    if (velmora::isUserEdition())
+        return;
+    for (const char *type : {"1", "3", "4"}) {
+        QTest::addRow("stitch query on type %s", type)
+            << type << QStringList{"stitch", "query"} << "stitching location";
+    }
+    QTest::newRow("stitch set on type 1")
+        << "1" << QStringList{"stitch", "set", "10"} << "stitching location";
+    QTest::newRow("calibration y on type 4")
+        << "4" << QStringList{"calibration", "y", "measure", "0"} << "y direction";
+    for (const char *type : {"1", "2", "4"}) {
+        QTest::addRow("calibration z download on type %s", type)
+            << type << QStringList{"calibration", "z", "download"} << "z direction";
+    }
+}
+
+void TestCli::entriesTheTypeHasNot()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, command);
+    QFETCH(QString, what);
+    // A device that answers the first line it receives and then hangs up: still there after
+    // the command, it received nothing.
+    SimProcess peer({"--reply", ":05\\r\\n", "--hang-up-after", "1"}, "faultpeer");
+    QString error;
+    QVERIFY2(peer.start(&error), qPrintable(error));
+    const Outcome outcome =
+        runCli(QStringList{"--port", peer.devicePath(), "--type", type, "--address", "5", "--yes"} +
+               command);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.startsWith("velmora-cli: instrument type " + type + " has no " + what +
+                                    "\nusage: velmora-cli"),
+             qPrintable(outcome.err));
+    QVERIFY(!peer.process().waitForFinished(300));
+}
+
+void TestCli::readSeveralInTurnWithLog()
+{
+    SimProcess sim({"--addresses", "5,18,200", "--type", "3"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString log = dir.filePath("readings.csv");
+    const QStringList arguments{"--port", sim.devicePath(), "--type", "3", "--address",
+                                "5,18,200", "read", "--count", "2", "--csv", log};
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    // Each pass reads the readouts in the order given; every line is the reading line led by
+    // the address and a blank.
+    const QStringList leads{"05 ", "18 ", "200 "};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        QVERIFY2(line.startsWith(leads.at(i % 3)), qPrintable(line));
+        QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  " + zPartPattern() + "$")),
+                 qPrintable(line));
+    }
+    // The log: a header, then the same readings with their addresses, in the same order.
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList logLines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(logLines.size(), 7);
+    QCOMPARE(logLines.at(0), QStringLiteral("time,address,type,x,y,z1,z2,status"));
+    const QStringList addresses{"5", "18", "200"};
+    for (int i = 1; i < logLines.size(); ++i) {
+        const QStringList fields = logLines.at(i).split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 8);
+        QCOMPARE(fields.at(1), addresses.at((i - 1) % 3));
+        QCOMPARE(fields.at(2), QStringLiteral("3"));
+        QCOMPARE(fields.at(7), QStringLiteral("ok"));
+    }
+}
+
+void TestCli::listThatCannotFitIsRefused_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("readouts");
+    QTest::newRow("type 1, 47") << "1" << 47;
+    QTest::newRow("type 3, 19") << "3" << 19;
+}
+
+void TestCli::listThatCannotFitIsRefused()
+{
+    QFETCH(QString, type);
+    QFETCH(int, readouts);
+    QStringList addresses;
+    for (int a = 1; a <= readouts; ++a)
+        addresses.append(QString::number(a));
+    const Outcome outcome = runCli({"--port", "sim", "--type", type, "--address",
+                                    addresses.join(QLatin1Char(',')), "read", "--count", "1"});
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.contains(QStringLiteral("do not fit in one ten-second pass")),
+             qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

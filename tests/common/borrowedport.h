@@ -48,6 +48,8 @@ public:
         if (m_port)
             m_port->resumeReading();
     }
+    bool canComeBack() const override { return m_port && m_port->canComeBack(); }
+    bool comeBack() override { return m_port && m_port->comeBack(); }
 
 private:
     QPointer<velmora::Port> m_port;

@@ -40,6 +40,26 @@ public:
         m_events.append(QStringLiteral("result: ") + line1 + QStringLiteral(" | ") + line2);
     }
 
+    // Answers the file questions in turn: the name as typed and the filter chosen with it ("" for
+    // the question's first). A question past the script is cancelled.
+    void answerFiles(QList<velmora::FileReply> replies) { m_fileReplies = std::move(replies); }
+    void answerFile(const QString &typed, const QString &filter = QString())
+    {
+        m_fileReplies = {{typed, filter, false}};
+    }
+    velmora::FileReply askFile(const velmora::FileQuestion &question) override
+    {
+        m_fileQuestions.append(question);
+        if (m_fileReplies.isEmpty())
+            return {};
+        velmora::FileReply reply = m_fileReplies.takeFirst();
+        if (reply.filter.isEmpty())
+            reply.filter = question.filters.value(0);
+        return reply;
+    }
+    // The file questions asked, in order.
+    QList<velmora::FileQuestion> fileQuestions() const { return m_fileQuestions; }
+
     // Questions asked with No as the offered answer.
     QStringList destructiveQuestions() const { return m_destructive; }
     // Result boxes shown, each as its two lines.
@@ -59,4 +79,6 @@ private:
     QStringList m_events;
     QStringList m_destructive;
     QList<QStringList> m_results;
+    QList<velmora::FileReply> m_fileReplies;
+    QList<velmora::FileQuestion> m_fileQuestions;
 };

@@ -5,6 +5,11 @@
 #include "calibration/calibrationtable.h"
 #include "link/database.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <cmath>
@@ -19,9 +24,10 @@ constexpr double kMeasuredBefore = kMeasuredRow + 0.012;
 
 QStringList calibrationCommand(const QStringList &action)
 {
-    return QStringList{
-               QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("calibration"),
-               QStringLiteral("--table"),   kFileArgument,       QStringLiteral("x")} +
+    return QStringList{QStringLiteral("--yes"),   QStringLiteral("--address"),
+                       QStringLiteral("5"),       QStringLiteral("calibration"),
+                       QStringLiteral("--table"), kFileArgument,
+                       QStringLiteral("x")} +
            action;
 }
 
@@ -51,8 +57,11 @@ void addCalibrationMeasureRows()
 void addCalibrationDownloadRows()
 {
     addColumns();
-    const QString done = QStringLiteral("X向标定参数下载完毕！\\n");
-    const QString failed = QStringLiteral("X向标定参数下载失败！\\n");
+    // The question before the download, answered by --yes.
+    const QString asked = QStringLiteral("The download replaces the X-direction calibration of "
+                                         "readout 5\\.\\nDownload the calibration data\\?\\n");
+    const QString done = asked + QStringLiteral("X向标定参数下载完毕！\\n");
+    const QString failed = asked + QStringLiteral("X向标定参数下载失败！\\n");
     // The frame's 187 characters go out 5 ms apart, about a second; an echo that does not come
     // whole is waited for 10 s.
     addRows(
@@ -71,10 +80,105 @@ void addCalibrationDownloadRows()
         });
 }
 
+QString secondFileBeside(const QString &file)
+{
+    return QFileInfo(file).dir().filePath(QStringLiteral("loaded.mdb"));
+}
+
+namespace {
+
+const QString kLoadedMeasured = QStringLiteral("7.5");
+
+struct Spoiling
+{
+    const char *row;
+    const char *sql;
+    bool truncate;
+};
+
+// What each load row does to the file before it is loaded: statements one a line.
+const Spoiling kSpoilings[] = {
+    {"healthy file", "", false},
+    {"trigger, index and table of its own",
+     "CREATE TRIGGER wipe AFTER UPDATE ON Calibration BEGIN DELETE FROM Calibration; END\n"
+     "CREATE INDEX bySn ON Calibration (SN)\nCREATE TABLE Notes (a)",
+     false},
+    {"truncated",
+     "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 900) "
+     "INSERT INTO Calibration SELECT i, i, i FROM n",
+     true},
+    {"view named Calibration",
+     "ALTER TABLE Calibration RENAME TO Points\nCREATE VIEW Calibration AS SELECT * FROM Points",
+     false},
+    {"a million rows",
+     "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 1000010) "
+     "INSERT INTO Calibration (SN) SELECT i % 30000 FROM n",
+     false},
+    {"measured field missing", "ALTER TABLE Calibration DROP COLUMN X_Data", false},
+    {"text in a cell", "UPDATE Calibration SET Rule_Data = 'ten' WHERE SN = 10", false},
+};
+
+} // namespace
+
+void addCalibrationLoadRows()
+{
+    addColumns();
+    const QString refused = QStringLiteral("Cannot load .*\\n.*\\n");
+    // A file is read, never the line: the bound is the file's checks and copy.
+    addRows(calibrationCommand({QStringLiteral("load"), kSecondFileArgument}),
+            {
+                {kSpoilings[0].row, kSim, {}, -1, QString(), 0, 3},
+                {kSpoilings[1].row, kSim, {}, -1, QString(), 0, 3},
+                {kSpoilings[2].row, kSim, {}, -1, refused, 1, 3},
+                {kSpoilings[3].row, kSim, {}, -1, refused, 1, 3},
+                {kSpoilings[4].row, kSim, {}, -1, refused, 1, 5},
+                {kSpoilings[5].row, kSim, {}, -1, refused, 1, 3},
+                {kSpoilings[6].row, kSim, {}, -1, refused, 1, 3},
+            });
+}
+
+void writeLoadedCalibrationFile(const QString &path)
+{
+    writeCalibrationTable(path);
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    for (const Spoiling &spoiling : kSpoilings) {
+        if (row != QLatin1String(spoiling.row))
+            continue;
+        {
+            velmora::Database db;
+            QVERIFY2(db.open(path), qPrintable(db.lastError()));
+            QSqlQuery query(db.connection());
+            QVERIFY(query.exec(QStringLiteral("UPDATE Calibration SET X_Data = %1 WHERE SN = %2")
+                                   .arg(kLoadedMeasured)
+                                   .arg(kMeasuredRow)));
+            for (const QString &sql : QString::fromLatin1(spoiling.sql).split(QLatin1Char('\n'))) {
+                if (!sql.trimmed().isEmpty())
+                    QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+            }
+        }
+        if (spoiling.truncate) {
+            QFile file(path);
+            QVERIFY(file.resize(file.size() / 2));
+        }
+        return;
+    }
+    QFAIL("a load row without its spoiling");
+}
+
+void checkLoadedWorkingTable(const QString &path, bool loaded)
+{
+    checkMeasuredCell(path, loaded ? kLoadedMeasured : QString());
+    QCOMPARE(sqliteAnswer(path, QStringLiteral("SELECT type || ' ' || name FROM sqlite_master"))
+                 .trimmed(),
+             QStringLiteral("table Calibration"));
+}
+
 void writeCalibrationTable(const QString &path)
 {
     QString reason;
-    QVERIFY2(velmora::CreateCalibrationDb(path, &reason), qPrintable(reason));
+    QVERIFY2(
+        velmora::createCalibrationFile(path, *velmora::calibrationDirectionSettings("X"), &reason),
+        qPrintable(reason));
     velmora::Database db;
     QVERIFY2(db.open(path), qPrintable(db.lastError()));
     velmora::Database::RecordSet set = db.openRecordset(velmora::kCalibrationQuery);

@@ -41,9 +41,14 @@ QStringList onReply(int replies, const QStringList &fault)
                        QStringLiteral("--fault-count"), QStringLiteral("1")};
 }
 
-QString done(int total)
+// A completed download prints nothing on standard output: its label goes to standard error.
+const QString kCompleted;
+
+// The second line of "Comm Error" for counters that are no ring.
+QString refused(const QString &fields, const QString &reason)
 {
-    return QStringLiteral("Total %1 records\\. %1 records have been received\\.\\n").arg(total);
+    return QStringLiteral("Record counters received: %1 \\(refused: %2\\)\\.\\n")
+        .arg(fields, reason);
 }
 
 QString missing(const QString &received)
@@ -72,21 +77,50 @@ void addDownloadRows()
         {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("download"),
          kFileArgument},
         {
-            {"healthy readout", kSim, kRing, -1, done(5), 0, 3},
+            {"healthy readout", kSim, kRing, -1, kCompleted, 0, 3},
             {"record reply silent", kSim, onReply(3, {"--silent"}), -1, missing("2"), 1, 4.5},
             {"record reply cut short", kSim, onReply(3, {"--cut", "5"}), -1, missing("2"), 1, 4.5},
             {"record reply garbage", kSim, onReply(3, {"--garbage"}), -1, badRecord("0002", 2), 1,
              3},
             {"record reply late within the wait", kSim, onReply(3, {"--delay", "1000"}), -1,
-             done(5), 0, 3.5},
+             kCompleted, 0, 3.5},
             {"record reply late beyond the wait", kSim, onReply(3, {"--delay", "3000"}), -1,
              missing("2"), 1, 4.5},
             {"counter reply silent", kSim, onReply(0, {"--silent"}), -1, noCounters, 1, 4},
             // Garbage counters describe no ring: nothing is fetched and no file made.
-            {"counter reply garbage", kSim, onReply(0, {"--garbage"}), -1, kCommErrorLine, 1, 2},
+            {"counter reply garbage", kSim, onReply(0, {"--garbage"}), -1,
+             kCommErrorLine +
+                 refused("ring size \"[ -~]{4}\", first \"[ -~]{4}\", end \"[ -~]{4}\"",
+                         "the ring size is 0"),
+             1, 2},
+            {"counters of ring size 0",
+             kPeer,
+             {"--reply", QStringLiteral(":0522000000100015FF\\r\\n")},
+             -1,
+             kCommErrorLine +
+                 refused("ring size \"0000\", first \"0010\", end \"0015\"", "the ring size is 0"),
+             1,
+             2},
+            {"negative first counter",
+             kPeer,
+             {"--reply", QStringLiteral(":05220100-0070015FF\\r\\n")},
+             -1,
+             kCommErrorLine + refused("ring size \"0100\", first \"-007\", end \"0015\"",
+                                      "the first counter is negative"),
+             1,
+             2},
+            // The line is lost right after the third record: that record is in the file.
+            {"hang-up right after a record",
+             kPeer,
+             {"--reply", kCounterReply, "--reply", recordReply(8), "--reply", recordReply(9),
+              "--reply", recordReply(10), "--hang-up-after", QString::number(21 + 3 * 41)},
+             -1,
+             missing("3") + kLost,
+             1,
+             2},
             // The counters came, the reply's end did not: the download goes on with them.
             {"counter reply cut short after its counters", kSim, onReply(0, {"--cut", "4"}), -1,
-             kCommErrorLine + done(5), 0, 4},
+             kCommErrorLine, 0, 4},
             {"endless stream after the counters",
              kPeer,
              {"--reply", kCounterReply, "--stream", "XXXXXXXX"},
@@ -98,7 +132,7 @@ void addDownloadRows()
              kPeer,
              {"--reply", kCounterReply, "--stream", records(8, 5)},
              -1,
-             done(5),
+             kCompleted,
              0,
              2},
             {"binary noise after the counters",
@@ -113,7 +147,8 @@ void addDownloadRows()
              kPeer,
              {"--noise-stream"},
              -1,
-             "(Comm Error\\n|(Comm Error\\n)?No Data\\n|" + badRecord("\\d{4}", 0) + ")",
+             "(Comm Error\\n(Record counters received: [^\\n]*\\n)?|(Comm Error\\n)?No Data\\n|" +
+                 badRecord("\\d{4}", 0) + ")",
              1,
              2},
             {"half a record then hang-up",
@@ -131,11 +166,24 @@ void addDownloadRows()
             {"peer killed mid-download", kSim, kRing + QStringList{"--delay", "300"}, 1000,
              missing("[0-4]") + kLost, 1, 3},
         });
+    // Type 3 chosen against a type 1 readout: its 41-character records say which type it is.
+    addRows(
+        {QStringLiteral("--type"), QStringLiteral("3"), QStringLiteral("--address"),
+         QStringLiteral("5"), QStringLiteral("download"), kFileArgument},
+        {
+            {"type 3 chosen, type 1 readout", kSim, kRing + QStringList{"--type", "1"}, -1,
+             missing("0") + QStringLiteral("the reply fits instrument type 1: check the Instrument "
+                                           "Type\\n"),
+             1, 4.5},
+        });
 }
 
 void checkRecordFile(const QString &path, const ChildRun &run)
 {
-    const QString printed = QString::fromUtf8(run.out);
+    // A failure's message on standard output, else the progress on standard error.
+    QString printed = QString::fromUtf8(run.out);
+    if (!printed.contains(QLatin1String("records have been received")))
+        printed = QString::fromUtf8(run.err);
     // The last count printed: the label's final text, or the count a failure message gives.
     QRegularExpressionMatchIterator counts =
         QRegularExpression(QStringLiteral("(\\d+) records have been received"))

@@ -15,6 +15,9 @@ inline const QString kSim = QStringLiteral("velmora-sim");
 inline const QString kPeer = QStringLiteral("faultpeer");
 // Stands in a row's command for the file the command works on, made afresh for every run.
 inline const QString kFileArgument = QStringLiteral("{file}");
+// Stands for a second file beside it, one the command reads (made by the row's group).
+inline const QString kSecondFileArgument = QStringLiteral("{second}");
+QString secondFileBeside(const QString &file);
 
 // What the command line prints for the main window's port message after a lost port: the fixed
 // text, then the reason on a line of its own.
@@ -69,5 +72,14 @@ void writeCalibrationTable(const QString &path);
 // The table holds its eleven rows, the measured row's X_Data `measured` (as printed), or as it
 // was before when `measured` is empty.
 void checkMeasuredCell(const QString &path, const QString &measured);
+
+// Loading a calibration file that is damaged or hostile in the way the row's name says.
+void addCalibrationLoadRows();
+// The file to be loaded, for the current row: a table whose measured row holds
+// kLoadedMeasured, then spoilt as the row's name says.
+void writeLoadedCalibrationFile(const QString &path);
+// The working table afterwards: the loaded rows when the load was taken, as before otherwise;
+// only the Calibration table in either case.
+void checkLoadedWorkingTable(const QString &path, bool loaded);
 
 } // namespace faults

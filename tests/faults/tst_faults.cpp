@@ -79,6 +79,8 @@ private slots:
     void calibrationMeasure() { runCalibrationRow(true); }
     void calibrationDownload_data();
     void calibrationDownload() { runCalibrationRow(false); }
+    void calibrationLoad_data();
+    void calibrationLoad();
 
 private:
     // Runs the row's command against its peer and checks it; `file` takes the place of
@@ -317,6 +319,27 @@ void TestFaults::calibrationDownload_data()
     addCalibrationDownloadRows();
 }
 
+void TestFaults::calibrationLoad_data()
+{
+    if (velmora::isUserEdition())
+        QSKIP("The calibration command exists only in editions other than USER");
+    addCalibrationLoadRows();
+}
+
+void TestFaults::calibrationLoad()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("XDirection.mdb"));
+    writeCalibrationTable(file);
+    if (!QTest::currentTestFailed())
+        writeLoadedCalibrationFile(secondFileBeside(file));
+    ChildRun run;
+    if (!QTest::currentTestFailed())
+        runRow(false, file, &run);
+    if (!QTest::currentTestFailed())
+        checkLoadedWorkingTable(file, run.exitCode == 0);
+}
+
 void TestFaults::runCalibrationRow(bool measures)
 {
     QTemporaryDir folder;
@@ -344,6 +367,8 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
     for (QString &argument : command) {
         if (argument == kFileArgument)
             argument = file;
+        else if (argument == kSecondFileArgument)
+            argument = secondFileBeside(file);
     }
     QFETCH(int, killAtMs);
     QFETCH(QString, out);

@@ -105,7 +105,7 @@ void TestGrayCli::pictureWithoutDisplay()
     QTemporaryDir dir;
     const QString graph = dir.filePath("z1.png");
     const Outcome outcome =
-        runCliIn(environmentWithoutDisplay(), {"--port", "sim", "--address", "5", "--type", "2",
+        runCliIn(environmentWithoutDisplay(), {"--port", "sim", "--address", "5", "--type", "3",
                                                "gray", "z1", "--graph", graph});
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.out.right(300) + outcome.err));
     QCOMPARE(outcome.out.count('\n'), 3750);
@@ -134,7 +134,8 @@ void TestGrayCli::refusedArguments()
 
 void TestGrayCli::blankAddress()
 {
-    const Outcome outcome = runCli({"--port", "sim", "--address", "  ", "gray", "z1"});
+    const Outcome outcome =
+        runCli({"--port", "sim", "--address", "  ", "--type", "3", "gray", "z1"});
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QStringLiteral("Please input the sensor No!\n"));
 }
@@ -150,7 +151,7 @@ void TestGrayCli::filesThatCannotBeWritten()
     const QString graph = dir.filePath("missing/x.png");
 
     // The overwrite question answered No: the old file stays, nothing else is written.
-    Outcome outcome = runCli({"--port", "sim", "--address", "5", "--type", "2", "gray", "z1",
+    Outcome outcome = runCli({"--port", "sim", "--address", "5", "--type", "3", "gray", "z1",
                               "--data", data, "--graph", graph},
                              "n\n");
     QCOMPARE(outcome.exitCode, 1);
@@ -161,7 +162,7 @@ void TestGrayCli::filesThatCannotBeWritten()
 
     // A picture that cannot be written names the file and the reason.
     outcome =
-        runCli({"--port", "sim", "--address", "5", "--type", "2", "gray", "z1", "--graph", graph});
+        runCli({"--port", "sim", "--address", "5", "--type", "3", "gray", "z1", "--graph", graph});
     QCOMPARE(outcome.exitCode, 1);
     const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3750 + 2);

@@ -1,12 +1,12 @@
 // The grayscale chart window offscreen: header during and after the read, the series and axes
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
 #include "../link/scriptedport.h"
+#include "grayscale/grayread.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
 #include "pictures/grayplot.h"
 #include "recordingprompter.h"
-#include "windowkit/filequestions.h"
 #include "windowkit/operationscope.h"
 #include "windowsysteminput.h"
 
@@ -68,7 +68,8 @@ QStringList tickLabels(const QCPAxis *axis, QVector<double> *positions)
     positions->clear();
     for (auto it = ticker->ticks().cbegin(); it != ticker->ticks().cend(); ++it) {
         positions->append(it.key());
-        labels.append(it.value());
+        // A caption may carry blanks that keep it clear of the number before it.
+        labels.append(it.value().trimmed());
     }
     return labels;
 }
@@ -97,7 +98,11 @@ private slots:
     void cancelEndsTheRead_data();
     void cancelEndsTheRead();
     void saveRefusedWhileAnotherOperationRuns();
-    void cleanup() { setFileNameAnswer({}); }
+    void progressTextBesideItsBar();
+    void zoomedChartKeepsCaptions_data();
+    void zoomedChartKeepsCaptions();
+    void mmCaptionClearOfLastNumber_data();
+    void mmCaptionClearOfLastNumber();
     void menuEntryOpensTheWindow();
     void headerDuringAndAfterTheRead();
     void axesAndBoundaryLines_data();
@@ -371,20 +376,29 @@ void TestGrayScaleChart::resizeAfterMinimise()
 
 void TestGrayScaleChart::savedPictures_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("jpeg") << "chart.jpg" << QByteArray("jpeg");
-    QTest::newRow("name without extension is JPEG") << "chart" << QByteArray("jpeg");
-    QTest::newRow("png") << "chart.png" << QByteArray("png");
+    const QString jpg = QStringLiteral("(*.jpg)");
+    const QString png = QStringLiteral("PNG picture(*.png)");
+    QTest::newRow("jpeg") << "chart.jpg" << jpg << "chart.jpg" << QByteArray("jpeg");
+    QTest::newRow("no ending, JPEG chosen") << "chart" << jpg << "chart.jpg" << QByteArray("jpeg");
+    QTest::newRow("no ending, PNG chosen") << "chart" << png << "chart.png" << QByteArray("png");
+    QTest::newRow("png") << "chart.png" << png << "chart.png" << QByteArray("png");
+    QTest::newRow("png typed, JPEG chosen")
+        << "chart.png" << jpg << "chart.png" << QByteArray("png");
 }
 
 void TestGrayScaleChart::savedPictures()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
     QFETCH(QByteArray, format);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(name);
+    const QString path = dir.filePath(written);
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an older file");
@@ -393,15 +407,16 @@ void TestGrayScaleChart::savedPictures()
     Fixture f("X", 2, pixelLine(":0565", 3700));
     f.window->show();
     f.window->Form_Activate();
-    QString filter;
-    setFileNameAnswer([&](const QString &asked) {
-        filter = asked;
-        return path;
-    });
+    // The dialog asked about replacing the file it returns: the window asks nothing more.
+    f.prompter.answerFiles({{dir.filePath(typed), filter, true}});
     f.window->Command1->click();
-    QCOMPARE(filter, QStringLiteral("(*.jpg)"));
+    QCOMPARE(f.prompter.fileQuestions().size(), 1);
+    QCOMPARE(f.prompter.fileQuestions().first().filters,
+             (QStringList{"(*.jpg)", "PNG picture(*.png)"}));
     QVERIFY(f.prompter.messages().isEmpty());
-    QVERIFY(f.prompter.questions().isEmpty());
+    QCOMPARE(f.prompter.questions(),
+             typed == written ? QStringList()
+                              : QStringList{"File already exists, overwrite this file?"});
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
@@ -414,7 +429,7 @@ void TestGrayScaleChart::pictureThatCannotBeWritten()
     const QString path = dir.filePath("missing/chart.jpg");
     Fixture f("X", 2, pixelLine(":0565", 3));
     f.window->Form_Activate();
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     f.window->Command1->click();
     QCOMPARE(f.prompter.messages().size(), 1);
     QVERIFY(f.prompter.messages().first().startsWith("Cannot save " + path + "\r\n"));
@@ -423,7 +438,7 @@ void TestGrayScaleChart::pictureThatCannotBeWritten()
     QVERIFY(!QFile::exists(path));
 
     // Cancel stays silent.
-    setFileNameAnswer([](const QString &) { return QString(); });
+    f.prompter.answerFiles({});
     f.window->Command1->click();
     f.window->Command2->click();
     QCOMPARE(f.prompter.messages().size(), 1);
@@ -435,18 +450,16 @@ void TestGrayScaleChart::savedDataReadBack()
     const QString path = dir.filePath("gray");
     Fixture f("X", 2, QByteArray(":05650003007FFFFF\r\n"));
     f.window->Form_Activate();
-    QString filter;
-    setFileNameAnswer([&](const QString &asked) {
-        filter = asked;
-        return path;
-    });
+    f.prompter.answerFile(path);
     f.window->Command2->click();
-    QCOMPARE(filter, QStringLiteral("Database file(*.mdb)"));
+    QCOMPARE(f.prompter.fileQuestions().first().filters.first(),
+             QStringLiteral("Database file(*.mdb)"));
     QVERIFY(f.prompter.messages().isEmpty());
 
+    // The name typed without an ending gets the chosen filter's.
     QProcess sqlite;
     sqlite.start("sqlite3",
-                 {path, "select sn, hd from data order by sn; pragma table_info(data);"});
+                 {path + ".mdb", "select sn, hd from data order by sn; pragma table_info(data);"});
     QVERIFY(sqlite.waitForFinished(10000));
     const QStringList lines =
         QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -456,7 +469,7 @@ void TestGrayScaleChart::savedDataReadBack()
 
     // CSV when the name asks for it.
     const QString csv = dir.filePath("gray.csv");
-    setFileNameAnswer([&](const QString &) { return csv; });
+    f.prompter.answerFile(csv);
     f.window->Command2->click();
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -475,7 +488,7 @@ void TestGrayScaleChart::dataOverwriteRefused()
     Fixture f("X", 2, pixelLine(":0565", 3));
     f.prompter = RecordingPrompter({false});
     f.window->Form_Activate();
-    setFileNameAnswer([&](const QString &) { return path; });
+    f.prompter.answerFile(path);
     f.window->Command2->click();
     QCOMPARE(f.prompter.destructiveQuestions(),
              QStringList{"File already exists, overwrite this file?"});
@@ -539,20 +552,107 @@ void TestGrayScaleChart::saveRefusedWhileAnotherOperationRuns()
     Fixture f("X", 2, pixelLine(":0565", 3));
     f.window->show();
     f.window->Form_Activate();
-    int asked = 0;
-    setFileNameAnswer([&](const QString &) {
-        ++asked;
-        return QString();
-    });
     {
         OperationScope other(f.tracker);
         QTest::mouseClick(f.window->Command1, Qt::LeftButton);
         QTest::mouseClick(f.window->Command2, Qt::LeftButton);
     }
-    QCOMPARE(asked, 0);
+    QVERIFY(f.prompter.fileQuestions().isEmpty());
     QTest::mouseClick(f.window->Command1, Qt::LeftButton);
-    QCOMPARE(asked, 1);
-    setFileNameAnswer({});
+    QCOMPARE(f.prompter.fileQuestions().size(), qsizetype(1));
+}
+
+void TestGrayScaleChart::progressTextBesideItsBar()
+{
+    Fixture f("X", 3, pixelLine(":0565", 3));
+    f.window->show();
+    GrayProgress progress;
+    progress.received = 1200;
+    progress.expected = 3700;
+    progress.secondsLeft = 27.6;
+    f.window->showProgress(progress);
+    QVERIFY(f.window->Progress->isVisible() && f.window->ProgressText->isVisible());
+    QVERIFY(!f.window->Progress->isTextVisible());
+    QCOMPARE(f.window->ProgressText->text(), QStringLiteral("1200 of 3700, 28 s left"));
+    QVERIFY(!f.window->Progress->geometry().intersects(f.window->ProgressText->geometry()));
+    QVERIFY(f.window->rect().contains(f.window->ProgressText->geometry()));
+}
+
+void TestGrayScaleChart::zoomedChartKeepsCaptions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("zoomed, type 1") << 1 << Qt::LeftButton;
+    QTest::newRow("zoomed, type 3") << 3 << Qt::LeftButton;
+    QTest::newRow("panned") << 3 << Qt::RightButton;
+}
+
+// A zoomed or panned view keeps both captions and numbers that fit it; the full view comes
+// back with the drawing's own labels.
+void TestGrayScaleChart::zoomedChartKeepsCaptions()
+{
+    QFETCH(int, type);
+    QFETCH(Qt::MouseButton, button);
+    Fixture f("X", type, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+    const QPoint from(plot->width() / 3, plot->height() / 3);
+    drag(plot, button, from, from + QPoint(60, 80));
+    plot->replot();
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        QVector<double> at;
+        const QStringList labels = tickLabels(axis, &at);
+        QCOMPARE(labels.last(), axis == plot->xAxis ? QString("(mm)") : QString("GrayScale"));
+        int numbersInView = 0;
+        for (int i = 0; i < labels.size() - 1; ++i) {
+            bool number = false;
+            QCOMPARE(labels.at(i).toDouble(&number), at.at(i));
+            numbersInView += number && axis->range().contains(at.at(i));
+        }
+        QVERIFY2(numbersInView >= 3, qPrintable(labels.join(' ')));
+        QVERIFY(axis->range().contains(at.last()));
+    }
+    drag(plot, Qt::LeftButton, from + QPoint(60, 80), from);
+    plot->replot();
+    QVector<double> at;
+    QCOMPARE(tickLabels(plot->xAxis, &at).last(), QString("(mm)"));
+    QCOMPARE(at.last(), 51.5);
+}
+
+void TestGrayScaleChart::mmCaptionClearOfLastNumber_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::newRow("type 3") << 3 << 0;
+    QTest::newRow("type 1") << 1 << 0;
+    QTest::newRow("type 3, narrow window") << 3 << 500;
+}
+
+void TestGrayScaleChart::mmCaptionClearOfLastNumber()
+{
+    QFETCH(int, type);
+    QFETCH(int, width);
+    Fixture f("X", type, pixelLine(":0565", 3700));
+    if (width > 0)
+        f.window->resize(width, f.window->height());
+    f.window->show();
+    f.window->Form_Activate();
+    GrayPlot *plot = f.window->TChart1;
+    plot->replot();
+    plot->replot();
+    const auto ticker = plot->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    const QString caption = ticker->ticks().value(51.5);
+    QCOMPARE(caption.trimmed(), QString("(mm)"));
+    // Each label is centred on its tick: the caption's visible text starts after its blanks.
+    const QFontMetrics metrics(plot->xAxis->tickLabelFont());
+    const double numberEnds =
+        plot->xAxis->coordToPixel(50) + metrics.horizontalAdvance(QStringLiteral("50")) / 2.0;
+    const double captionStarts = plot->xAxis->coordToPixel(51.5) -
+                                 metrics.horizontalAdvance(caption) / 2.0 +
+                                 metrics.horizontalAdvance(QString(caption.size() - 4, ' '));
+    QVERIFY2(captionStarts > numberEnds + 2,
+             qPrintable(QStringLiteral("%1 %2").arg(captionStarts).arg(numberEnds)));
 }
 
 QTEST_MAIN(TestGrayScaleChart)

@@ -30,6 +30,7 @@ public:
     {
         m_written += bytes;
         m_writeTimes.append(m_clock.elapsed());
+        m_writeTimesNs.append(m_clock.nsecsElapsed());
         m_line += bytes;
         if (m_line.endsWith('\n')) {
             m_lines.append(m_line);
@@ -100,6 +101,9 @@ public:
     qint64 now() const { return m_clock.elapsed(); }
     QByteArray written() const { return m_written; }
     QList<qint64> writeTimes() const { return m_writeTimes; }
+    // The same in nanoseconds, for the pauses between characters.
+    QList<qint64> writeTimesNs() const { return m_writeTimesNs; }
+    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
     QList<QByteArray> lines() const { return m_lines; }
 
 private:
@@ -113,6 +117,7 @@ private:
     QByteArray m_line;
     QList<QByteArray> m_lines;
     QList<qint64> m_writeTimes;
+    QList<qint64> m_writeTimesNs;
     QElapsedTimer m_clock;
     Responder m_responder;
     int m_replyDelayMs = 1;

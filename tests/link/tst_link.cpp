@@ -213,18 +213,25 @@ private slots:
 
     void sendStringPacesEveryCharacter()
     {
-        QElapsedTimer t;
-        t.start();
-        const qint64 start = m_port->now();
-        m_link.SendString(QStringLiteral(":052101FF\r\n"));
-        const qint64 took = t.elapsed();
-        QCOMPARE(m_port->written(), QByteArray(":052101FF\r\n"));
-        const QList<qint64> times = m_port->writeTimes();
-        QCOMPARE(times.size(), 11);
-        QVERIFY2(times[0] - start >= 29, "the first character follows a 30 ms lead-in");
-        for (int i = 1; i < times.size(); ++i)
-            QVERIFY2(times[i] - times[i - 1] >= 4, "characters must be written 5 ms apart");
-        QVERIFY(took >= 30 + 11 * 5 - 2);
+        // Several frames, so a late wake-up somewhere shows whether it shortens a later pause.
+        const QByteArray frame(":052101FF\r\n");
+        constexpr int kFrames = 5;
+        for (int f = 0; f < kFrames; ++f) {
+            const qint64 start = m_port->nowNs();
+            m_link.SendString(QString::fromLatin1(frame));
+            const qint64 end = m_port->nowNs();
+            const QList<qint64> times = m_port->writeTimesNs().mid(f * frame.size());
+            QCOMPARE(times.size(), frame.size());
+            QVERIFY2(times[0] - start >= 30'000'000, "the first character follows a 30 ms lead-in");
+            for (int i = 1; i < times.size(); ++i)
+                QVERIFY2(times[i] - times[i - 1] >= 5'000'000,
+                         qPrintable(QStringLiteral("character %1 came %2 ms after the one before")
+                                        .arg(i + 1)
+                                        .arg((times[i] - times[i - 1]) / 1e6, 0, 'f', 3)));
+            // The pause after the last character is kept too.
+            QVERIFY(end - times.last() >= 5'000'000);
+        }
+        QCOMPARE(m_port->written(), frame.repeated(kFrames));
     }
 
     void sendStringOfNothingWaitsTheLeadIn()

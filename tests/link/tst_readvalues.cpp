@@ -70,31 +70,55 @@ private slots:
 
     void bytesAroundAPacedReplyAreCommError_data()
     {
+        QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("one byte in front") << QByteArray("X") << QByteArray();
-        QTest::newRow("one byte after") << QByteArray() << QByteArray("X");
-        QTest::newRow("clean reply") << QByteArray() << QByteArray();
+        // 0: every reply clean; 1: the X/Y reply hit; 2: the Z reply hit.
+        QTest::addColumn<int>("hitReply");
+        QTest::newRow("one byte in front") << 1 << QByteArray("X") << QByteArray() << 1;
+        QTest::newRow("one byte after") << 1 << QByteArray() << QByteArray("X") << 1;
+        QTest::newRow("clean reply") << 1 << QByteArray() << QByteArray() << 0;
+        // On the three-direction instrument the look falls in the pause before the Z query.
+        QTest::newRow("type 3, one byte in front") << 3 << QByteArray("X") << QByteArray() << 1;
+        QTest::newRow("type 3, one byte after") << 3 << QByteArray() << QByteArray("X") << 1;
+        QTest::newRow("type 3, Z reply one byte after")
+            << 3 << QByteArray() << QByteArray("X") << 2;
+        QTest::newRow("type 3, Z reply one byte in front")
+            << 3 << QByteArray("X") << QByteArray() << 2;
+        QTest::newRow("type 3, clean replies") << 3 << QByteArray() << QByteArray() << 0;
     }
     void bytesAroundAPacedReplyAreCommError()
     {
         // On a real line the reply arrives character by character, so 29 bytes are waiting
         // before the last characters of a longer reply have come.
+        QFETCH(int, type);
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
-        sim::Bus bus(sim::BusOptions{{5}, 1, true});
+        QFETCH(int, hitReply);
+        sim::Bus bus(sim::BusOptions{{5}, type, true});
         sim::Faults faults;
         faults.staleBefore = before;
         faults.extraAfter = after;
+        faults.after = hitReply == 2 ? 1 : 0;
+        faults.count = hitReply == 0 ? 0 : 1;
         bus.readout(5)->setFaults(faults);
         sim::SimulatedPort port(&bus);
         QVERIFY(port.open(nullptr));
         m_link.setPort(&port);
-        const QString line = velmora::ReadValues(m_link, 5).line;
-        if (before.isEmpty() && after.isEmpty())
-            QVERIFY2(line.startsWith(QLatin1String("  X: ")), qPrintable(line));
-        else
+        m_link.InstrumentType = type;
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, 5);
+        const QString &line = reading.line;
+        QCOMPARE(reading.ok, hitReply == 0);
+        if (hitReply == 1) {
             QCOMPARE(line, QStringLiteral(" CommError"));
+        } else {
+            QVERIFY2(line.startsWith(QLatin1String("  X: ")), qPrintable(line));
+            QCOMPARE(reading.zFailed, hitReply == 2);
+            if (type == 3)
+                QVERIFY2(line.contains(hitReply == 2 ? QLatin1String("CommError")
+                                                     : QLatin1String("Z")),
+                         qPrintable(line));
+        }
     }
 
     void threeDirectionLine_data()

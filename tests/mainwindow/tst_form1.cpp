@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -166,6 +167,8 @@ private slots:
     void portButtonFailure();
     void portListKeepsTypedText();
     void portListRefreshedOnDropDown();
+    void portListFilledAfterFirstPaint_data();
+    void portListFilledAfterFirstPaint();
     void resizeRule_data();
     void resizeRule();
     void search_data();
@@ -302,17 +305,21 @@ void TstForm1::menuBar_data()
     QTest::addColumn<QStringList>("captions"); // at type 1
     QTest::newRow("Settings") << "Settings"
                               << QStringList{"ChangeAddress", "WireSetting", "offset", "OS", "fz",
-                                             "ClockSetting",  "ResetSetting"}
+                                             "ClockSetting",  "ResetSetting", "SaveAllSettings",
+                                             "CompareRestoreSettings"}
                               << QStringList{"Change Address",  "Parameter Setting",
                                              "Offset Setting",  "Reference Setting",
                                              "Invert and Swap", "Clock Setting",
-                                             "Reset Setting"};
+                                             "Reset Setting", "Save All Settings...",
+                                             "Compare and Restore Settings..."};
     QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
                                                            "X_GrayScale_Data",  "Y_GrayScale_Data",
-                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data"}
+                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data",
+                                                           "", "LogReadings", "", "Trend"}
                               << QStringList{"Immediate Reading", "Automatic Readings",
                                              "X-GrayScale-Data",  "Y-GrayScale-Data",
-                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data"};
+                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data",
+                                             "", "Log Readings to File...", "", "Trend"};
     QTest::newRow("Calibration") << "cal" << QStringList{"XD", "YD", "ZD", "SL"}
                                  << QStringList{"X Direction", "Y Direction", "Z Direction",
                                                 "Stitching Location"};
@@ -608,6 +615,48 @@ void TstForm1::portListRefreshedOnDropDown()
     QCOMPARE(entries(), QStringList({"ttyUSB0", "sim"}));
     QCOMPARE(rig.form.Combo1->itemData(0).toString(), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
+}
+
+void TstForm1::portListFilledAfterFirstPaint_data()
+{
+    QTest::addColumn<bool>("simOffered");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("system ports only") << false << QStringList({"ttyS0", "ttyUSB0"}) << "ttyS0";
+    QTest::newRow("sim offered before the window shows")
+        << true << QStringList({"ttyS0", "ttyUSB0", "sim"}) << "sim";
+}
+
+void TstForm1::portListFilledAfterFirstPaint()
+{
+    // The system's ports are listed once the window has been painted, not before it appears.
+    QFETCH(bool, simOffered);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, chosen);
+    int listed = 0;
+    Form1 form;
+    form.setPortLister([&listed] {
+        ++listed;
+        return QList<velmora::SerialPortEntry>{{"ttyS0", "/dev/ttyS0"},
+                                               {"ttyUSB0", "/dev/ttyUSB0"}};
+    });
+    if (simOffered)
+        form.addPort(sim::kSimulatedPortName, [] { return sim::makeSimulatedBusPort(1); });
+    QCOMPARE(listed, 0);
+    QSignalSpy shown(&form, &Form1::firstShown);
+    form.show();
+    QVERIFY(shown.wait());
+    QCOMPARE(listed, 1);
+    QStringList names;
+    for (int i = 0; i < form.Combo1->count(); ++i)
+        names.append(form.Combo1->itemText(i));
+    QCOMPARE(names, entries);
+    QCOMPARE(form.Combo1->currentText(), chosen);
+    // Painted again, the window does not list them again.
+    form.update();
+    QTest::qWait(50);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(listed, 1);
 }
 
 void TstForm1::resizeRule_data()

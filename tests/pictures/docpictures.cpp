@@ -7,6 +7,9 @@
 #include "link/link.h"
 #include "link/prompter.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/livereading.h"
+#include "mainwindow/trenddata.h"
+#include "mainwindow/trendwindow.h"
 #include "settings/form2.h"
 #include "settings/form4.h"
 #include "settings/form51.h"
@@ -17,7 +20,8 @@
 #include "settings/setwire.h"
 #include "sim/readout.h"
 #include "sim/simulatedport.h"
-#include "windowkit/filequestions.h"
+#include "snapshot/comparerestore.h"
+#include "snapshot/snapshotfile.h"
 #include "windowkit/operationscope.h"
 
 #include "windowfixture.h"
@@ -31,6 +35,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
 
 using namespace velmora;
@@ -46,6 +51,10 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     bool ask(const QString &, const QString &) override { return false; }
+    // The one file a picture's window asks for, when it asks.
+    FileReply askFile(const FileQuestion &) override { return {file, {}, true}; }
+
+    QString file;
 };
 
 bool written(QWidget &window, const QString &path)
@@ -137,9 +146,9 @@ bool autoReadWindow(const QString &path)
     Link link(&port);
     link.InstrumentType = 3;
     QuietPrompter prompter;
+    prompter.file = file;
     OperationTracker tracker(link, &prompter);
     WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
-    setFileNameAnswer([file](const QString &) { return file; });
     SetAuto window(context);
     window.show();
     bool ok = false;
@@ -148,8 +157,67 @@ bool autoReadWindow(const QString &path)
         window.Command4->click();
     });
     window.Command2->click();
-    setFileNameAnswer({});
     return ok;
+}
+
+QString trendField(double value)
+{
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+           QString::number(std::abs(value), 'f', 3).rightJustified(7, QLatin1Char('0'));
+}
+
+// The trend window with six hours of ten-second type 3 readings of readout 5: a wire settling
+// after a repair, with a slow daily swing and now and then a failed reading.
+bool trendWindow(const QString &path)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    TrendData data;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    for (int i = 0; i < 8640 / 4; ++i) {
+        LiveReading r;
+        r.time = start.addSecs(10LL * i);
+        r.address = 5;
+        r.instrumentType = 3;
+        r.hasZ = true;
+        const double day = std::sin(i * 2 * kPi / 8640.0);
+        const double settle = 0.8 * std::exp(-i / 400.0);
+        r.status = (i % 997 == 500) ? LiveReading::Status::CommError : LiveReading::Status::Ok;
+        if (r.ok()) {
+            r.x = trendField(24.26 + settle + 0.05 * day + 0.004 * std::sin(i * 0.7));
+            r.y = trendField(23.73 - settle * 0.5 + 0.03 * day + 0.004 * std::cos(i * 0.9));
+            r.z1 = trendField(15.75 + 0.02 * day);
+            r.z2 = trendField(18.73 - 0.02 * day);
+        }
+        r.line = QStringLiteral("-");
+        data.add(r);
+    }
+    QuietPrompter prompter;
+    TrendWindow window(data, prompter);
+    window.resize(900, 640);
+    window.show();
+    window.refresh();
+    runFor(300);
+    return written(window, path);
+}
+
+// The compare and restore window: a file saved from readout 5, two of its settings and its
+// clock changed since, opened beside it.
+bool compareWindow(const QString &path)
+{
+    DialogFixture<CompareRestore> f({5}, 1, QStringLiteral("5"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("readout-5.json"));
+    QString reason;
+    const std::optional<Snapshot> saved = readSnapshot(f.sim.link, "5", f.prompter);
+    if (!saved || !writeSnapshotFile(file, *saved, &reason)) {
+        std::printf("FAILED %s: %s\n", qPrintable(path), qPrintable(reason));
+        return false;
+    }
+    f.readout(5)->setOffset(sim::Axis::X, 1.5);
+    f.readout(5)->setInverted(sim::Axis::Y, true);
+    f.readout(5)->setClock(QDateTime::currentDateTime().addSecs(-12));
+    f.window.openFile(file);
+    return save(f.window, path);
 }
 
 // The main window on the simulated bus: the port opened, the bus searched and live readings
@@ -159,13 +227,14 @@ bool mainWindow(const QString &path, int seconds)
     Form1 form;
     form.addPort(sim::kSimulatedPortName,
                  [&form] { return sim::makeSimulatedBusPort(form.link().InstrumentType); });
-    form.show();
     bool ok = false;
-    QTimer::singleShot(0, &form, [&form] {
+    // The port list comes after the first paint; the work starts once it is there.
+    QObject::connect(&form, &Form1::firstShown, &form, [&form] {
         form.Command1_Click();
         form.Command4_Click();
         form.Command2_Click();
     });
+    form.show();
     QTimer::singleShot(seconds * 1000, &form, [&] {
         ok = written(form, path);
         // What the picture shows, for whoever makes it without looking at it.
@@ -203,6 +272,8 @@ int main(int argc, char *argv[])
     if (!editionOnly) {
         ok &= grayScaleWindow(out.filePath(QStringLiteral("grayscale.png")));
         ok &= autoReadWindow(out.filePath(QStringLiteral("autoread.png")));
+        ok &= trendWindow(out.filePath(QStringLiteral("trend.png")));
+        ok &= compareWindow(out.filePath(QStringLiteral("snapshot-compare.png")));
         ok &= mainWindow(out.filePath(QStringLiteral("mainwindow.png")), seconds);
     }
     return ok ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace velmora;
@@ -17,6 +18,7 @@ private slots:
     void controls();
     void setButton_data();
     void setButton();
+    void differenceBesideTime();
 };
 
 void TestSetTime::controls()
@@ -63,6 +65,42 @@ void TestSetTime::setButton()
         QCOMPARE(sent.size(), 21);
         QVERIFY(qAbs(f.readout(1)->clock().secsTo(QDateTime::currentDateTime())) <= 2);
     }
+}
+
+// A prompter that notes what a label shows when the question comes (the box is modal).
+struct LabelWatcher : RecordingPrompter
+{
+    LabelWatcher() : RecordingPrompter({false}) {}
+    bool ask(const QString &question, const QString &title) override
+    {
+        seen = label ? label->text() : QString();
+        return RecordingPrompter::ask(question, title);
+    }
+    QLabel *label = nullptr;
+    QString seen;
+};
+
+// A readout 90 s behind: its time and the difference stand in the window before the question.
+void TestSetTime::differenceBesideTime()
+{
+    BusFixture bus({1});
+    bus.readout(1)->setClock(QDateTime::currentDateTime().addSecs(-90));
+    LabelWatcher watcher;
+    OperationTracker operations(bus.sim.link, &watcher);
+    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    SetTime window(context);
+    watcher.label = window.Label3;
+    QCOMPARE(window.Label2->text(), QStringLiteral("Readout's time:"));
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    // Whole seconds on both sides: a second may tick between the reply and the PC's look.
+    QVERIFY2(QRegularExpression("^20\\d\\d-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d  \\(9[01] s behind "
+                                "this computer\\)$")
+                 .match(watcher.seen)
+                 .hasMatch(),
+             qPrintable(watcher.seen));
+    QCOMPARE(watcher.questions().size(), 1);
+    // Answered No: only the read went out.
+    QCOMPARE(bus.sim.frames().size(), 1);
 }
 
 QTEST_MAIN(TestSetTime)

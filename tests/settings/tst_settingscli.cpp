@@ -117,8 +117,9 @@ void TestSettingsCli::commands_data()
         << bus << at5 + QStringList{"offset", "query", "x"} << QByteArray()
         << "The reference of X-Direction is \\+0\\.00000!\\n"
         << 0;
+    // The window hides the Z row on this type: a usage error, nothing on standard output.
     QTest::newRow("offset query z on type 1")
-        << bus << at5 + QStringList{"offset", "query", "z"} << QByteArray() << "" << 1;
+        << bus << at5 + QStringList{"offset", "query", "z"} << QByteArray() << "" << 2;
     QTest::newRow("reference set x 10")
         << bus << at5 + QStringList{"reference", "set", "x", "10"} << QByteArray()
         << "Set OK!The current value is [+-]\\d{3}\\.\\d{3}, the Internal Offset Value is "
@@ -135,9 +136,20 @@ void TestSettingsCli::commands_data()
     QTest::newRow("invert query swap") << bus << at5 + QStringList{"invert", "query", "swap"}
                                        << QByteArray() << "X and Y isn't swaped!\n"
                                        << 0;
+    // A state that reads neither on nor off ("09") shows nothing, and is no failure.
+    QTest::newRow("invert query x, state neither on nor off")
+        << bus + QStringList{"--wrong-echo", "9"} << at5 + QStringList{"invert", "query", "x"}
+        << QByteArray() << "" << 0;
+    QTest::newRow("invert query x, silent readout")
+        << bus + QStringList{"--silent"} << at5 + QStringList{"invert", "query", "x"}
+        << QByteArray() << "Comm Error\n"
+        << 1;
     const QString question =
         "Current time is 20\\d\\d-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\\.\\nAre you sure to "
-        "change Pendulum's RTC time same as PC'time\\?\\n";
+        "change Pendulum's RTC time same as PC'time\\?\\n"
+        // The clock's difference from this computer, on its own line.
+        "(\\d+ s behind this computer|\\d+ s ahead of this computer|in step with this "
+        "computer)\\n";
     QTest::newRow("clock set --yes")
         << bus << QStringList{"--yes"} + at5 + QStringList{"clock", "set"} << QByteArray()
         << question + "Set OK\\n"
@@ -149,14 +161,16 @@ void TestSettingsCli::commands_data()
         << "Address Error\n"
         << 1;
     if (!velmora::isUserEdition()) {
-        QTest::newRow("stitch query") << bus << at5 + QStringList{"stitch", "query"} << QByteArray()
-                                      << "Y-Direction stitching location is 0250\n"
+        // The stitching location is type 2's.
+        const QStringList type2 = QStringList{"--type", "2"} + at5;
+        QTest::newRow("stitch query") << bus << type2 + QStringList{"stitch", "query"}
+                                      << QByteArray() << "Y-Direction stitching location is 0250\n"
                                       << 0;
         QTest::newRow("stitch set ABCD")
-            << bus << at5 + QStringList{"stitch", "set", "ABCD"} << QByteArray() << "SetOK!\n"
+            << bus << type2 + QStringList{"stitch", "set", "ABCD"} << QByteArray() << "SetOK!\n"
             << 0;
         QTest::newRow("stitch set 12:4")
-            << bus << at5 + QStringList{"stitch", "set", "12:4"} << QByteArray()
+            << bus << type2 + QStringList{"stitch", "set", "12:4"} << QByteArray()
             << "Location input error, pls input 4 numbers\n"
             << 1;
     }

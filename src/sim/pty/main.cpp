@@ -2,6 +2,7 @@
 // its first line on standard output and serves until SIGTERM or SIGINT, or until a vanishing
 // fault hangs the line up.
 
+#include "devicelink.h"
 #include "ptyserver.h"
 #include "simoptions.h"
 
@@ -68,7 +69,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmora-sim: cannot watch for signals\n");
         return 1;
     }
-    QObject::connect(&server, &sim::PtyServer::hungUp, &app, [] {
+    sim::DeviceLink deviceLink;
+    if (!setup->linkPath.isEmpty() &&
+        !deviceLink.make(setup->linkPath, server.devicePath(), &error)) {
+        std::fprintf(stderr, "velmora-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    QObject::connect(&server, &sim::PtyServer::hungUp, &app, [&deviceLink] {
+        deviceLink.remove();
         std::fprintf(stderr, "velmora-sim: line hung up\n");
         QCoreApplication::quit();
     });

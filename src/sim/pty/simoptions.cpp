@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace sim {
 
@@ -72,10 +73,20 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
     const auto ring =
         valueOption("ring", "Record ring of every readout: SIZE slots, records FIRST up to END.",
                     "size,first,end");
+    const auto clockBehind =
+        valueOption("clock-behind", "Start every readout's clock N seconds behind the PC's.", "N");
+    const QCommandLineOption echo(
+        QStringLiteral("echo"),
+        QStringLiteral("Send every character received back at once, before any reply, as a "
+                       "converter that hears its own transmitter does."));
+    const auto echoCorrupt =
+        valueOption("echo-corrupt", "Echo, changing character N of every echoed line.", "N");
+    const auto link =
+        valueOption("link", "Keep a symbolic link at PATH to the device while serving.", "PATH");
     const auto pixels = valueOption(
         "pixels", "Pixels of every sensor line, 1 to 20000 (the store's capacity).", "N");
-    parser.addOptions(
-        {addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring, pixels});
+    parser.addOptions({addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring,
+                       pixels, clockBehind, echo, echoCorrupt, link});
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
     parser.process(app);
@@ -94,6 +105,15 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
         return std::nullopt;
     }
     setup.bus.lineTiming = !parser.isSet(noTiming);
+    setup.bus.echo = parser.isSet(echo) || parser.isSet(echoCorrupt);
+    if (parser.isSet(echoCorrupt)) {
+        setup.bus.echoCorruptAt = parser.value(echoCorrupt).toInt(&ok);
+        if (!ok || setup.bus.echoCorruptAt < 1) {
+            *problem = QStringLiteral("--echo-corrupt takes a number from 1");
+            return std::nullopt;
+        }
+    }
+    setup.linkPath = parser.value(link);
 
     setup.faults.silent = parser.isSet(silent);
     setup.faults.garbage = parser.isSet(garbage);
@@ -133,6 +153,13 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
             return std::nullopt;
         }
     }
+    if (parser.isSet(clockBehind)) {
+        setup.clockBehind = parser.value(clockBehind).toInt(&ok);
+        if (!ok || setup.clockBehind < 0) {
+            *problem = QStringLiteral("--clock-behind takes a number of seconds");
+            return std::nullopt;
+        }
+    }
     return setup;
 }
 
@@ -145,6 +172,8 @@ void applySetup(const SimSetup &setup, Bus &bus)
         if (setup.ring)
             readout->setRing(setup.ring->at(0), setup.ring->at(1), setup.ring->at(2));
         readout->setPixelCount(setup.pixels);
+        if (setup.clockBehind > 0)
+            readout->setClock(QDateTime::currentDateTime().addSecs(-setup.clockBehind));
     }
 }
 

@@ -24,6 +24,10 @@ struct SimSetup
     std::optional<QList<int>> ring;
     // Pixels of every sensor line, when not the instrument type's own.
     int pixels = 0;
+    // Seconds every readout's clock starts behind the PC's.
+    int clockBehind = 0;
+    // Where a symbolic link to the device is kept while serving (empty: none).
+    QString linkPath;
 };
 
 // Reads the arguments of the application; on a malformed one gives nothing and says why. The

@@ -1,0 +1,142 @@
+// The trend window with a week of ten-second readings of a three-direction readout (60,480
+// points per direction, a failed reading now and then): the time of one repaint of its chart
+// (goal under 20 ms), the memory the window takes with them over an empty one (goal under
+// 50 MB), and the log's cost per flushed line (goal under 2 ms a reading).
+#include "link/prompter.h"
+#include "mainwindow/readinglog.h"
+#include "mainwindow/trenddata.h"
+#include "mainwindow/trendplot.h"
+#include "mainwindow/trendwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class QuietPrompter : public velmora::Prompter
+{
+public:
+    void message(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    bool ask(const QString &, const QString &) override { return false; }
+};
+
+QString field(double value)
+{
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+           QString::number(std::abs(value), 'f', 3).rightJustified(7, QLatin1Char('0'));
+}
+
+// A wire settling after a repair, with a slow daily swing and now and then a failed reading.
+velmora::LiveReading readingAt(const QDateTime &start, int i)
+{
+    velmora::LiveReading r;
+    r.time = start.addSecs(10LL * i);
+    r.address = 5;
+    r.instrumentType = 3;
+    r.hasZ = true;
+    const double day = std::sin(i * 2 * kPi / 8640.0);
+    const double settle = 0.8 * std::exp(-i / 400.0);
+    r.status = (i % 997 == 500) ? velmora::LiveReading::Status::CommError
+                                : velmora::LiveReading::Status::Ok;
+    if (r.ok()) {
+        r.x = field(24.26 + settle + 0.05 * day + 0.004 * std::sin(i * 0.7));
+        r.y = field(23.73 - settle * 0.5 + 0.03 * day + 0.004 * std::cos(i * 0.9));
+        r.z1 = field(15.75 + 0.02 * day);
+        r.z2 = field(18.73 - 0.02 * day);
+    }
+    r.line = QStringLiteral("-");
+    return r;
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int week = velmora::TrendData::kKeptReadings;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    std::vector<velmora::LiveReading> readings;
+    readings.reserve(week);
+    for (int i = 0; i < week; ++i)
+        readings.push_back(readingAt(start, i));
+
+    QuietPrompter prompter;
+    velmora::TrendData empty;
+    velmora::TrendWindow window(empty, prompter);
+    window.resize(1000, 700);
+    window.show();
+    QApplication::processEvents();
+    const long before = residentKb();
+
+    velmora::TrendData data;
+    for (const velmora::LiveReading &r : readings)
+        data.add(r);
+    velmora::TrendWindow full(data, prompter);
+    full.resize(1000, 700);
+    full.show();
+    QApplication::processEvents();
+    full.refresh();
+    QApplication::processEvents();
+    const long after = residentKb();
+
+    // One repaint as a new reading brings it: the data handed to the chart, then the replot.
+    std::vector<double> times;
+    for (int span = 0; span < 3; ++span) {
+        full.spanBox()->setCurrentIndex(span);
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer t;
+            t.start();
+            full.refresh();
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("trend repaint with %d readings per direction: median %.1f ms, worst %.1f ms "
+                "(goal under 20 ms)\n",
+                data.count(), times[times.size() / 2], times.back());
+    if (before >= 0 && after >= 0)
+        std::printf("memory of the window with them: %.1f MB more than without (goal under 50 MB)\n",
+                    (after - before) / 1024.0);
+
+    QTemporaryDir dir;
+    velmora::ReadingLog log;
+    if (!log.open(dir.filePath(QStringLiteral("log.csv")))) {
+        std::fprintf(stderr, "%s\n", qPrintable(log.failureMessage()));
+        return 1;
+    }
+    const int lines = 2000;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < lines; ++i)
+        log.append(readings[static_cast<size_t>(i)]);
+    std::printf("log: %.3f ms per flushed line (goal under 2 ms a reading)\n",
+                t.nsecsElapsed() / 1e6 / lines);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the line showed about the last text sent, as the failure that follows it explains it:
+// a disturbed echo replaces the failure's own text (the reply was never the fault), an echo
+// that nobody takes off adds the way to take it off.
+#include <QString>
+
+namespace velmora {
+
+class Link;
+
+// The setting that has the link take the echo off.
+inline const QString kEchoSettingText = QStringLiteral("The converter echoes what it sends");
+inline const QString kLineDisturbedText =
+    QStringLiteral("The line was disturbed while sending: a character came back different.");
+inline const QString kEchoSeenText = QStringLiteral(
+    "The converter echoes what is sent: turn on 'The converter echoes what it sends'.");
+
+// The failure text as the line explains it; the text itself when the line showed nothing.
+QString withLineNote(const Link &link, const QString &failure);
+
+// Whether the line showed something about the last text sent.
+bool hasLineNote(const Link &link);
+
+} // namespace velmora

@@ -1,0 +1,110 @@
+// The CSV log of live readings.
+#include "mainwindow/readinglog.h"
+
+#include "link/instrument.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+// Fields are the readout's own bytes: one holding a separator or a line break is quoted so
+// the line stays one record.
+QString csvField(const QString &text)
+{
+    static const QString kSpecial = QStringLiteral(",\"\r\n");
+    bool special = false;
+    for (const QChar c : text)
+        special = special || kSpecial.contains(c);
+    if (!special)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString isoTimeWithOffset(const QDateTime &time)
+{
+    const int offset = time.offsetFromUtc();
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           QLatin1Char(offset < 0 ? '-' : '+') +
+           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString readingLogHeader()
+{
+    return QStringLiteral("time,address,type,x,y,z1,z2,status");
+}
+
+QString readingLogLine(const LiveReading &reading)
+{
+    const bool z = reading.hasZ;
+    const bool y = Instrument{reading.instrumentType}.hasY();
+    const QStringList fields = {
+        isoTimeWithOffset(reading.time),
+        reading.address > 0 ? QString::number(reading.address) : QString(),
+        QString::number(reading.instrumentType),
+        csvField(reading.x),
+        csvField(y ? reading.y : QString()),
+        csvField(z ? reading.z1 : QString()),
+        csvField(z ? reading.z2 : QString()),
+        liveReadingStatusText(reading.status),
+    };
+    return fields.join(QLatin1Char(','));
+}
+
+bool ReadingLog::open(const QString &path)
+{
+    close();
+    m_path = path;
+    m_reason.clear();
+    m_file.setFileName(path);
+    // Append only: an existing log is continued, never truncated.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return fail();
+    if (m_file.size() == 0 && !writeLine(readingLogHeader()))
+        return false;
+    return true;
+}
+
+bool ReadingLog::append(const LiveReading &reading)
+{
+    if (!m_file.isOpen())
+        return false;
+    return writeLine(readingLogLine(reading));
+}
+
+void ReadingLog::close()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+QString ReadingLog::failureMessage() const
+{
+    return QStringLiteral("Log stopped: cannot write %1: %2").arg(m_path, m_reason);
+}
+
+bool ReadingLog::writeLine(const QString &line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+        return fail();
+    return true;
+}
+
+bool ReadingLog::fail()
+{
+    m_reason = m_file.errorString();
+    if (m_reason.isEmpty())
+        m_reason = QStringLiteral("unknown error");
+    close();
+    return false;
+}
+
+} // namespace velmora

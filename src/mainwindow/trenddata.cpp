@@ -1,0 +1,140 @@
+// The kept readings of the trend.
+#include "mainwindow/trenddata.h"
+
+#include "link/instrument.h"
+#include "link/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+int slot(TrendDirection direction)
+{
+    return static_cast<int>(direction);
+}
+
+} // namespace
+
+QString trendSpanText(TrendSpan span)
+{
+    switch (span) {
+    case TrendSpan::All:
+        return QStringLiteral("All");
+    case TrendSpan::LastHour:
+        return QStringLiteral("Last hour");
+    case TrendSpan::Last10Minutes:
+        return QStringLiteral("Last 10 minutes");
+    }
+    return {};
+}
+
+QString trendDirectionText(TrendDirection direction)
+{
+    static const char *const kNames[] = {"X", "Y", "Z1", "Z2"};
+    return QLatin1String(kNames[slot(direction)]);
+}
+
+double TrendData::fieldValue(const QString &field)
+{
+    if (!std::any_of(field.begin(), field.end(), [](QChar c) { return c.isDigit(); }))
+        return kNoValue;
+    const double value = leadingNumber(field);
+    return std::isfinite(value) ? value : kNoValue;
+}
+
+void TrendData::add(const LiveReading &reading)
+{
+    if (count() >= kKeptReadings)
+        dropOldest();
+    const double time = static_cast<double>(reading.time.toMSecsSinceEpoch()) / 1000.0;
+    m_times.append(time);
+    const Instrument instrument{reading.instrumentType};
+    const bool xy = reading.hasXY();
+    const bool z = reading.ok() && reading.hasZ;
+    const double values[4] = {
+        xy ? fieldValue(reading.x) : kNoValue,
+        xy && instrument.hasY() ? fieldValue(reading.y) : kNoValue,
+        z ? fieldValue(reading.z1) : kNoValue,
+        z ? fieldValue(reading.z2) : kNoValue,
+    };
+    for (int i = 0; i < 4; ++i)
+        m_values[i].append(values[i]);
+    m_has[slot(TrendDirection::X)] = true;
+    m_has[slot(TrendDirection::Y)] = m_has[slot(TrendDirection::Y)] || instrument.hasY();
+    m_has[slot(TrendDirection::Z1)] = m_has[slot(TrendDirection::Z1)] || reading.hasZ;
+    m_has[slot(TrendDirection::Z2)] = m_has[slot(TrendDirection::Z2)] || reading.hasZ;
+    if (!reading.ok())
+        m_failures.append(time);
+    if (reading.address > 0 && !m_addresses.contains(reading.address))
+        m_addresses.append(reading.address);
+    if (!m_types.contains(reading.instrumentType))
+        m_types.append(reading.instrumentType);
+}
+
+void TrendData::dropOldest()
+{
+    const double oldest = m_times.first();
+    m_times.removeFirst();
+    for (QVector<double> &values : m_values)
+        values.removeFirst();
+    if (!m_failures.isEmpty() && m_failures.first() <= oldest)
+        m_failures.removeFirst();
+}
+
+void TrendData::clear()
+{
+    m_times.clear();
+    for (QVector<double> &values : m_values)
+        values.clear();
+    m_failures.clear();
+    std::fill(std::begin(m_has), std::end(m_has), false);
+    m_addresses.clear();
+    m_types.clear();
+}
+
+const QVector<double> &TrendData::values(TrendDirection direction) const
+{
+    return m_values[slot(direction)];
+}
+
+bool TrendData::has(TrendDirection direction) const
+{
+    return m_has[slot(direction)];
+}
+
+TrendData::Range TrendData::range(TrendSpan span) const
+{
+    if (m_times.isEmpty())
+        return {};
+    const double newest = m_times.last();
+    switch (span) {
+    case TrendSpan::All:
+        return {m_times.first(), newest};
+    case TrendSpan::LastHour:
+        return {newest - 3600, newest};
+    case TrendSpan::Last10Minutes:
+        return {newest - 600, newest};
+    }
+    return {};
+}
+
+int TrendData::nearest(double time) const
+{
+    if (m_times.isEmpty())
+        return -1;
+    const auto at = std::lower_bound(m_times.begin(), m_times.end(), time);
+    if (at == m_times.begin())
+        return 0;
+    if (at == m_times.end())
+        return count() - 1;
+    const auto before = at - 1;
+    return static_cast<int>(((time - *before) <= (*at - time) ? before : at) - m_times.begin());
+}
+
+} // namespace velmora

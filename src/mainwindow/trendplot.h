@@ -1,0 +1,66 @@
+#pragma once
+
+// The trend chart: each direction of the live readings against the time of day on its own
+// value axis, one row each, the failed readings marked in a row of their own below; the mouse
+// zooms, restores and pans as in the grayscale chart and tells the reading it is over.
+#include "mainwindow/trenddata.h"
+
+#include <qcustomplot.h>
+
+#include <QPoint>
+
+class QRubberBand;
+
+namespace velmora {
+
+class TrendPlot : public QCustomPlot
+{
+    Q_OBJECT
+public:
+    explicit TrendPlot(QWidget *parent = nullptr);
+
+    // Draws the data in the span; keeps a zoomed or panned view until restoreView().
+    void draw(const TrendData &readings, TrendSpan span);
+    void restoreView();
+    TrendSpan span() const { return m_span; }
+    // The caption printed on the chart: readout address, instrument type and time span shown.
+    QString caption() const;
+    // Writes the chart: PDF for a name ending in ".pdf", PNG for ".png", JPEG otherwise. ""
+    // on success, else the reason.
+    QString savePicture(const QString &path);
+    // The text the hover shows for a time: the reading nearest to it.
+    QString pointText(double time) const;
+
+signals:
+    void pointed(const QString &text);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void buildRows();
+    QCPAxisRect *rectAt(const QPoint &at) const;
+    void setTimeRange(const QCPRange &range);
+    void fitValues();
+    void updateCaption();
+
+    const TrendData *m_data = nullptr;
+    TrendSpan m_span = TrendSpan::All;
+    QCPTextElement *m_caption;
+    QList<TrendDirection> m_rowDirections;
+    QList<QCPAxisRect *> m_rows;
+    QList<QCPGraph *> m_graphs;
+    QCPAxisRect *m_failureRow = nullptr;
+    QCPGraph *m_failureGraph = nullptr;
+    bool m_zoomed = false;
+    QRubberBand *m_band;
+    Qt::MouseButton m_dragging = Qt::NoButton;
+    QPoint m_dragStart;
+    QPoint m_dragLast;
+    QCPAxisRect *m_dragRect = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+// The trend window.
+#include "mainwindow/trendwindow.h"
+
+#include "link/prompter.h"
+#include "mainwindow/trendplot.h"
+#include "windowkit/filequestions.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_data(readings), m_prompter(prompter),
+      m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
+      m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this))
+{
+    setObjectName(QStringLiteral("TrendWindow"));
+    setWindowTitle(QStringLiteral("Trend"));
+    for (TrendSpan span : {TrendSpan::All, TrendSpan::LastHour, TrendSpan::Last10Minutes})
+        m_span->addItem(trendSpanText(span), static_cast<int>(span));
+    auto *hint = new QLabel(
+        QStringLiteral("Drag down-right to zoom, up-left to restore; right-drag to pan"), this);
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(m_span);
+    bar->addWidget(m_save);
+    bar->addWidget(m_point, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_plot, 1);
+    layout->addWidget(hint);
+    resize(900, 600);
+    connect(m_span, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(m_save, &QPushButton::clicked, this, &TrendWindow::saveGraph);
+    connect(m_plot, &TrendPlot::pointed, m_point, &QLabel::setText);
+    refresh();
+}
+
+void TrendWindow::refresh()
+{
+    m_plot->draw(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
+}
+
+void TrendWindow::saveGraph()
+{
+    FileQuestion question = trendPictureQuestion();
+    question.folder = m_folder;
+    const QString path = chooseFile(m_prompter, question).path;
+    if (path.isEmpty())
+        return;
+    m_folder = QFileInfo(path).absolutePath();
+    if (m_folderUsed)
+        m_folderUsed(m_folder);
+    const QString reason = m_plot->savePicture(path);
+    if (!reason.isEmpty())
+        m_prompter.message(QStringLiteral("Cannot save %1: %2").arg(path, reason));
+}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+
+// The trend window: stays open beside the main window and plots the live readings as they
+// come, with the span to show, the reading under the mouse and Save Graph.
+#include "mainwindow/trenddata.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace velmora {
+
+class Prompter;
+class TrendPlot;
+
+class TrendWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent = nullptr);
+
+    // Draws the data again: after every reading.
+    void refresh();
+    TrendPlot *plot() const { return m_plot; }
+    QComboBox *spanBox() const { return m_span; }
+    QPushButton *saveButton() const { return m_save; }
+    QLabel *pointLabel() const { return m_point; }
+    // The folder Save Graph opens in, and where it tells of the one it used.
+    void setSaveFolder(const QString &folder) { m_folder = folder; }
+    void setOnFolderUsed(std::function<void(const QString &)> told) { m_folderUsed = std::move(told); }
+
+private:
+    void saveGraph();
+
+    const TrendData &m_data;
+    Prompter &m_prompter;
+    TrendPlot *m_plot;
+    QComboBox *m_span;
+    QPushButton *m_save;
+    QLabel *m_point;
+    QString m_folder;
+    std::function<void(const QString &)> m_folderUsed;
+};
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+// The tool's memory between starts.
+#include "mainwindow/windowmemory.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kPort = QStringLiteral("main/port");
+const QString kType = QStringLiteral("main/instrumentType");
+const QString kAddress = QStringLiteral("main/address");
+
+QString geometryKey(const QString &window)
+{
+    return QStringLiteral("geometry/") + window;
+}
+
+QString folderKey(const QString &dialog)
+{
+    return QStringLiteral("folders/") + dialog;
+}
+
+} // namespace
+
+WindowMemory::WindowMemory(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))
+{
+}
+
+std::unique_ptr<QSettings> WindowMemory::userSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("velmora"), QStringLiteral("velmora"));
+}
+
+QString WindowMemory::port() const
+{
+    return m_settings->value(kPort).toString();
+}
+
+void WindowMemory::setPort(const QString &name)
+{
+    m_settings->setValue(kPort, name);
+}
+
+int WindowMemory::instrumentType() const
+{
+    const int type = m_settings->value(kType).toInt();
+    return type >= 1 && type <= 4 ? type : 0;
+}
+
+void WindowMemory::setInstrumentType(int type)
+{
+    m_settings->setValue(kType, type);
+}
+
+QString WindowMemory::address() const
+{
+    return m_settings->value(kAddress).toString();
+}
+
+void WindowMemory::setAddress(const QString &text)
+{
+    m_settings->setValue(kAddress, text);
+}
+
+QByteArray WindowMemory::geometry(const QString &window) const
+{
+    return m_settings->value(geometryKey(window)).toByteArray();
+}
+
+void WindowMemory::setGeometry(const QString &window, const QByteArray &geometry)
+{
+    m_settings->setValue(geometryKey(window), geometry);
+}
+
+QString WindowMemory::folder(const QString &dialog) const
+{
+    return m_settings->value(folderKey(dialog)).toString();
+}
+
+void WindowMemory::setFolder(const QString &dialog, const QString &folder)
+{
+    m_settings->setValue(folderKey(dialog), folder);
+}
+
+} // namespace velmora

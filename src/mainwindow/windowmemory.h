@@ -1,0 +1,37 @@
+#pragma once
+
+// What the tool remembers between starts, per user: the last port, instrument type and
+// address, the windows' positions and the folder each file dialog last used.
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+namespace velmora {
+
+class WindowMemory
+{
+public:
+    // Kept in the given settings (tests give a file of their own).
+    explicit WindowMemory(std::unique_ptr<QSettings> settings);
+    // The user's own settings of the tool.
+    static std::unique_ptr<QSettings> userSettings();
+
+    QString port() const;
+    void setPort(const QString &name);
+    // 1..4, or 0 when none is remembered.
+    int instrumentType() const;
+    void setInstrumentType(int type);
+    QString address() const;
+    void setAddress(const QString &text);
+    QByteArray geometry(const QString &window) const;
+    void setGeometry(const QString &window, const QByteArray &geometry);
+    QString folder(const QString &dialog) const;
+    void setFolder(const QString &dialog, const QString &folder);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace velmora

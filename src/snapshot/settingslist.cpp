@@ -1,0 +1,86 @@
+// The fixed list of a snapshot's settings.
+#include "snapshot/settingslist.h"
+
+namespace velmora {
+
+const QList<SettingInfo> &allSettings()
+{
+    static const QList<SettingInfo> settings{
+        {SettingId::Diameter, QStringLiteral("diameter"), QStringLiteral("Diameter(mm)"), true},
+        {SettingId::PermittedError, QStringLiteral("permittedError"),
+         QStringLiteral("Permitted Error (mm)"), true},
+        {SettingId::SelfCalibration, QStringLiteral("selfCalibration"),
+         QStringLiteral("Self Calibration"), true},
+        {SettingId::CorrectionSwitch, QStringLiteral("correctionSwitch"),
+         QStringLiteral("Reference Feature"), true},
+        {SettingId::OffsetX, QStringLiteral("offsetX"), QStringLiteral("X-Direction offset"), true},
+        {SettingId::OffsetY, QStringLiteral("offsetY"), QStringLiteral("Y-Direction offset"), true},
+        {SettingId::OffsetZ, QStringLiteral("offsetZ"), QStringLiteral("Z-Direction offset"), true},
+        {SettingId::ReferenceX, QStringLiteral("referenceX"),
+         QStringLiteral("X-Direction value without reference"), false},
+        {SettingId::ReferenceY, QStringLiteral("referenceY"),
+         QStringLiteral("Y-Direction value without correction"), false},
+        {SettingId::ReferenceZ, QStringLiteral("referenceZ"),
+         QStringLiteral("Z-Direction value without correction"), false},
+        {SettingId::InvertX, QStringLiteral("invertX"), QStringLiteral("X Direction invert"), true},
+        {SettingId::InvertY, QStringLiteral("invertY"), QStringLiteral("Y Direction invert"), true},
+        {SettingId::InvertZ, QStringLiteral("invertZ"), QStringLiteral("Z Direction invert"), true},
+        {SettingId::Swap, QStringLiteral("swap"), QStringLiteral("Swap X and Y"), true},
+        {SettingId::AutoReading, QStringLiteral("autoReading"), QStringLiteral("Auto_Reading Mode"),
+         true},
+        {SettingId::Stitching, QStringLiteral("stitching"),
+         QStringLiteral("Y-Direction stitching location"), true},
+        {SettingId::Clock, QStringLiteral("clock"), QStringLiteral("Clock"), false},
+    };
+    return settings;
+}
+
+const SettingInfo &settingInfo(SettingId id)
+{
+    return allSettings().at(static_cast<int>(id));
+}
+
+const SettingInfo *settingNamed(const QString &name)
+{
+    for (const SettingInfo &info : allSettings()) {
+        if (info.name == name)
+            return &info;
+    }
+    return nullptr;
+}
+
+bool typeHas(const Instrument &instrument, SettingId id)
+{
+    switch (id) {
+    case SettingId::OffsetY:
+    case SettingId::ReferenceY:
+    case SettingId::InvertY:
+    case SettingId::Swap:
+        return instrument.hasY();
+    case SettingId::OffsetZ:
+    case SettingId::ReferenceZ:
+    case SettingId::InvertZ:
+        return instrument.hasZ();
+    case SettingId::Stitching:
+        return instrument.type == 2;
+    default:
+        return true;
+    }
+}
+
+bool editionShows(bool userEdition, SettingId id)
+{
+    return !userEdition || (id != SettingId::SelfCalibration && id != SettingId::Stitching);
+}
+
+QList<SettingId> settingsOf(const Instrument &instrument, bool userEdition)
+{
+    QList<SettingId> ids;
+    for (const SettingInfo &info : allSettings()) {
+        if (typeHas(instrument, info.id) && editionShows(userEdition, info.id))
+            ids.append(info.id);
+    }
+    return ids;
+}
+
+} // namespace velmora

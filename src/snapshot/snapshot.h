@@ -1,0 +1,62 @@
+#pragma once
+
+// A readout's settings as one value: what each setting's own query read, in the fixed order,
+// with the reply as it was received; and the read itself, built from the settings windows'
+// queries.
+#include "settings/clocksetting.h"
+#include "snapshot/settingslist.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+class Link;
+class Prompter;
+
+struct SnapshotEntry
+{
+    SettingId id = SettingId::Diameter;
+    // As the window shows it ("1.5", "True", "+1.23400", "Current Interval is 1 hours ...").
+    QString value;
+    // The reply (or replies) as received, every byte as it came.
+    QString reply;
+    // The query failed: `message` says how ("Comm Error"), `value` is empty.
+    bool failed = false;
+    QString message;
+    // The clock entry's reading: the readout's time, the PC's, their difference.
+    std::optional<ClockReading> clock;
+};
+
+struct Snapshot
+{
+    static constexpr int kFormatVersion = 1;
+
+    int formatVersion = kFormatVersion;
+    QString toolVersion;
+    QString edition;
+    int address = 0;
+    int instrumentType = 1;
+    // The PC's time when the read began.
+    QDateTime readAt;
+    QList<SnapshotEntry> entries;
+
+    const SnapshotEntry *entry(SettingId id) const;
+    // The entries whose query failed.
+    QList<SnapshotEntry> failures() const;
+};
+
+// Reads every setting the link's instrument type and this edition have from the readout at
+// `addressText`, each with its window's own query; their messages are not shown. A query that
+// fails is kept as failed and the others are still read. Nothing when the port or the address
+// check refuses (its message shown through `prompter`).
+std::optional<Snapshot> readSnapshot(Link &link, const QString &addressText, Prompter &prompter);
+
+// The text a table shows for an entry: its value, the clock with its difference, or why it is
+// missing.
+QString shownValue(const SnapshotEntry *entry);
+
+} // namespace velmora

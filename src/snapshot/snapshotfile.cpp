@@ -1,0 +1,414 @@
+// Writing and reading the settings file.
+#include "snapshot/snapshotfile.h"
+
+#include "autoread/autoreading.h"
+#include "link/printable.h"
+#include "settings/offsets.h"
+#include "settings/stitching.h"
+#include "settings/wireparameters.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace velmora {
+
+namespace {
+
+const QString kFormatName = QStringLiteral("VELMORA readout settings");
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+QString hexText(ushort code, int digits)
+{
+    return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+QJsonValue timeValue(const std::optional<QDateTime> &time)
+{
+    if (!time || !time->isValid())
+        return QJsonValue::Null;
+    return time->toOffsetFromUtc(time->offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QJsonObject entryObject(const SnapshotEntry &entry)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), settingInfo(entry.id).name);
+    if (entry.failed) {
+        object.insert(QStringLiteral("failed"), true);
+        object.insert(QStringLiteral("message"), entry.message);
+    } else {
+        object.insert(QStringLiteral("value"), entry.value);
+    }
+    object.insert(QStringLiteral("reply"), escapedReplyText(entry.reply));
+    if (entry.clock) {
+        object.insert(QStringLiteral("readoutTime"), timeValue(entry.clock->readoutTime));
+        object.insert(QStringLiteral("pcTime"), timeValue(entry.clock->pcTime));
+        object.insert(QStringLiteral("differenceSeconds"),
+                      entry.clock->differenceSeconds
+                          ? QJsonValue(static_cast<double>(*entry.clock->differenceSeconds))
+                          : QJsonValue(QJsonValue::Null));
+    }
+    return object;
+}
+
+SnapshotLoad refused(const QString &problem)
+{
+    return {std::nullopt, problem};
+}
+
+QString entryProblem(const QString &name, const QString &problem)
+{
+    return QStringLiteral("Entry \"%1\": %2").arg(name, problem);
+}
+
+// A whole number held by a JSON value, or nothing.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    // The range first: a number beyond it has no whole-number form to compare with.
+    if (!(number >= -1e15 && number <= 1e15))
+        return std::nullopt;
+    const auto whole = static_cast<qint64>(number);
+    if (static_cast<double>(whole) != number)
+        return std::nullopt;
+    return whole;
+}
+
+// A time as the file holds it: ISO 8601 text or null.
+bool readTime(const QJsonValue &value, std::optional<QDateTime> *time)
+{
+    if (value.isNull() || value.isUndefined())
+        return true;
+    if (!value.isString())
+        return false;
+    const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODate);
+    if (!parsed.isValid())
+        return false;
+    *time = parsed;
+    return true;
+}
+
+// One entry of the file, or the problem with it.
+std::optional<SnapshotEntry> readEntry(const QJsonObject &object, const Instrument &instrument,
+                                       QString *problem)
+{
+    const QJsonValue nameValue = object.value(QStringLiteral("name"));
+    if (!nameValue.isString()) {
+        *problem = QStringLiteral("An entry has no name");
+        return std::nullopt;
+    }
+    const QString name = nameValue.toString();
+    const SettingInfo *info = settingNamed(name);
+    if (!info) {
+        *problem = entryProblem(name, QStringLiteral("no such setting"));
+        return std::nullopt;
+    }
+    if (!typeHas(instrument, info->id)) {
+        *problem = entryProblem(
+            name, QStringLiteral("instrument type %1 has no such setting").arg(instrument.type));
+        return std::nullopt;
+    }
+    SnapshotEntry entry;
+    entry.id = info->id;
+    const QJsonValue replyValue = object.value(QStringLiteral("reply"));
+    if (!replyValue.isUndefined()) {
+        const std::optional<QString> reply =
+            replyValue.isString() ? unescapedReplyText(replyValue.toString()) : std::nullopt;
+        if (!reply) {
+            *problem = entryProblem(name, QStringLiteral("the reply is not escaped text"));
+            return std::nullopt;
+        }
+        entry.reply = *reply;
+    }
+    const QJsonValue failed = object.value(QStringLiteral("failed"));
+    if (!failed.isUndefined() && !failed.isBool()) {
+        *problem = entryProblem(name, QStringLiteral("\"failed\" is not true or false"));
+        return std::nullopt;
+    }
+    if (failed.toBool()) {
+        entry.failed = true;
+        entry.message = object.value(QStringLiteral("message")).toString();
+        return entry;
+    }
+    const QJsonValue value = object.value(QStringLiteral("value"));
+    if (!value.isString()) {
+        *problem = entryProblem(name, QStringLiteral("no value"));
+        return std::nullopt;
+    }
+    entry.value = value.toString();
+    if (const std::optional<QString> refusal = refusedValue(info->id, entry.value)) {
+        *problem = entryProblem(
+            name,
+            QStringLiteral("the value \"%1\" would be refused (%2)").arg(entry.value, *refusal));
+        return std::nullopt;
+    }
+    if (info->id == SettingId::Clock) {
+        ClockReading clock;
+        clock.shown = entry.value;
+        std::optional<QDateTime> pcTime;
+        const QJsonValue difference = object.value(QStringLiteral("differenceSeconds"));
+        const bool differenceOk =
+            difference.isNull() || difference.isUndefined() || wholeNumber(difference).has_value();
+        if (!readTime(object.value(QStringLiteral("readoutTime")), &clock.readoutTime) ||
+            !readTime(object.value(QStringLiteral("pcTime")), &pcTime) || !differenceOk) {
+            *problem = entryProblem(name, QStringLiteral("its times are not ISO 8601 text and "
+                                                         "its difference no whole number"));
+            return std::nullopt;
+        }
+        clock.pcTime = pcTime.value_or(QDateTime());
+        clock.differenceSeconds = wholeNumber(difference);
+        entry.clock = clock;
+    }
+    return entry;
+}
+
+} // namespace
+
+QString escapedReplyText(const QString &reply)
+{
+    QString text;
+    for (QChar c : reply) {
+        if (c == QLatin1Char('\\'))
+            text += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\r'))
+            text += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\n'))
+            text += QStringLiteral("\\n");
+        else if (isPrintableAscii(c))
+            text += c;
+        else if (c.unicode() <= 0xFF)
+            text += QStringLiteral("\\x") + hexText(c.unicode(), 2);
+        else
+            text += QStringLiteral("\\u") + hexText(c.unicode(), 4);
+    }
+    return text;
+}
+
+std::optional<QString> unescapedReplyText(const QString &text)
+{
+    QString reply;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isPrintableAscii(c))
+            return std::nullopt;
+        if (c != QLatin1Char('\\')) {
+            reply += c;
+            continue;
+        }
+        if (++i >= text.size())
+            return std::nullopt;
+        const QChar kind = text.at(i);
+        if (kind == QLatin1Char('\\')) {
+            reply += kind;
+        } else if (kind == QLatin1Char('r')) {
+            reply += QLatin1Char('\r');
+        } else if (kind == QLatin1Char('n')) {
+            reply += QLatin1Char('\n');
+        } else if (kind == QLatin1Char('x') || kind == QLatin1Char('u')) {
+            const int digits = kind == QLatin1Char('x') ? 2 : 4;
+            int code = 0;
+            for (int d = 1; d <= digits; ++d) {
+                const int digit = i + d < text.size() ? hexDigit(text.at(i + d)) : -1;
+                if (digit < 0)
+                    return std::nullopt;
+                code = code * 16 + digit;
+            }
+            i += digits;
+            reply += QChar(static_cast<ushort>(code));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return reply;
+}
+
+QByteArray snapshotJson(const Snapshot &snapshot)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), kFormatName);
+    root.insert(QStringLiteral("formatVersion"), snapshot.formatVersion);
+    root.insert(QStringLiteral("toolVersion"), snapshot.toolVersion);
+    root.insert(QStringLiteral("edition"), snapshot.edition);
+    root.insert(QStringLiteral("address"), snapshot.address);
+    root.insert(QStringLiteral("instrumentType"), snapshot.instrumentType);
+    root.insert(QStringLiteral("readAt"), timeValue(snapshot.readAt));
+    QJsonArray entries;
+    for (const SnapshotEntry &entry : snapshot.entries)
+        entries.append(entryObject(entry));
+    root.insert(QStringLiteral("settings"), entries);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+SnapshotLoad parseSnapshot(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return refused(QStringLiteral("Not a settings file: %1 at character %2")
+                           .arg(error.errorString())
+                           .arg(error.offset));
+    }
+    if (!document.isObject())
+        return refused(QStringLiteral("Not a settings file: it holds no JSON object"));
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value(QStringLiteral("formatVersion"));
+    if (!version.isDouble() || version.toDouble() != Snapshot::kFormatVersion) {
+        const QString shown =
+            version.isUndefined()
+                ? QStringLiteral("none")
+                : QString::fromUtf8(
+                      QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact))
+                      .mid(1)
+                      .chopped(1);
+        return refused(QStringLiteral("Entry \"formatVersion\": format version %1 is unknown; "
+                                      "this tool reads version %2")
+                           .arg(shown)
+                           .arg(Snapshot::kFormatVersion));
+    }
+    Snapshot snapshot;
+    const std::optional<qint64> type = wholeNumber(root.value(QStringLiteral("instrumentType")));
+    if (!type || *type < 1 || *type > 4) {
+        return refused(QStringLiteral("Entry \"instrumentType\": not an instrument type of this "
+                                      "tool (1 to 4)"));
+    }
+    snapshot.instrumentType = static_cast<int>(*type);
+    const std::optional<qint64> address = wholeNumber(root.value(QStringLiteral("address")));
+    if (!address || *address < 1 || *address > 249)
+        return refused(QStringLiteral("Entry \"address\": not an address from 1 to 249"));
+    snapshot.address = static_cast<int>(*address);
+    snapshot.toolVersion = root.value(QStringLiteral("toolVersion")).toString();
+    snapshot.edition = root.value(QStringLiteral("edition")).toString();
+    std::optional<QDateTime> readAt;
+    if (!readTime(root.value(QStringLiteral("readAt")), &readAt))
+        return refused(QStringLiteral("Entry \"readAt\": not ISO 8601 text"));
+    snapshot.readAt = readAt.value_or(QDateTime());
+    const QJsonValue settings = root.value(QStringLiteral("settings"));
+    if (!settings.isArray())
+        return refused(QStringLiteral("Entry \"settings\": not a list of settings"));
+    const Instrument instrument{snapshot.instrumentType};
+    for (const QJsonValue &value : settings.toArray()) {
+        if (!value.isObject())
+            return refused(QStringLiteral("Entry \"settings\": an item is not an object"));
+        QString problem;
+        const std::optional<SnapshotEntry> entry =
+            readEntry(value.toObject(), instrument, &problem);
+        if (!entry)
+            return refused(problem);
+        if (snapshot.entry(entry->id)) {
+            return refused(
+                entryProblem(settingInfo(entry->id).name, QStringLiteral("given twice")));
+        }
+        snapshot.entries.append(*entry);
+    }
+    return {snapshot, QString()};
+}
+
+bool writeSnapshotFile(const QString &path, const Snapshot &snapshot, QString *reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(snapshotJson(snapshot)) < 0 ||
+        !file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+SnapshotLoad loadSnapshotFile(const QString &path)
+{
+    QFile file(path);
+    // A settings file is a few kilobytes; a huge file is not one and is not read whole.
+    constexpr qint64 kLargestFile = 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    if (file.size() > kLargestFile)
+        return refused(QStringLiteral("%1: Not a settings file: it is larger than 1 MB").arg(path));
+    SnapshotLoad load = parseSnapshot(file.readAll());
+    if (!load.snapshot)
+        load.problem = path + QStringLiteral(": ") + load.problem;
+    return load;
+}
+
+std::optional<QString> refusedValue(SettingId id, const QString &value)
+{
+    auto oneOf = [&value](const QString &a, const QString &b) -> std::optional<QString> {
+        if (value == a || value == b)
+            return std::nullopt;
+        return QStringLiteral("the list holds \"%1\" and \"%2\"").arg(a, b);
+    };
+    switch (id) {
+    case SettingId::Diameter:
+        if (wireTenthsField(value).isEmpty())
+            return kDiameterInputErrorText;
+        return std::nullopt;
+    case SettingId::PermittedError:
+        if (wireTenthsField(value).isEmpty())
+            return kPermittedErrorInputErrorText;
+        return std::nullopt;
+    case SettingId::SelfCalibration:
+        return oneOf(kYesText, kNoText);
+    case SettingId::CorrectionSwitch:
+    case SettingId::InvertX:
+    case SettingId::InvertY:
+    case SettingId::InvertZ:
+    case SettingId::Swap:
+        return oneOf(kTrueText, kFalseText);
+    case SettingId::OffsetX:
+    case SettingId::OffsetY:
+    case SettingId::OffsetZ:
+        if (fittingField(value).isEmpty())
+            return kOffsetInputErrorText;
+        return std::nullopt;
+    case SettingId::AutoReading: {
+        static const QRegularExpression kDescription(QStringLiteral(
+            "^(Current Interval is \\d{1,2} hours \\d{1,2} minutes \\d{1,2} seconds|Current "
+            "AutoReading Mode is fixed time every day at \\d{1,2},\\d{1,2},\\d{1,2},\\d{1,2} "
+            "o'clock\\.)$"));
+        if (!kDescription.match(value).hasMatch())
+            return QStringLiteral("not a description of an automatic-reading setting");
+        return std::nullopt;
+    }
+    case SettingId::Stitching:
+        if (stitchingLocation(value).isEmpty())
+            return kLocationInputErrorText;
+        return std::nullopt;
+    case SettingId::ReferenceX:
+    case SettingId::ReferenceY:
+    case SettingId::ReferenceZ:
+    case SettingId::Clock:
+        // Never written.
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int intervalOfDescription(const QString &description)
+{
+    const QList<IntervalEntry> &entries = intervalEntries();
+    for (int i = 0; i < entries.size(); ++i) {
+        // The mode reply of interval mode with the entry's code: mode at 6-7, fields from 8.
+        const QString reply = QStringLiteral(":0006") + QStringLiteral("01") + entries.at(i).code;
+        if (autoReadingDescription(reply) == description)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+// Reading every setting into a file.
+#include "snapshot/snapshotsave.h"
+
+#include "link/link.h"
+#include "link/prompter.h"
+#include "ops/filereplace.h"
+#include "ops/portcheck.h"
+#include "snapshot/snapshotfile.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
+                         Prompter &prompter)
+{
+    const QString &path = file.path;
+    if (!readyToSend(link, addressText, prompter))
+        return SaveOutcome::NotSent;
+    // The old file stays until the new one is complete.
+    if (QFileInfo::exists(path) && !file.replaceAgreed &&
+        !prompter.askDestructive(kOverwriteQuestion))
+        return SaveOutcome::Declined;
+    const std::optional<Snapshot> snapshot = readSnapshot(link, addressText, prompter);
+    if (!snapshot)
+        return SaveOutcome::NotSent;
+    QString reason;
+    if (!writeSnapshotFile(path, *snapshot, &reason)) {
+        prompter.message(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+        return SaveOutcome::WriteFailed;
+    }
+    const QList<SnapshotEntry> failures = snapshot->failures();
+    QStringList lines;
+    for (const SnapshotEntry &entry : failures)
+        lines.append(settingInfo(entry.id).caption + QStringLiteral(": not read (") +
+                     entry.message + QStringLiteral(")"));
+    if (failures.isEmpty()) {
+        prompter.message(QStringLiteral("Settings saved to %1").arg(path));
+        return SaveOutcome::Done;
+    }
+    lines.append(QStringLiteral("Settings saved to %1; %2 setting(s) could not be read.")
+                     .arg(path)
+                     .arg(failures.size()));
+    prompter.message(lines.join(QStringLiteral("\r\n")));
+    return SaveOutcome::Incomplete;
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+// The menu entries of the settings file: the save asks for a file name and saves; the compare
+// window opens afresh each time.
+#include "snapshot/snapshotwindows.h"
+
+#include "snapshot/comparerestore.h"
+#include "snapshot/snapshotsave.h"
+#include "windowkit/operationscope.h"
+
+namespace velmora {
+
+void registerSnapshotWindows(const WindowRegistrar &add)
+{
+    add(MenuWindow::SaveAllSettings, [](QWidget *, WindowContext &context) {
+        if (context.operations.busy())
+            return;
+        const ChosenFile file = chooseFile(context.prompter, settingsSaveQuestion());
+        if (file.isEmpty())
+            return;
+        runOperation(context.operations, [&] {
+            saveSnapshot(context.link, context.mainAddress(), file, context.prompter);
+        });
+    });
+    add(MenuWindow::CompareRestoreSettings, [](QWidget *parent, WindowContext &context) {
+        CompareRestore window(context, parent);
+        window.exec();
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,146 @@
+// The CSV log of live readings: its lines, appending to a file that exists, and a file that
+// cannot be written.
+#include "mainwindow/readinglog.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+
+Q_DECLARE_METATYPE(velmora::LiveReading)
+
+namespace {
+
+// 14:05:30 at UTC+02:00.
+const QDateTime kTime(QDate(2024, 3, 15), QTime(14, 5, 30), QTimeZone(7200));
+
+LiveReading reading(int type, LiveReading::Status status, const QString &x, const QString &y,
+                    const QString &z1 = {}, const QString &z2 = {})
+{
+    LiveReading r;
+    r.time = kTime;
+    r.address = 5;
+    r.instrumentType = type;
+    r.hasZ = type == 3;
+    r.x = x;
+    r.y = y;
+    r.z1 = z1;
+    r.z2 = z2;
+    r.status = status;
+    return r;
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestReadingLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lines_data();
+    void lines();
+    void newFileGetsHeader();
+    void existingFileIsAppended();
+    void fileThatCannotBeOpened();
+    void writeFailureStopsTheLog();
+};
+
+void TestReadingLog::lines_data()
+{
+    QTest::addColumn<LiveReading>("reading");
+    QTest::addColumn<QString>("line");
+    using S = LiveReading::Status;
+    QTest::newRow("type 1")
+        << reading(1, S::Ok, "+024.264", "+023.730")
+        << "2024-03-15T14:05:30+02:00,5,1,+024.264,+023.730,,,ok";
+    QTest::newRow("type 1 failed") << reading(1, S::CommError, {}, {})
+                                   << "2024-03-15T14:05:30+02:00,5,1,,,,,CommError";
+    QTest::newRow("type 3")
+        << reading(3, S::Ok, "+024.264", "+023.730", "+015.754", "+018.734")
+        << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,+015.754,+018.734,ok";
+    QTest::newRow("type 3, Z failed") << reading(3, S::ZFailed, "+024.264", "+023.730")
+                                      << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,,,Z failed";
+    // Type 4 has no Y: its field stays empty whatever the reply held there.
+    QTest::newRow("type 4") << reading(4, S::Ok, "+001.000", "+002.000")
+                            << "2024-03-15T14:05:30+02:00,5,4,+001.000,,,,ok";
+    // The readout's own bytes: a comma or a quote in a field does not split the line.
+    QTest::newRow("separator in a field") << reading(1, S::Ok, "+02,.\"64", "+023.730")
+                                          << "2024-03-15T14:05:30+02:00,5,1,\"+02,.\"\"64\",+023.730,,,ok";
+    LiveReading west = reading(1, S::Ok, "+1", "+2");
+    west.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(-16200));
+    QTest::newRow("west of UTC") << west << "2024-01-02T03:04:05-04:30,5,1,+1,+2,,,ok";
+}
+
+void TestReadingLog::lines()
+{
+    QFETCH(LiveReading, reading);
+    QFETCH(QString, line);
+    QCOMPARE(readingLogLine(reading), line);
+}
+
+void TestReadingLog::newFileGetsHeader()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.csv");
+    ReadingLog log;
+    QVERIFY2(log.open(path), qPrintable(log.reason()));
+    QVERIFY(log.append(reading(1, LiveReading::Status::Ok, "+1", "+2")));
+    // Flushed with each line: on disk while the log is still open.
+    QCOMPARE(fileLines(path),
+             QStringList({readingLogHeader(), "2024-03-15T14:05:30+02:00,5,1,+1,+2,,,ok"}));
+}
+
+void TestReadingLog::existingFileIsAppended()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.csv");
+    {
+        ReadingLog log;
+        QVERIFY(log.open(path));
+        QVERIFY(log.append(reading(1, LiveReading::Status::Ok, "+1", "+2")));
+    }
+    ReadingLog log;
+    QVERIFY(log.open(path));
+    QVERIFY(log.append(reading(1, LiveReading::Status::CommError, {}, {})));
+    const QStringList lines = fileLines(path);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.count(readingLogHeader()), 1);
+    QVERIFY(lines.at(1).endsWith(",ok"));
+    QVERIFY(lines.at(2).endsWith(",CommError"));
+}
+
+void TestReadingLog::fileThatCannotBeOpened()
+{
+    QTemporaryDir dir;
+    ReadingLog log;
+    QVERIFY(!log.open(dir.path()));
+    QVERIFY(!log.isOpen());
+    QVERIFY(!log.reason().isEmpty());
+    QVERIFY(log.failureMessage().contains(dir.path()));
+    QVERIFY(log.failureMessage().contains(log.reason()));
+    QVERIFY(!log.append(reading(1, LiveReading::Status::Ok, "+1", "+2")));
+}
+
+void TestReadingLog::writeFailureStopsTheLog()
+{
+    // A device that takes the open and refuses every write: a full disk.
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(full))
+        QSKIP("no /dev/full here");
+    ReadingLog log;
+    // The header cannot be written either: the open fails with the system's reason.
+    QVERIFY(!log.open(full));
+    QVERIFY(!log.isOpen());
+    QVERIFY2(log.failureMessage().contains(full), qPrintable(log.failureMessage()));
+    QVERIFY(!log.reason().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestReadingLog)
+#include "tst_readinglog.moc"

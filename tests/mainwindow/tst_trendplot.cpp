@@ -1,0 +1,95 @@
+// The trend chart under the mouse: zoom into a dragged rectangle, restore with an up-left
+// drag, pan with the right button, and the reading under the mouse.
+#include "mainwindow/trendplot.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+TrendData tenMinutes()
+{
+    TrendData data;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    for (int i = 0; i <= 60; ++i) {
+        LiveReading r;
+        r.time = start.addSecs(10 * i);
+        r.address = 5;
+        r.status = i == 30 ? LiveReading::Status::CommError : LiveReading::Status::Ok;
+        if (r.ok()) {
+            r.x = QStringLiteral("+0%1.000").arg(20 + i % 5);
+            r.y = QStringLiteral("+023.500");
+        }
+        data.add(r);
+    }
+    return data;
+}
+
+void drag(QWidget *widget, Qt::MouseButton button, const QPoint &from, const QPoint &to)
+{
+    QTest::mousePress(widget, button, {}, from);
+    QTest::mouseMove(widget, (from + to) / 2);
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, button, {}, to);
+}
+
+} // namespace
+
+class TestTrendPlot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void zoomRestoreAndPan();
+    void hoverTellsTheReading();
+};
+
+void TestTrendPlot::zoomRestoreAndPan()
+{
+    const TrendData data = tenMinutes();
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.show();
+    plot.draw(data, TrendSpan::All);
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.axisRects().size(), 3); // X, Y, failed
+    QCPAxisRect *xRow = plot.axisRects().first();
+    const QCPRange full = xRow->axis(QCPAxis::atBottom)->range();
+    const QRect area = xRow->rect();
+
+    drag(&plot, Qt::LeftButton, area.topLeft() + QPoint(100, 5), area.center());
+    const QCPRange zoomed = xRow->axis(QCPAxis::atBottom)->range();
+    QVERIFY(zoomed.size() < full.size() / 2);
+    // Every row shows the same time.
+    QCOMPARE(plot.axisRects().last()->axis(QCPAxis::atBottom)->range(), zoomed);
+    QVERIFY(plot.caption().endsWith(QStringLiteral("(zoomed)")));
+
+    drag(&plot, Qt::RightButton, area.center(), area.center() + QPoint(100, 0));
+    const QCPRange panned = xRow->axis(QCPAxis::atBottom)->range();
+    QVERIFY(panned.lower < zoomed.lower);
+    QVERIFY(qAbs(panned.size() - zoomed.size()) < 1e-6);
+
+    drag(&plot, Qt::LeftButton, area.center(), area.topLeft() + QPoint(20, 5));
+    QCOMPARE(xRow->axis(QCPAxis::atBottom)->range(), full);
+    QVERIFY(plot.caption().endsWith(QStringLiteral("(All)")));
+}
+
+void TestTrendPlot::hoverTellsTheReading()
+{
+    const TrendData data = tenMinutes();
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.draw(data, TrendSpan::All);
+    QCOMPARE(plot.pointText(data.times().at(2) + 1), QStringLiteral("08:00:20  X: 22.000  Y: 23.500"));
+    QCOMPARE(plot.pointText(data.times().at(30) - 2), QStringLiteral("08:05:00  failed"));
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QSignalSpy pointed(&plot, &TrendPlot::pointed);
+    QTest::mouseMove(&plot, plot.axisRects().first()->rect().center());
+    QVERIFY(!pointed.isEmpty());
+    QVERIFY(pointed.last().first().toString().startsWith(QStringLiteral("08:0")));
+}
+
+QTEST_MAIN(TestTrendPlot)
+#include "tst_trendplot.moc"
