@@ -8,6 +8,7 @@
 #include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
+#include "ops/tracefile.h"
 #include "sim/simulatedport.h"
 
 #include <cstdio>
@@ -27,6 +28,8 @@ struct Options
     int type = 1;
     bool yes = false;
     bool echo = false;
+    // Where the decoded bus traffic goes ("-": standard error); empty for no trace.
+    QString trace;
     QString command;
     QStringList arguments;
 };
@@ -34,7 +37,7 @@ struct Options
 QString usageText()
 {
     QString text = QStringLiteral("usage: velmora-cli [--port PORT] [--address N] [--type 1-4] "
-                                  "[--echo] [--yes] COMMAND [ARGUMENTS]\ncommands:");
+                                  "[--echo] [--trace FILE] [--yes] COMMAND [ARGUMENTS]\ncommands:");
     for (const Command &command : allCommands()) {
         text += QStringLiteral(" ") + command.name;
         if (!command.usage.isEmpty())
@@ -72,6 +75,11 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
                 return std::nullopt;
             options.port = *v;
             options.hasPort = true;
+        } else if (option == QLatin1String("--trace")) {
+            const auto v = value(option);
+            if (!v)
+                return std::nullopt;
+            options.trace = *v;
         } else if (option == QLatin1String("--address")) {
             const auto v = value(option);
             if (!v)
@@ -155,11 +163,23 @@ int main(int argc, char *argv[])
     PortRegistry ports;
     ports.add(sim::kSimulatedPortName, [type] { return sim::makeSimulatedBusPort(type); });
 
+    // The trace outlives the link and the port that report to it.
+    TraceFile trace;
+    if (!options->trace.isEmpty()) {
+        QString reason;
+        if (!trace.open(options->trace, &reason)) {
+            err << "velmora-cli: cannot write the trace " << options->trace << ": " << reason
+                << '\n';
+            return exitStatus(Outcome::Failed);
+        }
+    }
     CliPrompter prompter(out, in, options->yes);
     Link link;
     link.InstrumentType = options->type;
     link.setEchoTakenOff(options->echo);
     LineNotePrompter notedPrompter(prompter, link);
+    if (!options->trace.isEmpty())
+        link.setTrafficObserver(&trace.log());
     std::unique_ptr<Port> port;
     bool portLost = false;
     QString lostReason;
@@ -184,6 +204,6 @@ int main(int argc, char *argv[])
         outcome = Outcome::Failed;
     }
     if (port)
-        port->close();
+        link.closePort();
     return exitStatus(outcome);
 }

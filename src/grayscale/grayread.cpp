@@ -71,6 +71,17 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
         return Reception::Cancelled;
     if (!refused)
         report(link.RxBuffer);
+    link.addVerdict(
+        [&] {
+            const int received = int(link.RxBuffer.size());
+            if (refused)
+                return verdicts::refusedInput();
+            if (expected > 0)
+                return verdicts::lengthVerdict(received, expected);
+            return end == LineEnd::Complete ? verdicts::replyComplete(received)
+                                            : verdicts::lengthVerdict(received, 0);
+        },
+        refused || end != LineEnd::Complete || (expected > 0 && link.RxBuffer.size() != expected));
     switch (end) {
     case LineEnd::Complete:
         return Reception::Line;

@@ -72,6 +72,11 @@ FileQuestion trendPictureQuestion()
              QStringLiteral("PDF document(*.pdf)")}};
 }
 
+FileQuestion trafficFileQuestion()
+{
+    return {FileForm::Save, {QStringLiteral("Text file(*.txt)"), kCsvFilter}};
+}
+
 QString filterEnding(const QString &filter)
 {
     const int open = filter.lastIndexOf(QLatin1String("(*."));

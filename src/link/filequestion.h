@@ -65,6 +65,8 @@ FileQuestion settingsOpenQuestion();
 FileQuestion readingLogQuestion();
 FileQuestion readingListQuestion();
 FileQuestion trendPictureQuestion();
+// The bus traffic saved as text or CSV.
+FileQuestion trafficFileQuestion();
 
 // The ending a filter writes ("mdb" of "Database file(*.mdb)"); "" for one that takes any.
 QString filterEnding(const QString &filter);

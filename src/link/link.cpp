@@ -95,6 +95,7 @@ void Link::SendString(const QString &text)
     QElapsedTimer clock;
     clock.start();
     qint64 due = qRound64(kLeadInSeconds * 1e9);
+    qint64 firstMs = 0;
     QEventLoop loop;
     QTimer ticker;
     ticker.setSingleShot(true);
@@ -114,6 +115,8 @@ void Link::SendString(const QString &text)
         }
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
+        if (m_traffic)
+            reportSent(text, next, firstMs);
         ++next;
         due = clock.nsecsElapsed() + pauseNs;
         sleepUntilDue();
@@ -137,7 +140,7 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
         const int waiting = InBufferCount();
         const int left = ms - static_cast<int>(elapsed.elapsed());
         if (waiting >= minBytes || !isOpen() || lineDisturbed() || left <= 0)
-            return waiting >= minBytes;
+            return waitEnded(waiting >= minBytes, elapsed.elapsed());
         if (waiting > 0 && minBytes - waiting >= kShortestStretch)
             letRestArrive(minBytes - waiting, left, input);
         else
@@ -154,8 +157,10 @@ bool Link::WaitWhileOpen(double seconds, UserInput input)
 {
     if (!isOpen())
         return false;
+    QElapsedTimer elapsed;
+    elapsed.start();
     sleepUntil([] { return false; }, toMilliseconds(seconds), input);
-    return isOpen();
+    return waitEnded(isOpen(), elapsed.elapsed());
 }
 
 bool Link::HighResSeconds(float &seconds)
@@ -201,12 +206,14 @@ bool Link::takeSome(int upTo)
 bool Link::ReceiveCount(int n)
 {
     RxBuffer.clear();
+    QElapsedTimer elapsed;
+    elapsed.start();
     // What is waiting already is taken at once, up to n.
     while (RxBuffer.size() < n) {
         if (!takeSome(n - static_cast<int>(RxBuffer.size())))
-            return false;
+            return waitEnded(false, elapsed.elapsed());
     }
-    return true;
+    return waitEnded(true, elapsed.elapsed());
 }
 
 bool Link::ReceiveLine()
@@ -215,6 +222,15 @@ bool Link::ReceiveLine()
 }
 
 LineEnd Link::ReceiveLine(const LineWatcher &watch)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const LineEnd end = receiveLine(watch);
+    waitEnded(end != LineEnd::TimedOut, elapsed.elapsed());
+    return end;
+}
+
+LineEnd Link::receiveLine(const LineWatcher &watch)
 {
     RxBuffer.clear();
     int length = 0;
@@ -286,7 +302,10 @@ QString Link::Input(int count)
     const QByteArray taken = m_port->take(count > 0 ? count : 0);
     if (!m_echoTakenOff && m_sent.heard.size() <= m_sent.text.size())
         m_sent.heard += taken.left(m_sent.text.size() + 1 - m_sent.heard.size());
-    return QString::fromLatin1(taken);
+    const QString text = QString::fromLatin1(taken);
+    if (m_traffic && !text.isEmpty())
+        m_traffic->received(text);
+    return text;
 }
 
 void Link::discardInput()
@@ -296,6 +315,11 @@ void Link::discardInput()
     // The echo that has come is checked first: a discard in the middle of an exchange drops
     // only what is no echo.
     takeEcho();
+    if (m_traffic) {
+        const QByteArray waiting = m_port->take(0);
+        if (!waiting.isEmpty())
+            m_traffic->discarded(QString::fromLatin1(waiting));
+    }
     m_port->discardInput();
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/instrument.h"
 #include "link/port.h"
+#include "link/traffic.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,9 +35,23 @@ public:
     Link() = default;
     explicit Link(Port *port) : m_port(port) {}
 
-    void setPort(Port *port) { m_port = port; }
+    // A port given open is reported to the traffic observer as opened.
+    void setPort(Port *port);
     Port *port() const { return m_port; }
     bool isOpen() const;
+    // Closes the port in use, reporting why to the traffic observer.
+    void closePort(const QString &reason = QStringLiteral("closed"));
+
+    // The one listener to the bus traffic, or nullptr (then nothing is reported). It must
+    // outlive its use: whoever sets it sets nullptr before it goes.
+    void setTrafficObserver(TrafficObserver *observer);
+    TrafficObserver *traffic() const { return m_traffic; }
+    // The owner of an exchange judges it; built only when somebody listens.
+    template <typename MakeText> void addVerdict(MakeText makeText, bool failure)
+    {
+        if (m_traffic)
+            m_traffic->verdict(makeText(), failure);
+    }
 
     // The converter on the line hears its own transmitter: every character sent comes back
     // ahead of the reply. When set, the link takes that echo off and checks it, so the
@@ -125,6 +140,13 @@ private:
         bool disturbed = false;
     };
 
+    LineEnd receiveLine(const LineWatcher &watch);
+
+    // Reports the end of a wait for input to the traffic observer and returns `complete`.
+    bool waitEnded(bool complete, qint64 waitedMs);
+    void watchPortLoss();
+    void reportSent(const QString &text, int written, qint64 &firstMs);
+
     // A local loop that holds user input back, then what the windows do with that input.
     void execHoldingInput(QEventLoop &loop);
 
@@ -133,7 +155,16 @@ private:
     bool m_echoTakenOff = false;
     SentText m_sent;
     quint64 m_sendCount = 0;
+    TrafficObserver *m_traffic = nullptr;
+    QMetaObject::Connection m_lossWatch;
 };
+
+// Adds the verdict on a reply that must have `expected` characters.
+inline void judgeReplyLength(Link &link, int received, int expected)
+{
+    link.addVerdict([&] { return verdicts::lengthVerdict(received, expected); },
+                    received != expected);
+}
 
 // The echo test of setting commands: the first n characters of the reply equal the first n
 // characters of the frame sent (a reply shorter than n fails).

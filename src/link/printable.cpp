@@ -24,4 +24,21 @@ QString trimBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QString visibleLineText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            shown += QLatin1String("<CR>");
+        else if (c == QLatin1Char('\n'))
+            shown += QLatin1String("<LF>");
+        else if (isPrintableAscii(c) && c != QLatin1Char('<'))
+            shown += c;
+        else
+            shown += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return shown;
+}
+
 } // namespace velmora

@@ -10,6 +10,11 @@ namespace velmora {
 // Every other character and the length stay as they are.
 QString printableReplyText(const QString &text);
 
+// Text of the line as the bus traffic shows it, so nothing raw reaches a screen or a terminal
+// and every byte can be read back: CR and LF as "<CR>" and "<LF>", every other byte outside
+// space to "~" as its two hex digits in angle brackets ("<1B>"), and "<" itself as "<3C>".
+QString visibleLineText(const QString &text);
+
 // Space to "~": a character that is one byte on the line and shows as itself.
 inline bool isPrintableAscii(QChar c)
 {

@@ -30,7 +30,9 @@ QString queryValues(Link &link, const QString &address, const QString &body)
     link.discardInput();
     link.sendFrame(address, body);
     link.WaitForInput(kValueReplyWait, kValueReplyLength);
-    return link.Input(0);
+    const QString reply = link.Input(0);
+    judgeReplyLength(link, int(reply.size()), kValueReplyLength);
+    return reply;
 }
 
 // The pause after a reply of 29 characters: what arrives within kLongerReplyLook belongs to a

@@ -4,6 +4,7 @@
 #include "link/linenote.h"
 
 #include "mainwindow/form1additions.h"
+#include "mainwindow/bustraffic.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "pictures/twips.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -157,6 +159,9 @@ void Form1::buildMenus()
     Y_GrayScale_Data = entry(Readings, "Y_GrayScale_Data", QStringLiteral("Y-GrayScale-Data"));
     Z1_GrayScale_Data = entry(Readings, "Z1_GrayScale_Data", QStringLiteral("Z1-GrayScale-Data"));
     Z2_GrayScale_Data = entry(Readings, "Z2_GrayScale_Data", QStringLiteral("Z2-GrayScale-Data"));
+    Readings->addSeparator();
+    BusTraffic = entry(Readings, "BusTraffic", QStringLiteral("Bus Traffic"));
+    BusTraffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     cal = menu("cal", QStringLiteral("Calibration"));
     XD = entry(cal, "XD", QStringLiteral("X Direction"));
@@ -183,6 +188,7 @@ void Form1::connectHandlers()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(TestNo, &QLineEdit::returnPressed, this, &Form1::TestNo_KeyEnter);
+    connect(BusTraffic, &QAction::triggered, this, &Form1::BusTraffic_Click);
 
     const std::pair<QAction *, MenuWindow> checked[] = {
         {ChangeAddress, MenuWindow::ChangeAddress},

@@ -27,6 +27,7 @@ class QRadioButton;
 
 namespace velmora {
 
+class BusTrafficWindow;
 class LiveReadings;
 struct LiveReading;
 class Form1Additions;
@@ -79,6 +80,8 @@ public:
     void Command4_Click();
     void Option_Click(int type);
     void ResetSetting_Click();
+    // Opens the Bus Traffic window beside this one, or brings it forward.
+    void BusTraffic_Click();
     void Help_Click();
     void Quit_Click();
     // Enter in the address box: what the reading button does, while no readings run.
@@ -125,6 +128,7 @@ public:
     QAction *Y_GrayScale_Data;
     QAction *Z1_GrayScale_Data;
     QAction *Z2_GrayScale_Data;
+    QAction *BusTraffic;
     QMenu *cal;
     QAction *XD;
     QAction *YD;
@@ -182,6 +186,8 @@ private:
     bool m_portsAtStartPending = true;
     OperationTracker m_operations;
     Form1Additions *m_additions = nullptr;
+    // Made on first use; it goes before the link it listens to.
+    std::unique_ptr<BusTrafficWindow> m_busTraffic;
 };
 
 } // namespace velmora

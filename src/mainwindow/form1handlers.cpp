@@ -2,6 +2,7 @@
 #include "mainwindow/form1.h"
 
 #include "link/linenote.h"
+#include "mainwindow/bustraffic.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
@@ -208,10 +209,19 @@ void Form1::ResetSetting_Click()
     runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
 }
 
+void Form1::BusTraffic_Click()
+{
+    if (!m_busTraffic)
+        m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter, this);
+    m_busTraffic->show();
+    m_busTraffic->raise();
+    m_busTraffic->activateWindow();
+}
+
 void Form1::closePort()
 {
     if (m_link.isOpen())
-        m_link.port()->close();
+        m_link.closePort();
 }
 
 bool Form1::portCheck()

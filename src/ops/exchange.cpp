@@ -25,6 +25,28 @@ QString commErrorText(const Exchange &exchange)
         return kCommErrorText;
     return joinLines({kCommErrorText, exchange.typeHint});
 }
+namespace {
+
+// What the exchange's owner concluded, for whoever watches the bus traffic.
+void addVerdict(Link &link, const SettingFrame &frame, const Exchange &result)
+{
+    link.addVerdict(
+        [&] {
+            if (result.failure == ExchangeFailure::NoReply)
+                return verdicts::lengthVerdict(int(result.reply.size()), frame.replyLength);
+            if (frame.echoLength <= 0)
+                return verdicts::replyComplete(int(result.reply.size()));
+            if (result.failure == ExchangeFailure::NoEcho) {
+                const QString reply = frame.trimmed ? trimBlanks(result.reply) : result.reply;
+                return verdicts::wrongEchoAt(
+                    verdicts::firstDifference(reply, result.frame, frame.echoLength));
+            }
+            return verdicts::echoAsExpected();
+        },
+        !result.ok());
+}
+
+} // namespace
 
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame)
 {
@@ -41,6 +63,7 @@ Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &fr
         if (!EchoMatches(reply, result.frame, frame.echoLength))
             result.failure = ExchangeFailure::NoEcho;
     }
+    addVerdict(link, frame, result);
     return result;
 }
 

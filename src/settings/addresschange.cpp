@@ -46,7 +46,16 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     // what waits then is the answer. A later answer is left for the next exchange to discard.
     link.WaitForInput(commands::kAddressChangeWaitSeconds, 0);
     const QString answer = link.Input();
-    if (!EchoMatches(answer, link.FrameText, frame.echoLength)) {
+    const bool echoed = EchoMatches(answer, link.FrameText, frame.echoLength);
+    link.addVerdict(
+        [&] {
+            return echoed             ? verdicts::echoAsExpected()
+                   : answer.isEmpty() ? verdicts::noReply()
+                                      : verdicts::wrongEchoAt(verdicts::firstDifference(
+                                            answer, link.FrameText, frame.echoLength));
+        },
+        !echoed);
+    if (!echoed) {
         prompter.message(kAddressChangeFailedText);
         return AddressChange::Failed;
     }

@@ -312,14 +312,17 @@ void TstForm1::menuBar_data()
                                              "Invert and Swap", "Clock Setting",
                                              "Reset Setting", "Save All Settings...",
                                              "Compare and Restore Settings..."};
+    // Bus Traffic, the log and Trend end the menu, each after a separator (no name, no caption).
     QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
                                                            "X_GrayScale_Data",  "Y_GrayScale_Data",
                                                            "Z1_GrayScale_Data", "Z2_GrayScale_Data",
-                                                           "", "LogReadings", "", "Trend"}
+                                                           "", "BusTraffic", "", "LogReadings",
+                                                           "", "Trend"}
                               << QStringList{"Immediate Reading", "Automatic Readings",
                                              "X-GrayScale-Data",  "Y-GrayScale-Data",
                                              "Z1-GrayScale-Data", "Z2-GrayScale-Data",
-                                             "", "Log Readings to File...", "", "Trend"};
+                                             "", "Bus Traffic", "", "Log Readings to File...",
+                                             "", "Trend"};
     QTest::newRow("Calibration") << "cal" << QStringList{"XD", "YD", "ZD", "SL"}
                                  << QStringList{"X Direction", "Y Direction", "Z Direction",
                                                 "Stitching Location"};

@@ -151,8 +151,8 @@ void TstForm1Additions::logThatCannotBeOpened()
 {
     QTemporaryDir dir;
     Rig rig;
-    // A folder that is not there: the name gets the log's ending, yet no file can be made.
-    rig.prompter.answerFile(dir.filePath(QStringLiteral("missing/readings")));
+    // A folder that is not there: the log cannot be opened.
+    rig.prompter.answerFile(dir.filePath("missing/readings.csv"));
     rig.form.additions().logEntry()->trigger();
     QVERIFY(!rig.form.additions().logEntry()->isChecked());
     QCOMPARE(rig.prompter.messages().size(), 1);

@@ -6,10 +6,14 @@
 #include "grayscale/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/readvalues.h"
+#include "mainwindow/bustraffic.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereading.h"
 #include "mainwindow/trenddata.h"
 #include "mainwindow/trendwindow.h"
+#include "ops/commands.h"
+#include "ops/exchange.h"
 #include "settings/form2.h"
 #include "settings/form4.h"
 #include "settings/form51.h"
@@ -18,14 +22,18 @@
 #include "settings/msgboxnew.h"
 #include "settings/settime.h"
 #include "settings/setwire.h"
+#include "sim/bus.h"
 #include "sim/readout.h"
 #include "sim/simulatedport.h"
 #include "snapshot/comparerestore.h"
 #include "snapshot/snapshotfile.h"
 #include "windowkit/operationscope.h"
 
+#include "borrowedport.h"
+#include "recordingprompter.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -220,6 +228,54 @@ bool compareWindow(const QString &path)
     return save(f.window, path);
 }
 
+// The Bus Traffic window: the main window searches and reads the simulated bus, then an offset
+// is set on a readout whose echo is wrong.
+bool trafficWindow(const QDir &out)
+{
+    sim::BusOptions options;
+    options.addresses = {5, 18, 200};
+    sim::Bus bus(options);
+    bus.setSearchOrder({18, 200, 5});
+    sim::SimulatedPort port(&bus);
+    RecordingPrompter prompter;
+    Form1 form;
+    form.setPrompter(&prompter);
+    form.addPort(sim::kSimulatedPortName, borrowing(&port));
+    form.show();
+    form.Command1->click();
+    auto *window = form.findChild<BusTrafficWindow *>();
+    if (!window) {
+        form.findChild<QAction *>(QStringLiteral("BusTraffic"))->trigger();
+        window = form.findChild<BusTrafficWindow *>();
+    }
+    window->resize(1100, 300);
+    form.Command4->click();
+    ReadValues(form.link(), 5);
+    ReadValues(form.link(), 18);
+    window->showArrived();
+    runFor(300);
+    bool ok = written(*window, out.filePath(QStringLiteral("traffic.png")));
+
+    window->model().clear();
+    sim::Faults wrongEcho;
+    wrongEcho.wrongEchoAt = 6;
+    bus.readout(5)->setFaults(wrongEcho);
+    bus.injectToHost("\x1b[2J42\r\n");
+    runFor(100);
+    reportSet(runFrame(form.link(), QStringLiteral("5"),
+                       commands::setOffset(Axis::X, QStringLiteral("+0.50000"))),
+              prompter);
+    bus.readout(5)->setFaults({});
+    reportSet(runFrame(form.link(), QStringLiteral("5"),
+                       commands::setOffset(Axis::X, QStringLiteral("+0.50000"))),
+              prompter);
+    window->showArrived();
+    runFor(300);
+    ok &= written(*window, out.filePath(QStringLiteral("traffic-wrong-echo.png")));
+    form.close();
+    return ok;
+}
+
 // The main window on the simulated bus: the port opened, the bus searched and live readings
 // taken for `seconds` (one every ten seconds, after a 3-second search).
 bool mainWindow(const QString &path, int seconds)
@@ -274,6 +330,7 @@ int main(int argc, char *argv[])
         ok &= autoReadWindow(out.filePath(QStringLiteral("autoread.png")));
         ok &= trendWindow(out.filePath(QStringLiteral("trend.png")));
         ok &= compareWindow(out.filePath(QStringLiteral("snapshot-compare.png")));
+        ok &= trafficWindow(out);
         ok &= mainWindow(out.filePath(QStringLiteral("mainwindow.png")), seconds);
     }
     return ok ? 0 : 1;

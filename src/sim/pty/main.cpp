@@ -5,6 +5,7 @@
 #include "devicelink.h"
 #include "ptyserver.h"
 #include "simoptions.h"
+#include "simtrace.h"
 
 #include "sim/bus.h"
 #include "sim/readout.h"
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +60,17 @@ int main(int argc, char *argv[])
         return usageError(problem);
     sim::Bus bus(setup->bus);
     sim::applySetup(*setup, bus);
+    velmora::TraceFile traceFile;
+    std::unique_ptr<sim::SimTrace> trace;
+    if (!setup->trace.isEmpty()) {
+        QString reason;
+        if (!traceFile.open(setup->trace, &reason)) {
+            std::fprintf(stderr, "velmora-sim: cannot write the trace %s: %s\n",
+                         qPrintable(setup->trace), qPrintable(reason));
+            return 1;
+        }
+        trace = std::make_unique<sim::SimTrace>(&bus, &traceFile);
+    }
 
     sim::PtyServer server(&bus);
     QString error;

@@ -85,8 +85,11 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
         valueOption("link", "Keep a symbolic link at PATH to the device while serving.", "PATH");
     const auto pixels = valueOption(
         "pixels", "Pixels of every sensor line, 1 to 20000 (the store's capacity).", "N");
+    const auto trace = valueOption(
+        "trace", "Write the decoded traffic of the line to FILE (- for standard error).", "FILE");
     parser.addOptions({addresses, type, noTiming, silent, garbage, stale, extra, searchOrder, ring,
                        pixels, clockBehind, echo, echoCorrupt, link});
+    parser.addOption(trace);
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
     parser.process(app);
@@ -114,6 +117,7 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
         }
     }
     setup.linkPath = parser.value(link);
+    setup.trace = parser.value(trace);
 
     setup.faults.silent = parser.isSet(silent);
     setup.faults.garbage = parser.isSet(garbage);

@@ -28,6 +28,8 @@ struct SimSetup
     int clockBehind = 0;
     // Where a symbolic link to the device is kept while serving (empty: none).
     QString linkPath;
+    // Where the decoded traffic of the line goes ("-": standard error); empty for none.
+    QString trace;
 };
 
 // Reads the arguments of the application; on a malformed one gives nothing and says why. The

@@ -1,0 +1,65 @@
+// The link's side of the bus traffic: the port it is given, closes or loses, the end of its
+// waits and the frames it sends, reported to the one observer when there is one.
+#include "link/link.h"
+
+#include <QDateTime>
+
+namespace velmora {
+
+void Link::setPort(Port *port)
+{
+    m_port = port;
+    watchPortLoss();
+    if (m_traffic && isOpen())
+        m_traffic->portOpened(port->name(), kLineSettingsText);
+}
+
+void Link::closePort(const QString &reason)
+{
+    if (!isOpen())
+        return;
+    QObject::disconnect(m_lossWatch);
+    m_port->close();
+    if (m_traffic)
+        m_traffic->portClosed(reason, false);
+    watchPortLoss();
+}
+
+void Link::setTrafficObserver(TrafficObserver *observer)
+{
+    m_traffic = observer;
+    watchPortLoss();
+}
+
+void Link::watchPortLoss()
+{
+    QObject::disconnect(m_lossWatch);
+    if (m_traffic && m_port)
+        m_lossWatch = QObject::connect(
+            m_port, &Port::broken, m_port,
+            [observer = m_traffic](const QString &reason) { observer->portClosed(reason, true); });
+}
+
+bool Link::waitEnded(bool complete, qint64 waitedMs)
+{
+    if (m_traffic)
+        m_traffic->waitEnded(complete   ? WaitEnd::Complete
+                             : isOpen() ? WaitEnd::TimedOut
+                                        : WaitEnd::PortLost,
+                             waitedMs);
+    return complete;
+}
+
+void Link::reportSent(const QString &text, int written, qint64 &firstMs)
+{
+    // Reported with its last character, before the pause after it: a reply may begin in it.
+    if (written != 0 && written + 1 != text.size())
+        return;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    if (written == 0)
+        firstMs = nowMs;
+    if (written + 1 == text.size())
+        m_traffic->frameSent(text, firstMs, nowMs);
+}
+
+} // namespace velmora

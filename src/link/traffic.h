@@ -1,0 +1,55 @@
+#pragma once
+
+// The one observer of the bus traffic: the link reports every step of its work to it (a frame
+// sent, characters received, input discarded, a wait ended, the port opened, closed or lost) and
+// the operation that owns an exchange adds its verdict. A link without an observer reports
+// nothing and builds nothing for it.
+#include <QString>
+#include <QtGlobal>
+
+namespace velmora {
+
+// How a wait for input ended.
+enum class WaitEnd { Complete, TimedOut, PortLost };
+
+// The fixed line settings of every port, as the traffic shows them.
+inline const QString kLineSettingsText = QStringLiteral("9600,N,8,1");
+
+class TrafficObserver
+{
+public:
+    virtual ~TrafficObserver() = default;
+
+    virtual void portOpened(const QString &name, const QString &settings) = 0;
+    // `lost` when the port failed (a pulled adapter); otherwise it was closed on purpose.
+    virtual void portClosed(const QString &reason, bool lost) = 0;
+    // A frame as it went out, with the times (milliseconds since the epoch) of its first and
+    // last character.
+    virtual void frameSent(const QString &text, qint64 firstMs, qint64 lastMs) = 0;
+    // Characters taken from the port, as they come.
+    virtual void received(const QString &characters) = 0;
+    // Input that was waiting and was dropped before a frame.
+    virtual void discarded(const QString &characters) = 0;
+    // A wait for input ended, after `waitedMs`.
+    virtual void waitEnded(WaitEnd end, qint64 waitedMs) = 0;
+    // The owner's judgement of the exchange in flight ("echo as expected", "short reply: 18 of
+    // 29 characters"); `failure` when it did not pass.
+    virtual void verdict(const QString &text, bool failure) = 0;
+};
+
+// The verdict texts, one place for each.
+namespace verdicts {
+QString echoAsExpected();
+QString replyComplete(int length);
+QString wrongEchoAt(int character);
+QString shortReply(int received, int expected);
+QString noReply();
+QString refusedInput();
+// The verdict on a reply that must have `expected` characters: complete, none, short or long.
+QString lengthVerdict(int received, int expected);
+// The first character (counted from 1) where `reply` differs from `expected` within the first
+// `n`; n + 1 when they agree (a reply shorter than n differs where it ends).
+int firstDifference(const QString &reply, const QString &expected, int n);
+} // namespace verdicts
+
+} // namespace velmora

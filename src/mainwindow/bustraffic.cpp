@@ -1,0 +1,228 @@
+// The Bus Traffic window. It listens to the link while it is open; the lines arrive in a ring
+// and are shown in batches, so a stream at full line speed costs a few repaints a second.
+#include "mainwindow/bustraffic.h"
+
+#include "link/link.h"
+#include "link/prompter.h"
+#include "ops/address.h"
+#include "windowkit/filequestions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRefreshMs = 200;
+
+} // namespace
+
+BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_link(link), m_prompter(prompter),
+      m_log([this](const TrafficLine &line) { m_model.add(line); })
+{
+    setObjectName(QStringLiteral("BusTraffic"));
+    setWindowTitle(QStringLiteral("Bus Traffic"));
+    resize(980, 420);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *tools = new QHBoxLayout;
+    auto *addressLabel = new QLabel(QStringLiteral("Address:"), this);
+    AddressFilter = new QLineEdit(this);
+    AddressFilter->setObjectName(QStringLiteral("AddressFilter"));
+    AddressFilter->setPlaceholderText(QStringLiteral("all"));
+    AddressFilter->setMaximumWidth(60);
+    FailuresOnly = new QCheckBox(QStringLiteral("Failures only"), this);
+    FailuresOnly->setObjectName(QStringLiteral("FailuresOnly"));
+    auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    Pause = button("Pause", QStringLiteral("Pause"));
+    Pause->setCheckable(true);
+    Clear = button("Clear", QStringLiteral("Clear"));
+    Copy = button("Copy", QStringLiteral("Copy"));
+    Save = button("Save", QStringLiteral("Save..."));
+    Dropped = new QLabel(this);
+    Dropped->setObjectName(QStringLiteral("Dropped"));
+    for (QWidget *w : std::initializer_list<QWidget *>{addressLabel, AddressFilter, FailuresOnly,
+                                                       Pause, Clear, Copy, Save})
+        tools->addWidget(w);
+    tools->addStretch();
+    tools->addWidget(Dropped);
+    layout->addLayout(tools);
+
+    m_filter.setSourceModel(&m_model);
+    Table = new QTableView(this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setModel(&m_filter);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setWordWrap(false);
+    Table->setFont(QFont(QStringLiteral("Monospace"), 9));
+    // Fixed row heights and column widths: a repaint never measures 20,000 rows.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    const int widths[] = {95, 80, 55, 150, 420, 60, 260};
+    for (int c = 0; c < traffic::ColumnCount; ++c)
+        Table->setColumnWidth(c, widths[c]);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(Table);
+
+    connect(Pause, &QPushButton::clicked, this, &BusTrafficWindow::Pause_Click);
+    connect(Clear, &QPushButton::clicked, this, &BusTrafficWindow::Clear_Click);
+    connect(Copy, &QPushButton::clicked, this, &BusTrafficWindow::Copy_Click);
+    connect(Save, &QPushButton::clicked, this, &BusTrafficWindow::Save_Click);
+    connect(AddressFilter, &QLineEdit::textChanged, this, &BusTrafficWindow::AddressFilter_Change);
+    connect(FailuresOnly, &QCheckBox::toggled, &m_filter, &TrafficFilter::setFailuresOnly);
+    connect(&m_model, &TrafficModel::droppedChanged, this, &BusTrafficWindow::showDropped);
+    auto *copyKey = new QShortcut(QKeySequence::Copy, Table);
+    copyKey->setContext(Qt::WidgetShortcut);
+    connect(copyKey, &QShortcut::activated, this, &BusTrafficWindow::Copy_Click);
+
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, [this] {
+        if (!Pause->isChecked())
+            showArrived();
+    });
+}
+
+BusTrafficWindow::~BusTrafficWindow()
+{
+    if (m_link.traffic() == &m_log)
+        m_link.setTrafficObserver(nullptr);
+}
+
+void BusTrafficWindow::showEvent(QShowEvent *event)
+{
+    m_link.setTrafficObserver(&m_log);
+    m_refresh.start();
+    QWidget::showEvent(event);
+}
+
+void BusTrafficWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed, nobody listens: the link reports nothing until the window opens again.
+    m_log.flush();
+    if (m_link.traffic() == &m_log)
+        m_link.setTrafficObserver(nullptr);
+    m_refresh.stop();
+    showArrived();
+    QWidget::closeEvent(event);
+}
+
+void BusTrafficWindow::showArrived()
+{
+    QScrollBar *bar = Table->verticalScrollBar();
+    // The newest line stays in view unless the technician scrolled up to read.
+    const bool atEnd = bar->value() >= bar->maximum();
+    if (!m_model.takeArrived())
+        return;
+    if (atEnd)
+        Table->scrollToBottom();
+}
+
+void BusTrafficWindow::showDropped()
+{
+    const qint64 dropped = m_model.dropped();
+    Dropped->setText(dropped > 0 ? QStringLiteral("%1 older lines dropped").arg(dropped)
+                                 : QString());
+}
+
+void BusTrafficWindow::Pause_Click()
+{
+    Pause->setText(Pause->isChecked() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    if (!Pause->isChecked())
+        showArrived();
+}
+
+void BusTrafficWindow::Clear_Click()
+{
+    m_model.clear();
+}
+
+void BusTrafficWindow::AddressFilter_Change()
+{
+    const QString text = AddressFilter->text().trimmed();
+    m_filter.setAddress(isValidAddress(text) ? addressNumber(text) : -1);
+}
+
+QList<int> BusTrafficWindow::shownRows(bool selectedOnly) const
+{
+    QList<int> rows;
+    const QModelIndexList selected = Table->selectionModel()->selectedRows();
+    if (selectedOnly && !selected.isEmpty()) {
+        for (const QModelIndex &index : selected)
+            rows.append(m_filter.mapToSource(index).row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    for (int r = 0; r < m_filter.rowCount(); ++r)
+        rows.append(m_filter.mapToSource(m_filter.index(r, 0)).row());
+    return rows;
+}
+
+QString BusTrafficWindow::selectedText() const
+{
+    QStringList lines;
+    for (const int row : shownRows(true))
+        lines.append(traffic::formatLine(m_model.line(row), true));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void BusTrafficWindow::Copy_Click()
+{
+    QApplication::clipboard()->setText(selectedText());
+}
+
+bool BusTrafficWindow::saveTo(const QString &fileName, QString *reason) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *reason = file.errorString();
+        return false;
+    }
+    const bool csv = fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (csv)
+        file.write(traffic::csvHeader().toLatin1() + "\r\n");
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const TrafficLine &line = m_model.line(row);
+        file.write((csv ? traffic::csvLine(line) : traffic::formatLine(line, true)).toLatin1() +
+                   (csv ? "\r\n" : "\n"));
+    }
+    if (!file.flush()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void BusTrafficWindow::Save_Click()
+{
+    // The dialog's own question is the one before an existing file is replaced.
+    const QString fileName = chooseFile(m_prompter, trafficFileQuestion()).path;
+    if (fileName.isEmpty())
+        return;
+    showArrived();
+    QString reason;
+    if (!saveTo(fileName, &reason))
+        m_prompter.message(QStringLiteral("The traffic could not be saved:\r\n") + reason);
+}
+
+} // namespace velmora

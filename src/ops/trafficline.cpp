@@ -1,0 +1,129 @@
+// Formats of a decoded traffic line: the table's cells, the text line of a trace, CSV.
+#include "ops/trafficline.h"
+
+#include "link/printable.h"
+
+#include <QDateTime>
+
+namespace velmora::traffic {
+
+QStringList columnTitles()
+{
+    return {QStringLiteral("Time"),    QStringLiteral("Direction"), QStringLiteral("Address"),
+            QStringLiteral("Command"), QStringLiteral("Text"),      QStringLiteral("Length"),
+            QStringLiteral("Verdict")};
+}
+
+QString timeOfDay(qint64 timeMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(timeMs).time().toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString directionText(TrafficKind kind)
+{
+    switch (kind) {
+    case TrafficKind::Sent:
+        return QStringLiteral("sent");
+    case TrafficKind::Received:
+        return QStringLiteral("received");
+    case TrafficKind::Discarded:
+        return QStringLiteral("discarded");
+    case TrafficKind::Port:
+        return QStringLiteral("port");
+    case TrafficKind::Note:
+        break;
+    }
+    return QStringLiteral("note");
+}
+
+QString addressText(int address)
+{
+    if (address == kBroadcastAddress)
+        return QStringLiteral("all");
+    if (address < 0)
+        return {};
+    return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));
+}
+
+QString shownText(const TrafficLine &line, bool whole)
+{
+    if (line.kind == TrafficKind::Port || line.kind == TrafficKind::Note)
+        return printableReplyText(line.text);
+    if (whole || line.text.size() <= kTrafficShownText)
+        return visibleLineText(line.text);
+    return visibleLineText(line.text.left(kTrafficShownText)) +
+           QStringLiteral("... (%1 characters)").arg(line.length);
+}
+
+QString lengthText(const TrafficLine &line)
+{
+    if (line.kind == TrafficKind::Port || line.kind == TrafficKind::Note)
+        return {};
+    return QString::number(line.length);
+}
+
+QString cell(const TrafficLine &line, Column column)
+{
+    switch (column) {
+    case Time:
+        return timeOfDay(line.timeMs);
+    case Direction:
+        return directionText(line.kind);
+    case Address:
+        return addressText(line.address);
+    case Command:
+        return line.command;
+    case Text:
+        return shownText(line, false);
+    case Length:
+        return lengthText(line);
+    case Verdict:
+        return line.verdict;
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QString formatLine(const TrafficLine &line, bool whole)
+{
+    // The leading columns are padded so the texts of a trace line up.
+    QString text = timeOfDay(line.timeMs) + QStringLiteral("  ") +
+                   directionText(line.kind).leftJustified(9) + QStringLiteral("  ") +
+                   addressText(line.address).leftJustified(3) + QStringLiteral("  ") +
+                   line.command.leftJustified(21) + QStringLiteral("  ") + shownText(line, whole);
+    const QString length = lengthText(line);
+    if (!length.isEmpty())
+        text += QStringLiteral("  ") + length + QStringLiteral(" characters");
+    if (!line.verdict.isEmpty())
+        text += QStringLiteral("  ") + line.verdict;
+    return text;
+}
+
+namespace {
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString csvHeader()
+{
+    return columnTitles().join(QLatin1Char(','));
+}
+
+QString csvLine(const TrafficLine &line)
+{
+    QStringList fields;
+    for (int c = 0; c < ColumnCount; ++c)
+        fields.append(csvField(c == Text ? shownText(line, true) : cell(line, Column(c))));
+    return fields.join(QLatin1Char(','));
+}
+
+} // namespace velmora::traffic

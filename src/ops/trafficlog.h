@@ -1,0 +1,62 @@
+#pragma once
+
+// The decoder of the bus traffic: listens to the link and makes one line per frame sent and per
+// reply (its address and command, its characters, its length, how its wait ended and the
+// owner's verdict), one per discard and one per port event, handing each to a sink as soon as
+// it is complete. A reply stays open until its verdict, the next frame, a discard, a port event
+// or flush(); the answers to a frame for every readout close one by one at their line feeds.
+#include "link/traffic.h"
+#include "ops/trafficline.h"
+
+#include <functional>
+
+namespace velmora {
+
+class TrafficLog : public TrafficObserver
+{
+public:
+    using Sink = std::function<void(const TrafficLine &)>;
+    using Clock = std::function<qint64()>;
+
+    explicit TrafficLog(Sink sink, Clock clock = {});
+
+    // Hands over the reply still open, if any.
+    void flush();
+
+    void portOpened(const QString &name, const QString &settings) override;
+    void portClosed(const QString &reason, bool lost) override;
+    void frameSent(const QString &text, qint64 firstMs, qint64 lastMs) override;
+    void received(const QString &characters) override;
+    void discarded(const QString &characters) override;
+    void waitEnded(WaitEnd end, qint64 waitedMs) override;
+    void verdict(const QString &text, bool failure) override;
+
+private:
+    qint64 now() const;
+    void emitLine(const TrafficLine &line);
+    void openReply();
+    // Hands over the open reply: one with no characters only when a reply was awaited.
+    void closeReply();
+    void append(const QString &characters);
+    void emitAfterReply();
+
+    Sink m_sink;
+    Clock m_clock;
+    // The frame the replies answer.
+    int m_frameAddress = -1;
+    QString m_frameCommand;
+    bool m_open = false;
+    TrafficLine m_reply;
+    // How the reply's wait ended: the most telling end so far.
+    bool m_waited = false;
+    WaitEnd m_waitEnd = WaitEnd::Complete;
+    qint64 m_waitedMs = 0;
+    // The loss of the port while a reply was open, handed over after that reply.
+    TrafficLine m_afterReply;
+    bool m_hasAfterReply = false;
+};
+
+// The address a frame or a reply carries in its characters 2 and 3 (hex), or -1.
+int trafficAddress(const QString &text);
+
+} // namespace velmora

@@ -1,0 +1,143 @@
+// velmora-cli --trace and velmora-sim --trace against each other on a pseudo-terminal: the frames
+// one side sent are the frames the other received, and the trace changes no output.
+#include "clirun.h"
+#include "simprocess.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The (direction, text) of every frame and reply of a trace, the text as it went: the field of
+// a line that starts with ":".
+QStringList exchanged(const QString &trace, bool swapDirections)
+{
+    QStringList result;
+    for (const QString &line : trace.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QRegularExpression(QStringLiteral(" {2,}")));
+        QString direction = fields.value(1);
+        if (direction != QLatin1String("sent") && direction != QLatin1String("received"))
+            continue;
+        if (swapDirections)
+            direction = direction == QLatin1String("sent") ? QStringLiteral("received")
+                                                           : QStringLiteral("sent");
+        for (const QString &field : fields) {
+            if (field.startsWith(QLatin1Char(':'))) {
+                result.append(direction + QLatin1Char(' ') + field);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestTraceCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothSidesShowTheSameFrames_data()
+    {
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QStringList>("cliArguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("search") << QStringList{"--search-order", "200,18,5"}
+                                << QStringList{"search"}
+                                << QStringList{"sent all search", "received 200 search",
+                                               "received 18 search", "received 05 search"};
+        QTest::newRow("wrong echo")
+            << QStringList{"--wrong-echo", "6"}
+            << QStringList{"--address", "5", "offset", "set", "x", "0.5"}
+            << QStringList{"sent 05 offset set X", "received 05 offset set X"};
+        QTest::newRow("reading") << QStringList{}
+                                 << QStringList{"--address", "18", "read", "--count", "1"}
+                                 << QStringList{"sent 18 value query X/Y",
+                                                "received 18 value query X/Y"};
+    }
+
+    void bothSidesShowTheSameFrames()
+    {
+        QFETCH(QStringList, simArguments);
+        QFETCH(QStringList, cliArguments);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString simTrace = dir.filePath(QStringLiteral("sim.trace"));
+        const QString cliTrace = dir.filePath(QStringLiteral("cli.trace"));
+        CliOutcome withTrace;
+        CliOutcome without;
+        {
+            SimProcess sim(QStringList{"--trace", simTrace} + simArguments);
+            QString error;
+            QVERIFY2(sim.start(&error), qPrintable(error));
+            withTrace =
+                runCli(QStringList{"--port", sim.devicePath(), "--trace", cliTrace} + cliArguments);
+            without = runCli(QStringList{"--port", sim.devicePath()} + cliArguments);
+            sim.stop();
+        }
+        // The trace changes no message and no exit status.
+        QCOMPARE(withTrace.exitCode, without.exitCode);
+        QCOMPARE(withTrace.out.split(QLatin1Char('\n')).size(),
+                 without.out.split(QLatin1Char('\n')).size());
+        if (!cliArguments.contains(QStringLiteral("read")))
+            QCOMPARE(withTrace.out, without.out);
+
+        const QString cliSide = readAll(cliTrace);
+        const QString simSide = readAll(simTrace);
+        const QStringList cliFrames = exchanged(cliSide, false);
+        // The simulator saw both runs; the first is the traced one.
+        const QStringList simFrames = exchanged(simSide, true).mid(0, cliFrames.size());
+        QCOMPARE(simFrames, cliFrames);
+        QCOMPARE(cliFrames.size(), expected.size());
+        // Direction, address and command of each line, on the tool's side.
+        QStringList named;
+        for (const QString &line : cliSide.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QRegularExpression(QStringLiteral(" {2,}")));
+            if (fields.value(1) == QLatin1String("sent") ||
+                fields.value(1) == QLatin1String("received"))
+                named.append(fields.mid(1, 3).join(QLatin1Char(' ')));
+        }
+        QCOMPARE(named, expected);
+        if (QTest::currentDataTag() == QLatin1String("wrong echo"))
+            QVERIFY2(cliSide.contains(QStringLiteral("wrong echo at character 6")),
+                     qPrintable(cliSide));
+        QVERIFY(cliSide.contains(
+            QRegularExpression(QStringLiteral("  port +opened /dev/\\S+ 9600,N,8,1\n"))));
+        QVERIFY(cliSide.contains(QRegularExpression(QStringLiteral("  port +closed\n"))));
+        // Nothing raw in either trace: printable ASCII and line feeds only.
+        for (const QString &side : {cliSide, simSide})
+            QVERIFY(!side.contains(QRegularExpression(QStringLiteral("[^\\x20-\\x7E\\n]"))));
+    }
+
+    void traceToStandardError()
+    {
+        const CliOutcome outcome = runCli({"--port", "sim", "--trace", "-", "search"});
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.out, QStringLiteral("05,18,200\n"));
+        QVERIFY2(outcome.err.contains(QRegularExpression(
+                     QStringLiteral("\\d\\d:\\d\\d:\\d\\d\\.\\d{3}  sent       all  search +"
+                                    ":FF01FF<CR><LF>  9 characters"))),
+                 qPrintable(outcome.err));
+    }
+
+    void anUnwritableTraceSendsNothing()
+    {
+        const CliOutcome outcome =
+            runCli({"--port", "sim", "--trace", "/nonexistent-dir/trace.txt", "search"});
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY(outcome.out.isEmpty());
+        QVERIFY(outcome.err.contains(QStringLiteral("cannot write the trace")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTraceCli)
+#include "tst_tracecli.moc"
