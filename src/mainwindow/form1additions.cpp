@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -63,6 +64,7 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     connect(&form, &Form1::liveReadingsRunning, this, &Form1Additions::onRunning);
     connect(&form, &Form1::portStateChanged, this, &Form1Additions::showStatus);
     connect(form.TestNo, &QLineEdit::textChanged, this, &Form1Additions::showStatus);
+    connect(form.EchoCheck, &QCheckBox::toggled, this, &Form1Additions::showStatus);
     connect(form.Combo1, &QComboBox::currentTextChanged, this, &Form1Additions::showStatus);
     for (QRadioButton *option : {form.Option1, form.Option2, form.Option3, form.Option4})
         connect(option, &QRadioButton::clicked, this, &Form1Additions::showStatus);
@@ -264,6 +266,7 @@ void Form1Additions::showStatus()
     if (m_memory) {
         if (open)
             m_memory->setPort(port);
+        m_memory->setEchoes(port, m_form.EchoCheck->isChecked());
         m_memory->setInstrumentType(m_form.link().InstrumentType);
         m_memory->setAddress(m_form.TestNo->text());
     }
@@ -287,6 +290,7 @@ void Form1Additions::restore()
     const QString port = m_memory->port();
     const int type = m_memory->instrumentType();
     const QString address = m_memory->address();
+    const bool echoes = m_memory->echoes(port);
     const QByteArray geometry = m_memory->geometry(kMainWindow);
     auto memory = std::move(m_memory);
 
@@ -294,8 +298,11 @@ void Form1Additions::restore()
         m_form.ComboList();
         // A port that is no longer there is simply not selected.
         const int index = m_form.Combo1->findText(port);
-        if (index >= 0)
+        if (index >= 0) {
             m_form.Combo1->setCurrentIndex(index);
+            // The echo setting belongs to the converter on that port.
+            m_form.EchoCheck->setChecked(echoes);
+        }
     }
     QRadioButton *options[] = {m_form.Option1, m_form.Option2, m_form.Option3, m_form.Option4};
     if (type >= 1) {

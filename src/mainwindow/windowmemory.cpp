@@ -62,6 +62,17 @@ void WindowMemory::setAddress(const QString &text)
     m_settings->setValue(kAddress, text);
 }
 
+bool WindowMemory::echoes(const QString &port) const
+{
+    return !port.isEmpty() && m_settings->value(QStringLiteral("echo/") + port, false).toBool();
+}
+
+void WindowMemory::setEchoes(const QString &port, bool on)
+{
+    if (!port.isEmpty())
+        m_settings->setValue(QStringLiteral("echo/") + port, on);
+}
+
 QByteArray WindowMemory::geometry(const QString &window) const
 {
     return m_settings->value(geometryKey(window)).toByteArray();

@@ -25,6 +25,9 @@ public:
     void setInstrumentType(int type);
     QString address() const;
     void setAddress(const QString &text);
+    // Whether the converter on `port` echoes what it sends, as last set for that port.
+    bool echoes(const QString &port) const;
+    void setEchoes(const QString &port, bool on);
     QByteArray geometry(const QString &window) const;
     void setGeometry(const QString &window, const QByteArray &geometry);
     QString folder(const QString &dialog) const;

@@ -1,7 +1,9 @@
 // velmora-cli's auto set, download and delete end to end: arguments, output and exit status on
 // the built-in simulated bus, and downloads from velmora-sim on a pseudo-terminal read back
 // with an SQLite client.
+#include "clirun.h"
 #include "simprocess.h"
+#include "usageerror.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -9,7 +11,6 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "clirun.h"
 
 #include <QtTest>
 
@@ -96,10 +97,7 @@ void TestAutoReadCli::usageErrors_data()
 void TestAutoReadCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    const Outcome outcome = runCli(arguments);
-    QCOMPARE(outcome.exitCode, 2);
-    QCOMPARE(outcome.out, QString());
-    QVERIFY2(outcome.err.contains(QStringLiteral("usage: velmora-cli")), qPrintable(outcome.err));
+    VERIFY_USAGE_ERROR(runCli(arguments));
 }
 
 void TestAutoReadCli::messagesAndStatus_data()

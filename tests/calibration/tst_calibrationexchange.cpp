@@ -5,13 +5,12 @@
 #include "ops/address.h"
 
 #include "recordingprompter.h"
+#include "replyfaults.h"
 #include "simbus.h"
 
 #include <QtTest>
 
 using namespace velmora;
-
-Q_DECLARE_METATYPE(sim::Faults)
 
 namespace {
 

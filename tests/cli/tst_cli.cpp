@@ -6,6 +6,7 @@
 #include "ops/serialports.h"
 #include "readingpattern.h"
 #include "simprocess.h"
+#include "usageerror.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -88,10 +89,7 @@ void TestCli::usageErrors_data()
 void TestCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    const Outcome outcome = runCli(arguments);
-    QCOMPARE(outcome.exitCode, 2);
-    QCOMPARE(outcome.out, QString());
-    QVERIFY2(outcome.err.contains(QStringLiteral("usage: velmora-cli")), qPrintable(outcome.err));
+    VERIFY_USAGE_ERROR(runCli(arguments));
 }
 
 void TestCli::messagesAndStatus_data()

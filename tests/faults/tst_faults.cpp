@@ -375,6 +375,11 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
     QFETCH(int, exitCode);
     QFETCH(double, maxSeconds);
 
+    // A peer killed at a set moment of the tool's work needs the tool at its plain speed: an
+    // instrumented build starts and works later by an amount of its own, so the moment would
+    // fall elsewhere in the exchange.
+    if (killAtMs >= 0 && timeScale() > 1)
+        QSKIP("a kill timed to a plain build's pace");
     ChildRun run;
     // A machine so loaded that velmora-cli starts more than a second late misses the reading's
     // second and waits for the next one, ten seconds on: that run says nothing about the line,

@@ -1,8 +1,8 @@
 // The grayscale readers: the reader table over the four sensors, the address and port checks,
 // the refused lines and the faults of the wire, and the progress while a line arrives.
-#include "../link/scriptedport.h"
 #include "grayscale/grayread.h"
 #include "recordingprompter.h"
+#include "scriptedport.h"
 #include "simbus.h"
 
 #include <QtTest>

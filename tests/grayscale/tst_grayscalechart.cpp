@@ -1,12 +1,12 @@
 // The grayscale chart window offscreen: header during and after the read, the series and axes
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
-#include "../link/scriptedport.h"
 #include "grayscale/grayread.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
 #include "pictures/grayplot.h"
 #include "recordingprompter.h"
+#include "scriptedport.h"
 #include "windowkit/operationscope.h"
 #include "windowsysteminput.h"
 

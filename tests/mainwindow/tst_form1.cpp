@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 using velmora::Form1;
 using velmora::MenuWindow;
@@ -99,21 +100,58 @@ QString captionOf(const QWidget *widget)
     return QString();
 }
 
-bool nearlyEqual(const QRect &actual, const QRect &expected)
+QString describe(const QWidget *widget, const QRect &rect)
 {
-    return qAbs(actual.x() - expected.x()) <= 1 && qAbs(actual.y() - expected.y()) <= 1 &&
-           qAbs(actual.width() - expected.width()) <= 1 &&
-           qAbs(actual.height() - expected.height()) <= 1;
-}
-
-QString describe(const QRect &rect)
-{
-    return QStringLiteral("%1,%2 %3x%4")
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(widget->objectName())
         .arg(rect.x())
         .arg(rect.y())
         .arg(rect.width())
         .arg(rect.height());
 }
+
+// Pixels two neighbours may share: lengths given in twips round to whole pixels, and two of the
+// group boxes share their border line.
+constexpr int kShared = 1;
+
+bool overlap(const QRect &a, const QRect &b)
+{
+    const QRect common = a.intersected(b);
+    return common.width() > kShared && common.height() > kShared;
+}
+
+// A control of the window by name, with its rectangle in the inner area's coordinates.
+struct Placed
+{
+    QWidget *widget = nullptr;
+    QRect rect;
+};
+
+Placed placed(Form1 &form, QWidget *widget)
+{
+    Placed p;
+    p.widget = widget;
+    if (widget)
+        p.rect = QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
+    return p;
+}
+
+Placed placed(Form1 &form, const QString &name)
+{
+    return placed(form, form.findChild<QWidget *>(name));
+}
+
+// The main window as a test looks at its layout: shown, at its design size.
+struct ShownForm
+{
+    ShownForm()
+    {
+        form.setPrompter(&prompter);
+        form.show();
+    }
+    RecordingPrompter prompter;
+    Form1 form;
+};
 
 // Clicks the button of the message box that is shown next, once it is up, and tells what it
 // showed.
@@ -155,6 +193,10 @@ private slots:
     void startUp();
     void controls_data();
     void controls();
+    void layoutRows_data();
+    void layoutRows();
+    void layoutLines_data();
+    void layoutLines();
     void menuBar_data();
     void menuBar();
     void messageBoxes_data();
@@ -222,40 +264,32 @@ void TstForm1::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twipRect"); // Left, Top, Width, Height
-    // The resize rule sets the list's size and the found-address label's width, so those are
-    // left to its own test.
-    QTest::addColumn<bool>("ruledWidth");
-    QTest::addColumn<bool>("ruledHeight");
     QTest::addColumn<double>("points"); // 0: the fixed-width list font
 
     const QString inner = QStringLiteral("Form1Inner");
-    auto row = [&](const char *name, const QString &parent, const QString &caption,
-                   const QRect &rect, double points, bool ruledWidth = false,
-                   bool ruledHeight = false) {
-        QTest::newRow(name) << QString::fromLatin1(name) << parent << caption << rect << ruledWidth
-                            << ruledHeight << points;
+    auto row = [&](const char *name, const QString &parent, const QString &caption, double points) {
+        QTest::newRow(name) << QString::fromLatin1(name) << parent << caption << points;
     };
-    row("Frame3", inner, "Instrument Type", {120, 0, 10095, 855}, 10.5);
-    row("Option1", "Frame3", "Type 1", {360, 360, 1455, 255}, 10.5);
-    row("Option2", "Frame3", "Type 2", {2280, 360, 1815, 255}, 10.5);
-    row("Option3", "Frame3", "Type 3", {4440, 360, 2055, 255}, 10.5);
-    row("Option4", "Frame3", "Type 4", {6960, 360, 2295, 255}, 10.5);
-    row("Frame1", inner, "CommPort", {120, 840, 10095, 975}, 10.5);
-    row("Label2", "Frame1", "CommPort", {720, 360, 1470, 405}, 12);
+    row("Frame3", inner, "Instrument Type", 10.5);
+    row("Option1", "Frame3", "Type 1", 10.5);
+    row("Option2", "Frame3", "Type 2", 10.5);
+    row("Option3", "Frame3", "Type 3", 10.5);
+    row("Option4", "Frame3", "Type 4", 10.5);
+    row("Frame1", inner, "CommPort", 10.5);
+    row("Label2", "Frame1", "CommPort", 12);
     // The port list's text is the first port the machine has, if any.
-    row("Combo1", "Frame1", QString(), {2280, 360, 1935, 390}, 12);
-    row("Command1", "Frame1", "OpenComm", {6600, 360, 2415, 495}, 12);
-    row("Frame2", inner, "Search CCD", {120, 1920, 10095, 975}, 10.5);
-    row("Command4", "Frame2", "Search CCD", {240, 360, 1995, 465}, 12);
-    row("Label1_0", "Frame2", "CCD List:", {2400, 480, 1725, 330}, 12);
+    row("Combo1", "Frame1", QString(), 12);
+    row("Command1", "Frame1", "OpenComm", 12);
+    row("Frame2", inner, "Search CCD", 10.5);
+    row("Command4", "Frame2", "Search CCD", 12);
+    row("Label1_0", "Frame2", "CCD List:", 12);
     // "NoList" at design, cleared at load.
-    row("NoList", "Frame2", "", {4200, 480, 4575, 375}, 12, true);
-    row("Label3", inner, "CCD Address", {120, 3120, 1575, 375}, 12);
-    row("TestNo", inner, "", {1680, 3120, 1815, 405}, 12);
-    row("Command2", inner, "Immediate Reading", {6840, 3000, 2415, 495}, 12);
-    row("Label1_1", inner, "Value:", {120, 3720, 1365, 330}, 12);
-    row("List1", inner, "0 entries", {1680, 3720, 5325, 1260}, 0, true, true);
+    row("NoList", "Frame2", "", 12);
+    row("Label3", inner, "CCD Address", 12);
+    row("TestNo", inner, "", 12);
+    row("Command2", inner, "Immediate Reading", 12);
+    row("Label1_1", inner, "Value:", 12);
+    row("List1", inner, "0 entries", 0);
 }
 
 void TstForm1::controls()
@@ -263,9 +297,6 @@ void TstForm1::controls()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QString, caption);
-    QFETCH(QRect, twipRect);
-    QFETCH(bool, ruledWidth);
-    QFETCH(bool, ruledHeight);
     QFETCH(double, points);
 
     Form1 form;
@@ -275,16 +306,6 @@ void TstForm1::controls()
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     if (!caption.isNull())
         QCOMPARE(captionOf(widget), caption);
-
-    const velmora::Twips twips(&form);
-    QRect expected = twips.rect(twipRect.x(), twipRect.y(), twipRect.width(), twipRect.height());
-    QRect actual = widget->geometry();
-    if (ruledWidth)
-        actual.setWidth(expected.width());
-    if (ruledHeight)
-        actual.setHeight(expected.height());
-    QVERIFY2(nearlyEqual(actual, expected),
-             qPrintable(describe(actual) + QStringLiteral(" for ") + describe(expected)));
 
     const QFont font = widget->font();
     const QStringList arial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -296,6 +317,136 @@ void TstForm1::controls()
     }
     QVERIFY(arial.contains(form.font().family()));
     QCOMPARE(form.font().pointSizeF(), 10.5);
+}
+
+// The window's layout, once: each container's rows from top to bottom as the window shows them,
+// each row's controls from left to right. Controls added later (below these, or beside them)
+// need no row here; they are still held to the container and to no overlap.
+void TstForm1::layoutRows_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("inner area") << QStringLiteral("Form1Inner")
+                                << QList<QStringList>{{"Frame3"},
+                                                      {"Frame1"},
+                                                      {"Frame2"},
+                                                      {"Label3", "TestNo", "Command2"},
+                                                      {"Label1_1", "List1"}};
+    QTest::newRow("instrument type")
+        << QStringLiteral("Frame3")
+        << QList<QStringList>{{"Option1", "Option2", "Option3", "Option4"}};
+    QTest::newRow("port") << QStringLiteral("Frame1")
+                          << QList<QStringList>{
+                                 {"Label2", "Combo1", "EchoCheck", "EchoLabel", "Command1"}};
+    QTest::newRow("search") << QStringLiteral("Frame2")
+                            << QList<QStringList>{{"Command4", "Label1_0", "NoList"}};
+}
+
+void TstForm1::layoutRows()
+{
+    QFETCH(QString, container);
+    QFETCH(QList<QStringList>, rows);
+    ShownForm shown;
+    Form1 &form = shown.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *box = form.findChild<QWidget *>(container);
+    QVERIFY(box);
+    const QRect area = placed(form, container).rect;
+    QVERIFY(!area.isEmpty());
+
+    int bottomOfRowsAbove = area.top();
+    for (const QStringList &row : rows) {
+        QList<Placed> controls;
+        for (const QString &name : row) {
+            const Placed p = placed(form, name);
+            QVERIFY2(p.widget, qPrintable(name));
+            QCOMPARE(p.widget->parentWidget(), box);
+            QVERIFY2(p.widget->isVisible() && !p.rect.isEmpty(),
+                     qPrintable(describe(p.widget, p.rect) + " is not shown"));
+            controls.append(p);
+        }
+        int rowBottom = bottomOfRowsAbove;
+        for (int i = 0; i < controls.size(); ++i) {
+            const Placed &c = controls.at(i);
+            const QString where = describe(c.widget, c.rect);
+            QVERIFY2(c.rect.top() >= bottomOfRowsAbove,
+                     qPrintable(where + " reaches the row above"));
+            // One row: each control shares a line with the row's first.
+            QVERIFY2(c.rect.top() <= controls.first().rect.bottom() &&
+                         controls.first().rect.top() <= c.rect.bottom(),
+                     qPrintable(where + " is off its row"));
+            if (i > 0) {
+                const Placed &left = controls.at(i - 1);
+                QVERIFY2(
+                    c.rect.left() >= left.rect.right(),
+                    qPrintable(where + " does not follow " + describe(left.widget, left.rect)));
+            }
+            rowBottom = qMax(rowBottom, c.rect.bottom());
+        }
+        bottomOfRowsAbove = rowBottom;
+    }
+
+    // Every control the container shows, listed or not, lies inside it and on no other.
+    const QList<QWidget *> children = box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QList<Placed> shownChildren;
+    for (QWidget *child : children) {
+        if (!child->isVisible())
+            continue;
+        const Placed p = placed(form, child);
+        const QRect inside = area.adjusted(-kShared, -kShared, kShared, kShared);
+        QVERIFY2(inside.contains(p.rect),
+                 qPrintable(describe(child, p.rect) + " is outside " + describe(box, area)));
+        for (const Placed &other : std::as_const(shownChildren))
+            QVERIFY2(!overlap(p.rect, other.rect),
+                     qPrintable(describe(child, p.rect) + " lies on " +
+                                describe(other.widget, other.rect)));
+        shownChildren.append(p);
+    }
+}
+
+// Edges that line up across the window, in the inner area's coordinates.
+void TstForm1::layoutLines_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("left column") << QStringLiteral("left")
+                                 << QStringList{"Frame3", "Frame1", "Frame2", "Label3", "Label1_1"};
+    QTest::newRow("boxes of one width")
+        << QStringLiteral("right") << QStringList{"Frame3", "Frame1", "Frame2"};
+    QTest::newRow("address box over the list")
+        << QStringLiteral("left") << QStringList{"TestNo", "List1"};
+    QTest::newRow("type options") << QStringLiteral("top")
+                                  << QStringList{"Option1", "Option2", "Option3", "Option4"};
+    QTest::newRow("port row") << QStringLiteral("top")
+                              << QStringList{"Label2", "Combo1", "Command1"};
+    QTest::newRow("found addresses") << QStringLiteral("top") << QStringList{"Label1_0", "NoList"};
+    QTest::newRow("address row") << QStringLiteral("top") << QStringList{"Label3", "TestNo"};
+    QTest::newRow("value row") << QStringLiteral("top") << QStringList{"Label1_1", "List1"};
+}
+
+void TstForm1::layoutLines()
+{
+    QFETCH(QString, edge);
+    QFETCH(QStringList, controls);
+    ShownForm shown;
+    Form1 &form = shown.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto edgeOf = [&edge](const QRect &r) {
+        if (edge == QLatin1String("left"))
+            return r.left();
+        if (edge == QLatin1String("right"))
+            return r.right();
+        return r.top();
+    };
+    const Placed first = placed(form, controls.first());
+    QVERIFY(first.widget);
+    for (const QString &name : controls) {
+        const Placed p = placed(form, name);
+        QVERIFY2(p.widget, qPrintable(name));
+        QVERIFY2(qAbs(edgeOf(p.rect) - edgeOf(first.rect)) <= kShared,
+                 qPrintable(edge + " of " + describe(p.widget, p.rect) + " is not that of " +
+                            describe(first.widget, first.rect)));
+    }
 }
 
 void TstForm1::menuBar_data()

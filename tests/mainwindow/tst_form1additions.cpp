@@ -244,6 +244,7 @@ void TstForm1Additions::rememberedAfterRestart()
         rig.openPort();
         rig.form.Option3->click();
         rig.form.TestNo->setText(QStringLiteral("18"));
+        rig.form.EchoCheck->click();
         rig.form.move(40, 50);
         // Any window's file question: its folder is kept for the next one of its kind.
         rememberChosenFolder(recordFileQuestion(), dir.filePath("site/a.mdb"));
@@ -264,6 +265,9 @@ void TstForm1Additions::rememberedAfterRestart()
     QCOMPARE(rig.form.link().InstrumentType, 3);
     QVERIFY(rig.form.Z1_GrayScale_Data->isVisible());
     QCOMPARE(rig.form.TestNo->text(), QStringLiteral("18"));
+    // The echo setting comes back with its port, and the link takes the echo off again.
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    QVERIFY(rig.form.link().echoTakenOff());
 }
 
 void TstForm1Additions::rememberedPortNoLongerThere()

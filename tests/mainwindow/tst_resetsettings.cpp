@@ -2,13 +2,12 @@
 #include "mainwindow/resetsettings.h"
 
 #include "recordingprompter.h"
+#include "settingstest.h"
 #include "simbus.h"
 
 #include <QtTest>
 
 using namespace velmora;
-
-Q_DECLARE_METATYPE(sim::Faults)
 
 namespace {
 
@@ -17,14 +16,6 @@ const QDateTime kNow(QDate(2024, 3, 15), QTime(8, 30, 5));
 QDateTime fixedClock()
 {
     return kNow;
-}
-
-QStringList framesTo(const QString &address, const QStringList &bodies)
-{
-    QStringList frames;
-    for (const QString &body : bodies)
-        frames.append(QStringLiteral(":") + address + body + QStringLiteral("\r\n"));
-    return frames;
 }
 
 } // namespace

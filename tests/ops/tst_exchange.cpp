@@ -4,13 +4,13 @@
 #include "ops/exchange.h"
 
 #include "recordingprompter.h"
+#include "replyfaults.h"
 #include "simbus.h"
 
 #include <QtTest>
 
 using namespace velmora;
 
-Q_DECLARE_METATYPE(sim::Faults)
 Q_DECLARE_METATYPE(velmora::ExchangeFailure)
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "clirun.h"
 #include "simprocess.h"
+#include "usageerror.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -263,10 +264,7 @@ void TestSettingsCli::usageErrors_data()
 void TestSettingsCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    const Run run = runCli(QStringList{"--port", "sim", "--address", "5"} + arguments);
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QString());
-    QVERIFY(run.err.contains("usage: velmora-cli"));
+    VERIFY_USAGE_ERROR(runCli(QStringList{"--port", "sim", "--address", "5"} + arguments));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsCli)

@@ -4,13 +4,13 @@
 #include "sim/bus.h"
 #include "sim/readout.h"
 
+#include "replyfaults.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace sim;
-
-Q_DECLARE_METATYPE(sim::Faults)
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "snapshot/snapshotfile.h"
 #include "windowkit/filequestions.h"
 
-#include "../settings/windowfixture.h"
+#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "snapshot/snapshot.h"
 #include "snapshot/snapshotrestore.h"
 
-#include "../settings/settingsfixture.h"
+#include "settingsfixture.h"
 
 #include <QtTest>
 

@@ -1,26 +1,10 @@
 #pragma once
 
-// Helpers of the settings tests: frames as the bus receives them, fault switches by name, and
-// durations measured on the link's clock.
-#include "link/link.h"
+// Faults of a simulated readout's replies by name, for the tables of the tests that meet them
+// (settings, reset, exchange, bus and calibration tests), and sim::Faults as a table column.
 #include "sim/faults.h"
 
-#include <QString>
-#include <QStringList>
-
-// The line the readout at `address` (two hex digits) receives for a body.
-inline QString frameTo(const QString &address, const QString &body)
-{
-    return QStringLiteral(":") + address + body + QStringLiteral("\r\n");
-}
-
-inline QStringList framesTo(const QString &address, const QStringList &bodies)
-{
-    QStringList frames;
-    for (const QString &body : bodies)
-        frames.append(frameTo(address, body));
-    return frames;
-}
+#include <QMetaType>
 
 // Faults hitting the replies from the `after`-th on (0: the first), `count` of them.
 inline sim::Faults silentReply(int after = 0, int count = -1)
@@ -32,11 +16,12 @@ inline sim::Faults silentReply(int after = 0, int count = -1)
     return f;
 }
 
-inline sim::Faults shortReply(int missing, int after = 0)
+inline sim::Faults shortReply(int missing, int after = 0, int count = -1)
 {
     sim::Faults f;
     f.cutShort = missing;
     f.after = after;
+    f.count = count;
     return f;
 }
 
@@ -70,16 +55,6 @@ inline sim::Faults vanishing(int afterCharacters, int after = 0)
     f.vanishAfter = afterCharacters;
     f.after = after;
     return f;
-}
-
-// Seconds an action takes on the link's clock.
-template <typename Action> double secondsOf(Action action)
-{
-    float start = 0, end = 0;
-    velmora::Link::HighResSeconds(start);
-    action();
-    velmora::Link::HighResSeconds(end);
-    return end - start;
 }
 
 Q_DECLARE_METATYPE(sim::Faults)

@@ -1,8 +1,8 @@
-// faultpeer: a misbehaving device on a pseudo-terminal, for the fault suite. Like velmora-sim it
-// prints the device path as its first line; then it answers every line the PC sends the way it
-// was told to (a fixed text or a script of texts, late, binary noise, half of it and a hang-up),
-// or streams without pause, from the start or once its script is answered. It ends on SIGTERM,
-// SIGKILL or after its hang-up.
+// faultpeer: a misbehaving device on a pseudo-terminal, for the fault suite and the end-to-end
+// tests that check what reached the line. Like velmora-sim it prints the device path as its
+// first line; then it answers every line the PC sends the way it was told to (a fixed text or a
+// script of texts, late, binary noise, half of it and a hang-up), or streams without pause, from
+// the start or once its script is answered. It ends on SIGTERM, SIGKILL or after its hang-up.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
