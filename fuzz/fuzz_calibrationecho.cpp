@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(frame.size() == length && commands::calibrationFrameLength(code) == length, frame);
 
     const QString reply = fuzzText(data + 1, size - 1);
-    const QList<double> back = calibrationFrameValues(code, reply);
+    const QList<double> back = commands::calibrationFrameValues(code, reply);
     const bool agrees = calibrationEchoAgrees(code, frame, reply);
     // Built only for a broken property's message.
     const auto what = [&] {
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                (agrees ? QStringLiteral(" -> agrees") : QStringLiteral(" -> does not agree"));
     };
 
-    FUZZ_CHECK(sameNumbers(calibrationFrameValues(code, reply), back), what());
+    FUZZ_CHECK(sameNumbers(commands::calibrationFrameValues(code, reply), back), what());
     FUZZ_CHECK(calibrationEchoAgrees(code, frame, reply) == agrees, what());
     FUZZ_CHECK(back.isEmpty() == (reply.size() != length), what());
     if (reply == frame)

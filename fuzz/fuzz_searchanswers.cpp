@@ -5,6 +5,7 @@
 #include "fuzzcheck.h"
 #include "link/hextext.h"
 #include "mainwindow/sensorsearch.h"
+#include "ops/commands.h"
 
 using namespace velmora;
 
@@ -27,7 +28,7 @@ const QStringList &answerHeads()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString buffer = fuzzText(data, size);
-    const QList<int> found = parseSearchAnswers(buffer);
+    const QList<int> found = commands::readSearchAnswers(buffer);
 
     for (qsizetype i = 0; i < found.size(); ++i) {
         const int address = found.at(i);

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString text = clockQuestion(reply);
         FUZZ_CHECK(printableLines(text), reply);
         const QString shown = QStringLiteral("Current time is 20") +
-                              printableReplyText(replyField(reply, 6, 2)) + QLatin1Char('-');
+                              printableReplyText(commands::readClock(reply).at(0)) +
+                              QLatin1Char('-');
         FUZZ_CHECK(text.startsWith(shown), reply + QStringLiteral(" -> ") + text);
         FUZZ_CHECK(text.endsWith(QStringLiteral("?")), text);
         return 0;
@@ -48,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         "^Diameter and permitted Error is set as (-?\\d+\\.\\d)mm, (-?\\d+\\.\\d)mm\\r\\n"));
     const QRegularExpressionMatch match = numbers.match(text);
     FUZZ_CHECK(match.hasMatch(), reply + QStringLiteral(" -> ") + text);
-    const double diameter = leadingNumber(replyField(reply, 6, 2)) / 10.0;
-    const double error = leadingNumber(replyField(reply, 8, 2)) / 10.0;
+    const commands::WireReply fields = commands::readWire(reply);
+    const double diameter = leadingNumber(fields.diameterTenths) / 10.0;
+    const double error = leadingNumber(fields.errorTenths) / 10.0;
     FUZZ_CHECK(std::fabs(match.captured(1).toDouble() - diameter) <= 0.05 + 1e-6, text);
     FUZZ_CHECK(std::fabs(match.captured(2).toDouble() - error) <= 0.05 + 1e-6, text);
     if (userEdition)

@@ -13,9 +13,9 @@ namespace velmora {
 namespace {
 
 // A two-character field of the mode reply as a whole number; missing characters read 0.
-int pairAt(const QString &reply, int from)
+int pairValue(const QString &field)
 {
-    return static_cast<int>(roundHalfEven(leadingNumber(replyField(reply, from, 2))));
+    return static_cast<int>(roundHalfEven(leadingNumber(field)));
 }
 
 } // namespace
@@ -50,11 +50,12 @@ int intervalIndex(const QString &text)
 
 QString autoReadingDescription(const QString &reply)
 {
-    const int mode = pairAt(reply, 6);
-    const int f1 = pairAt(reply, 8);
-    const int f2 = pairAt(reply, 10);
-    const int f3 = pairAt(reply, 12);
-    const int f4 = pairAt(reply, 14);
+    const QStringList fields = commands::readAutoReading(reply);
+    const int mode = pairValue(fields.at(0));
+    const int f1 = pairValue(fields.at(1));
+    const int f2 = pairValue(fields.at(2));
+    const int f3 = pairValue(fields.at(3));
+    const int f4 = pairValue(fields.at(4));
     if (mode == 1) {
         return QStringLiteral("Current Interval is %1 hours %2 minutes %3 seconds")
             .arg(f1)
@@ -76,8 +77,7 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
     if (!requireAddress(addressText, prompter))
         return AutoSetOutcome::AddressError;
     // This window's frames go out without dropping what waits at the port.
-    const Exchange query =
-        runFrame(link, addressText, commands::queryAutoReading().withoutDiscard());
+    const Exchange query = runFrame(link, addressText, commands::queryAutoReading());
     requireReply(query, prompter);
     if (!prompter.ask(joinLines({autoReadingDescription(query.reply), kChangeAutoReadingQuestion})))
         return AutoSetOutcome::Declined;

@@ -25,26 +25,10 @@ namespace {
 
 // A four-character counter field as a whole number; missing characters read 0. Held within
 // what four digits write (-999..9999): a garbled field such as "1e20" must not overflow the int.
-int counterAt(const QString &reply, int from)
+int counterValue(const QString &field)
 {
-    const double value = roundHalfEven(leadingNumber(replyField(reply, from, 4)));
+    const double value = roundHalfEven(leadingNumber(field));
     return value < -999 ? -999 : value > 9999 ? 9999 : static_cast<int>(value);
-}
-
-// The date and time of a record reply (positions 10 to 21, YYMMDDhhmmss); invalid when its
-// characters do not spell a date and time that exist.
-QDateTime recordTime(const QString &reply)
-{
-    const QDate date = QDate::fromString(QStringLiteral("20") + replyField(reply, 10, 2) +
-                                             QLatin1Char('-') + replyField(reply, 12, 2) +
-                                             QLatin1Char('-') + replyField(reply, 14, 2),
-                                         QStringLiteral("yyyy-MM-dd"));
-    const QTime time =
-        QTime::fromString(replyField(reply, 16, 2) + QLatin1Char(':') + replyField(reply, 18, 2) +
-                              QLatin1Char(':') + replyField(reply, 20, 2),
-                          QStringLiteral("HH:mm:ss"));
-    // Zone-less, as the readout's clock keeps it: no local-time gap can make it invalid.
-    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
 QString slotText(int slot)
@@ -70,9 +54,9 @@ QString refusedCountersText(const QString &reply, const RecordCounters &counters
                                                    : QStringLiteral("the end counter is negative");
     return QStringLiteral("Record counters received: ring size \"%1\", first \"%2\", end \"%3\" "
                           "(refused: %4).")
-        .arg(printableReplyText(replyField(reply, 6, 4)),
-             printableReplyText(replyField(reply, 10, 4)),
-             printableReplyText(replyField(reply, 14, 4)), reason);
+        .arg(printableReplyText(commands::readRecordCounters(reply).ringSize),
+             printableReplyText(commands::readRecordCounters(reply).first),
+             printableReplyText(commands::readRecordCounters(reply).end), reason);
 }
 
 DownloadResult download(Link &link, const QString &addressText, Prompter &prompter,
@@ -88,9 +72,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         return result;
     }
 
-    // This window's frames go out without dropping what waits at the port.
-    const Exchange query =
-        runFrame(link, addressText, commands::queryRecordCounters().withoutDiscard());
+    const Exchange query = runFrame(link, addressText, commands::queryRecordCounters());
     requireReply(query, prompter);
     const RecordCounters counters = countersFromReply(query.reply);
     if (counters.end == counters.first) {
@@ -145,8 +127,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             break;
         }
         const int slot = counter % counters.ringSize;
-        const Exchange fetch =
-            runFrame(link, addressText, commands::fetchRecord(slot, withZ).withoutDiscard());
+        const Exchange fetch = runFrame(link, addressText, commands::fetchRecord(slot, withZ));
         if (!fetch.replied()) {
             QStringList lines{QString::number(result.received) +
                               QStringLiteral(" records have been received, Comm Error")};
@@ -156,22 +137,21 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             result.outcome = DownloadOutcome::RecordMissing;
             break;
         }
-        const QDateTime time = recordTime(fetch.reply);
-        if (!time.isValid()) {
+        const commands::RecordReply record = commands::readRecord(fetch.reply, withZ);
+        if (!record.time.isValid()) {
             prompter.message(joinLines(
                 {QStringLiteral("The record in slot %1 has no valid date and time (\"%2\").")
-                     .arg(slotText(slot), printableReplyText(replyField(fetch.reply, 10, 12))),
+                     .arg(slotText(slot), printableReplyText(record.timeField)),
                  QStringLiteral("%1 records have been received.").arg(result.received)}));
             result.outcome = DownloadOutcome::BadRecord;
             break;
         }
         QList<float> values;
-        const int valueCount = withZ ? 4 : 2;
-        for (int i = 0; i < valueCount; ++i)
-            values << static_cast<float>(leadingNumber(replyField(fetch.reply, 22 + 8 * i, 8)));
+        for (const QString &field : record.values)
+            values << static_cast<float>(leadingNumber(field));
         // On disk before the next frame goes out, so a fault on the line or a crash in the
         // next exchange keeps every record received.
-        if (!file->add(time, values)) {
+        if (!file->add(record.time, values)) {
             prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
                                            result.received));
             result.outcome = DownloadOutcome::FileError;
@@ -188,7 +168,8 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
 
 RecordCounters countersFromReply(const QString &reply)
 {
-    return {counterAt(reply, 6), counterAt(reply, 10), counterAt(reply, 14)};
+    const commands::RecordCountersReply fields = commands::readRecordCounters(reply);
+    return {counterValue(fields.ringSize), counterValue(fields.first), counterValue(fields.end)};
 }
 
 QString downloadProgressText(int total, int received)

@@ -8,16 +8,12 @@
 #include "link/prompter.h"
 #include "ops/address.h"
 #include "ops/commands.h"
+#include "ops/exchange.h"
 #include "ops/portcheck.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr double kMeasureWaitSeconds = 1.5;
-constexpr double kDownloadWaitSeconds = 10.0;
-// Time for the last characters of a value reply at 9600 baud, with room for a slow adapter.
-constexpr double kReplyTailSeconds = 0.1;
 
 bool hasNumber(const QVariant &value)
 {
@@ -42,15 +38,8 @@ QStringList measureCalibrationReading(Link &link, const QString &addressText,
     if (!requireAddress(addressText, prompter))
         return {};
     const bool z = direction == QLatin1String("Z");
-    link.discardInput();
-    link.sendFrame(addressText, commands::calibrationReadingBody(z));
-    link.WaitForInput(kMeasureWaitSeconds, commands::kCalibrationReadingShortLength);
-    // Waiting for 27 characters alone would take a 29-character reply while its CR LF is still
-    // on the line, and judge 28 characters; its last two come within a few milliseconds.
-    if (link.InBufferCount() >= commands::kCalibrationReadingShortLength &&
-        link.InBufferCount() < commands::kCalibrationReadingLength)
-        link.WaitForInput(kReplyTailSeconds, commands::kCalibrationReadingLength);
-    const QStringList values = calibrationReadingValues(link.Input(0), direction);
+    const Exchange reading = runFrame(link, addressText, commands::measureReading(z));
+    const QStringList values = calibrationReadingValues(reading.reply, direction);
     if (values.isEmpty())
         prompter.message(kMeasureErrorText);
     return values;
@@ -122,12 +111,9 @@ bool downloadCalibration(Link &link, const QString &addressText, const QString &
         for (const QString &field : values[s])
             ok = ok && field.size() == commands::kCalibrationValueWidth;
         if (ok) {
-            const int length = commands::calibrationFrameLength(step.code);
-            link.discardInput();
-            link.sendFrame(addressText, commands::calibrationPointsBody(step.code, values[s]));
-            const QString frame = link.FrameText;
-            link.WaitForInput(kDownloadWaitSeconds, length);
-            ok = calibrationEchoAgrees(step.code, frame, link.Input(0));
+            const Exchange echo =
+                runFrame(link, addressText, commands::writeCalibrationPoints(step.code, values[s]));
+            ok = echo.replied() && calibrationEchoAgrees(step.code, echo.frame, echo.reply);
         }
         prompter.message(ok ? step.okText : step.failedText);
         allOk = allOk && ok;

@@ -4,9 +4,7 @@
 #include "calibration/calibrationtable.h"
 #include "link/numbers.h"
 #include "link/printable.h"
-#include "link/readvalues.h"
 #include "ops/commands.h"
-#include "ops/exchange.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -39,16 +37,16 @@ QStringList calibrationReadingValues(const QString &reply, const QString &direct
 {
     if (!calibrationDirectionSettings(direction))
         return {};
-    if (reply.size() != commands::kCalibrationReadingLength &&
-        reply.size() != commands::kCalibrationReadingShortLength)
+    const std::optional<ValueFields> fields = commands::readMeasuringReply(reply);
+    if (!fields)
         return {};
     QStringList values;
     if (direction == QLatin1String("Y"))
-        values << replyField(reply, kValueSecondAt, kValueFieldWidth);
+        values << fields->second;
     else
-        values << replyField(reply, kValueFirstAt, kValueFieldWidth);
+        values << fields->first;
     if (direction == QLatin1String("Z"))
-        values << replyField(reply, kValueSecondAt, kValueFieldWidth);
+        values << fields->second;
     for (QString &value : values) {
         QVariant stored;
         value = printableReplyText(value);
@@ -58,22 +56,10 @@ QStringList calibrationReadingValues(const QString &reply, const QString &direct
     return values;
 }
 
-QList<double> calibrationFrameValues(const QString &code, const QString &text)
-{
-    if (text.size() != commands::calibrationFrameLength(code))
-        return {};
-    QList<double> values;
-    values.reserve(commands::kCalibrationFrameValues);
-    for (int j = 1; j <= commands::kCalibrationFrameValues; ++j)
-        values << leadingNumber(replyField(text, commands::calibrationValuePosition(code, j),
-                                           commands::kCalibrationValueWidth));
-    return values;
-}
-
 bool calibrationEchoAgrees(const QString &code, const QString &frame, const QString &reply)
 {
-    const QList<double> sent = calibrationFrameValues(code, frame);
-    const QList<double> back = calibrationFrameValues(code, reply);
+    const QList<double> sent = commands::calibrationFrameValues(code, frame);
+    const QList<double> back = commands::calibrationFrameValues(code, reply);
     if (sent.isEmpty() || back.isEmpty())
         return false;
     for (int j = 0; j < sent.size(); ++j) {

@@ -5,6 +5,7 @@
 #include "link/linenote.h"
 #include "link/link.h"
 #include "link/printable.h"
+#include "link/timedreply.h"
 
 #include <QElapsedTimer>
 
@@ -14,7 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kValueReplyWait = 1.5;
 // The pauses the reading makes after a reply: before the Z query, and before it returns.
 constexpr double kPauseBeforeZ = 0.2;
 constexpr double kPauseAtEnd = 0.1;
@@ -29,8 +29,7 @@ QString queryValues(Link &link, const QString &address, const QString &body)
 {
     link.discardInput();
     link.sendFrame(address, body);
-    link.WaitForInput(kValueReplyWait, kValueReplyLength);
-    const QString reply = link.Input(0);
+    const QString reply = takeReplyWithin(link, kValueReplyWaitSeconds, kValueReplyLength);
     judgeReplyLength(link, int(reply.size()), kValueReplyLength);
     return reply;
 }
@@ -72,21 +71,23 @@ QString zPart(const ValueReading &reading)
            shown(reading.z2) + QStringLiteral("  ");
 }
 
-} // namespace
-
-bool parseValueReply(const QString &reply, QString *first, QString *second)
+// Fills `first` and `second` with the fields of a value reply; false when it has none.
+bool takeFields(const QString &reply, QString *first, QString *second)
 {
-    if (reply.size() != kValueReplyLength)
+    const std::optional<ValueFields> fields = readValueReply(reply);
+    if (!fields)
         return false;
-    *first = reply.mid(kValueFirstAt - 1, kValueFieldWidth);
-    *second = reply.mid(kValueSecondAt - 1, kValueFieldWidth);
+    *first = fields->first;
+    *second = fields->second;
     return true;
 }
+
+} // namespace
 
 ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zReply)
 {
     ValueReading reading;
-    if (!parseValueReply(xyReply, &reading.x, &reading.y)) {
+    if (!takeFields(xyReply, &reading.x, &reading.y)) {
         reading.line = kValueCommErrorLine;
         return reading;
     }
@@ -94,7 +95,7 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
                    shown(reading.y) + QStringLiteral("  ");
     reading.ok = true;
     if (hasZ) {
-        reading.zFailed = !parseValueReply(zReply, &reading.z1, &reading.z2);
+        reading.zFailed = !takeFields(zReply, &reading.z1, &reading.z2);
         reading.ok = !reading.zFailed;
         reading.line += zPart(reading);
     }
@@ -112,9 +113,9 @@ double readValuesSeconds(bool hasZ, bool answered)
     // A reply is taken at its 29th character; the look for a stray 30th is part of the pause.
     const double reply = kValueReplyLength * kCharacterSeconds;
     if (!hasZ)
-        return answered ? send + reply + kPauseAtEnd : send + kValueReplyWait;
+        return answered ? send + reply + kPauseAtEnd : send + kValueReplyWaitSeconds;
     // X and Y answered, Z not: the longest reading of the three-direction instrument.
-    const double zReply = answered ? reply : kValueReplyWait;
+    const double zReply = answered ? reply : kValueReplyWaitSeconds;
     return send + reply + kPauseBeforeZ + send + zReply + kPauseAtEnd;
 }
 

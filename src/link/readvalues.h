@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/valuereply.h"
+
 #include <QString>
 
 namespace velmora {
@@ -23,16 +25,6 @@ struct ValueReading
     bool zFailed = false;
 };
 
-// The value queries: X and Y, and Z (Z1, Z2) on the three-direction instrument; 29-character
-// replies.
-inline const QString kReadXYBody = QStringLiteral("2101FF");
-inline const QString kReadZBody = QStringLiteral("2102FF");
-constexpr int kValueReplyLength = 29;
-// Reply layout of the value query: two 8-character fields, at characters 8 to 15 and 16 to 23.
-constexpr int kValueFirstAt = 8;
-constexpr int kValueSecondAt = 16;
-constexpr int kValueFieldWidth = 8;
-
 inline const QString kValueCommErrorLine = QStringLiteral(" CommError");
 inline const QString kValueFieldError = QStringLiteral("CommError");
 
@@ -50,10 +42,6 @@ bool answersValueQuery(Link &link, const QString &addressText);
 // not answer holds it for the whole reply wait: `answered` false means the first reply of the
 // reading, and on the three-direction instrument the Z reply, did not come.
 double readValuesSeconds(bool hasZ, bool answered);
-
-// The reading of a value reply: the fields at characters 8 to 15 and 16 to 23 of a reply of
-// exactly 29 characters; false for any other length. Pure, for fuzzing.
-bool parseValueReply(const QString &reply, QString *first, QString *second);
 
 // The reading made of the X/Y reply and, when the instrument has Z, the Z reply: the fields as
 // sent, and the display line with every byte that is not printable ASCII shown as "?". Pure,

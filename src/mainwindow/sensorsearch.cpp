@@ -1,46 +1,16 @@
-// The search frame to every readout and the reading of the answers collected.
+// The search of the main window: the catalogue's search frame and its reader, the list made of
+// the addresses found.
 #include "mainwindow/sensorsearch.h"
 
-#include "link/hextext.h"
 #include "link/linenote.h"
-#include "link/link.h"
 #include "link/prompter.h"
 #include "ops/commands.h"
+#include "ops/exchange.h"
 #include "ops/portcheck.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace velmora {
-
-namespace {
-
-constexpr int kHighestSearched = 250;
-
-} // namespace
-
-QList<int> parseSearchAnswers(const QString &buffer)
-{
-    // Answers can arrive in any order (a readout slow to answer, a bus with repeaters); every
-    // address that answered is listed once, lowest first.
-    std::bitset<kHighestSearched + 1> seen;
-    for (qsizetype i = buffer.indexOf(QLatin1Char(':')); i >= 0 && i + 2 < buffer.size();
-         i = buffer.indexOf(QLatin1Char(':'), i + 1)) {
-        const int high = hexDigitValue(buffer.at(i + 1), true);
-        const int low = hexDigitValue(buffer.at(i + 2), true);
-        if (high < 0 || low < 0)
-            continue;
-        const int address = high * 16 + low;
-        if (address <= kHighestSearched)
-            seen.set(static_cast<size_t>(address));
-    }
-    QList<int> addresses;
-    for (int a = 0; a <= kHighestSearched; ++a) {
-        if (seen.test(static_cast<size_t>(a)))
-            addresses.append(a);
-    }
-    return addresses;
-}
 
 QString searchAddressText(int address)
 {
@@ -78,14 +48,9 @@ SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<v
     result.searched = true;
     if (searching)
         searching();
-    // Bytes left over from an earlier exchange would otherwise read as answers.
-    link.discardInput();
-    link.sendFrame(commands::kSearchAddress, commands::kSearchBody);
-    // Answers come for the whole time; a lost port ends it, with what had come by then.
-    link.WaitWhileOpen(collectSeconds);
-    const QString buffer = link.Input(0);
-
-    for (const int address : parseSearchAnswers(buffer))
+    const Exchange answers =
+        runFrame(link, commands::kSearchAddress, commands::search(collectSeconds));
+    for (const int address : commands::readSearchAnswers(answers.reply))
         result.addresses.append(searchAddressText(address));
     if (result.addresses.isEmpty()) {
         result.listText = kNoSensorsText;

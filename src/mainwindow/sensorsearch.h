@@ -29,10 +29,6 @@ struct SearchResult
     QString addressText;
 };
 
-// Every distinct address 0..250 that answered in the collected text, ascending. An answer is
-// ":" followed by two upper-case hex digits; anything else is ignored. Pure, for fuzzing.
-QList<int> parseSearchAnswers(const QString &buffer);
-
 // Decimal text of an address with at least two digits (5 -> "05", 200 -> "200").
 QString searchAddressText(int address);
 

@@ -1,6 +1,8 @@
-// The frames of the calibration window: the value query of a measurement and the frame that
-// writes the calibration points of one sensor.
+// The frames of the calibration window and their readers: the value query of a measurement
+// and the frame that writes the calibration points of one sensor.
 #include "ops/commands.h"
+
+#include "link/numbers.h"
 
 #include <QStringList>
 
@@ -11,17 +13,34 @@ namespace {
 // ":" and the two address digits in front of the body; "FF" and CR LF behind the values.
 constexpr int kLeadIn = 3;
 constexpr int kTrailer = 4;
+// The readout writes the points before it repeats them.
+constexpr double kDownloadWaitSeconds = 10.0;
 
 } // namespace
 
-QString calibrationReadingBody(bool zDirection)
+SettingFrame measureReading(bool zDirection)
 {
-    return zDirection ? QStringLiteral("2102FF") : QStringLiteral("2101FF");
+    SettingFrame frame{zDirection ? kReadZBody : kReadXYBody, kValueReplyLength};
+    frame.replyWaitSeconds = kValueReplyWaitSeconds;
+    frame.shortestReplyLength = kValueReplyShortLength;
+    return frame;
+}
+
+std::optional<ValueFields> readMeasuringReply(const QString &reply)
+{
+    return readValueReply(reply, true);
 }
 
 QString calibrationPointsBody(const QString &code, const QStringList &valueFields)
 {
     return code + valueFields.join(QString()) + QStringLiteral("FF");
+}
+
+SettingFrame writeCalibrationPoints(const QString &code, const QStringList &valueFields)
+{
+    SettingFrame frame{calibrationPointsBody(code, valueFields), calibrationFrameLength(code)};
+    frame.replyWaitSeconds = kDownloadWaitSeconds;
+    return frame;
 }
 
 int calibrationFrameLength(const QString &code)
@@ -32,6 +51,18 @@ int calibrationFrameLength(const QString &code)
 int calibrationValuePosition(const QString &code, int j)
 {
     return kLeadIn + int(code.size()) + (j - 1) * kCalibrationValueWidth + 1;
+}
+
+QList<double> calibrationFrameValues(const QString &code, const QString &text)
+{
+    if (text.size() != calibrationFrameLength(code))
+        return {};
+    QList<double> values;
+    values.reserve(kCalibrationFrameValues);
+    for (int j = 1; j <= kCalibrationFrameValues; ++j)
+        values << leadingNumber(
+            text.mid(calibrationValuePosition(code, j) - 1, kCalibrationValueWidth));
+    return values;
 }
 
 } // namespace velmora::commands

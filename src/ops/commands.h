@@ -3,11 +3,15 @@
 // The command catalogue: one named builder per command body of the readouts' protocol, with
 // the reply length and the echo length beside it. Operations build their frames here and
 // nowhere else; the exchange core sends them.
+#include "link/valuereply.h"
 #include "ops/exchange.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace velmora {
 
@@ -20,11 +24,19 @@ namespace commands {
 
 // ---- Search and value queries ------------------------------------------------------------
 
-// The search goes to every readout (address "FF"); answers are collected for a fixed time.
+// The search goes to every readout (address "FF"); answers are collected for the time given,
+// the whole of it (a lost port ends it with what had come). What waited before is dropped:
+// it would read as answers.
 inline const QString kSearchAddress = QStringLiteral("255");
-inline const QString kSearchBody = QStringLiteral("01FF");
+SettingFrame search(double collectSeconds);
+// The reader of what the search collected: every distinct address 0..250 that answered,
+// ascending. An answer is ":" followed by two upper-case hex digits; anything else is ignored.
+// Pure, for fuzzing.
+QList<int> readSearchAnswers(const QString &collected);
 
-// The value queries are sent by ReadValues (link/readvalues.h), which holds their bodies.
+// The value query and the layout of its reply live below the catalogue, in link/valuereply.h:
+// the link's value reading sends it. The catalogue's frames of it (readZ(), measureReading())
+// and their readers are built from that one place.
 
 // ---- Wire, offsets, switch, invert and swap ----------------------------------------------
 
@@ -54,43 +66,79 @@ SettingFrame setAutoReading(const QString &intervalCode);
 SettingFrame deleteRecords();
 // The automatic-reading mode and its four fields.
 SettingFrame queryAutoReading();
+// The reader of its reply: the mode and the four fields, each two characters as they came
+// (shorter where the reply is cut).
+QStringList readAutoReading(const QString &reply);
 // The counters of the record ring: ring size, first and end.
 SettingFrame queryRecordCounters();
+// The reader of the counters' reply: the three four-character fields as they came; what did
+// not arrive is missing from its field. Pure, for fuzzing.
+struct RecordCountersReply
+{
+    QString ringSize;
+    QString first;
+    QString end;
+};
+RecordCountersReply readRecordCounters(const QString &reply);
 // One stored record of a slot (0..9999): x and y, or x, y, z1 and z2 with `withZ`.
 SettingFrame fetchRecord(int slot, bool withZ);
+// The reader of a record reply: its date and time as the 12 characters "YYMMDDhhmmss" and as
+// a zone-less time (invalid when they spell no date and time that exist), and its
+// 8-character value fields, two or with `withZ` four. Pure, for fuzzing.
+struct RecordReply
+{
+    QString timeField;
+    QDateTime time;
+    QStringList values;
+};
+RecordReply readRecord(const QString &reply, bool withZ);
 
 // ---- Settings windows (address, wire, offsets, reference, invert, clock, stitching) ------
 
-// The address change: "02" + the new address + "FF". Its answer is whatever waits at the port
-// a fixed time after sending; it echoes ":", the old address, "02" and the new address.
+// The address change: "02" + the new address + "FF". The readout answers after it has taken
+// the new address: the answer is whatever waits a fixed time after sending (a later one is
+// left for the next exchange to discard), and echoes ":", the old address, "02" and the new
+// address.
 SettingFrame changeAddress(const QString &newAddressText);
-constexpr int kAddressChangeEchoLength = 7;
-constexpr double kAddressChangeWaitSeconds = 0.25;
-// Wire diameter, permitted error and self calibration: "68FF", 19 characters, the fields at
-// positions 6-7, 8-9 and 10-11.
+// Wire diameter, permitted error and self calibration: "68FF", 19 characters.
 SettingFrame queryWire();
-// The correction switch: "76FF", 11 characters, its state at positions 6-7.
+// The reader of its reply: the diameter and the permitted error as two-digit tenths of a
+// millimetre and the self calibration's "01" or "00", each as it came. Pure, for fuzzing.
+struct WireReply
+{
+    QString diameterTenths;
+    QString errorTenths;
+    QString selfCalibration;
+};
+WireReply readWire(const QString &reply);
+// The correction switch: "76FF", 11 characters.
 SettingFrame querySwitch();
-// The stored offset of an axis: 17 characters for X and Y, 19 for Z, the 8-character field at
-// offsetFieldPosition().
+// The reader of its reply: the two-character state as it came ("00" is off).
+QString readSwitchState(const QString &reply);
+// The stored offset of an axis: 17 characters for X and Y, 19 for Z.
 SettingFrame queryOffset(Axis axis);
-int offsetFieldPosition(Axis axis);
+// The reader of its reply: the 8-character offset field of the axis as it came.
+QString readOffset(Axis axis, const QString &reply);
 // The offset of an axis set back to zero; the reply only has to arrive.
 SettingFrame clearOffset(Axis axis);
-// The Z value reading: "2102FF", 29 characters, the first Z value at positions 8-15.
+// The Z value reading: "2102FF" with the value reply; readValueReply() reads it.
 SettingFrame readZ();
-constexpr int kReadZFieldPosition = 8;
-// Inversion of an axis, or the X/Y swap: 13 characters, the state at positions 8-9.
+// Inversion of an axis, or the X/Y swap: 13 characters.
 SettingFrame queryInvert(InvertTarget target);
-constexpr int kInvertStatePosition = 8;
-// The readout's clock: "04FF", 21 characters, "YYMMDD" at positions 6-11 and "HHMMSS" at 12-17.
+// The reader of its reply: the two-character state as it came ("00" off, "01" on).
+QString readInvertState(const QString &reply);
+// The readout's clock: "04FF", 21 characters.
 SettingFrame queryClock();
-// The Y-direction stitching location: 15 characters, the location at positions 8-11; the set
+// The reader of its reply: year (two digits), month, day, hour, minute and second, each two
+// characters as they came (shorter where the reply is cut).
+QStringList readClock(const QString &reply);
+// The Y-direction stitching location of kStitchingLength characters: 15 characters; the set
 // frame echoes its first 11 characters.
 SettingFrame queryStitching();
 SettingFrame setStitching(const QString &location);
-constexpr int kStitchingPosition = 8;
 constexpr int kStitchingLength = 4;
+// The reader of the query's reply: the location as it came.
+QString readStitching(const QString &reply);
 
 // ---- Grayscale ---------------------------------------------------------------------------
 
@@ -124,10 +172,11 @@ const GrayReader *grayReader(const QString &direction);
 // ---- Calibration -------------------------------------------------------------------------
 
 // The value query of a calibration measurement: X and Y ("2101FF"), or Z1 and Z2 ("2102FF").
-QString calibrationReadingBody(bool zDirection);
-// Reply lengths a calibration measurement accepts.
-constexpr int kCalibrationReadingLength = 29;
-constexpr int kCalibrationReadingShortLength = 27;
+// Its reply is taken within the value query's wait and has 27 or 29 characters.
+SettingFrame measureReading(bool zDirection);
+// The two fields of a measuring reply (the value reply's layout, at either length); nothing
+// when it has neither length.
+std::optional<ValueFields> readMeasuringReply(const QString &reply);
 // Values in one calibration frame: measured value, then dial-gauge value, of 11 points.
 constexpr int kCalibrationFrameValues = 22;
 // Characters of one value field in a calibration frame.
@@ -135,11 +184,16 @@ constexpr int kCalibrationValueWidth = 8;
 // The calibration points of one sensor: the command code ("6111", "6311", "780111",
 // "781111"), the value fields in order, and "FF".
 QString calibrationPointsBody(const QString &code, const QStringList &valueFields);
+// The frame that writes them: the readout repeats it whole, taken within 10 seconds.
+SettingFrame writeCalibrationPoints(const QString &code, const QStringList &valueFields);
 // Characters of the whole frame of a code with 8-character fields, CR LF included; the readout
 // repeats it with the same length (187 for the four-character codes, 189 for the six).
 int calibrationFrameLength(const QString &code);
 // 1-based position of value j (1 to 22) in such a frame and in its echo.
 int calibrationValuePosition(const QString &code, int j);
+// The reader of that frame and of its echo: the 22 value fields, each read with the number
+// rule; empty when the text is not the frame's length. Pure, for fuzzing.
+QList<double> calibrationFrameValues(const QString &code, const QString &text);
 
 } // namespace commands
 

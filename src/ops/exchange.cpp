@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/timedreply.h"
 #include "ops/messagetext.h"
 
 namespace velmora {
@@ -48,13 +49,35 @@ void addVerdict(Link &link, const SettingFrame &frame, const Exchange &result)
 
 } // namespace
 
+namespace {
+
+// Sends the frame and takes its reply by time; true when it has a length the frame accepts.
+bool takeTimedReply(Link &link, const QString &addressText, const QString &body,
+                    const SettingFrame &frame, QString *reply)
+{
+    if (frame.discardFirst)
+        link.discardInput();
+    link.sendFrame(addressText, body);
+    *reply =
+        takeReplyWithin(link, frame.replyWaitSeconds, frame.replyLength, frame.shortestReplyLength);
+    return frame.replyLength == 0 || reply->size() == frame.replyLength ||
+           (frame.shortestReplyLength > 0 && reply->size() == frame.shortestReplyLength);
+}
+
+} // namespace
+
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame)
 {
     const QString body = frame.bodyWhenSent ? frame.bodyWhenSent() : frame.body;
     Exchange result;
-    const bool arrived = link.exchange(addressText, body, frame.replyLength, frame.discardFirst);
+    bool arrived = false;
+    if (frame.replyWaitSeconds > 0) {
+        arrived = takeTimedReply(link, addressText, body, frame, &result.reply);
+    } else {
+        arrived = link.exchange(addressText, body, frame.replyLength, frame.discardFirst);
+        result.reply = link.RxBuffer;
+    }
     result.frame = link.FrameText;
-    result.reply = link.RxBuffer;
     if (!arrived) {
         result.failure = ExchangeFailure::NoReply;
         result.typeHint = instrumentTypeHint(frame, result.reply, link.instrument().type);

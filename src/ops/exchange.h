@@ -36,6 +36,12 @@ struct SettingFrame
     // The reply's length on instrument types 1 to 4, where it differs between them; empty
     // when every type answers with replyLength.
     QList<int> replyLengthByType;
+    // Above 0: the reply is taken by time. The frame waits this long for replyLength
+    // characters (the whole time when replyLength is 0) and takes all that came; a reply of
+    // another length than replyLength or shortestReplyLength counts as missing.
+    double replyWaitSeconds = 0;
+    // With replyWaitSeconds: a shorter length the reply may also have (0: none).
+    int shortestReplyLength = 0;
 
     SettingFrame withoutDiscard() const
     {
@@ -56,7 +62,8 @@ struct Exchange
     ExchangeFailure failure = ExchangeFailure::None;
     // The frame sent, CR LF included.
     QString frame;
-    // What arrived (all of the reply length when it arrived in full).
+    // What arrived (all of the reply length when it arrived in full; all that waited when the
+    // reply is taken by time).
     QString reply;
     // When a reply fell short with the length another instrument type answers with: the line
     // that says so (instrumentTypeHint()); "" otherwise.
@@ -98,11 +105,5 @@ bool reportSet(const Exchange &exchange, Prompter &prompter);
 
 // A query's first test: true when its reply arrived in full, otherwise shows "Comm Error".
 bool requireReply(const Exchange &exchange, Prompter &prompter);
-
-// The reply's characters from position `from` (counted from 1), `count` of them.
-inline QString replyField(const QString &reply, int from, int count)
-{
-    return reply.mid(from - 1, count);
-}
 
 } // namespace velmora

@@ -2,13 +2,21 @@
 #include "ops/commands.h"
 
 #include "link/hextext.h"
-#include "link/readvalues.h"
+#include "link/valuereply.h"
 
 namespace velmora::commands {
 
 namespace {
 
 const QString kClosing = QStringLiteral("FF");
+constexpr int kAddressChangeEchoLength = 7;
+constexpr double kAddressChangeWaitSeconds = 0.25;
+// Index of the first field after ":", the address and a two-character code, or a
+// four-character one.
+constexpr int kAfterShortCode = 5;
+constexpr int kAfterLongCode = 7;
+constexpr int kStateWidth = 2;
+constexpr int kOffsetWidth = 8;
 
 } // namespace
 
@@ -16,6 +24,7 @@ SettingFrame changeAddress(const QString &newAddressText)
 {
     SettingFrame frame{QStringLiteral("02") + HexByte(newAddressText) + kClosing, 0,
                        kAddressChangeEchoLength};
+    frame.replyWaitSeconds = kAddressChangeWaitSeconds;
     frame.discardFirst = false;
     return frame;
 }
@@ -25,9 +34,23 @@ SettingFrame queryWire()
     return SettingFrame{QStringLiteral("68FF"), 19}.withoutDiscard();
 }
 
+WireReply readWire(const QString &reply)
+{
+    // After ":", the address and the echoed code: three two-character fields.
+    constexpr int kFieldsIndex = 5;
+    constexpr int kWidth = 2;
+    return {reply.mid(kFieldsIndex, kWidth), reply.mid(kFieldsIndex + kWidth, kWidth),
+            reply.mid(kFieldsIndex + 2 * kWidth, kWidth)};
+}
+
 SettingFrame querySwitch()
 {
     return SettingFrame{QStringLiteral("76FF"), 11}.withoutDiscard();
+}
+
+QString readSwitchState(const QString &reply)
+{
+    return reply.mid(kAfterShortCode, kStateWidth);
 }
 
 SettingFrame queryOffset(Axis axis)
@@ -43,9 +66,9 @@ SettingFrame queryOffset(Axis axis)
     return {QStringLiteral("7806FF"), 19};
 }
 
-int offsetFieldPosition(Axis axis)
+QString readOffset(Axis axis, const QString &reply)
 {
-    return axis == Axis::Z ? 8 : 6;
+    return reply.mid(axis == Axis::Z ? kAfterLongCode : kAfterShortCode, kOffsetWidth);
 }
 
 SettingFrame clearOffset(Axis axis)
@@ -73,14 +96,32 @@ SettingFrame queryClock()
     return SettingFrame{QStringLiteral("04FF"), 21}.withoutDiscard();
 }
 
+QStringList readClock(const QString &reply)
+{
+    QStringList parts;
+    for (int i = 0; i < 6; ++i)
+        parts << reply.mid(kAfterShortCode + 2 * i, 2);
+    return parts;
+}
+
 SettingFrame queryStitching()
 {
     return {QStringLiteral("7822FF"), 15};
 }
 
+QString readStitching(const QString &reply)
+{
+    return reply.mid(kAfterLongCode, kStitchingLength);
+}
+
 SettingFrame setStitching(const QString &location)
 {
     return {QStringLiteral("7821") + location + kClosing, 15, 11};
+}
+
+QString readInvertState(const QString &reply)
+{
+    return reply.mid(kAfterLongCode, kStateWidth);
 }
 
 } // namespace velmora::commands

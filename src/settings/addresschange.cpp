@@ -1,11 +1,11 @@
 // Changing a readout's address.
 #include "settings/addresschange.h"
 
-#include "link/link.h"
 #include "link/prompter.h"
 #include "link/readvalues.h"
 #include "ops/address.h"
 #include "ops/commands.h"
+#include "ops/exchange.h"
 #include "ops/portcheck.h"
 
 namespace velmora {
@@ -40,22 +40,7 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
         return AddressChange::AddressTaken;
     }
 
-    const SettingFrame frame = commands::changeAddress(newText);
-    link.sendFrame(oldText, frame.body);
-    // The readout answers after it has taken the new address; the full time always passes and
-    // what waits then is the answer. A later answer is left for the next exchange to discard.
-    link.WaitForInput(commands::kAddressChangeWaitSeconds, 0);
-    const QString answer = link.Input();
-    const bool echoed = EchoMatches(answer, link.FrameText, frame.echoLength);
-    link.addVerdict(
-        [&] {
-            return echoed             ? verdicts::echoAsExpected()
-                   : answer.isEmpty() ? verdicts::noReply()
-                                      : verdicts::wrongEchoAt(verdicts::firstDifference(
-                                            answer, link.FrameText, frame.echoLength));
-        },
-        !echoed);
-    if (!echoed) {
+    if (!runFrame(link, oldText, commands::changeAddress(newText)).ok()) {
         prompter.message(kAddressChangeFailedText);
         return AddressChange::Failed;
     }

@@ -13,14 +13,15 @@ namespace {
 
 QString replyDate(const QString &reply)
 {
-    return QStringLiteral("20") + replyField(reply, 6, 2) + QStringLiteral("-") +
-           replyField(reply, 8, 2) + QStringLiteral("-") + replyField(reply, 10, 2);
+    const QStringList parts = commands::readClock(reply);
+    return QStringLiteral("20") + parts.at(0) + QStringLiteral("-") + parts.at(1) +
+           QStringLiteral("-") + parts.at(2);
 }
 
 QString replyTime(const QString &reply)
 {
-    return replyField(reply, 12, 2) + QStringLiteral(":") + replyField(reply, 14, 2) +
-           QStringLiteral(":") + replyField(reply, 16, 2);
+    const QStringList parts = commands::readClock(reply);
+    return parts.at(3) + QStringLiteral(":") + parts.at(4) + QStringLiteral(":") + parts.at(5);
 }
 
 QString shownTime(const QString &reply)
@@ -37,7 +38,7 @@ ClockReading clockReading(const QString &reply, const QDateTime &pcTime)
     reading.shown = shownTime(reply);
     reading.pcTime = pcTime;
     // Twelve digits exactly: a sign or a blank inside a field is no date.
-    const QString digits = replyField(reply, 6, 12);
+    const QString digits = commands::readClock(reply).join(QString());
     bool allDigits = digits.size() == 12;
     for (QChar c : digits)
         allDigits = allDigits && c >= QLatin1Char('0') && c <= QLatin1Char('9');

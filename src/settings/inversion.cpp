@@ -29,7 +29,7 @@ SwitchState queryInvert(const ReadoutTarget &target, InvertTarget which)
     const std::optional<QString> reply = target.query(commands::queryInvert(which));
     if (!reply)
         return SwitchState::NoReply;
-    const QString state = replyField(*reply, commands::kInvertStatePosition, 2);
+    const QString state = commands::readInvertState(*reply);
     if (state != QLatin1String("00") && state != QLatin1String("01"))
         return SwitchState::Unknown;
     const bool on = state == QLatin1String("01");

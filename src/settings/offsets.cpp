@@ -11,8 +11,8 @@ namespace velmora {
 
 namespace {
 
+// Characters of an offset field.
 constexpr int kFieldLength = 8;
-constexpr int kSwitchStatePosition = 6;
 
 } // namespace
 
@@ -21,7 +21,7 @@ std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target)
     const std::optional<QString> reply = target.query(commands::querySwitch());
     if (!reply)
         return std::nullopt;
-    const bool on = replyField(*reply, kSwitchStatePosition, 2) != QLatin1String("00");
+    const bool on = commands::readSwitchState(*reply) != QLatin1String("00");
     target.prompter().message(on ? kSwitchOnText : kSwitchOffText);
     return on;
 }
@@ -49,8 +49,7 @@ std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis)
     const std::optional<QString> reply = target.query(commands::queryOffset(axis));
     if (!reply)
         return std::nullopt;
-    const QString field =
-        printableReplyText(replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength));
+    const QString field = printableReplyText(commands::readOffset(axis, *reply));
     target.prompter().result(offsetWording(axis) + field + QStringLiteral("!"), QString());
     return field;
 }

@@ -24,7 +24,12 @@ std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
         const std::optional<QString> reply = target.query(commands::readZ());
         if (!reply)
             return std::nullopt;
-        return replyField(*reply, commands::kReadZFieldPosition, kFieldLength);
+        const std::optional<ValueFields> fields = readValueReply(*reply);
+        if (!fields) {
+            target.prompter().message(kCommErrorText);
+            return std::nullopt;
+        }
+        return fields->first;
     }
     if (!target.ready())
         return std::nullopt;
@@ -59,7 +64,7 @@ std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
     const std::optional<QString> reply = target.query(query);
     if (!reply)
         return std::nullopt;
-    const QString offset = replyField(*reply, commands::offsetFieldPosition(axis), kFieldLength);
+    const QString offset = commands::readOffset(axis, *reply);
     const std::optional<QString> value = currentValue(target, axis);
     if (!value)
         return std::nullopt;

@@ -25,8 +25,7 @@ std::optional<QString> queryStitching(const ReadoutTarget &target)
     const std::optional<QString> reply = target.query(commands::queryStitching());
     if (!reply)
         return std::nullopt;
-    const QString location = printableReplyText(
-        replyField(*reply, commands::kStitchingPosition, commands::kStitchingLength));
+    const QString location = printableReplyText(commands::readStitching(*reply));
     target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
     return location;
 }

@@ -63,11 +63,12 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
 
 WireParameters wireParametersOf(const QString &reply)
 {
-    const float diameter = static_cast<float>(leadingNumber(replyField(reply, 6, 2))) / 10.0f;
-    const float error = static_cast<float>(leadingNumber(replyField(reply, 8, 2))) / 10.0f;
+    const commands::WireReply fields = commands::readWire(reply);
+    const float diameter = static_cast<float>(leadingNumber(fields.diameterTenths)) / 10.0f;
+    const float error = static_cast<float>(leadingNumber(fields.errorTenths)) / 10.0f;
     const QString oneDecimal = QStringLiteral("0.0");
     return {formatPictureSingle(diameter, oneDecimal), formatPictureSingle(error, oneDecimal),
-            replyField(reply, 10, 2) == QLatin1String("01")};
+            fields.selfCalibration == QLatin1String("01")};
 }
 
 QString wireQueryText(const QString &reply, bool userEdition)

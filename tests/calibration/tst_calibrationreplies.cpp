@@ -104,7 +104,8 @@ void TestCalibrationReplies::frameValues()
     QFETCH(int, cut);
     QFETCH(bool, read);
     const QString frame = frameOf(code);
-    const QList<double> values = calibrationFrameValues(code, frame.left(frame.size() - cut));
+    const QList<double> values =
+        commands::calibrationFrameValues(code, frame.left(frame.size() - cut));
     if (!read) {
         QVERIFY(values.isEmpty());
         return;

@@ -1,5 +1,6 @@
 // The sensor search: reading the collected answers, and whole searches on the simulated bus.
 #include "mainwindow/sensorsearch.h"
+#include "ops/commands.h"
 
 #include "recordingprompter.h"
 #include "sim/readout.h"
@@ -76,7 +77,7 @@ void TestSensorSearch::parsesAnswers()
 {
     QFETCH(QString, buffer);
     QFETCH(QList<int>, addresses);
-    QCOMPARE(parseSearchAnswers(buffer), addresses);
+    QCOMPARE(commands::readSearchAnswers(buffer), addresses);
 }
 
 void TestSensorSearch::searchesBus_data()
