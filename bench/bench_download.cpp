@@ -4,12 +4,9 @@
 // then the database's cost per committed record on its own, apart from the wire (goal under
 // 2 ms). With --window the same download runs from the automatic-reading window, its
 // progress bar, label and time left repainted after every record, as the technician sees it.
-// With --screenshot FILE it saves a picture of that window in the middle of a download from
-// the in-process simulated bus (for the documentation).
 //
 //   bench_download [records] [path of velmora-sim | --database-only] [folder of the files]
 //   bench_download --window [records] [path of velmora-sim]
-//   bench_download --screenshot FILE
 #include "autoread/recorddownload.h"
 #include "autoread/recordfile.h"
 #include "autoread/setauto.h"
@@ -17,8 +14,6 @@
 #include "link/database.h"
 #include "link/link.h"
 #include "link/prompter.h"
-#include "sim/readout.h"
-#include "sim/simulatedport.h"
 #include "simport.h"
 #include "windowkit/operationscope.h"
 
@@ -26,7 +21,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -109,7 +103,7 @@ struct AutoReadWindowOn
     }
     velmora::Link link;
     PrintingPrompter prompter;
-    velmora::OperationTracker tracker{&prompter};
+    velmora::OperationTracker tracker{link, &prompter};
     velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
     velmora::SetAuto window{context};
 };
@@ -131,27 +125,6 @@ int downloadInWindow(int records, const QString &simPath, const QString &file)
     report(share, records, received);
     std::printf("window: %s\n", qPrintable(on.window.Label3->text()));
     return received == records ? 0 : 1;
-}
-
-// The window a second into a download of 30 records from readout 5 of the simulated bus at
-// line time, saved as `path`; the download is then cancelled.
-int screenshot(const QString &path, const QString &file)
-{
-    sim::BusOptions options;
-    options.addresses = {5};
-    options.instrumentType = 3;
-    sim::SimulatedPort port(options);
-    port.bus()->readout(5)->setRing(1000, 10, 40);
-    port.open(nullptr);
-    AutoReadWindowOn on(&port, file);
-    bool saved = false;
-    QTimer::singleShot(1000, &on.window, [&] {
-        saved = on.window.grab().save(path);
-        on.window.Command4->click();
-    });
-    on.window.Command2->click();
-    std::printf("%s %s\n", saved ? "Wrote" : "Could not write", qPrintable(path));
-    return saved ? 0 : 1;
 }
 
 int databaseCost(int records, const QString &file)
@@ -183,8 +156,7 @@ int databaseCost(int records, const QString &file)
 int main(int argc, char **argv)
 {
     // The download alone runs as velmora-cli runs it, without a widget application.
-    const bool inWindow =
-        argc > 1 && (QByteArray(argv[1]) == "--window" || QByteArray(argv[1]) == "--screenshot");
+    const bool inWindow = argc > 1 && QByteArray(argv[1]) == "--window";
     // Without a display the window is drawn offscreen.
     if (inWindow && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -193,11 +165,6 @@ int main(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> app(inWindow ? new QApplication(argc, argv)
                                                          : new QCoreApplication(argc, argv));
     QStringList args = QCoreApplication::arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--screenshot")) {
-        QTemporaryDir dir;
-        return dir.isValid() ? screenshot(args.at(2), dir.filePath(QStringLiteral("shot.mdb")))
-                             : 1;
-    }
     if (inWindow)
         args.removeAt(1);
     const int records = args.size() > 1 ? args.at(1).toInt() : 1000;

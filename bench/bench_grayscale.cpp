@@ -1,24 +1,20 @@
 // The 20000-pixel grayscale line from its last character to the chart drawn: the parse of the
 // line, the store with its event yield, and the chart's drawing and replot, each timed apart.
-// Goal: under 20 ms together. With --screenshot FILE it instead opens the grayscale window on
-// the simulated bus's X line and saves the window as a picture (for the documentation).
-// With --wire [path of velmora-sim] it opens the window on a 20000-pixel X line that comes
-// from velmora-sim's pseudo-terminal at 9600-baud line time (about 42 s), the window
-// repainting its progress as the line arrives: wall time against the line's floor, and the
-// processor share (goal under 2 % of one core).
+// Goal: under 20 ms together. With --wire [path of velmora-sim] it opens the window on a
+// 20000-pixel X line that comes from velmora-sim's pseudo-terminal at 9600-baud line time (about 42
+// s), the window repainting its progress as the line arrives: wall time against the line's floor,
+// and the processor share (goal under 2 % of one core).
 #include "cputime.h"
 #include "grayscale/grayline.h"
-#include "grayscale/grayplot.h"
 #include "grayscale/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
-#include "sim/simulatedport.h"
+#include "pictures/grayplot.h"
 #include "simport.h"
 #include "windowkit/operationscope.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -58,37 +54,14 @@ public:
 // The grayscale window on the X line of readout 5, type 2, over `port`, and what it needs.
 struct XChartOn
 {
-    explicit XChartOn(velmora::Port *port) : link(port)
-    {
-        link.InstrumentType = 2;
-        link.GrayDirection = QStringLiteral("X");
-    }
+    explicit XChartOn(velmora::Port *port) : link(port) { link.InstrumentType = 2; }
     velmora::Link link;
     QuietPrompter prompter;
-    velmora::OperationTracker tracker{&prompter};
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::OperationTracker tracker{link, &prompter};
+    velmora::WindowContext context{
+        link, prompter, tracker, [] { return QStringLiteral("5"); }, {}, QStringLiteral("X")};
     velmora::GrayScaleChart window{context};
 };
-
-int screenshot(const QString &path)
-{
-    sim::BusOptions options;
-    options.addresses = {5};
-    options.instrumentType = 2;
-    options.lineTiming = false;
-    sim::SimulatedPort port(options);
-    port.open(nullptr);
-    XChartOn chart(&port);
-    velmora::GrayScaleChart &window = chart.window;
-    window.show();
-    window.Form_Activate();
-    QTimer::singleShot(500, &window, [&] {
-        const bool saved = window.grab().save(path);
-        std::printf("%s %s\n", saved ? "Wrote" : "Could not write", qPrintable(path));
-        QApplication::exit(saved ? 0 : 1);
-    });
-    return QApplication::exec();
-}
 
 int wire(const QString &simPath)
 {
@@ -123,8 +96,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--screenshot"))
-        return screenshot(args.at(2));
     if (args.size() >= 2 && args.at(1) == QLatin1String("--wire"))
         return wire(args.size() >= 3 ? args.at(2) : SimOnPty::defaultPath());
 

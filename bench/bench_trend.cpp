@@ -2,8 +2,6 @@
 // points per direction, a failed reading now and then): the time of one repaint of its chart
 // (goal under 20 ms), the memory the window takes with them over an empty one (goal under
 // 50 MB), and the log's cost per flushed line (goal under 2 ms a reading).
-// With --screenshot FILE it instead saves the trend window with a day of readings as a
-// picture (for the documentation).
 #include "link/prompter.h"
 #include "mainwindow/readinglog.h"
 #include "mainwindow/trenddata.h"
@@ -75,25 +73,6 @@ long residentKb()
     return -1;
 }
 
-int screenshot(const QString &path)
-{
-    velmora::TrendData data;
-    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
-    for (int i = 0; i < 8640 / 4; ++i)
-        data.add(readingAt(start, i));
-    QuietPrompter prompter;
-    velmora::TrendWindow window(data, prompter);
-    window.resize(900, 640);
-    window.show();
-    window.refresh();
-    QApplication::processEvents();
-    if (!window.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,10 +80,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--screenshot"))
-        return screenshot(arguments.at(2));
-
     const int week = velmora::TrendData::kKeptReadings;
     const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
     std::vector<velmora::LiveReading> readings;

@@ -2,6 +2,7 @@
 #include "app/windowregistration.h"
 
 #include "autoread/autoreadwindows.h"
+#include "calibration/calibrationtable.h"
 #include "calibration/calibrationwindows.h"
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
@@ -15,10 +16,10 @@ void registerMenuWindows(Form1 &form)
     const WindowRegistrar add = [&form](MenuWindow window, WindowOpener opener) {
         form.setWindowOpener(window, std::move(opener));
     };
-    registerSettingsWindows(add);
+    registerSettingsWindows(add, form.messageBoxes());
     registerAutoReadWindows(add);
     registerGrayScaleWindows(add);
-    registerCalibrationWindows(add);
+    registerCalibrationWindows(add, calibrationFolder());
     registerSnapshotWindows(add);
 }
 

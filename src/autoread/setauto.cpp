@@ -4,9 +4,9 @@
 #include "autoread/autoreading.h"
 #include "autoread/recorddownload.h"
 #include "link/prompter.h"
+#include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
-#include "windowkit/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

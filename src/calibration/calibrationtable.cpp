@@ -25,12 +25,6 @@ const QString kApplicationName = QStringLiteral("VELMORA");
 const QString kHintHead = QStringLiteral("Rule_Data是千分表读数，手动输入；");
 const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量！");
 
-QString &folderForTests()
-{
-    static QString folder;
-    return folder;
-}
-
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -144,14 +138,7 @@ QString calibrationFolderFor(const QString &programFolder)
 
 QString calibrationFolder()
 {
-    if (!folderForTests().isEmpty())
-        return folderForTests();
     return calibrationFolderFor(QCoreApplication::applicationDirPath());
-}
-
-void setCalibrationFolder(const QString &folder)
-{
-    folderForTests() = folder;
 }
 
 bool calibrationCellValue(const QString &text, QVariant *stored)

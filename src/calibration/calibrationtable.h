@@ -54,10 +54,8 @@ constexpr int kMostCalibrationRows = 1000;
 // user's data folder of the application VELMORA (created when missing), the same for the
 // window and velmora-cli.
 QString calibrationFolderFor(const QString &programFolder);
-// calibrationFolderFor() of the program's own folder, or the folder set for tests.
+// calibrationFolderFor() of the program's own folder.
 QString calibrationFolder();
-// Tests keep the working files in a folder of their own; "" restores the program's choice.
-void setCalibrationFolder(const QString &folder);
 
 // A cell's stored value for a typed text: empty text (after blanks) is Null; otherwise the
 // whole text must be a number that a 32-bit float holds (the store keeps it in single

@@ -1,14 +1,17 @@
 // The menu entries of the calibration window: X, Y and Z Direction open Celebration1 for the
-// direction the main window set.
+// direction the entry names, over the working files in the folder given.
 #include "calibration/calibrationwindows.h"
 
 #include "calibration/celebration1.h"
 
 namespace velmora {
 
-void registerCalibrationWindows(const WindowRegistrar &add)
+void registerCalibrationWindows(const WindowRegistrar &add, const QString &folder)
 {
-    add(MenuWindow::Calibration, opener<Celebration1>());
+    add(MenuWindow::Calibration, [folder](QWidget *parent, WindowContext &context) {
+        Celebration1 window(context, folder, parent);
+        window.exec();
+    });
 }
 
 } // namespace velmora

@@ -3,8 +3,11 @@
 // Registers the calibration window for their menu entries in the running program.
 #include "windowkit/menuwindows.h"
 
+#include <QString>
+
 namespace velmora {
 
-void registerCalibrationWindows(const WindowRegistrar &add);
+// The windows keep their working files in `folder` (the program's: calibrationFolder()).
+void registerCalibrationWindows(const WindowRegistrar &add, const QString &folder);
 
 } // namespace velmora

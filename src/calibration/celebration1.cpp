@@ -4,20 +4,19 @@
 #include "calibration/calibrationexchange.h"
 #include "calibration/calibrationfit.h"
 #include "calibration/calibrationgrid.h"
-#include "calibration/calibrationreportwriter.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "pictures/calibrationreportwriter.h"
+#include "pictures/twips.h"
+#include "windowkit/gridrows.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
-#include "windowkit/twips.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velmora {
 
@@ -25,38 +24,36 @@ namespace {
 
 constexpr int kMeasuredColumn = 2;
 
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
-Celebration1::Celebration1(WindowContext &context, QWidget *parent)
+Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidget *parent)
     : QDialog(parent), m_link(context.link), m_prompter(context.prompter),
-      m_operations(context.operations), m_mainAddress(context.mainAddress)
+      m_operations(context.operations), m_mainAddress(context.mainAddress),
+      m_direction(context.direction), m_folder(folder)
 {
     setObjectName(QStringLiteral("Celebration1"));
     setWindowTitle(QStringLiteral("标定"));
     setModal(true);
     setFont(designFont(QStringLiteral("Arial"), 10));
 
-    Label1 = new QLabel(QStringLiteral("地址"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    GridRows rows(this, {}, GridRows::Sizing::Resizable);
+    rows.bar(1).label(Label1, "Label1", QStringLiteral("地址")).box(Text1, "Text1").stretch();
+    rows.row().make(Label2, "Label2");
+    rows.row().make(GridCaption, "GridCaption");
+    rows.growingRow().make(DBGrid1, "DBGrid1");
+    rows.bar(1)
+        .button(Command1, "Command1", QStringLiteral("下载标定数据"), &Celebration1::Command1_Click)
+        .button(Command2, "Command2", QStringLiteral("计算非线性容差"),
+                &Celebration1::Command2_Click)
+        .button(Command3, "Command3", QStringLiteral("加载标定数据"), &Celebration1::Command3_Click)
+        .button(Command4, "Command4", QStringLiteral("保存标定数据"), &Celebration1::Command4_Click)
+        .button(Command5, "Command5", QStringLiteral("生成标定报告"),
+                &Celebration1::Command5_Click);
+    rows.row().make(FileLabel, "FileLabel");
+
     Text1->setMaximumWidth(Twips(this).x(1200));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    GridCaption = new QLabel(this);
-    GridCaption->setObjectName(QStringLiteral("GridCaption"));
     GridCaption->setAlignment(Qt::AlignCenter);
-    DBGrid1 = new CalibrationGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,35 +63,7 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     DBGrid1->setItemDelegateForColumn(kMeasuredColumn, cellButton);
     connect(cellButton, &CellButtonDelegate::buttonClicked, this,
             &Celebration1::DBGrid1_ButtonClick);
-
-    Command1 = button(QStringLiteral("下载标定数据"), "Command1", this);
-    Command2 = button(QStringLiteral("计算非线性容差"), "Command2", this);
-    Command3 = button(QStringLiteral("加载标定数据"), "Command3", this);
-    Command4 = button(QStringLiteral("保存标定数据"), "Command4", this);
-    Command5 = button(QStringLiteral("生成标定报告"), "Command5", this);
-    connect(Command1, &QPushButton::clicked, this, &Celebration1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Celebration1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Celebration1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Celebration1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Celebration1::Command5_Click);
-    FileLabel = new QLabel(this);
-    FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    auto *address = new QHBoxLayout;
-    address->addWidget(Label1);
-    address->addWidget(Text1);
-    address->addStretch();
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
-        buttons->addWidget(b);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(address);
-    layout->addWidget(Label2);
-    layout->addWidget(GridCaption);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(FileLabel);
     const Twips twips(this);
     resize(twips.x(8400), twips.y(8000));
 
@@ -109,13 +78,13 @@ Celebration1::~Celebration1()
 void Celebration1::Form_Load()
 {
     Text1->setText(m_mainAddress ? m_mainAddress() : QString());
-    m_settings = calibrationDirectionSettings(m_link.CalibrationDirection);
+    m_settings = calibrationDirectionSettings(m_direction);
     if (!m_settings)
         return;
     setWindowTitle(m_settings->caption);
     GridCaption->setText(m_settings->gridCaption);
     Label2->setText(m_settings->hint);
-    m_table.open(*m_settings, QDir(calibrationFolder()).filePath(m_settings->fileName));
+    m_table.open(*m_settings, QDir(m_folder).filePath(m_settings->fileName));
     bindGrid();
 }
 
@@ -153,8 +122,8 @@ void Celebration1::DBGrid1_ButtonClick(int colIndex)
         return;
     runOperation(m_operations, [&] {
         DBGrid1->commitOpenEditor();
-        const QStringList values = measureCalibrationReading(
-            m_link, Text1->text(), m_link.CalibrationDirection, m_prompter);
+        const QStringList values =
+            measureCalibrationReading(m_link, Text1->text(), m_direction, m_prompter);
         if (values.isEmpty())
             return;
         const QModelIndex current = DBGrid1->currentIndex();
@@ -172,8 +141,7 @@ void Celebration1::Command1_Click()
     if (!m_settings)
         return;
     runOperation(m_operations, [this] {
-        downloadCalibration(m_link, Text1->text(), m_link.CalibrationDirection, points(),
-                            m_prompter);
+        downloadCalibration(m_link, Text1->text(), m_direction, points(), m_prompter);
     });
 }
 

@@ -27,7 +27,8 @@ class Celebration1 : public QDialog
 {
     Q_OBJECT
 public:
-    Celebration1(WindowContext &context, QWidget *parent = nullptr);
+    // The working files are kept in `folder`.
+    Celebration1(WindowContext &context, const QString &folder, QWidget *parent = nullptr);
     ~Celebration1() override;
 
     void Form_Load();
@@ -70,6 +71,8 @@ private:
     Prompter &m_prompter;
     OperationTracker &m_operations;
     std::function<QString()> m_mainAddress;
+    const QString m_direction;
+    const QString m_folder;
     const CalibrationDirectionSettings *m_settings = nullptr;
     CalibrationTable m_table;
     std::unique_ptr<CalibrationModel> m_model;

@@ -20,11 +20,10 @@ void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> makeApplication(bool drawing, char *programName)
+std::unique_ptr<QCoreApplication> makeApplication(bool drawing, ApplicationArguments &arguments)
 {
-    // The application keeps referring to these for its whole life.
-    static int argc = 1;
-    static char *argv[] = {programName, nullptr};
+    int &argc = arguments.argc;
+    char **argv = arguments.argv;
     // A console application never looks for a display.
     if (!drawing)
         return std::make_unique<QCoreApplication>(argc, argv);

@@ -8,9 +8,18 @@
 
 namespace velmora::cli {
 
-// `drawing`: the run draws a picture (the grayscale chart, the calibration report page). The
-// application gets the program's name alone: velmora-cli reads its arguments itself, and a
-// widget application would take any that look like its own switches ("-style", "-platform").
-std::unique_ptr<QCoreApplication> makeApplication(bool drawing, char *programName);
+// The arguments the application object is given: the program's name alone. velmora-cli reads
+// its arguments itself, and a widget application would take any that look like its own
+// switches ("-style", "-platform"). The application refers to them for its whole life, so
+// they must outlive it.
+struct ApplicationArguments
+{
+    explicit ApplicationArguments(char *programName) : argv{programName, nullptr} {}
+    int argc = 1;
+    char *argv[2];
+};
+
+// `drawing`: the run draws a picture (the grayscale chart, the calibration report page).
+std::unique_ptr<QCoreApplication> makeApplication(bool drawing, ApplicationArguments &arguments);
 
 } // namespace velmora::cli

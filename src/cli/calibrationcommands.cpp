@@ -2,11 +2,11 @@
 // download, load, save and report, on the direction's working table or on --table FILE.
 #include "calibration/calibrationexchange.h"
 #include "calibration/calibrationfit.h"
-#include "calibration/calibrationreportwriter.h"
 #include "calibration/calibrationtable.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
 #include "link/link.h"
+#include "pictures/calibrationreportwriter.h"
 
 #include <QDir>
 #include <QFileInfo>

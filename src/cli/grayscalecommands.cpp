@@ -3,8 +3,8 @@
 #include "cli/command.h"
 #include "grayscale/grayread.h"
 #include "grayscale/graysave.h"
-#include "grayscale/grayscalechart.h"
 #include "link/link.h"
+#include "pictures/graypicture.h"
 
 #include <cmath>
 #include <optional>

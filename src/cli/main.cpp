@@ -134,8 +134,9 @@ int main(int argc, char *argv[])
     const std::optional<Options> options = parseOptions(arguments, &problem);
     const std::optional<Command> command = options ? commandNamed(options->command) : std::nullopt;
     const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
+    cli::ApplicationArguments applicationArguments(argv[0]);
     const std::unique_ptr<QCoreApplication> application =
-        makeApplication(run && run->drawsPictures, argv[0]);
+        makeApplication(run && run->drawsPictures, applicationArguments);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
@@ -159,8 +160,8 @@ int main(int argc, char *argv[])
         return usageError(options->command + QStringLiteral(" needs --port"));
 
     const int type = options->type;
-    registerPortFactory(sim::kSimulatedPortName,
-                        [type] { return sim::makeSimulatedBusPort(type); });
+    PortRegistry ports;
+    ports.add(sim::kSimulatedPortName, [type] { return sim::makeSimulatedBusPort(type); });
 
     // The trace outlives the link and the port that report to it.
     TraceFile trace;
@@ -183,7 +184,7 @@ int main(int argc, char *argv[])
     bool portLost = false;
     QString lostReason;
     if (needsPort) {
-        port = openPort(options->port, prompter);
+        port = ports.open(options->port, prompter);
         if (!port)
             return exitStatus(Outcome::Failed);
         link.setPort(port.get());

@@ -1,15 +1,16 @@
 // The grayscale chart window.
 #include "grayscale/grayscalechart.h"
 
-#include "grayscale/grayplot.h"
 #include "grayscale/grayread.h"
 #include "grayscale/graysave.h"
 #include "link/link.h"
 #include "link/prompter.h"
 #include "ops/filereplace.h"
+#include "pictures/graypicture.h"
+#include "pictures/grayplot.h"
+#include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
-#include "windowkit/twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -35,19 +36,12 @@ constexpr TwipsRect kProgress{9480, 600, 3750, 255};
 constexpr TwipsRect kProgressBar{9480, 600, 1200, 255};
 constexpr TwipsRect kProgressText{10740, 570, 1500, 315};
 constexpr TwipsRect kCommand3{12300, 570, 930, 315};
-constexpr TwipsRect kTChart1{0, 900, kFormWidth, kFormHeight - 900};
+constexpr TwipsRect kTChart1{0, kFormHeight - kGrayChartHeight, kGrayChartWidth, kGrayChartHeight};
 
 const QString kHintText =
     QStringLiteral("    After pressing the left button,the chart extends if the mouse goes right "
                    "downwards and turn original if the mouse goes left upwards!\n\r    After "
                    "pressing the right button, the chart may move where the mouse goes!");
-
-// The chart of a read that has ended: the line with its axes, then its title.
-void drawLine(GrayPlot &plot, const GrayData &data, const QString &direction, int instrumentType)
-{
-    plot.draw(data, direction, instrumentType);
-    plot.setHeader(grayChartTitle(direction));
-}
 
 } // namespace
 
@@ -113,7 +107,7 @@ void GrayScaleChart::Form_Activate()
     TChart1->showReading();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const QString direction = m_context.link.GrayDirection;
+    const QString direction = m_context.direction;
     GrayReadResult result;
     const bool savesBefore[] = {Command1->isEnabled(), Command2->isEnabled()};
     const bool ran = runOperation(m_context.operations, [&] {
@@ -142,7 +136,7 @@ void GrayScaleChart::Form_Activate()
     const bool kept = !ran || result.end == GrayReadEnd::Cancelled;
     Command1->setEnabled(kept ? savesBefore[0] : result.saveEnabled);
     Command2->setEnabled(kept ? savesBefore[1] : result.saveEnabled);
-    drawLine(*TChart1, m_data, direction, m_context.link.InstrumentType);
+    drawGrayChart(*TChart1, m_data, direction, m_context.link.InstrumentType);
 }
 
 void GrayScaleChart::showProgress(const GrayProgress &progress)
@@ -199,16 +193,6 @@ void GrayScaleChart::Form_Resize()
     if (isMinimized())
         return;
     TChart1->setGeometry(0, TChart1->y(), width(), std::max(0, height() - TChart1->y()));
-}
-
-QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path)
-{
-    GrayPlot plot;
-    const Twips twips(&plot);
-    plot.resize(twips.x(kTChart1.width), twips.y(kTChart1.height));
-    drawLine(plot, data, direction, instrumentType);
-    return plot.savePicture(path);
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 // The grayscale chart window (caption "Gray Scale Graph"): on opening it reads the pixel line
-// of the sensor GrayDirection names, shows its progress, draws the chart and offers saving
+// of the sensor its menu entry named, shows its progress, draws the chart and offers saving
 // the chart as a picture and the values as a data file.
 #include "grayscale/graydata.h"
 #include "ops/cancelrequest.h"
@@ -59,11 +59,5 @@ private:
     bool m_reading = false;
     CancelRequest m_cancel;
 };
-
-// "Save Graph" without the window, for velmora-cli: the chart of `data` as the window draws it
-// when the read has ended, at the size the chart has when the window opens, written as "Save
-// Graph" writes it. Needs a QApplication (no screen). "" when written, else the reason.
-QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path);
 
 } // namespace velmora

@@ -2,7 +2,6 @@
 // kept in SQLite files through QtSql.
 #include "database.h"
 
-#include <QAtomicInt>
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -10,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTime>
+#include <QUuid>
 
 #include <charconv>
 #include <cmath>
@@ -122,8 +122,9 @@ QVariant fromStored(Kind kind, const QVariant &stored)
 
 QString nextConnectionName()
 {
-    static QAtomicInt counter;
-    return QStringLiteral("velmora-db-%1").arg(counter.fetchAndAddRelaxed(1));
+    // The toolkit keeps its connections by name for the whole process: each store takes a name
+    // no other can have.
+    return QStringLiteral("velmora-db-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace

@@ -27,16 +27,6 @@ constexpr int kLongestLine = 65536;
 constexpr int kShortestStretch = 8;
 constexpr int kLongestStretch = 256;
 
-Link::HeldInputEnd g_heldInputEnd = nullptr;
-
-// A local loop that holds user input back; what the windows do with that input once it ends.
-void execHoldingInput(QEventLoop &loop)
-{
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (g_heldInputEnd)
-        g_heldInputEnd();
-}
-
 int toMilliseconds(double seconds)
 {
     // Times are single precision, as the readouts' timing tables give them.
@@ -45,6 +35,13 @@ int toMilliseconds(double seconds)
 }
 
 } // namespace
+
+void Link::execHoldingInput(QEventLoop &loop)
+{
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (m_heldInputEnd)
+        m_heldInputEnd();
+}
 
 bool Link::isOpen() const
 {
@@ -128,11 +125,6 @@ void Link::SendString(const QString &text)
     execHoldingInput(loop);
 }
 
-void Link::setHeldInputEnd(HeldInputEnd handler)
-{
-    g_heldInputEnd = handler;
-}
-
 bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
 {
     const int ms = toMilliseconds(seconds);
@@ -173,7 +165,8 @@ bool Link::WaitWhileOpen(double seconds, UserInput input)
 
 bool Link::HighResSeconds(float &seconds)
 {
-    static QElapsedTimer clock = [] {
+    // The clock's origin, started once; reading it changes nothing.
+    static const QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;

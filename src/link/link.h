@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+
+class QEventLoop;
 
 namespace velmora {
 
@@ -77,8 +80,8 @@ public:
     // Called when a wait that held user input back ends. The windows drop the input that came
     // meanwhile instead of delivering it afterwards, where a click would start what it was
     // meant to start during the exchange; the command line sets none.
-    using HeldInputEnd = void (*)();
-    static void setHeldInputEnd(HeldInputEnd handler);
+    using HeldInputEnd = std::function<void()>;
+    void setHeldInputEnd(HeldInputEnd handler) { m_heldInputEnd = std::move(handler); }
 
     // Monotonic seconds; false when the platform has no such clock.
     static bool HighResSeconds(float &seconds);
@@ -110,8 +113,6 @@ public:
     // Shared state of the link.
     int InstrumentType = 1;
     Instrument instrument() const { return {InstrumentType}; }
-    QString GrayDirection = QStringLiteral("X");
-    QString CalibrationDirection = QStringLiteral("X");
     QString RxBuffer;
     QString FrameText;
 
@@ -146,7 +147,11 @@ private:
     void watchPortLoss();
     void reportSent(const QString &text, int written, qint64 &firstMs);
 
+    // A local loop that holds user input back, then what the windows do with that input.
+    void execHoldingInput(QEventLoop &loop);
+
     QPointer<Port> m_port;
+    HeldInputEnd m_heldInputEnd;
     bool m_echoTakenOff = false;
     SentText m_sent;
     quint64 m_sendCount = 0;

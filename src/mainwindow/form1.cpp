@@ -7,8 +7,8 @@
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
+#include "pictures/twips.h"
 #include "windowkit/messageboxprompter.h"
-#include "windowkit/twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,7 +37,7 @@ constexpr int kInnerHeight = 7920;
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
       m_notedPrompter(*m_ownPrompter, m_link), m_prompter(&m_notedPrompter),
-      m_operations(m_prompter)
+      m_operations(m_link, m_prompter)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));

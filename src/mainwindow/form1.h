@@ -2,6 +2,7 @@
 
 #include "link/link.h"
 #include "ops/linenoteprompter.h"
+#include "ops/ports.h"
 #include "ops/serialports.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
@@ -48,14 +49,15 @@ public:
     void setPrompter(Prompter *prompter);
     Prompter &prompter() const { return *m_prompter; }
     // Offers a port by name in the port list beside the system's serial ports and selects it
-    // ("sim" for the simulated bus). With a port object, choosing the name opens that object
-    // (the caller keeps ownership); without one, the name is opened as any other.
-    void addPort(const QString &name, Port *port = nullptr);
+    // ("sim" for the simulated bus); choosing the name opens a port the factory makes.
+    void addPort(const QString &name, PortFactory factory);
     // The window a menu entry opens once it passes its checks; the entry sets the link's
     // direction first where it has one. Entries without an opener only make their checks.
     void setWindowOpener(MenuWindow window, WindowOpener opener);
     // The program's operation tracker: dialogs hold a scope of it while their operations run.
     OperationTracker &operations() { return m_operations; }
+    // The message boxes the window shows when no other prompter is set.
+    MessageBoxPrompter &messageBoxes() { return *m_ownPrompter; }
     // The serial ports the system lists, each as its name and device location; ComboList asks
     // it on every drop-down (tests give a list of their own in place of the system's).
     using PortLister = std::function<QList<SerialPortEntry>()>;
@@ -156,7 +158,7 @@ private:
     bool portCheck();
     // The one place the main window lets its port go.
     void closePort();
-    void openMenuWindow(MenuWindow window);
+    void openMenuWindow(MenuWindow window, const QString &direction = QString());
     void grayScaleEntry(const QString &direction);
     void calibrationEntry(const QString &direction);
     void onPortBroken(const QString &reason);
@@ -171,10 +173,10 @@ private:
     // Every message of the window's operations passes the line's notes on its way.
     LineNotePrompter m_notedPrompter;
     Prompter *m_prompter;
-    // Names offered beside the system's ports, with the port object given for a name, if any.
+    // Names offered beside the system's ports, and the ports they open.
     QStringList m_extraNames;
-    QMap<QString, Port *> m_givenPorts;
-    // The port made for the last name opened that had no port object of its own.
+    PortRegistry m_ports;
+    // The port made for the last name opened.
     std::unique_ptr<Port> m_madePort;
     PortLister m_portLister;
     QMap<MenuWindow, WindowOpener> m_openers;

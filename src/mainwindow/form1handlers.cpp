@@ -12,7 +12,6 @@
 #include "ops/portcheck.h"
 #include "ops/ports.h"
 #include "windowkit/messageboxprompter.h"
-#include "windowkit/quitting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,12 +37,11 @@ void Form1::setPrompter(Prompter *prompter)
     m_notedPrompter.setInner(prompter ? *prompter : *m_ownPrompter);
 }
 
-void Form1::addPort(const QString &name, Port *port)
+void Form1::addPort(const QString &name, PortFactory factory)
 {
+    m_ports.add(name, std::move(factory));
     if (!m_extraNames.contains(name))
         m_extraNames.append(name);
-    if (port)
-        m_givenPorts.insert(name, port);
     // Before the system's ports are listed at start the name is all the list needs yet.
     if (m_portsAtStartPending && Combo1->findText(name) < 0)
         Combo1->addItem(name, name);
@@ -117,23 +115,14 @@ void Form1::Command1_Click()
         return;
     }
     const QString chosen = Combo1->currentText().trimmed();
-    if (Port *given = m_givenPorts.value(chosen)) {
-        QString reason;
-        if (!given->open(&reason)) {
-            m_prompter->message(portErrorMessage(reason));
-            return;
-        }
-        usePort(given);
-    } else {
-        // A listed name opens its device by the system's location; a typed path as it stands.
-        const int index = Combo1->findText(chosen);
-        const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
-        m_link.setPort(nullptr);
-        m_madePort = openPort(device, *m_prompter);
-        if (!m_madePort)
-            return;
-        usePort(m_madePort.get());
-    }
+    // A listed name opens its device by the system's location; a typed path as it stands.
+    const int index = Combo1->findText(chosen);
+    const QString device = index >= 0 ? Combo1->itemData(index).toString() : chosen;
+    m_link.setPort(nullptr);
+    m_madePort = m_ports.open(device, *m_prompter);
+    if (!m_madePort)
+        return;
+    usePort(m_madePort.get());
     showPortState();
 }
 
@@ -240,7 +229,7 @@ bool Form1::portCheck()
     return requireOpenPort(m_link, *m_prompter);
 }
 
-void Form1::openMenuWindow(MenuWindow window)
+void Form1::openMenuWindow(MenuWindow window, const QString &direction)
 {
     // The settings, automatic-reading, grayscale and calibration windows register here as they
     // join the tool; until then their entries make only their checks.
@@ -249,22 +238,24 @@ void Form1::openMenuWindow(MenuWindow window)
     if (!opener)
         return;
     WindowContext context{
-        m_link, *m_prompter, m_operations, [this] { return TestNo->text(); },
-        [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); }};
+        m_link,
+        *m_prompter,
+        m_operations,
+        [this] { return TestNo->text(); },
+        [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); },
+        direction};
     opener(this, context);
     showPortState();
 }
 
 void Form1::grayScaleEntry(const QString &direction)
 {
-    m_link.GrayDirection = direction;
-    openMenuWindow(MenuWindow::GrayScale);
+    openMenuWindow(MenuWindow::GrayScale, direction);
 }
 
 void Form1::calibrationEntry(const QString &direction)
 {
-    m_link.CalibrationDirection = direction;
-    openMenuWindow(MenuWindow::Calibration);
+    openMenuWindow(MenuWindow::Calibration, direction);
 }
 
 void Form1::Help_Click()
@@ -278,7 +269,7 @@ void Form1::Quit_Click()
     // Ends at once, whatever loop or dialog is running: the readings stop, the port closes
     // (which ends the wait in progress), and every event loop is told to end, so the running
     // operation unwinds without further messages and closes what it opened on its way out.
-    beginQuitting();
+    m_ownPrompter->beginQuitting();
     if (m_live)
         m_live->stop();
     closePort();

@@ -3,7 +3,7 @@
 
 #include "mainwindow/helptext.h"
 #include "ops/messagetext.h"
-#include "windowkit/twips.h"
+#include "pictures/twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,58 +5,41 @@
 #include "link/serialdeviceport.h"
 #include "ops/portcheck.h"
 
-#include <QList>
 #include <utility>
 
 namespace velmora {
 
-namespace {
-
-struct Registered
+void PortRegistry::add(const QString &name, PortFactory factory)
 {
-    QString name;
-    PortFactory factory;
-};
-
-QList<Registered> &registry()
-{
-    static QList<Registered> ports;
-    return ports;
-}
-
-} // namespace
-
-void registerPortFactory(const QString &name, PortFactory factory)
-{
-    for (Registered &entry : registry()) {
+    for (Registered &entry : m_ports) {
         if (entry.name == name) {
             entry.factory = std::move(factory);
             return;
         }
     }
-    registry().append({name, std::move(factory)});
+    m_ports.append({name, std::move(factory)});
 }
 
-QStringList registeredPortNames()
+QStringList PortRegistry::names() const
 {
     QStringList names;
-    for (const Registered &entry : registry())
+    for (const Registered &entry : m_ports)
         names.append(entry.name);
     return names;
 }
 
-std::unique_ptr<Port> makePort(const QString &name)
+std::unique_ptr<Port> PortRegistry::make(const QString &name) const
 {
-    for (const Registered &entry : registry()) {
+    for (const Registered &entry : m_ports) {
         if (entry.name == name && entry.factory)
             return entry.factory();
     }
     return std::make_unique<SerialDevicePort>(name);
 }
 
-std::unique_ptr<Port> openPort(const QString &name, Prompter &prompter)
+std::unique_ptr<Port> PortRegistry::open(const QString &name, Prompter &prompter) const
 {
-    std::unique_ptr<Port> port = makePort(name);
+    std::unique_ptr<Port> port = make(name);
     QString reason;
     if (!port->open(&reason)) {
         prompter.message(portErrorMessage(reason));

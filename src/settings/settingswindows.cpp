@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-void registerSettingsWindows(const WindowRegistrar &add)
+void registerSettingsWindows(const WindowRegistrar &add, MessageBoxPrompter &messageBoxes)
 {
     add(MenuWindow::ChangeAddress, opener<Form2>());
     add(MenuWindow::WireSetting, opener<SetWire>());
@@ -22,7 +22,7 @@ void registerSettingsWindows(const WindowRegistrar &add)
     add(MenuWindow::InvertSwap, opener<Form4>());
     add(MenuWindow::Clock, opener<SetTime>());
     add(MenuWindow::StitchingLocation, opener<Form6>());
-    MessageBoxPrompter::setResultBox(msgboxnew::showResult);
+    messageBoxes.setResultBox(msgboxnew::showResult);
 }
 
 } // namespace velmora

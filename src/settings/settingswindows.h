@@ -5,6 +5,9 @@
 
 namespace velmora {
 
-void registerSettingsWindows(const WindowRegistrar &add);
+class MessageBoxPrompter;
+
+// The result boxes of the settings windows are shown by `messageBoxes`.
+void registerSettingsWindows(const WindowRegistrar &add, MessageBoxPrompter &messageBoxes);
 
 } // namespace velmora

@@ -65,10 +65,11 @@ GridRow &GridRow::stretch()
     return *this;
 }
 
-GridRows::GridRows(QWidget *window, ColumnWidths widths)
+GridRows::GridRows(QWidget *window, ColumnWidths widths, Sizing sizing)
     : GridRows(window, window, new QGridLayout(window), widths)
 {
-    m_grid->setSizeConstraint(QLayout::SetFixedSize);
+    if (sizing == Sizing::Fixed)
+        m_grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 GridRows::GridRows(QWidget *window, QWidget *parent, QGridLayout *grid, ColumnWidths widths)
@@ -79,6 +80,12 @@ GridRows::GridRows(QWidget *window, QWidget *parent, QGridLayout *grid, ColumnWi
 GridRow GridRows::row()
 {
     return GridRow(*this, m_parent, m_grid, m_nextRow++);
+}
+
+GridRow GridRows::growingRow()
+{
+    m_grid->setRowStretch(m_nextRow, 1);
+    return row();
 }
 
 GridRow GridRows::bar(int columns)

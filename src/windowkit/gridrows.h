@@ -35,11 +35,21 @@ class GridRow;
 class GridRows
 {
 public:
-    // The rows of a window: a grid of its own that keeps the window at its content's size.
-    explicit GridRows(QWidget *window, ColumnWidths widths = {});
+    // How the window's size follows its rows.
+    enum class Sizing {
+        // The window keeps its content's size.
+        Fixed,
+        // The window can be resized; the rows from growingRow() take the room.
+        Resizable,
+    };
+
+    // The rows of a window: a grid of its own.
+    explicit GridRows(QWidget *window, ColumnWidths widths = {}, Sizing sizing = Sizing::Fixed);
 
     // The next row, a line of the grid.
     GridRow row();
+    // The next row, a line that takes the room a resizable window gains.
+    GridRow growingRow();
     // The next row, a bar across `columns` columns.
     GridRow bar(int columns);
     // The next row, a frame across `columns` columns holding rows of its own; its grid has no

@@ -1,9 +1,9 @@
 #pragma once
 
 // The windows the main window's menus open, and what each gets when it opens: the link it
-// borrows, the prompter for its messages, the program's operation tracker and the main
-// window's address box. Every subsystem registers its openers in the running program through
-// a WindowRegistrar, so no subsystem needs the main window's headers.
+// borrows, the prompter for its messages, the program's operation tracker, the main window's
+// address box and the direction its menu entry named. Every subsystem registers its openers in the
+// running program through a WindowRegistrar, so no subsystem needs the main window's headers.
 #include <QString>
 
 #include <functional>
@@ -41,6 +41,9 @@ struct WindowContext
     // Told when a readout took a new address, so the main window's address box and CCD list
     // stop naming the old one; none where nothing shows them.
     std::function<void(int oldAddress, int newAddress)> addressChanged = {};
+    // The direction the menu entry named ("X", "Y", "Z", "Z1", "Z2"), for the windows that work
+    // on one; "" for the others.
+    QString direction = {};
 };
 
 // Opens the window modally over `parent` and returns when it is closed.

@@ -3,19 +3,12 @@
 
 #include "ops/messagetext.h"
 #include "windowkit/filequestions.h"
-#include "windowkit/quitting.h"
 
 #include <QMessageBox>
 
 namespace velmora {
 
 namespace {
-
-MessageBoxPrompter::ResultBox &resultBox()
-{
-    static MessageBoxPrompter::ResultBox box;
-    return box;
-}
 
 // Texts come with CR LF between their lines.
 QString boxText(const QString &text)
@@ -25,14 +18,9 @@ QString boxText(const QString &text)
 
 } // namespace
 
-void MessageBoxPrompter::setResultBox(ResultBox box)
-{
-    resultBox() = std::move(box);
-}
-
 void MessageBoxPrompter::message(const QString &text, const QString &title)
 {
-    if (isQuitting())
+    if (m_quitting)
         return;
     QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, m_parent);
     box.exec();
@@ -41,7 +29,7 @@ void MessageBoxPrompter::message(const QString &text, const QString &title)
 bool MessageBoxPrompter::askWith(const QString &question, const QString &title,
                                  DefaultAnswer answer)
 {
-    if (isQuitting())
+    if (m_quitting)
         return false;
     QMessageBox box(QMessageBox::NoIcon, title, boxText(question),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
@@ -61,17 +49,17 @@ bool MessageBoxPrompter::askDestructive(const QString &question, const QString &
 
 void MessageBoxPrompter::result(const QString &line1, const QString &line2)
 {
-    if (isQuitting())
+    if (m_quitting)
         return;
-    if (resultBox())
-        resultBox()(m_parent, line1, line2);
+    if (m_resultBox)
+        m_resultBox(m_parent, line1, line2);
     else
         Prompter::result(line1, line2);
 }
 
 FileReply MessageBoxPrompter::askFile(const FileQuestion &question)
 {
-    if (isQuitting())
+    if (m_quitting)
         return {};
     return askFileWithDialog(m_parent, question);
 }

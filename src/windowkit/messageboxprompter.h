@@ -3,6 +3,7 @@
 #include "link/prompter.h"
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -25,13 +26,19 @@ public:
     // The file dialog.
     FileReply askFile(const FileQuestion &question) override;
 
-    // The result box every MessageBoxPrompter shows; without one the lines are a message.
-    static void setResultBox(ResultBox box);
+    // The result box this prompter shows; without one the lines are a message.
+    void setResultBox(ResultBox box) { m_resultBox = std::move(box); }
+
+    // The program is ending: the operations still unwinding show no more boxes, and their
+    // questions read as No.
+    void beginQuitting() { m_quitting = true; }
 
 private:
     bool askWith(const QString &question, const QString &title, DefaultAnswer answer);
 
     QWidget *m_parent;
+    ResultBox m_resultBox;
+    bool m_quitting = false;
 };
 
 } // namespace velmora

@@ -13,9 +13,6 @@ namespace velmora {
 
 namespace {
 
-// Trackers alive: the link drops held input while there is one.
-int g_trackers = 0;
-
 bool hasScreen()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
@@ -23,16 +20,15 @@ bool hasScreen()
 
 } // namespace
 
-OperationTracker::OperationTracker(Prompter *prompter) : m_prompter(prompter)
+OperationTracker::OperationTracker(Link &link, Prompter *prompter)
+    : m_link(link), m_prompter(prompter)
 {
-    if (g_trackers++ == 0)
-        Link::setHeldInputEnd(&dropHeldUserInput);
+    m_link.setHeldInputEnd(&dropHeldUserInput);
 }
 
 OperationTracker::~OperationTracker()
 {
-    if (--g_trackers == 0)
-        Link::setHeldInputEnd(nullptr);
+    m_link.setHeldInputEnd({});
 }
 
 void OperationTracker::enter()

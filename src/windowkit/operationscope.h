@@ -10,12 +10,15 @@
 
 namespace velmora {
 
+class Link;
 class Prompter;
 
 class OperationTracker
 {
 public:
-    explicit OperationTracker(Prompter *prompter);
+    // The tracker of the operations over `link`, which must outlive it: while it lives, the
+    // input held back in the link's waits is dropped when they end.
+    OperationTracker(Link &link, Prompter *prompter);
     ~OperationTracker();
     OperationTracker(const OperationTracker &) = delete;
     OperationTracker &operator=(const OperationTracker &) = delete;
@@ -31,6 +34,7 @@ private:
     void enter();
     void leave();
 
+    Link &m_link;
     Prompter *m_prompter;
     int m_busy = 0;
     bool m_lost = false;

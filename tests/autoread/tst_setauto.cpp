@@ -24,7 +24,8 @@ struct Fixture
 {
     explicit Fixture(QList<bool> answers = {}, QString address = QStringLiteral("5"))
         : prompter(std::move(answers)),
-          tracker(&prompter), context{sim.link, prompter, tracker, [address] { return address; }}
+          tracker(sim.link, &prompter), context{sim.link, prompter, tracker,
+                                                [address] { return address; }}
     {
     }
     SimBus sim;

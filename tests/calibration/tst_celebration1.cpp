@@ -11,6 +11,7 @@
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
+#include "borrowedport.h"
 #include "recordingprompter.h"
 #include "simbus.h"
 
@@ -32,17 +33,15 @@ namespace {
 // of the test's own.
 struct Rig
 {
-    explicit Rig(const QString &direction) : sim({5}, 3), operations(&prompter)
+    explicit Rig(const QString &direction) : sim({5}, 3), operations(sim.link, &prompter)
     {
-        setCalibrationFolder(folder.path());
-        sim.link.CalibrationDirection = direction;
-        window = std::make_unique<Celebration1>(context);
+        context.direction = direction;
+        window = std::make_unique<Celebration1>(context, folder.path());
         window->show();
     }
     ~Rig()
     {
         window.reset();
-        setCalibrationFolder(QString());
     }
 
     QModelIndex cell(int row, int column) const { return window->model()->index(row, column); }
@@ -99,6 +98,7 @@ private slots:
     void saveThenLoad();
     void loadOfWrongFileKeepsGrid();
     void reportButtonWritesPdf();
+    void layoutRowsAndGrowth();
     void menuEntryOpensWindow();
     void refusedWhileAnotherOperationRuns_data();
     void refusedWhileAnotherOperationRuns();
@@ -175,16 +175,15 @@ void TestCelebration1::reopeningKeepsTypedValues()
         rig.type(3, 2, "-0.125");
         QFile::copy(rig.window->CalibrationDbPath(), keep.filePath("XDirection.mdb"));
     }
-    setCalibrationFolder(keep.path());
     SimBus sim({5});
     RecordingPrompter prompter;
-    OperationTracker operations(&prompter);
-    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); }};
-    Celebration1 again(context);
+    OperationTracker operations(sim.link, &prompter);
+    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); },
+                          {},       "X"};
+    Celebration1 again(context, keep.path());
     QCOMPARE(again.model()->index(3, 1).data().toString(), QString("2.5"));
     QCOMPARE(again.model()->index(3, 2).data().toString(), QString("-0.125"));
     QCOMPARE(again.Text1->text(), QString("9"));
-    setCalibrationFolder(QString());
 }
 
 void TestCelebration1::refusesTextThatIsNoNumber()
@@ -370,21 +369,61 @@ void TestCelebration1::reportButtonWritesPdf()
     QCOMPARE(rig.prompter.fileQuestions().size(), qsizetype(1));
 }
 
+void TestCelebration1::layoutRowsAndGrowth()
+{
+    Rig rig("Z");
+    Celebration1 &w = *rig.window;
+    const auto below = [](const QWidget *upper, const QWidget *lower) {
+        return upper->geometry().bottom() < lower->geometry().top();
+    };
+    // Top to bottom: the address row, the hint, the grid's caption, the grid, the buttons side
+    // by side from left to right, the status line; each across the window's width.
+    QCOMPARE(w.Label1->geometry().center().y(), w.Text1->geometry().center().y());
+    QVERIFY(w.Label1->geometry().right() < w.Text1->geometry().left());
+    QVERIFY(below(w.Text1, w.Label2));
+    QVERIFY(below(w.Label2, w.GridCaption));
+    QVERIFY(below(w.GridCaption, w.DBGrid1));
+    const QPushButton *buttons[] = {w.Command1, w.Command2, w.Command3, w.Command4, w.Command5};
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(below(w.DBGrid1, buttons[i]));
+        QVERIFY(below(buttons[i], w.FileLabel));
+        QCOMPARE(buttons[i]->y(), w.Command1->y());
+        if (i > 0)
+            QVERIFY(buttons[i - 1]->geometry().right() < buttons[i]->geometry().left());
+    }
+    const QWidget *fullWidth[] = {w.Label2, w.GridCaption, w.DBGrid1, w.FileLabel};
+    for (const QWidget *control : fullWidth) {
+        QCOMPARE(control->x(), w.Label1->x());
+        QCOMPARE(control->geometry().right(), w.Command5->geometry().right());
+    }
+    QVERIFY(w.rect().contains(w.FileLabel->geometry()));
+    QCOMPARE(w.GridCaption->alignment(), Qt::AlignCenter);
+    // A taller window gives the grid the room; the rows below it keep their heights.
+    const int gridHeight = w.DBGrid1->height();
+    const int buttonsAt = w.Command1->y();
+    w.resize(w.width() + 100, w.height() + 120);
+    QApplication::processEvents();
+    QCOMPARE(w.DBGrid1->height(), gridHeight + 120);
+    QCOMPARE(w.Command1->y(), buttonsAt + 120);
+    QCOMPARE(w.Command5->geometry().right(), w.width() - 1 - (w.Label1->x()));
+}
+
 void TestCelebration1::menuEntryOpensWindow()
 {
     if (isUserEdition())
         QSKIP("The calibration menu exists only in editions other than USER");
     QTemporaryDir folder;
-    setCalibrationFolder(folder.path());
     sim::Bus bus(SimBus::options({5}, 1));
     sim::SimulatedPort port(&bus);
     RecordingPrompter prompter;
     Form1 form;
     form.setPrompter(&prompter);
-    form.addPort(sim::kSimulatedPortName, &port);
-    registerCalibrationWindows([&](MenuWindow window, WindowOpener opener) {
-        form.setWindowOpener(window, std::move(opener));
-    });
+    form.addPort(sim::kSimulatedPortName, borrowing(&port));
+    registerCalibrationWindows(
+        [&](MenuWindow window, WindowOpener opener) {
+            form.setWindowOpener(window, std::move(opener));
+        },
+        folder.path());
     form.Combo1->setCurrentText(sim::kSimulatedPortName);
     form.Command1->click();
     QVERIFY(port.isOpen());
@@ -399,11 +438,9 @@ void TestCelebration1::menuEntryOpensWindow()
         }
     });
     form.ZD->trigger();
-    QCOMPARE(form.link().CalibrationDirection, QString("Z"));
     QCOMPARE(seen, QString("Z向标定"));
     QCOMPARE(address, QString("5"));
     QVERIFY(QFile::exists(folder.filePath("ZDirection.mdb")));
-    setCalibrationFolder(QString());
 }
 
 void TestCelebration1::refusedWhileAnotherOperationRuns_data()

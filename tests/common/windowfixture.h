@@ -22,7 +22,7 @@ struct WindowFixture : BusFixture
                          [this](const QString &reason) { operations.portLost(reason); });
     }
 
-    velmora::OperationTracker operations{&prompter};
+    velmora::OperationTracker operations{sim.link, &prompter};
     // The main window's address box.
     QString testNo;
     // What the window told the main window of address changes: old and new address.

@@ -1,10 +1,10 @@
 // The grayscale chart window offscreen: header during and after the read, the series and axes
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
-#include "grayscale/grayplot.h"
 #include "grayscale/grayread.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
+#include "pictures/grayplot.h"
 #include "recordingprompter.h"
 #include "scriptedport.h"
 #include "windowkit/operationscope.h"
@@ -45,9 +45,9 @@ struct Fixture
     explicit Fixture(const QString &direction, int type, const QByteArray &reply,
                      int replyDelayMs = 1, const QString &address = QStringLiteral("5"))
         : link(&port),
-          tracker(&prompter), context{link, prompter, tracker, [address] { return address; }}
+          tracker(link, &prompter), context{link, prompter, tracker, [address] { return address; }}
     {
-        link.GrayDirection = direction;
+        context.direction = direction;
         link.InstrumentType = type;
         port.setResponder([reply](const QByteArray &) { return reply; }, replyDelayMs);
         window = std::make_unique<GrayScaleChart>(context);

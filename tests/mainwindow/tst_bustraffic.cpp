@@ -1,6 +1,7 @@
 // The Bus Traffic window: opened from the Readings menu and Ctrl+T beside the main window, its
 // lines of real exchanges on the in-process simulated bus while they run, its bound, its filter
 // and its saved file read back.
+#include "borrowedport.h"
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/form1.h"
 #include "recordingprompter.h"
@@ -31,7 +32,7 @@ struct Rig
     Rig() : bus(options()), port(&bus)
     {
         form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, borrowing(&port));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }

@@ -11,8 +11,9 @@
 #include "settings/form51.h"
 #include "windowkit/operationscope.h"
 #include "windowsysteminput.h"
-#include "windowkit/twips.h"
+#include "pictures/twips.h"
 #include "readingpattern.h"
+#include "borrowedport.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
@@ -59,7 +60,7 @@ struct Rig
     explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : bus(options), port(&bus)
     {
         form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, borrowing(&port));
         auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
         form.setReadingClock([time] {
             *time = time->addSecs(10);
@@ -676,12 +677,12 @@ void TstForm1::menuEntries()
     QList<int> opened;
     QString directionSeen;
     for (int w = int(MenuWindow::ChangeAddress); w <= int(MenuWindow::StitchingLocation); ++w)
-        rig.form.setWindowOpener(MenuWindow(w), [&, w](QWidget *parent, velmora::WindowContext &) {
-            QCOMPARE(parent, &rig.form);
-            opened.append(w);
-            directionSeen = w == int(MenuWindow::GrayScale) ? rig.form.link().GrayDirection
-                                                            : rig.form.link().CalibrationDirection;
-        });
+        rig.form.setWindowOpener(MenuWindow(w),
+                                 [&, w](QWidget *parent, velmora::WindowContext &context) {
+                                     QCOMPARE(parent, &rig.form);
+                                     opened.append(w);
+                                     directionSeen = context.direction;
+                                 });
     if (portOpen)
         rig.openPort();
     QAction *menuEntry = action(rig.form, entry);
@@ -794,7 +795,7 @@ void TstForm1::portListFilledAfterFirstPaint()
                                                {"ttyUSB0", "/dev/ttyUSB0"}};
     });
     if (simOffered)
-        form.addPort(sim::kSimulatedPortName);
+        form.addPort(sim::kSimulatedPortName, [] { return sim::makeSimulatedBusPort(1); });
     QCOMPARE(listed, 0);
     QSignalSpy shown(&form, &Form1::firstShown);
     form.show();

@@ -1,6 +1,7 @@
 // What the main window keeps around its own controls: the trend and the log get every reading
 // the list gets, the list's Copy and Save as CSV, the status line, and the memory of the port,
 // type and address between starts (in a settings file of the test's own).
+#include "borrowedport.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
 #include "mainwindow/portcombo.h"
@@ -48,7 +49,7 @@ struct Rig
     explicit Rig(const sim::BusOptions &options = fastBus({5})) : bus(options), port(&bus)
     {
         form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, borrowing(&port));
         auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
         form.setReadingClock([time] {
             *time = time->addSecs(10);

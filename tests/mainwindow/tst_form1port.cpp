@@ -1,6 +1,7 @@
 // The main window's port area against real adapters: the converter's echo taken off from its
 // check box, and a cable pulled and put back while the live readings run (velmora-sim keeps a
 // stable link to its pseudo-terminal, is stopped for five seconds and started again).
+#include "borrowedport.h"
 #include "link/linenote.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
@@ -60,7 +61,7 @@ void TstForm1Port::echoCheckBox()
     RecordingPrompter prompter;
     Form1 form;
     form.setPrompter(&prompter);
-    form.addPort(sim::kSimulatedPortName, &port);
+    form.addPort(sim::kSimulatedPortName, borrowing(&port));
     form.show();
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     QVERIFY(port.isOpen());

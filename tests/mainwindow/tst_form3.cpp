@@ -1,7 +1,7 @@
 // The help window: its text from the help file, its layout rule and its Quit button.
 #include "mainwindow/form3.h"
 #include "mainwindow/helptext.h"
-#include "windowkit/twips.h"
+#include "pictures/twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -2,6 +2,7 @@
 // application's event loop returns, instead of the process ending from inside a nested loop.
 #include "mainwindow/form1.h"
 
+#include "borrowedport.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
 #include "sim/simulatedport.h"
@@ -25,7 +26,7 @@ private slots:
         RecordingPrompter prompter;
         velmora::Form1 form;
         form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, &port);
+        form.addPort(sim::kSimulatedPortName, borrowing(&port));
         form.show();
 
         bool readingsReturned = false;

@@ -37,7 +37,8 @@ void TestMsgBoxNew::linesCopiedAtOpening()
 
 void TestMsgBoxNew::promptersResultShowsIt()
 {
-    registerSettingsWindows([](MenuWindow, WindowOpener) {});
+    MessageBoxPrompter prompter;
+    registerSettingsWindows([](MenuWindow, WindowOpener) {}, prompter);
     QStringList seen;
     QTimer::singleShot(0, [&seen] {
         auto *box = qobject_cast<msgboxnew *>(QApplication::activeModalWidget());
@@ -45,7 +46,6 @@ void TestMsgBoxNew::promptersResultShowsIt()
         seen << box->Label1->text() << box->Label2->text();
         box->Command1->click();
     });
-    MessageBoxPrompter prompter;
     prompter.result("one", "two");
     QCOMPARE(seen, (QStringList{"one", "two"}));
 }

@@ -86,7 +86,7 @@ void TestSetTime::differenceBesideTime()
     BusFixture bus({1});
     bus.readout(1)->setClock(QDateTime::currentDateTime().addSecs(-90));
     LabelWatcher watcher;
-    OperationTracker operations(&watcher);
+    OperationTracker operations(bus.sim.link, &watcher);
     WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
     SetTime window(context);
     watcher.label = window.Label3;

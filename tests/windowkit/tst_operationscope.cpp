@@ -98,9 +98,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window.top));
         QTRY_VERIFY(window.box.hasFocus());
         RecordingPrompter prompter;
-        OperationTracker tracker(&prompter);
         ScriptedPort port;
         Link link(&port);
+        OperationTracker tracker(link, &prompter);
 
         {
             OperationScope scope(tracker);
@@ -141,9 +141,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window.top));
         QTRY_VERIFY(window.box.hasFocus());
         RecordingPrompter prompter;
-        OperationTracker tracker(&prompter);
         ScriptedPort port;
         Link link(&port);
+        OperationTracker tracker(link, &prompter);
         {
             OperationScope scope(tracker);
             std::optional<velmora::CancelPassage> passage;
@@ -169,7 +169,8 @@ private slots:
     void refusedWhileAnotherRuns()
     {
         RecordingPrompter prompter;
-        OperationTracker tracker(&prompter);
+        Link link;
+        OperationTracker tracker(link, &prompter);
         int runs = 0;
         bool innerRan = true;
         QVERIFY(velmora::runOperation(tracker, [&] {
@@ -186,7 +187,8 @@ private slots:
     void busyCursorWhileRunning()
     {
         RecordingPrompter prompter;
-        OperationTracker tracker(&prompter);
+        Link link;
+        OperationTracker tracker(link, &prompter);
         QVERIFY(!QGuiApplication::overrideCursor());
         {
             OperationScope outer(tracker);
@@ -206,9 +208,9 @@ private slots:
         Window window;
         QVERIFY(QTest::qWaitForWindowExposed(&window.top));
         RecordingPrompter prompter;
-        OperationTracker tracker(&prompter);
         ScriptedPort port;
         Link link(&port);
+        OperationTracker tracker(link, &prompter);
         OperationScope scope(tracker);
         int paintsSeen = -1;
         QTimer::singleShot(20, &window.top, [&] {

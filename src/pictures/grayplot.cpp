@@ -1,5 +1,5 @@
 // The grayscale chart on QCustomPlot.
-#include "grayscale/grayplot.h"
+#include "pictures/grayplot.h"
 
 #include <QImageWriter>
 #include <QMouseEvent>

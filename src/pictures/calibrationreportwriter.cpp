@@ -1,5 +1,5 @@
 // Drawing the calibration report onto a PDF page.
-#include "calibration/calibrationreportwriter.h"
+#include "pictures/calibrationreportwriter.h"
 
 #include "calibration/calibrationreport.h"
 #include "calibration/calibrationtable.h"

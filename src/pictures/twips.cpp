@@ -1,5 +1,5 @@
 // Twips to pixels and the layouts' fonts.
-#include "windowkit/twips.h"
+#include "pictures/twips.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,9 +42,9 @@ QFont fixedFont(double pointSize)
         return font;
     // Some systems name a family as their fixed font whose metrics are not all of one width;
     // the columns of the reading list need one that is.
-    for (const QString &family : {QStringLiteral("DejaVu Sans Mono"),
-                                  QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
-                                  QStringLiteral("Monospace")}) {
+    for (const QString &family :
+         {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+          QStringLiteral("Courier New"), QStringLiteral("Monospace")}) {
         QFont candidate(family);
         candidate.setStyleHint(QFont::Monospace);
         candidate.setPointSizeF(pointSize);

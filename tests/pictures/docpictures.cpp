@@ -1,0 +1,337 @@
+// The pictures of the documentation: each window drawn over the in-process simulated bus and
+// saved as PNG in OUTPUT_DIR (docs/ by scripts/pictures.sh). With --edition-only it makes only
+// the pictures that differ between the editions (the wire window).
+// Usage: docs-pictures OUTPUT_DIR [--edition-only] [--readings-seconds S]
+#include "autoread/setauto.h"
+#include "grayscale/grayscalechart.h"
+#include "link/link.h"
+#include "link/prompter.h"
+#include "link/readvalues.h"
+#include "mainwindow/bustraffic.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/livereading.h"
+#include "mainwindow/trenddata.h"
+#include "mainwindow/trendwindow.h"
+#include "ops/commands.h"
+#include "ops/exchange.h"
+#include "settings/form2.h"
+#include "settings/form4.h"
+#include "settings/form51.h"
+#include "settings/form52.h"
+#include "settings/form6.h"
+#include "settings/msgboxnew.h"
+#include "settings/settime.h"
+#include "settings/setwire.h"
+#include "sim/bus.h"
+#include "sim/readout.h"
+#include "sim/simulatedport.h"
+#include "snapshot/comparerestore.h"
+#include "snapshot/snapshotfile.h"
+#include "windowkit/operationscope.h"
+
+#include "borrowedport.h"
+#include "recordingprompter.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace velmora;
+
+namespace {
+
+// Questions read as No and messages go to standard error, so no box covers a window.
+class QuietPrompter : public Prompter
+{
+public:
+    void message(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool ask(const QString &, const QString &) override { return false; }
+    // The one file a picture's window asks for, when it asks.
+    FileReply askFile(const FileQuestion &) override { return {file, {}, true}; }
+
+    QString file;
+};
+
+bool written(QWidget &window, const QString &path)
+{
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Lets the event loop run for `ms`, so the window is mapped and painted.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save(QWidget &window, const QString &path)
+{
+    window.show();
+    runFor(300);
+    const bool ok = written(window, path);
+    window.close();
+    return ok;
+}
+
+template <typename Window> bool settingsWindow(const QString &path, int type)
+{
+    DialogFixture<Window> f({5}, type, QStringLiteral("5"));
+    return save(f.window, path);
+}
+
+bool settingsWindows(const QDir &out, bool editionOnly)
+{
+    const QString edition = isUserEdition() ? QStringLiteral("user") : QStringLiteral("factory");
+    bool ok = settingsWindow<SetWire>(out.filePath("settings-setwire-" + edition + ".png"), 1);
+    if (editionOnly)
+        return ok;
+    ok &= settingsWindow<Form2>(out.filePath("settings-form2.png"), 1);
+    for (int type : {1, 3, 4}) {
+        const QString suffix = QStringLiteral("-type%1.png").arg(type);
+        ok &= settingsWindow<Form51>(out.filePath("settings-form51" + suffix), type);
+        ok &= settingsWindow<Form52>(out.filePath("settings-form52" + suffix), type);
+        ok &= settingsWindow<Form4>(out.filePath("settings-form4" + suffix), type);
+    }
+    ok &= settingsWindow<SetTime>(out.filePath("settings-settime.png"), 1);
+    ok &= settingsWindow<Form6>(out.filePath("settings-form6.png"), 1);
+    msgboxnew box;
+    box.Line1 = QStringLiteral("The reference of X-Direction is +1.50000!");
+    box.Line2 = QStringLiteral("The current value without reference is 10!");
+    ok &= save(box, out.filePath("settings-msgboxnew.png"));
+    return ok;
+}
+
+// The grayscale window with the X line of readout 5 (type 2).
+bool grayScaleWindow(const QString &path)
+{
+    sim::BusOptions options;
+    options.addresses = {5};
+    options.instrumentType = 2;
+    options.lineTiming = false;
+    sim::SimulatedPort port(options);
+    port.open(nullptr);
+    Link link(&port);
+    link.InstrumentType = 2;
+    QuietPrompter prompter;
+    OperationTracker tracker(link, &prompter);
+    WindowContext context{link, prompter,           tracker, [] { return QStringLiteral("5"); },
+                          {},   QStringLiteral("X")};
+    GrayScaleChart window(context);
+    window.show();
+    window.Form_Activate();
+    runFor(500);
+    return written(window, path);
+}
+
+// The automatic-reading window a second into a download of 30 records from readout 5 (type
+// 3) at line time; the download is then cancelled.
+bool autoReadWindow(const QString &path)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pictures.mdb"));
+    sim::BusOptions options;
+    options.addresses = {5};
+    options.instrumentType = 3;
+    sim::SimulatedPort port(options);
+    port.bus()->readout(5)->setRing(1000, 10, 40);
+    port.open(nullptr);
+    Link link(&port);
+    link.InstrumentType = 3;
+    QuietPrompter prompter;
+    prompter.file = file;
+    OperationTracker tracker(link, &prompter);
+    WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    SetAuto window(context);
+    window.show();
+    bool ok = false;
+    QTimer::singleShot(1000, &window, [&] {
+        ok = written(window, path);
+        window.Command4->click();
+    });
+    window.Command2->click();
+    return ok;
+}
+
+QString trendField(double value)
+{
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+           QString::number(std::abs(value), 'f', 3).rightJustified(7, QLatin1Char('0'));
+}
+
+// The trend window with six hours of ten-second type 3 readings of readout 5: a wire settling
+// after a repair, with a slow daily swing and now and then a failed reading.
+bool trendWindow(const QString &path)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    TrendData data;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    for (int i = 0; i < 8640 / 4; ++i) {
+        LiveReading r;
+        r.time = start.addSecs(10LL * i);
+        r.address = 5;
+        r.instrumentType = 3;
+        r.hasZ = true;
+        const double day = std::sin(i * 2 * kPi / 8640.0);
+        const double settle = 0.8 * std::exp(-i / 400.0);
+        r.status = (i % 997 == 500) ? LiveReading::Status::CommError : LiveReading::Status::Ok;
+        if (r.ok()) {
+            r.x = trendField(24.26 + settle + 0.05 * day + 0.004 * std::sin(i * 0.7));
+            r.y = trendField(23.73 - settle * 0.5 + 0.03 * day + 0.004 * std::cos(i * 0.9));
+            r.z1 = trendField(15.75 + 0.02 * day);
+            r.z2 = trendField(18.73 - 0.02 * day);
+        }
+        r.line = QStringLiteral("-");
+        data.add(r);
+    }
+    QuietPrompter prompter;
+    TrendWindow window(data, prompter);
+    window.resize(900, 640);
+    window.show();
+    window.refresh();
+    runFor(300);
+    return written(window, path);
+}
+
+// The compare and restore window: a file saved from readout 5, two of its settings and its
+// clock changed since, opened beside it.
+bool compareWindow(const QString &path)
+{
+    DialogFixture<CompareRestore> f({5}, 1, QStringLiteral("5"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("readout-5.json"));
+    QString reason;
+    const std::optional<Snapshot> saved = readSnapshot(f.sim.link, "5", f.prompter);
+    if (!saved || !writeSnapshotFile(file, *saved, &reason)) {
+        std::printf("FAILED %s: %s\n", qPrintable(path), qPrintable(reason));
+        return false;
+    }
+    f.readout(5)->setOffset(sim::Axis::X, 1.5);
+    f.readout(5)->setInverted(sim::Axis::Y, true);
+    f.readout(5)->setClock(QDateTime::currentDateTime().addSecs(-12));
+    f.window.openFile(file);
+    return save(f.window, path);
+}
+
+// The Bus Traffic window: the main window searches and reads the simulated bus, then an offset
+// is set on a readout whose echo is wrong.
+bool trafficWindow(const QDir &out)
+{
+    sim::BusOptions options;
+    options.addresses = {5, 18, 200};
+    sim::Bus bus(options);
+    bus.setSearchOrder({18, 200, 5});
+    sim::SimulatedPort port(&bus);
+    RecordingPrompter prompter;
+    Form1 form;
+    form.setPrompter(&prompter);
+    form.addPort(sim::kSimulatedPortName, borrowing(&port));
+    form.show();
+    form.Command1->click();
+    auto *window = form.findChild<BusTrafficWindow *>();
+    if (!window) {
+        form.findChild<QAction *>(QStringLiteral("BusTraffic"))->trigger();
+        window = form.findChild<BusTrafficWindow *>();
+    }
+    window->resize(1100, 300);
+    form.Command4->click();
+    ReadValues(form.link(), 5);
+    ReadValues(form.link(), 18);
+    window->showArrived();
+    runFor(300);
+    bool ok = written(*window, out.filePath(QStringLiteral("traffic.png")));
+
+    window->model().clear();
+    sim::Faults wrongEcho;
+    wrongEcho.wrongEchoAt = 6;
+    bus.readout(5)->setFaults(wrongEcho);
+    bus.injectToHost("\x1b[2J42\r\n");
+    runFor(100);
+    reportSet(runFrame(form.link(), QStringLiteral("5"),
+                       commands::setOffset(Axis::X, QStringLiteral("+0.50000"))),
+              prompter);
+    bus.readout(5)->setFaults({});
+    reportSet(runFrame(form.link(), QStringLiteral("5"),
+                       commands::setOffset(Axis::X, QStringLiteral("+0.50000"))),
+              prompter);
+    window->showArrived();
+    runFor(300);
+    ok &= written(*window, out.filePath(QStringLiteral("traffic-wrong-echo.png")));
+    form.close();
+    return ok;
+}
+
+// The main window on the simulated bus: the port opened, the bus searched and live readings
+// taken for `seconds` (one every ten seconds, after a 3-second search).
+bool mainWindow(const QString &path, int seconds)
+{
+    Form1 form;
+    form.addPort(sim::kSimulatedPortName,
+                 [&form] { return sim::makeSimulatedBusPort(form.link().InstrumentType); });
+    bool ok = false;
+    // The port list comes after the first paint; the work starts once it is there.
+    QObject::connect(&form, &Form1::firstShown, &form, [&form] {
+        form.Command1_Click();
+        form.Command4_Click();
+        form.Command2_Click();
+    });
+    form.show();
+    QTimer::singleShot(seconds * 1000, &form, [&] {
+        ok = written(form, path);
+        // What the picture shows, for whoever makes it without looking at it.
+        std::printf("CCD List: %s\n", qPrintable(form.NoList->text()));
+        for (int i = 0; i < form.List1->count(); ++i)
+            std::printf("%s\n", qPrintable(form.List1->item(i)->text()));
+        // Closing the window ends the readings.
+        form.close();
+        QApplication::exit(0);
+    });
+    QApplication::exec();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStringList args = QApplication::arguments();
+    const bool editionOnly = args.removeAll(QStringLiteral("--edition-only")) > 0;
+    int seconds = 35;
+    const int at = args.indexOf(QStringLiteral("--readings-seconds"));
+    if (at > 0 && at + 1 < args.size()) {
+        seconds = args.at(at + 1).toInt();
+        args.remove(at, 2);
+    }
+    if (args.size() != 2 || seconds < 1) {
+        std::fprintf(stderr,
+                     "usage: docs-pictures OUTPUT_DIR [--edition-only] [--readings-seconds S]\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    bool ok = settingsWindows(out, editionOnly);
+    if (!editionOnly) {
+        ok &= grayScaleWindow(out.filePath(QStringLiteral("grayscale.png")));
+        ok &= autoReadWindow(out.filePath(QStringLiteral("autoread.png")));
+        ok &= trendWindow(out.filePath(QStringLiteral("trend.png")));
+        ok &= compareWindow(out.filePath(QStringLiteral("snapshot-compare.png")));
+        ok &= trafficWindow(out);
+        ok &= mainWindow(out.filePath(QStringLiteral("mainwindow.png")), seconds);
+    }
+    return ok ? 0 : 1;
+}
