@@ -6,6 +6,7 @@
 #include "link/prompter.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/tooltips.h"
 #include "windowkit/twips.h"
 
 #include <QComboBox>
@@ -62,6 +63,15 @@ SetAuto::SetAuto(WindowContext &context, QWidget *parent) : QDialog(parent), m_c
     Command4 = place(new QPushButton(QStringLiteral("Cancel"), this), twips, kCommand4, "Command4");
     for (QPushButton *button : {Command1, Command2, Command3, Command4})
         button->setAutoDefault(false);
+    giveTooltips(
+        this, {
+                  {"Text1", addressBoxTip()},
+                  {"Combo1", QStringLiteral("How often the readout stores a reading by itself")},
+                  {"Command1", QStringLiteral("Write the chosen interval to the readout")},
+                  {"Command3", QStringLiteral("Delete the readings the readout has stored")},
+                  {"Command2", QStringLiteral("Read the stored readings and save them to a file")},
+                  {"Command4", QStringLiteral("Stop the download")},
+              });
     setFixedSize(twips.x(kInnerWidth), twips.y(kInnerHeight));
 
     connect(Command1, &QPushButton::clicked, this, &SetAuto::Command1_Click);

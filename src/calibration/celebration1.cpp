@@ -9,6 +9,7 @@
 #include "link/prompter.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/tooltips.h"
 #include "windowkit/twips.h"
 
 #include <QDir>
@@ -97,6 +98,18 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     layout->addWidget(FileLabel);
     const Twips twips(this);
     resize(twips.x(8400), twips.y(8000));
+    giveTooltips(
+        this,
+        {
+            {"Text1", addressBoxTip()},
+            // Once the working table is open the grid's tooltip names its file.
+            {"DBGrid1", QStringLiteral("Calibration points; a measured cell's button reads it")},
+            {"Command1", QStringLiteral("Write the calibration points to the readout")},
+            {"Command2", QStringLiteral("Work out the nonlinearity from the points")},
+            {"Command3", QStringLiteral("Load calibration points from a file")},
+            {"Command4", QStringLiteral("Save the calibration points to a file")},
+            {"Command5", QStringLiteral("Write the calibration report")},
+        });
 
     Form_Load();
 }

@@ -9,6 +9,7 @@
 #include "ops/filereplace.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/tooltips.h"
 #include "windowkit/twips.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,14 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Command3->hide();
     TChart1 = place(new GrayPlot(this), twips, kTChart1, "TChart1");
 
+    giveTooltips(
+        this, {
+                  {"Command1", QStringLiteral("Save the chart as a picture")},
+                  {"Command2", QStringLiteral("Save the gray values to a file")},
+                  {"Command3", QStringLiteral("Stop reading the pixels")},
+                  {"TChart1",
+                   QStringLiteral("Gray value of each pixel; the mouse zooms, restores and pans")},
+              });
     connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
