@@ -67,8 +67,12 @@ Outcome gray(Context &context, const GrayArguments &arguments)
         return Outcome::Failed;
     context.out << pixelLines(data);
     context.out.flush();
-    if (!arguments.dataFile.isEmpty() && !saveGrayData(data, arguments.dataFile, context.prompter))
-        return Outcome::Failed;
+    if (!arguments.dataFile.isEmpty()) {
+        const WrittenFile written = saveGrayData(data, arguments.dataFile, context.prompter);
+        if (!written)
+            return Outcome::Failed;
+        context.err << wroteFileText(written.path) << '\n';
+    }
     if (!arguments.graphFile.isEmpty()) {
         const QString reason = saveGrayChartPicture(
             data, arguments.direction, context.link.InstrumentType, arguments.graphFile);
@@ -76,6 +80,7 @@ Outcome gray(Context &context, const GrayArguments &arguments)
             context.prompter.message(cannotSaveMessage(arguments.graphFile, reason));
             return Outcome::Failed;
         }
+        context.err << wroteFileText(arguments.graphFile) << '\n';
     }
     return Outcome::Done;
 }

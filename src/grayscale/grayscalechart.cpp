@@ -11,6 +11,7 @@
 #include "windowkit/operationscope.h"
 #include "windowkit/tooltips.h"
 #include "windowkit/twips.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,6 +38,8 @@ constexpr TwipsRect kProgressBar{9480, 600, 1200, 255};
 constexpr TwipsRect kProgressText{10740, 570, 1500, 315};
 constexpr TwipsRect kCommand3{12300, 570, 930, 315};
 constexpr TwipsRect kTChart1{0, 900, kFormWidth, kFormHeight - 900};
+// Once a save has written a file, its line sits under the hint and the chart below it.
+constexpr TwipsRect kFileLine{120, 870, 13260, 285};
 
 const QString kHintText =
     QStringLiteral("    After pressing the left button,the chart extends if the mouse goes right "
@@ -86,6 +89,8 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Command3->setAutoDefault(false);
     Command3->hide();
     TChart1 = place(new GrayPlot(this), twips, kTChart1, "TChart1");
+    FileLine = place(new WrittenFileLine(this), twips, kFileLine, "FileLine");
+    FileLine->setFont(font);
 
     giveTooltips(
         this, {
@@ -180,14 +185,17 @@ void GrayScaleChart::Command1_Click()
         const QString reason = TChart1->savePicture(chosen.path);
         if (!reason.isEmpty())
             m_context.prompter.message(cannotSaveMessage(chosen.path, reason));
+        else
+            showWrittenFile(chosen.path);
     });
 }
 
 void GrayScaleChart::Command2_Click()
 {
     runOperation(m_context.operations, [this] {
-        saveGrayData(m_data, chooseFile(m_context.prompter, grayDataFileQuestion()),
-                     m_context.prompter);
+        showWrittenFile(saveGrayData(m_data, chooseFile(m_context.prompter, grayDataFileQuestion()),
+                                     m_context.prompter)
+                            .path);
     });
 }
 
@@ -200,6 +208,21 @@ void GrayScaleChart::Command3_Click()
 void GrayScaleChart::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void GrayScaleChart::showWrittenFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (FileLine->isHidden()) {
+        // The window grows by the line, so the chart keeps its size.
+        const int top = Twips(this).y(kFileLine.top + kFileLine.height);
+        const int room = std::max(0, top - TChart1->y());
+        TChart1->move(0, TChart1->y() + room);
+        resize(width(), height() + room);
+    }
+    FileLine->showFile(path);
     Form_Resize();
 }
 

@@ -8,8 +8,10 @@
 #include "link/link.h"
 #include "recordingprompter.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/writtenfileline.h"
 #include "windowsysteminput.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -421,6 +423,11 @@ void TestGrayScaleChart::savedPictures()
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
     QCOMPARE(picture.size(), f.window->TChart1->size());
+    // The window names the file on a line of its own, below the hint.
+    QVERIFY(f.window->FileLine->isVisible());
+    QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(path));
+    QVERIFY(f.window->FileLine->y() >= f.window->Label1->geometry().bottom());
+    QVERIFY(f.window->TChart1->y() >= f.window->FileLine->geometry().bottom());
 }
 
 void TestGrayScaleChart::pictureThatCannotBeWritten()
@@ -436,6 +443,7 @@ void TestGrayScaleChart::pictureThatCannotBeWritten()
     QVERIFY(f.prompter.messages().first().size() >
             QString("Cannot save \r\n").size() + path.size());
     QVERIFY(!QFile::exists(path));
+    QVERIFY(f.window->FileLine->isHidden());
 
     // Cancel stays silent.
     f.prompter.answerFiles({});
@@ -466,6 +474,7 @@ void TestGrayScaleChart::savedDataReadBack()
     QCOMPARE(lines.mid(0, 3), (QStringList{"1|0", "2|127", "3|255"}));
     QVERIFY(lines.value(3).startsWith("0|sn|SMALLINT"));
     QVERIFY(lines.value(4).startsWith("1|hd|SMALLINT"));
+    QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(path + ".mdb"));
 
     // CSV when the name asks for it.
     const QString csv = dir.filePath("gray.csv");
@@ -474,6 +483,7 @@ void TestGrayScaleChart::savedDataReadBack()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("sn,hd\n1,0\n2,127\n3,255\n"));
+    QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(csv));
 }
 
 void TestGrayScaleChart::dataOverwriteRefused()
