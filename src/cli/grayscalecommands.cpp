@@ -74,8 +74,10 @@ Outcome gray(Context &context, const GrayArguments &arguments)
         context.err << wroteFileText(written.path) << '\n';
     }
     if (!arguments.graphFile.isEmpty()) {
-        const QString reason = saveGrayChartPicture(
-            data, arguments.direction, context.link.InstrumentType, arguments.graphFile);
+        const int type = context.link.InstrumentType;
+        const QString reason =
+            saveGrayChartPicture(data, arguments.direction, type, arguments.graphFile,
+                                 grayReadNote(result, arguments.direction, type));
         if (!reason.isEmpty()) {
             context.prompter.message(cannotSaveMessage(arguments.graphFile, reason));
             return Outcome::Failed;

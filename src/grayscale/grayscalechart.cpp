@@ -156,6 +156,8 @@ void GrayScaleChart::Form_Activate()
     const bool kept = !ran || result.end == GrayReadEnd::Cancelled;
     Command1->setEnabled(kept ? savesBefore[0] : result.saveEnabled);
     Command2->setEnabled(kept ? savesBefore[1] : result.saveEnabled);
+    if (ran && result.end == GrayReadEnd::Stored)
+        m_pictureNote = grayReadNote(result, direction, m_context.link.InstrumentType);
     drawLine(*TChart1, m_data, direction, m_context.link.InstrumentType);
 }
 
@@ -182,7 +184,7 @@ void GrayScaleChart::Command1_Click()
         // The picture takes the old file's place only once it is written in full.
         if (chosen.isEmpty() || !mayReplaceFile(chosen, m_context.prompter))
             return;
-        const QString reason = TChart1->savePicture(chosen.path);
+        const QString reason = TChart1->savePicture(chosen.path, m_pictureNote);
         if (!reason.isEmpty())
             m_context.prompter.message(cannotSaveMessage(chosen.path, reason));
         else
@@ -234,13 +236,13 @@ void GrayScaleChart::Form_Resize()
 }
 
 QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path)
+                             const QString &path, const QString &note)
 {
     GrayPlot plot;
     const Twips twips(&plot);
     plot.resize(twips.x(kTChart1.width), twips.y(kTChart1.height));
     drawLine(plot, data, direction, instrumentType);
-    return plot.savePicture(path);
+    return plot.savePicture(path, note);
 }
 
 } // namespace velmora

@@ -63,12 +63,15 @@ private:
     bool m_activated = false;
     bool m_reading = false;
     CancelRequest m_cancel;
+    // What a saved picture says of the last stored read.
+    QString m_pictureNote;
 };
 
 // "Save Graph" without the window, for velmora-cli: the chart of `data` as the window draws it
 // when the read has ended, at the size the chart has when the window opens, written as "Save
-// Graph" writes it. Needs a QApplication (no screen). "" when written, else the reason.
+// Graph" writes it, with the read's note in its corner. Needs a QApplication (no screen). ""
+// when written, else the reason.
 QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path);
+                             const QString &path, const QString &note);
 
 } // namespace velmora

@@ -120,6 +120,7 @@ private slots:
     void savedPictures_data();
     void savedPictures();
     void pictureThatCannotBeWritten();
+    void savedPictureNamesItsRead();
     void savedDataReadBack();
     void dataOverwriteRefused();
 };
@@ -428,6 +429,44 @@ void TestGrayScaleChart::savedPictures()
     QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(path));
     QVERIFY(f.window->FileLine->y() >= f.window->Label1->geometry().bottom());
     QVERIFY(f.window->TChart1->y() >= f.window->FileLine->geometry().bottom());
+}
+
+// The saved picture carries the read's note in small type in its top left corner; the chart
+// on screen stays without it.
+void TestGrayScaleChart::savedPictureNamesItsRead()
+{
+    GrayReadResult read;
+    read.address = 5;
+    read.readAt = QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5));
+    QCOMPARE(grayReadNote(read, "Z1", 3),
+             QStringLiteral("Readout 5, Z1 sensor, type 3\nRead 2024-03-15 12:00:05"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.png");
+    Fixture f("X", 2, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    f.prompter.answerFile(path);
+    f.window->Command1->click();
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = f.window->TChart1->toPixmap(saved.width(), saved.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), screen.size());
+    QRect differing;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            if (saved.pixel(x, y) != screen.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    QVERIFY2(!differing.isEmpty(), "the saved picture says nothing more than the screen");
+    // Two lines of small type in the corner, clear of the header in the middle.
+    QVERIFY2(differing.right() < saved.width() / 3 && differing.bottom() < 40,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(differing.x())
+                            .arg(differing.y())
+                            .arg(differing.width())
+                            .arg(differing.height())));
+    QVERIFY(differing.height() >= 12);
 }
 
 void TestGrayScaleChart::pictureThatCannotBeWritten()
