@@ -11,6 +11,7 @@
 #include "windowkit/operationscope.h"
 #include "windowkit/tooltips.h"
 #include "windowkit/twips.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -81,6 +82,7 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     FileLabel = new QLabel(this);
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    WrittenLine = new WrittenFileLine(this);
 
     auto *address = new QHBoxLayout;
     address->addWidget(Label1);
@@ -96,6 +98,7 @@ Celebration1::Celebration1(WindowContext &context, QWidget *parent)
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(buttons);
     layout->addWidget(FileLabel);
+    layout->addWidget(WrittenLine);
     const Twips twips(this);
     resize(twips.x(8400), twips.y(8000));
     giveTooltips(
@@ -202,7 +205,8 @@ void Celebration1::Command3_Click()
 {
     withChosenFile(calibrationLoadQuestion(),
                    [](CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter) {
-                       return loadCalibrationTable(table, chosen.path, prompter);
+                       loadCalibrationTable(table, chosen.path, prompter);
+                       return WrittenFile{};
                    });
 }
 
@@ -223,8 +227,9 @@ void Celebration1::withChosenFile(const FileQuestion &question, const FileOperat
         // The working table is copied as a file: the grid lets go of it and takes it up again,
         // whatever the operation's outcome.
         dropGrid();
-        operation(m_table, chosen, m_prompter);
+        const WrittenFile written = operation(m_table, chosen, m_prompter);
         bindGrid();
+        WrittenLine->showFile(written.path);
     });
 }
 
@@ -234,9 +239,11 @@ void Celebration1::Command5_Click()
         return;
     DBGrid1->commitOpenEditor();
     runOperation(m_operations, [&] {
-        writeCalibrationReport(
-            m_table, Text1->text(),
-            [this] { return chooseFile(m_prompter, reportFileQuestion()); }, m_prompter);
+        WrittenLine->showFile(writeCalibrationReport(
+                                  m_table, Text1->text(),
+                                  [this] { return chooseFile(m_prompter, reportFileQuestion()); },
+                                  m_prompter)
+                                  .path);
     });
 }
 

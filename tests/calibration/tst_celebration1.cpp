@@ -10,10 +10,12 @@
 #include "sim/simulatedport.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/writtenfileline.h"
 
 #include "recordingprompter.h"
 #include "simbus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -314,6 +316,8 @@ void TestCelebration1::saveThenLoad()
     rig.prompter.answerFile(saved);
     rig.window->Command4->click();
     QVERIFY(QFile::exists(saved + ".mdb"));
+    // The window names the file the save wrote, with the ending it took.
+    QCOMPARE(rig.window->WrittenLine->text(), "Wrote " + QDir::toNativeSeparators(saved + ".mdb"));
     QVERIFY(rig.window->model());
     rig.type(1, 1, "9");
     QCOMPARE(rig.text(1, 1), QString("9"));
@@ -361,6 +365,7 @@ void TestCelebration1::reportButtonWritesPdf()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
+    QCOMPARE(rig.window->WrittenLine->text(), "Wrote " + QDir::toNativeSeparators(pdf));
 
     // A table that cannot be fitted says so before any file is asked for.
     rig.type(4, 2, "");
