@@ -7,6 +7,8 @@
 #include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/tooltips.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +35,8 @@ constexpr TwipsRect kLabel3{120, 2565, 5280, 735};
 constexpr TwipsRect kProgressBar1{120, 3420, 3120, 375};
 constexpr TwipsRect kLabel4{3300, 3420, 1080, 375};
 constexpr TwipsRect kCommand4{4440, 3390, 960, 435};
+constexpr TwipsRect kFileLine{120, 3900, 5280, 330};
+constexpr int kFileLineRoom = 420;
 
 } // namespace
 
@@ -60,8 +64,19 @@ SetAuto::SetAuto(WindowContext &context, QWidget *parent) : QDialog(parent), m_c
     ProgressBar1->setTextVisible(false);
     Label4 = place(new QLabel(this), twips, kLabel4, "Label4");
     Command4 = place(new QPushButton(QStringLiteral("Cancel"), this), twips, kCommand4, "Command4");
+    FileLine = place(new WrittenFileLine(this), twips, kFileLine, "FileLine");
+    FileLine->setFont(designFont(QStringLiteral("Arial"), 9));
     for (QPushButton *button : {Command1, Command2, Command3, Command4})
         button->setAutoDefault(false);
+    giveTooltips(
+        this, {
+                  {"Text1", addressBoxTip()},
+                  {"Combo1", QStringLiteral("How often the readout stores a reading by itself")},
+                  {"Command1", QStringLiteral("Write the chosen interval to the readout")},
+                  {"Command3", QStringLiteral("Delete the readings the readout has stored")},
+                  {"Command2", QStringLiteral("Read the stored readings and save them to a file")},
+                  {"Command4", QStringLiteral("Stop the download")},
+              });
     setFixedSize(twips.x(kInnerWidth), twips.y(kInnerHeight));
 
     connect(Command1, &QPushButton::clicked, this, &SetAuto::Command1_Click);
@@ -100,13 +115,16 @@ void SetAuto::Command2_Click()
         hooks.fileName = [this] { return chooseFile(m_context.prompter, recordFileQuestion()); };
         hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
         hooks.stopRequested = [this] { return m_cancel.requested(); };
+        QString written;
         setDownloading(true);
         {
             // Cancel is the one control whose clicks reach the download while it waits.
             const CancelPassage passage(Command4);
-            downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks);
+            written =
+                downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks).path;
         }
         setDownloading(false);
+        showWrittenFile(written);
     });
     if (m_closeAfterDownload)
         QDialog::reject();
@@ -158,6 +176,16 @@ void SetAuto::clearProgress()
     ProgressBar1->hide();
     Label4->clear();
     Label4->hide();
+    showWrittenFile(QString());
+}
+
+void SetAuto::showWrittenFile(const QString &path)
+{
+    const Twips twips(this);
+    FileLine->setVisible(!path.isEmpty());
+    FileLine->showFile(path);
+    setFixedSize(twips.x(kInnerWidth),
+                 twips.y(kInnerHeight + (path.isEmpty() ? 0 : kFileLineRoom)));
 }
 
 void SetAuto::showProgress(const DownloadProgress &progress)

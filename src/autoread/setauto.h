@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace velmora {
 
+class WrittenFileLine;
+
 struct DownloadProgress;
 
 // The automatic-reading window: the address and interval boxes, the buttons that set the
@@ -42,6 +44,8 @@ public:
     QProgressBar *ProgressBar1;
     // Time left of a running download.
     QLabel *Label4;
+    // Under the progress, once a download has written its file.
+    WrittenFileLine *FileLine;
     QPushButton *Command4;
 
     // Closing the window while a download runs stops it first.
@@ -51,6 +55,8 @@ private:
     void showProgress(const DownloadProgress &progress);
     // Each run starts without the last run's label and progress.
     void clearProgress();
+    // The written file's line and the window's height, which grows by the line while it shows.
+    void showWrittenFile(const QString &path);
     void setDownloading(bool on);
 
     WindowContext &m_context;

@@ -351,15 +351,16 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     return reopened;
 }
 
-bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter)
+WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen,
+                                 Prompter &prompter)
 {
     if (chosen.isEmpty())
-        return false;
+        return {};
     const QString target = calibrationSaveTarget(chosen.path);
     if (samePath(target, table.path())) {
         prompter.message(
             QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
-        return false;
+        return {};
     }
     table.close();
     // The copy goes beside the target first: a file of that name is replaced only by a whole
@@ -381,7 +382,9 @@ bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Pro
     if (!failure.isEmpty())
         prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), failure));
     table.reopen();
-    return failure.isEmpty();
+    if (!failure.isEmpty())
+        return {};
+    return {target};
 }
 
 } // namespace velmora

@@ -116,7 +116,8 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
 // Save: copies the working file to calibrationSaveTarget(chosen), replacing a file of that name
 // (the question before it is the file dialog's). A failed copy shows a message with the
 // reason and leaves a file of that name as it was; the table is open again afterwards in every
-// case. "" (cancel) does nothing.
-bool saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter);
+// case. "" (cancel) does nothing. The file written, none when the copy failed.
+WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chosen,
+                                 Prompter &prompter);
 
 } // namespace velmora

@@ -11,6 +11,8 @@
 #include "windowkit/gridrows.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/tooltips.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -50,6 +52,7 @@ Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidge
         .button(Command5, "Command5", QStringLiteral("生成标定报告"),
                 &Celebration1::Command5_Click);
     rows.row().make(FileLabel, "FileLabel");
+    rows.row().make(WrittenLine, "WrittenLine");
 
     Text1->setMaximumWidth(Twips(this).x(1200));
     Label2->setWordWrap(true);
@@ -66,6 +69,18 @@ Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidge
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const Twips twips(this);
     resize(twips.x(8400), twips.y(8000));
+    giveTooltips(
+        this,
+        {
+            {"Text1", addressBoxTip()},
+            // Once the working table is open the grid's tooltip names its file.
+            {"DBGrid1", QStringLiteral("Calibration points; a measured cell's button reads it")},
+            {"Command1", QStringLiteral("Write the calibration points to the readout")},
+            {"Command2", QStringLiteral("Work out the nonlinearity from the points")},
+            {"Command3", QStringLiteral("Load calibration points from a file")},
+            {"Command4", QStringLiteral("Save the calibration points to a file")},
+            {"Command5", QStringLiteral("Write the calibration report")},
+        });
 
     Form_Load();
 }
@@ -157,7 +172,8 @@ void Celebration1::Command3_Click()
 {
     withChosenFile(calibrationLoadQuestion(),
                    [](CalibrationTable &table, const ChosenFile &chosen, Prompter &prompter) {
-                       return loadCalibrationTable(table, chosen.path, prompter);
+                       loadCalibrationTable(table, chosen.path, prompter);
+                       return WrittenFile{};
                    });
 }
 
@@ -178,8 +194,9 @@ void Celebration1::withChosenFile(const FileQuestion &question, const FileOperat
         // The working table is copied as a file: the grid lets go of it and takes it up again,
         // whatever the operation's outcome.
         dropGrid();
-        operation(m_table, chosen, m_prompter);
+        const WrittenFile written = operation(m_table, chosen, m_prompter);
         bindGrid();
+        WrittenLine->showFile(written.path);
     });
 }
 
@@ -189,9 +206,11 @@ void Celebration1::Command5_Click()
         return;
     DBGrid1->commitOpenEditor();
     runOperation(m_operations, [&] {
-        writeCalibrationReport(
-            m_table, Text1->text(),
-            [this] { return chooseFile(m_prompter, reportFileQuestion()); }, m_prompter);
+        WrittenLine->showFile(writeCalibrationReport(
+                                  m_table, Text1->text(),
+                                  [this] { return chooseFile(m_prompter, reportFileQuestion()); },
+                                  m_prompter)
+                                  .path);
     });
 }
 

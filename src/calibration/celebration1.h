@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace velmora {
 
+class WrittenFileLine;
+
 class CalibrationGrid;
 class CalibrationModel;
 class Link;
@@ -55,11 +57,13 @@ public:
     QPushButton *Command5;
     // The status line: which file the grid works on.
     QLabel *FileLabel;
+    // Under it, once a save or a report has written its file.
+    WrittenFileLine *WrittenLine;
 
 private:
     // Shows the open table in the grid, or an empty grid when it is closed.
     using FileOperation =
-        std::function<bool(CalibrationTable &, const ChosenFile &chosen, Prompter &)>;
+        std::function<WrittenFile(CalibrationTable &, const ChosenFile &chosen, Prompter &)>;
     // Asks the question for a file and runs a load or save of the working table with it.
     void withChosenFile(const FileQuestion &question, const FileOperation &operation);
     void bindGrid();

@@ -58,6 +58,8 @@ std::optional<Run> parseDownload(const QStringList &arguments)
             downloadRecords(context.link, context.address, context.prompter, hooks);
         std::signal(SIGINT, previousInt);
         g_downloadCancel = nullptr;
+        if (!result.path.isEmpty())
+            context.err << wroteFileText(result.path) << '\n';
         // A completed download has printed the label's closing text as its last progress line,
         // on standard error; standard output is left to results. Any other end has printed
         // its message.

@@ -170,10 +170,14 @@ Outcome runRequest(Context &context, const Request &request)
                                              table.points(), context.prompter));
     if (action == QLatin1String("load"))
         return outcomeOf(loadCalibrationTable(table, request.values.at(0), context.prompter));
-    if (action == QLatin1String("save"))
-        return outcomeOf(saveCalibrationTable(table, request.values.at(0), context.prompter));
-    return outcomeOf(
-        writeCalibrationReport(table, context.address, request.values.at(0), context.prompter));
+    const WrittenFile written =
+        action == QLatin1String("save")
+            ? saveCalibrationTable(table, request.values.at(0), context.prompter)
+            : writeCalibrationReport(table, context.address, request.values.at(0),
+                                     context.prompter);
+    if (written)
+        context.err << wroteFileText(written.path) << '\n';
+    return outcomeOf(bool(written));
 }
 
 } // namespace

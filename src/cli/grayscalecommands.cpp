@@ -67,15 +67,22 @@ Outcome gray(Context &context, const GrayArguments &arguments)
         return Outcome::Failed;
     context.out << pixelLines(data);
     context.out.flush();
-    if (!arguments.dataFile.isEmpty() && !saveGrayData(data, arguments.dataFile, context.prompter))
-        return Outcome::Failed;
+    if (!arguments.dataFile.isEmpty()) {
+        const WrittenFile written = saveGrayData(data, arguments.dataFile, context.prompter);
+        if (!written)
+            return Outcome::Failed;
+        context.err << wroteFileText(written.path) << '\n';
+    }
     if (!arguments.graphFile.isEmpty()) {
-        const QString reason = saveGrayChartPicture(
-            data, arguments.direction, context.link.InstrumentType, arguments.graphFile);
+        const int type = context.link.InstrumentType;
+        const QString reason =
+            saveGrayChartPicture(data, arguments.direction, type, arguments.graphFile,
+                                 grayReadNote(result, arguments.direction, type));
         if (!reason.isEmpty()) {
             context.prompter.message(cannotSaveMessage(arguments.graphFile, reason));
             return Outcome::Failed;
         }
+        context.err << wroteFileText(arguments.graphFile) << '\n';
     }
     return Outcome::Done;
 }

@@ -4,6 +4,7 @@
 #include "grayscale/grayline.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "ops/address.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
 
@@ -149,7 +150,18 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     }
     data.store(parsed.pixels);
     result.end = GrayReadEnd::Stored;
+    result.address = addressNumber(addressText);
+    result.readAt = QDateTime::currentDateTime();
     return result;
+}
+
+QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType)
+{
+    return QStringLiteral("Readout %1, %2 sensor, type %3\nRead %4")
+        .arg(read.address)
+        .arg(direction)
+        .arg(instrumentType)
+        .arg(read.readAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "grayscale/graydata.h"
 #include "ops/cancelrequest.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -49,7 +50,14 @@ struct GrayReadResult
     bool saveEnabled = true;
     // The line as received (what arrived, after a failure).
     QString line;
+    // Of a stored line: the readout's address and when the line was in.
+    int address = 0;
+    QDateTime readAt;
 };
+
+// What a saved chart says of its read in its corner: "Readout 5, X sensor, type 2" and
+// "Read 2026-03-15 12:00:05".
+QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType);
 
 // Reads the pixel line of the sensor `direction` names ("X", "Y", "Z1", "Z2") from the
 // readout at addressText into `data`, showing the reader's messages through the prompter.

@@ -65,19 +65,19 @@ QString cannotSaveMessage(const QString &path, const QString &reason)
     return joinLines({QStringLiteral("Cannot save ") + path, reason});
 }
 
-bool saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter)
+WrittenFile saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter)
 {
     const QString &path = file.path;
     if (path.isEmpty() || !replaceExistingFile(file, prompter))
-        return false;
+        return {};
     const QString reason = isCsvName(path) ? writeCsv(data, path) : writeDatabase(data, path);
     if (reason.isEmpty())
-        return true;
+        return {path};
     // A half-written database must not pass for the data.
     if (!isCsvName(path))
         QFile::remove(path);
     prompter.message(cannotSaveMessage(path, reason));
-    return false;
+    return {};
 }
 
 } // namespace velmora

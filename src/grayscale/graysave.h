@@ -19,7 +19,7 @@ QString cannotSaveMessage(const QString &path, const QString &reason);
 // Writes pixels 1 to N of `data` to the file, after the overwrite question when it exists and
 // the file dialog has not asked it.
 // Nothing happens for an empty path. A file that cannot be written shows cannotSaveMessage and
-// leaves no file behind. True when the file was written.
-bool saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter);
+// leaves no file behind. The file written, none when nothing was.
+WrittenFile saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter);
 
 } // namespace velmora

@@ -11,6 +11,8 @@
 #include "pictures/twips.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/tooltips.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,6 +39,8 @@ constexpr TwipsRect kProgressBar{9480, 600, 1200, 255};
 constexpr TwipsRect kProgressText{10740, 570, 1500, 315};
 constexpr TwipsRect kCommand3{12300, 570, 930, 315};
 constexpr TwipsRect kTChart1{0, kFormHeight - kGrayChartHeight, kGrayChartWidth, kGrayChartHeight};
+// Once a save has written a file, its line sits under the hint and the chart below it.
+constexpr TwipsRect kFileLine{120, 870, 13260, 285};
 
 const QString kHintText =
     QStringLiteral("    After pressing the left button,the chart extends if the mouse goes right "
@@ -79,7 +83,17 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Command3->setAutoDefault(false);
     Command3->hide();
     TChart1 = place(new GrayPlot(this), twips, kTChart1, "TChart1");
+    FileLine = place(new WrittenFileLine(this), twips, kFileLine, "FileLine");
+    FileLine->setFont(font);
 
+    giveTooltips(
+        this, {
+                  {"Command1", QStringLiteral("Save the chart as a picture")},
+                  {"Command2", QStringLiteral("Save the gray values to a file")},
+                  {"Command3", QStringLiteral("Stop reading the pixels")},
+                  {"TChart1",
+                   QStringLiteral("Gray value of each pixel; the mouse zooms, restores and pans")},
+              });
     connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
@@ -136,6 +150,8 @@ void GrayScaleChart::Form_Activate()
     const bool kept = !ran || result.end == GrayReadEnd::Cancelled;
     Command1->setEnabled(kept ? savesBefore[0] : result.saveEnabled);
     Command2->setEnabled(kept ? savesBefore[1] : result.saveEnabled);
+    if (ran && result.end == GrayReadEnd::Stored)
+        m_pictureNote = grayReadNote(result, direction, m_context.link.InstrumentType);
     drawGrayChart(*TChart1, m_data, direction, m_context.link.InstrumentType);
 }
 
@@ -162,17 +178,20 @@ void GrayScaleChart::Command1_Click()
         // The picture takes the old file's place only once it is written in full.
         if (chosen.isEmpty() || !mayReplaceFile(chosen, m_context.prompter))
             return;
-        const QString reason = TChart1->savePicture(chosen.path);
+        const QString reason = TChart1->savePicture(chosen.path, m_pictureNote);
         if (!reason.isEmpty())
             m_context.prompter.message(cannotSaveMessage(chosen.path, reason));
+        else
+            showWrittenFile(chosen.path);
     });
 }
 
 void GrayScaleChart::Command2_Click()
 {
     runOperation(m_context.operations, [this] {
-        saveGrayData(m_data, chooseFile(m_context.prompter, grayDataFileQuestion()),
-                     m_context.prompter);
+        showWrittenFile(saveGrayData(m_data, chooseFile(m_context.prompter, grayDataFileQuestion()),
+                                     m_context.prompter)
+                            .path);
     });
 }
 
@@ -185,6 +204,21 @@ void GrayScaleChart::Command3_Click()
 void GrayScaleChart::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void GrayScaleChart::showWrittenFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (FileLine->isHidden()) {
+        // The window grows by the line, so the chart keeps its size.
+        const int top = Twips(this).y(kFileLine.top + kFileLine.height);
+        const int room = std::max(0, top - TChart1->y());
+        TChart1->move(0, TChart1->y() + room);
+        resize(width(), height() + room);
+    }
+    FileLine->showFile(path);
     Form_Resize();
 }
 

@@ -16,6 +16,7 @@ class QPushButton;
 namespace velmora {
 
 class GrayPlot;
+class WrittenFileLine;
 struct GrayProgress;
 
 class GrayScaleChart : public QDialog
@@ -42,6 +43,8 @@ public:
     QProgressBar *Progress;
     QLabel *ProgressText;
     QLabel *PixelReadout;
+    // Under the hint, once a save has written its file.
+    WrittenFileLine *FileLine;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,12 +55,16 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Form_Resize();
+    // Shows the file's line and moves the chart's top under it.
+    void showWrittenFile(const QString &path);
 
     WindowContext &m_context;
     GrayData m_data;
     bool m_activated = false;
     bool m_reading = false;
     CancelRequest m_cancel;
+    // What a saved picture says of the last stored read.
+    QString m_pictureNote;
 };
 
 } // namespace velmora

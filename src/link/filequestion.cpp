@@ -3,6 +3,9 @@
 
 #include "link/prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace velmora {
@@ -13,6 +16,11 @@ const QString kDatabaseFilter = QStringLiteral("Database file(*.mdb)");
 const QString kCsvFilter = QStringLiteral("CSV file(*.csv)");
 
 } // namespace
+
+QString wroteFileText(const QString &path)
+{
+    return QStringLiteral("Wrote ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 FileQuestion recordFileQuestion()
 {

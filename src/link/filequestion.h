@@ -48,6 +48,17 @@ struct ChosenFile
     bool isEmpty() const { return path.isEmpty(); }
 };
 
+// What a save wrote: the file's path, empty when it wrote none.
+struct WrittenFile
+{
+    QString path;
+
+    explicit operator bool() const { return !path.isEmpty(); }
+};
+
+// The line that names a written file: "Wrote " and its full path with the system's separators.
+QString wroteFileText(const QString &path);
+
 // The questions of the windows: the stored records of the automatic readings (database or CSV),
 // a chart picture (JPEG or PNG), grayscale data (database or CSV), a calibration table to save
 // or to load, a calibration report (PDF or PNG), a settings file.

@@ -9,6 +9,7 @@
 #include "mainwindow/portcombo.h"
 #include "pictures/twips.h"
 #include "windowkit/messageboxprompter.h"
+#include "windowkit/tooltips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,6 +125,23 @@ void Form1::buildControls()
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
                                           Label3, TestNo, Command2, Label1[1]})
         w->setFont(controlFont);
+    giveTooltips(
+        this, {
+                  {"Option1", QStringLiteral("Instrument with X and Y directions")},
+                  {"Option2",
+                   QStringLiteral("Instrument with X and Y directions and a Y stitching location")},
+                  {"Option3",
+                   QStringLiteral("Three-direction instrument: X, Y and Z with its two sensors")},
+                  {"Option4", QStringLiteral("Instrument with the X direction only")},
+                  {"Combo1", QStringLiteral("The serial port the readouts are on")},
+                  {"Command1", QStringLiteral("Open or close the chosen serial port")},
+                  {"EchoCheck",
+                   QStringLiteral("Take off the converter's echo of what this program sends")},
+                  {"Command4", QStringLiteral("Look for readouts at every address, 1 to 249")},
+                  {"TestNo", addressBoxTip()},
+                  {"Command2", QStringLiteral("Start or stop reading the readout at the address")},
+                  {"List1", QStringLiteral("The readings of the readout")},
+              });
 }
 
 void Form1::buildMenus()

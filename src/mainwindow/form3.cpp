@@ -4,6 +4,7 @@
 #include "mainwindow/helptext.h"
 #include "ops/messagetext.h"
 #include "pictures/twips.h"
+#include "windowkit/tooltips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,10 @@ Form3::Form3(QWidget *parent, const QString &helpPath)
     Command1->setFont(designFont(QStringLiteral("Times New Roman"), 14.25));
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    giveTooltips(this, {
+                           {"Text1", QStringLiteral("How to use this program")},
+                           {"Command1", QStringLiteral("Close the help")},
+                       });
 
     const Twips twips(this);
     Command1->resize(twips.x(kButtonWidth), twips.y(kButtonHeight));

@@ -229,12 +229,13 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
     return true;
 }
 
-bool writeCalibrationReport(CalibrationTable &table, const QString &address,
-                            const ChosenFile &chosen, Prompter &prompter, const QDateTime &when)
+WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &address,
+                                   const ChosenFile &chosen, Prompter &prompter,
+                                   const QDateTime &when)
 {
     const QString &path = chosen.path;
     if (path.isEmpty())
-        return false;
+        return {};
     const bool named = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
                        path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     const QString target = named ? path : path + QStringLiteral(".pdf");
@@ -242,33 +243,33 @@ bool writeCalibrationReport(CalibrationTable &table, const QString &address,
     QString failure;
     if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
         prompter.message(failure);
-        return false;
+        return {};
     }
     if (!replaceExistingFile({target, chosen.replaceAgreed && target == path}, prompter))
-        return false;
+        return {};
     if (!writeCalibrationReportPdf(report, target, &failure)) {
         prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
                              .arg(QDir::toNativeSeparators(target), failure));
-        return false;
+        return {};
     }
     prompter.message(
         QStringLiteral("Calibration report saved: %1").arg(QDir::toNativeSeparators(target)));
-    return true;
+    return {target};
 }
 
-bool writeCalibrationReport(CalibrationTable &table, const QString &address,
-                            const std::function<ChosenFile()> &askFile, Prompter &prompter,
-                            const QDateTime &when)
+WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &address,
+                                   const std::function<ChosenFile()> &askFile, Prompter &prompter,
+                                   const QDateTime &when)
 {
     CalibrationReport report;
     QString failure;
     if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
         prompter.message(failure);
-        return false;
+        return {};
     }
     const ChosenFile chosen = askFile();
     if (chosen.isEmpty())
-        return false;
+        return {};
     return writeCalibrationReport(table, address, chosen, prompter, when);
 }
 

@@ -23,15 +23,15 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
 // The report of the working table for the readout at `address`: the fit's failure message when
 // the table cannot be fitted, the overwrite question before an existing file, a message with
 // the reason when writing fails, and "Calibration report saved: PATH" when it is written.
-// ".pdf" is appended to a name ending in neither ".pdf" nor ".png".
-bool writeCalibrationReport(CalibrationTable &table, const QString &address, const ChosenFile &path,
-                            Prompter &prompter,
-                            const QDateTime &when = QDateTime::currentDateTime());
+// ".pdf" is appended to a name ending in neither ".pdf" nor ".png". The file written, if any.
+WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &address,
+                                   const ChosenFile &path, Prompter &prompter,
+                                   const QDateTime &when = QDateTime::currentDateTime());
 // The same report with the file chosen only once the table can be fitted: a table that
 // cannot shows the fit's failure message and asks for no file; "" from `askFile` (a
 // cancelled dialog) ends it without a message.
-bool writeCalibrationReport(CalibrationTable &table, const QString &address,
-                            const std::function<ChosenFile()> &askFile, Prompter &prompter,
-                            const QDateTime &when = QDateTime::currentDateTime());
+WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &address,
+                                   const std::function<ChosenFile()> &askFile, Prompter &prompter,
+                                   const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace velmora

@@ -13,13 +13,13 @@ void drawGrayChart(GrayPlot &plot, const GrayData &data, const QString &directio
 }
 
 QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path)
+                             const QString &path, const QString &note)
 {
     GrayPlot plot;
     const Twips twips(&plot);
     plot.resize(twips.x(kGrayChartWidth), twips.y(kGrayChartHeight));
     drawGrayChart(plot, data, direction, instrumentType);
-    return plot.savePicture(path);
+    return plot.savePicture(path, note);
 }
 
 } // namespace velmora

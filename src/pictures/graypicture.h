@@ -21,8 +21,9 @@ void drawGrayChart(GrayPlot &plot, const GrayData &data, const QString &directio
 
 // "Save Graph" without the window: the chart of `data` as the window draws it when the read
 // has ended, at the size the chart has when the window opens, written as "Save Graph" writes
-// it. Needs a QApplication (no screen). "" when written, else the reason.
+// it, with the read's note in its corner. Needs a QApplication (no screen). "" when written,
+// else the reason.
 QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,
-                             const QString &path);
+                             const QString &path, const QString &note = {});
 
 } // namespace velmora

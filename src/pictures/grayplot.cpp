@@ -3,6 +3,7 @@
 
 #include <QImageWriter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <QSaveFile>
 
@@ -189,10 +190,18 @@ void GrayPlot::restoreFullView()
     replot();
 }
 
-QString GrayPlot::savePicture(const QString &path)
+QString GrayPlot::savePicture(const QString &path, const QString &note)
 {
     const bool png = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    const QImage picture = toPixmap(width(), height()).toImage();
+    QImage picture = toPixmap(width(), height()).toImage();
+    if (!note.isEmpty()) {
+        QPainter painter(&picture);
+        QFont small = font();
+        small.setPointSizeF(7);
+        painter.setFont(small);
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawText(picture.rect().adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, note);
+    }
     // Written beside the old file and put in its place only when complete, so a failed write
     // never leaves a picture that looks saved.
     QSaveFile file(path);

@@ -41,8 +41,9 @@ public:
 
     // Writes the chart as drawn to a picture file: PNG when the name ends in ".png", JPEG
     // otherwise. An existing file is replaced; a file that cannot be written is left as it
-    // was. "" on success, else the system's reason.
-    QString savePicture(const QString &path);
+    // was. `note`, when given, goes in small type into the picture's top left corner (the
+    // chart on screen is left without it). "" on success, else the system's reason.
+    QString savePicture(const QString &path, const QString &note = {});
 
 signals:
     // The pixel under the mouse: its number, position and gray value, or "" off the curve.

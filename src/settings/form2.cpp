@@ -3,6 +3,7 @@
 
 #include "ops/address.h"
 #include "settings/addresschange.h"
+#include "windowkit/tooltips.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,13 @@ Form2::Form2(WindowContext &context, QWidget *parent)
                 Qt::AlignRight);
     // Enter in either box changes the address.
     Command1->setDefault(true);
+    giveTooltips(this, {
+                           {"Text1", QStringLiteral("Present address of the readout, 1 to 249")},
+                           {"Text2", QStringLiteral("New address for the readout, 1 to 249")},
+                           {"Command1",
+                            QStringLiteral("Give the readout at the original address the new one")},
+                           {"Command2", QStringLiteral("Close without changing the address")},
+                       });
     Form_Load();
 }
 

@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "settings/inversion.h"
+#include "windowkit/tooltips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -59,6 +60,21 @@ Form4::Form4(WindowContext &context, QWidget *parent)
         .add(Command2[2]);
     for (QComboBox *list : {Combo1, Combo2, Combo4, Combo3})
         list->setMinimumContentsLength(6);
+    giveTooltips(this,
+                 {
+                     {"Combo1", QStringLiteral("Whether the X direction is inverted")},
+                     {"Combo2", QStringLiteral("Whether the Y direction is inverted")},
+                     {"Combo3", QStringLiteral("Whether the Z direction is inverted")},
+                     {"Combo4", QStringLiteral("Whether X and Y are swapped")},
+                     {"Command1_0", QStringLiteral("Read whether the X direction is inverted")},
+                     {"Command1_1", QStringLiteral("Read whether the Y direction is inverted")},
+                     {"Command1_2", QStringLiteral("Read whether the Z direction is inverted")},
+                     {"Command2_0", QStringLiteral("Write the X direction's inversion")},
+                     {"Command2_1", QStringLiteral("Write the Y direction's inversion")},
+                     {"Command2_2", QStringLiteral("Write the Z direction's inversion")},
+                     {"Command3", QStringLiteral("Read whether X and Y are swapped")},
+                     {"Command4", QStringLiteral("Write whether X and Y are swapped")},
+                 });
     Form_Load();
 }
 

@@ -2,6 +2,7 @@
 #include "settings/form51.h"
 
 #include "settings/offsets.h"
+#include "windowkit/tooltips.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,19 @@ Form51::Form51(WindowContext &context, QWidget *parent)
                    QStringLiteral("Input the offset into the blank. The reading of readout will "
                                   "be the summation of the offset and the real place of wire."))
 {
+    giveTooltips(
+        this,
+        {
+            {"Text2", QStringLiteral("Offset in mm, sign and up to 7 digits, of the X direction")},
+            {"Command3", QStringLiteral("Read the X direction's stored offset")},
+            {"Command4", QStringLiteral("Write the box as the X direction's offset")},
+            {"Text3", QStringLiteral("Offset in mm, sign and up to 7 digits, of the Y direction")},
+            {"Command5", QStringLiteral("Read the Y direction's stored offset")},
+            {"Command6", QStringLiteral("Write the box as the Y direction's offset")},
+            {"Text4", QStringLiteral("Offset in mm, sign and up to 7 digits, of the Z direction")},
+            {"Command7", QStringLiteral("Read the Z direction's stored offset")},
+            {"Command8", QStringLiteral("Write the box as the Z direction's offset")},
+        });
     Form_Load();
 }
 

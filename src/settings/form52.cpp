@@ -2,6 +2,7 @@
 #include "settings/form52.h"
 
 #include "settings/references.h"
+#include "windowkit/tooltips.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,22 @@ Form52::Form52(WindowContext &context, QWidget *parent)
                    QStringLiteral("Input the reference into the blank. The reading of readout "
                                   "will be the input reference value."))
 {
+    giveTooltips(
+        this,
+        {
+            {"Text2",
+             QStringLiteral("Reference in mm, sign and up to 7 digits, of the X direction")},
+            {"Command3", QStringLiteral("Read the X direction's offset and present reading")},
+            {"Command4", QStringLiteral("Make the X direction read the box's reference here")},
+            {"Text3",
+             QStringLiteral("Reference in mm, sign and up to 7 digits, of the Y direction")},
+            {"Command5", QStringLiteral("Read the Y direction's offset and present reading")},
+            {"Command6", QStringLiteral("Make the Y direction read the box's reference here")},
+            {"Text4",
+             QStringLiteral("Reference in mm, sign and up to 7 digits, of the Z direction")},
+            {"Command7", QStringLiteral("Read the Z direction's offset and present reading")},
+            {"Command8", QStringLiteral("Make the Z direction read the box's reference here")},
+        });
     Form_Load();
 }
 

@@ -2,6 +2,7 @@
 #include "settings/form6.h"
 
 #include "settings/stitching.h"
+#include "windowkit/tooltips.h"
 
 #include <QLineEdit>
 
@@ -15,6 +16,13 @@ Form6::Form6(WindowContext &context, QWidget *parent)
         .box(Text1, "Text1")
         .button(Command1, "Command1", QStringLiteral("Query"), &Form6::Command1_Click)
         .button(Command2, "Command2", QStringLiteral("Set"), &Form6::Command2_Click);
+    giveTooltips(
+        this,
+        {
+            {"Text1", QStringLiteral("Y-direction stitching location, 4 characters (no colon)")},
+            {"Command1", QStringLiteral("Read the stitching location from the readout")},
+            {"Command2", QStringLiteral("Write the stitching location to the readout")},
+        });
 }
 
 void Form6::Command1_Click()

@@ -2,6 +2,7 @@
 #include "settings/msgboxnew.h"
 
 #include "windowkit/gridrows.h"
+#include "windowkit/tooltips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@ msgboxnew::msgboxnew(QWidget *parent) : QDialog(parent)
     rows.row().make(Command1, "Command1", 1, Qt::AlignHCenter);
     Command1->setText(QStringLiteral("OK"));
     Command1->setDefault(true);
+    giveTooltips(this, {{"Command1", QStringLiteral("Close the result")}});
     connect(Command1, &QPushButton::clicked, this, &msgboxnew::Command1_Click);
 }
 

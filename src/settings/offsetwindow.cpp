@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "settings/offsets.h"
+#include "windowkit/tooltips.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -44,6 +45,13 @@ OffsetWindow::OffsetWindow(WindowContext &context, QWidget *parent, const char *
     // The hint wraps within the rows' width rather than widening the window.
     Label5->setFixedWidth(Label1->width() + Text2->width() + 2 * Command1->width() +
                           (kColumns - 1) * m_rows.horizontalSpacing());
+    giveTooltips(
+        this,
+        {
+            {"Combo1", QStringLiteral("Whether the readout corrects its readings by the offsets")},
+            {"Command1", QStringLiteral("Read whether the readout corrects by the offsets")},
+            {"Command2", QStringLiteral("Write whether the readout corrects by the offsets")},
+        });
 }
 
 void OffsetWindow::Form_Load()

@@ -2,6 +2,7 @@
 #include "settings/settime.h"
 
 #include "settings/clocksetting.h"
+#include "windowkit/tooltips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,13 @@ SetTime::SetTime(WindowContext &context, QWidget *parent)
                 Qt::AlignLeft)
         .button(Command2, "Command2", QStringLiteral("Exit"), &SetTime::Command2_Click,
                 Qt::AlignRight);
+    giveTooltips(
+        this, {
+                  {"Text1", addressBoxTip()},
+                  {"Command1",
+                   QStringLiteral("Read the readout's clock, then set it to this computer's time")},
+                  {"Command2", QStringLiteral("Close the window")},
+              });
     Form_Load();
 }
 

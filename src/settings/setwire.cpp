@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "settings/wireparameters.h"
+#include "windowkit/tooltips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,18 @@ SetWire::SetWire(WindowContext &context, QWidget *parent)
         .button(Command1, "Command1", QStringLiteral("Set"), &SetWire::Command1_Click)
         .stretch()
         .button(Command2, "Command2", QStringLiteral("Exit"), &SetWire::Command2_Click);
+    giveTooltips(
+        this, {
+                  {"SensorNo", addressBoxTip()},
+                  {"Dia", QStringLiteral("Wire diameter in mm, 0 to 9.9")},
+                  {"Dia_error", QStringLiteral("Permitted error in mm, 0 to 9.9")},
+                  {"Combo1", QStringLiteral("Whether the readout calibrates itself automatically")},
+                  {"Command3",
+                   QStringLiteral("Read the wire parameters from the readout into the boxes")},
+                  {"Command1",
+                   QStringLiteral("Write the diameter, permitted error and self calibration")},
+                  {"Command2", QStringLiteral("Close the window")},
+              });
     Form_Load();
 }
 

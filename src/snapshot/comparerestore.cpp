@@ -1,10 +1,11 @@
 // The compare and restore window.
 #include "snapshot/comparerestore.h"
 
+#include "link/filequestion.h"
 #include "link/prompter.h"
 #include "snapshot/snapshotfile.h"
 #include "snapshot/snapshotrestore.h"
-#include "link/filequestion.h"
+#include "windowkit/tooltips.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -51,6 +52,19 @@ CompareRestore::CompareRestore(WindowContext &context, QWidget *parent)
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     List1->setMinimumHeight(120);
+    giveTooltips(this,
+                 {
+                     {"Text1", QStringLiteral("The settings file compared and restored")},
+                     {"Command1", QStringLiteral("Choose a settings file")},
+                     {"Grid1", QStringLiteral("Each setting in the file beside the readout's")},
+                     {"Check1",
+                      QStringLiteral("Set the readout's clock to this computer's time on restore")},
+                     {"Command2",
+                      QStringLiteral("Read the readout's settings and compare them with the file")},
+                     {"Command3", QStringLiteral("Write the file's settings to the readout")},
+                     {"Command4", QStringLiteral("Close the window")},
+                     {"List1", QStringLiteral("What the comparison or the restore found")},
+                 });
 }
 
 void CompareRestore::Command1_Click()

@@ -5,6 +5,7 @@
 #include "simprocess.h"
 #include "usageerror.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -168,11 +169,13 @@ void TestAutoReadCli::downloadFromPseudoTerminal()
     const Outcome outcome = runCli({"--port", sim.devicePath(), "--type", QString::number(type),
                                     "--address", "18", "download", path});
     QCOMPARE(outcome.exitCode, 0);
-    // Standard output keeps only results: the closing label is the last progress line.
+    // Standard output keeps only results: the closing label is the last progress line, and
+    // the file written follows it on standard error.
     QCOMPARE(outcome.out, QString());
     QStringList progress;
     for (int i = 1; i <= 5; ++i)
         progress << QStringLiteral("Total 5 records. %1 records have been received.").arg(i);
+    progress << "Wrote " + QDir::toNativeSeparators(path);
     QCOMPARE(outcome.err.split('\n', Qt::SkipEmptyParts), progress);
 
     QStringList rows;
@@ -301,7 +304,9 @@ void TestAutoReadCli::interruptedDownload()
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 1);
     const QList<QByteArray> lines = err.trimmed().split('\n');
-    const QByteArray last = lines.constLast();
+    // The stopped download still names the file it wrote, after the label's last text.
+    QCOMPARE(QString::fromLocal8Bit(lines.constLast()), "Wrote " + QDir::toNativeSeparators(path));
+    const QByteArray last = lines.value(lines.size() - 2);
     QVERIFY2(last.startsWith("Total 390 records. ") && last.endsWith(" Download cancelled."),
              last.constData());
     const int said = last.split(' ').at(3).toInt();

@@ -5,9 +5,11 @@
 #include "recordingprompter.h"
 #include "simbus.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/writtenfileline.h"
 #include "windowsysteminput.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -167,6 +169,12 @@ void TestSetAuto::downloadShowsProgress()
             window.Command3->isEnabled());
     QCOMPARE(rowCount(path), 5);
     QCOMPARE(f.prompter.messages(), QStringList());
+    // The file on a line of its own under the progress, inside the window.
+    QVERIFY(window.FileLine->isVisible());
+    QCOMPARE(window.FileLine->text(), "Wrote " + QDir::toNativeSeparators(path));
+    QVERIFY(window.ProgressBar1->geometry().bottom() < window.FileLine->y());
+    QVERIFY(window.Command4->geometry().bottom() < window.FileLine->y());
+    QVERIFY(window.FileLine->geometry().bottom() < window.height());
 }
 
 void TestSetAuto::cancelStopsAfterRecordInHand()
@@ -358,6 +366,7 @@ void TestSetAuto::downloadFileFromTheQuestion()
     if (typed != written)
         QVERIFY(!QFile::exists(m_dir.filePath(typed)));
     QCOMPARE(f.prompter.messages(), QStringList());
+    QCOMPARE(window.FileLine->text(), "Wrote " + QDir::toNativeSeparators(path));
 }
 
 // The last run's "3 records have been received" is not shown during the next run's overwrite
@@ -395,6 +404,7 @@ void TestSetAuto::eachRunStartsWithoutTheLastProgress()
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QCOMPARE(prompter.seen, QStringList{QString()});
     QVERIFY(!window.Label3->isVisible() && !window.ProgressBar1->isVisible());
+    QVERIFY(!window.FileLine->isVisible());
 
     // Delete after a download: the label does not come back.
     recording = RecordingPrompter();

@@ -282,7 +282,8 @@ void TestCalibrationCli::reportAsPdfAndPicture()
     const QString pdf = rig.folder.filePath("report.pdf");
     const Run run = rig.calibration({"x", "report", pdf}, "5", noDisplay);
     QCOMPARE(run.out, "Calibration report saved: " + pdf + "\n");
-    QCOMPARE(run.err, tableLine);
+    // Standard output unchanged; the file written is named on standard error.
+    QCOMPARE(run.err, tableLine + "Wrote " + QDir::toNativeSeparators(pdf) + "\n");
     QCOMPARE(run.exitCode, 0);
     const Run table = rig.calibration({"x", "table"}, "5", noDisplay);
     QCOMPARE(table.err, tableLine);

@@ -10,11 +10,13 @@
 #include "sim/simulatedport.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/writtenfileline.h"
 
 #include "borrowedport.h"
 #include "recordingprompter.h"
 #include "simbus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -313,6 +315,8 @@ void TestCelebration1::saveThenLoad()
     rig.prompter.answerFile(saved);
     rig.window->Command4->click();
     QVERIFY(QFile::exists(saved + ".mdb"));
+    // The window names the file the save wrote, with the ending it took.
+    QCOMPARE(rig.window->WrittenLine->text(), "Wrote " + QDir::toNativeSeparators(saved + ".mdb"));
     QVERIFY(rig.window->model());
     rig.type(1, 1, "9");
     QCOMPARE(rig.text(1, 1), QString("9"));
@@ -360,6 +364,7 @@ void TestCelebration1::reportButtonWritesPdf()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
+    QCOMPARE(rig.window->WrittenLine->text(), "Wrote " + QDir::toNativeSeparators(pdf));
 
     // A table that cannot be fitted says so before any file is asked for.
     rig.type(4, 2, "");

@@ -4,6 +4,7 @@
 #include "simprocess.h"
 
 #include "clirun.h"
+#include <QDir>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,11 +25,15 @@ QStringList sqliteLines(const QString &path, const QString &sql)
 }
 
 // Standard error holds the progress lines and nothing else: no notes of the toolkit.
-bool onlyProgress(const QString &err)
+// Standard error holds the read's progress, then a line for each file written, in order.
+bool progressThenWrote(const QString &err, const QStringList &files)
 {
     static const QRegularExpression kProgress(
         QStringLiteral("^(\\d+ of \\d+ characters, \\d+ s left\n)+$"));
-    return kProgress.match(err).hasMatch();
+    QString wrote;
+    for (const QString &file : files)
+        wrote += "Wrote " + QDir::toNativeSeparators(file) + '\n';
+    return err.endsWith(wrote) && kProgress.match(err.chopped(wrote.size())).hasMatch();
 }
 
 // The picture as the chart is when the window opens.
@@ -70,7 +75,7 @@ void TestGrayCli::xLineOverPseudoTerminal()
     QCOMPARE(rows, lines);
     // Progress goes to standard error only.
     QVERIFY(outcome.err.contains("7513 of 7513 characters"));
-    QVERIFY2(onlyProgress(outcome.err), qPrintable(outcome.err));
+    QVERIFY2(progressThenWrote(outcome.err, {data, graph}), qPrintable(outcome.err));
 
     QImageReader reader(graph);
     QCOMPARE(reader.format(), QByteArray("jpeg"));
@@ -109,7 +114,7 @@ void TestGrayCli::pictureWithoutDisplay()
                                                "gray", "z1", "--graph", graph});
     QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.out.right(300) + outcome.err));
     QCOMPARE(outcome.out.count('\n'), 3750);
-    QVERIFY2(onlyProgress(outcome.err), qPrintable(outcome.err));
+    QVERIFY2(progressThenWrote(outcome.err, {graph}), qPrintable(outcome.err));
     QImageReader reader(graph);
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.read().size(), kChartSize);

@@ -8,8 +8,10 @@
 #include "recordingprompter.h"
 #include "scriptedport.h"
 #include "windowkit/operationscope.h"
+#include "windowkit/writtenfileline.h"
 #include "windowsysteminput.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -118,6 +120,7 @@ private slots:
     void savedPictures_data();
     void savedPictures();
     void pictureThatCannotBeWritten();
+    void savedPictureNamesItsRead();
     void savedDataReadBack();
     void dataOverwriteRefused();
 };
@@ -421,6 +424,49 @@ void TestGrayScaleChart::savedPictures()
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
     QCOMPARE(picture.size(), f.window->TChart1->size());
+    // The window names the file on a line of its own, below the hint.
+    QVERIFY(f.window->FileLine->isVisible());
+    QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(path));
+    QVERIFY(f.window->FileLine->y() >= f.window->Label1->geometry().bottom());
+    QVERIFY(f.window->TChart1->y() >= f.window->FileLine->geometry().bottom());
+}
+
+// The saved picture carries the read's note in small type in its top left corner; the chart
+// on screen stays without it.
+void TestGrayScaleChart::savedPictureNamesItsRead()
+{
+    GrayReadResult read;
+    read.address = 5;
+    read.readAt = QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5));
+    QCOMPARE(grayReadNote(read, "Z1", 3),
+             QStringLiteral("Readout 5, Z1 sensor, type 3\nRead 2024-03-15 12:00:05"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.png");
+    Fixture f("X", 2, pixelLine(":0565", 3700));
+    f.window->show();
+    f.window->Form_Activate();
+    f.prompter.answerFile(path);
+    f.window->Command1->click();
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = f.window->TChart1->toPixmap(saved.width(), saved.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), screen.size());
+    QRect differing;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            if (saved.pixel(x, y) != screen.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    QVERIFY2(!differing.isEmpty(), "the saved picture says nothing more than the screen");
+    // Two lines of small type in the corner, clear of the header in the middle.
+    QVERIFY2(differing.right() < saved.width() / 3 && differing.bottom() < 40,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(differing.x())
+                            .arg(differing.y())
+                            .arg(differing.width())
+                            .arg(differing.height())));
+    QVERIFY(differing.height() >= 12);
 }
 
 void TestGrayScaleChart::pictureThatCannotBeWritten()
@@ -436,6 +482,7 @@ void TestGrayScaleChart::pictureThatCannotBeWritten()
     QVERIFY(f.prompter.messages().first().size() >
             QString("Cannot save \r\n").size() + path.size());
     QVERIFY(!QFile::exists(path));
+    QVERIFY(f.window->FileLine->isHidden());
 
     // Cancel stays silent.
     f.prompter.answerFiles({});
@@ -466,6 +513,7 @@ void TestGrayScaleChart::savedDataReadBack()
     QCOMPARE(lines.mid(0, 3), (QStringList{"1|0", "2|127", "3|255"}));
     QVERIFY(lines.value(3).startsWith("0|sn|SMALLINT"));
     QVERIFY(lines.value(4).startsWith("1|hd|SMALLINT"));
+    QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(path + ".mdb"));
 
     // CSV when the name asks for it.
     const QString csv = dir.filePath("gray.csv");
@@ -474,6 +522,7 @@ void TestGrayScaleChart::savedDataReadBack()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("sn,hd\n1,0\n2,127\n3,255\n"));
+    QCOMPARE(f.window->FileLine->text(), "Wrote " + QDir::toNativeSeparators(csv));
 }
 
 void TestGrayScaleChart::dataOverwriteRefused()
