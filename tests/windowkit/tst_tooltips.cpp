@@ -40,8 +40,7 @@ namespace {
 
 struct Surroundings
 {
-    Surroundings() : sim({5}, 3), operations(&prompter) { setCalibrationFolder(folder.path()); }
-    ~Surroundings() { setCalibrationFolder(QString()); }
+    Surroundings() : sim({5}, 3), operations(sim.link, &prompter) {}
 
     QTemporaryDir folder;
     SimBus sim;
@@ -86,6 +85,10 @@ class TestTooltips : public QObject
 private slots:
     void everyShownControlHasOne_data();
     void everyShownControlHasOne();
+
+private:
+    // Where the calibration window keeps its working tables.
+    QTemporaryDir m_folder;
 };
 
 void TestTooltips::everyShownControlHasOne_data()
@@ -106,7 +109,10 @@ void TestTooltips::everyShownControlHasOne_data()
         [](WindowContext &) { return std::unique_ptr<QWidget>(std::make_unique<msgboxnew>()); });
     QTest::newRow("automatic readings") << dialog<SetAuto>();
     QTest::newRow("grayscale") << dialog<GrayScaleChart>();
-    QTest::newRow("calibration") << dialog<Celebration1>();
+    QTest::newRow("calibration") << WindowMaker([this](WindowContext &context) {
+        context.direction = QStringLiteral("X");
+        return std::make_unique<Celebration1>(context, m_folder.path());
+    });
     QTest::newRow("compare and restore") << dialog<CompareRestore>();
 }
 
