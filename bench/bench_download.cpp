@@ -170,8 +170,9 @@ int main(int argc, char **argv)
     const int records = args.size() > 1 ? args.at(1).toInt() : 1000;
     const QString simPath = args.size() > 2 ? args.at(2) : SimOnPty::defaultPath();
     // The database's cost is the disk's: a folder on another disk can be named.
-    QTemporaryDir dir(args.size() > 3 ? args.at(3) + QStringLiteral("/bench-XXXXXX")
-                                      : QDir::tempPath() + QStringLiteral("/bench_download-XXXXXX"));
+    QTemporaryDir dir(args.size() > 3
+                          ? args.at(3) + QStringLiteral("/bench-XXXXXX")
+                          : QDir::tempPath() + QStringLiteral("/bench_download-XXXXXX"));
     if (!dir.isValid() || records < 1)
         return 1;
     if (inWindow)

@@ -122,8 +122,9 @@ int main(int argc, char *argv[])
                 "(goal under 20 ms)\n",
                 data.count(), times[times.size() / 2], times.back());
     if (before >= 0 && after >= 0)
-        std::printf("memory of the window with them: %.1f MB more than without (goal under 50 MB)\n",
-                    (after - before) / 1024.0);
+        std::printf(
+            "memory of the window with them: %.1f MB more than without (goal under 50 MB)\n",
+            (after - before) / 1024.0);
 
     QTemporaryDir dir;
     velmora::ReadingLog log;

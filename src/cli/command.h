@@ -27,8 +27,8 @@ class CliPrompter;
 
 // How a command ended; exitStatus() maps it to the exit status of the contract.
 enum class Outcome {
-    Done,   // ended as it ends on success
-    Failed, // one of its failure messages, a question answered No, a lost port
+    Done,    // ended as it ends on success
+    Failed,  // one of its failure messages, a question answered No, a lost port
     Refused, // arguments that cannot work with the options given, found once they are known
 };
 

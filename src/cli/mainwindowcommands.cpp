@@ -128,8 +128,7 @@ Outcome read(Context &context, const ReadArguments &arguments)
     g_liveReadings = nullptr;
     // Any reading that failed (" CommError", a failed Z value, "Address Error") fails the run,
     // and so does a log that stopped.
-    return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0 &&
-                     !logFailed);
+    return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0 && !logFailed);
 }
 
 Outcome reset(Context &context)

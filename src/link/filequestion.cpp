@@ -60,7 +60,8 @@ FileQuestion settingsSaveQuestion()
 
 FileQuestion settingsOpenQuestion()
 {
-    return {FileForm::Open, {QStringLiteral("Settings file(*.json)"), QStringLiteral("All files(*)")}};
+    return {FileForm::Open,
+            {QStringLiteral("Settings file(*.json)"), QStringLiteral("All files(*)")}};
 }
 
 FileQuestion readingLogQuestion()

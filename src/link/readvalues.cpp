@@ -46,8 +46,8 @@ bool pauseAfterReply(Link &link, QString &reply, double seconds)
         return true;
     }
     // Whole milliseconds, rounded up: the pause is never shorter than its time.
-    const qint64 leftMs = static_cast<qint64>(std::ceil(seconds * 1000.0 -
-                                                        pause.nsecsElapsed() / 1e6));
+    const qint64 leftMs =
+        static_cast<qint64>(std::ceil(seconds * 1000.0 - pause.nsecsElapsed() / 1e6));
     if (leftMs > 0)
         link.WaitForInput(static_cast<double>(leftMs) / 1000.0, 0);
     return false;

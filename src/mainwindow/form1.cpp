@@ -3,8 +3,8 @@
 
 #include "link/linenote.h"
 
-#include "mainwindow/form1additions.h"
 #include "mainwindow/bustraffic.h"
+#include "mainwindow/form1additions.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "pictures/twips.h"

@@ -10,9 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>

@@ -96,7 +96,9 @@ void LiveReadings::takePass(const QDateTime &time)
         // Each readout's reading carries the time it was taken at. Only the reading holds the
         // line (the window's scope); the waits between readings stay free.
         LiveReading reading;
-        const auto take = [&] { reading = takeReading(i == 0 ? time : m_clock(), addresses.at(i)); };
+        const auto take = [&] {
+            reading = takeReading(i == 0 ? time : m_clock(), addresses.at(i));
+        };
         if (m_readingScope)
             m_readingScope(take);
         else

@@ -57,8 +57,7 @@ ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &
     // stored readings.
     if (!requireAddress(addressText, prompter))
         return ResetOutcome::AddressError;
-    if (!prompter.askDestructive(kResetQuestion) ||
-        !prompter.askDestructive(kResetSureQuestion))
+    if (!prompter.askDestructive(kResetQuestion) || !prompter.askDestructive(kResetSureQuestion))
         return ResetOutcome::Declined;
 
     if (!runFrames(link, addressText, resetFrames(link.instrument(), clock)).ok()) {

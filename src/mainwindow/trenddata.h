@@ -19,7 +19,7 @@ QString trendSpanText(TrendSpan span);
 // The directions a trend plots, each on its own value axis.
 enum class TrendDirection { X, Y, Z1, Z2 };
 inline constexpr TrendDirection kTrendDirections[] = {TrendDirection::X, TrendDirection::Y,
-                                                       TrendDirection::Z1, TrendDirection::Z2};
+                                                      TrendDirection::Z1, TrendDirection::Z2};
 // "X", "Y", "Z1", "Z2".
 QString trendDirectionText(TrendDirection direction);
 

@@ -80,8 +80,7 @@ void TrendPlot::buildRows()
     const QColor colours[kMaxRows] = {Qt::blue, Qt::darkGreen, Qt::darkMagenta, Qt::darkCyan};
     for (TrendDirection direction : m_rowDirections) {
         QCPAxisRect *rect = addRow(trendDirectionText(direction));
-        QCPGraph *graph =
-            addGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+        QCPGraph *graph = addGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
         graph->setPen(QPen(colours[static_cast<int>(direction)]));
         graph->setAdaptiveSampling(true);
         m_rows.append(rect);
@@ -146,8 +145,9 @@ void TrendPlot::fitValues()
         bool found = false;
         const QCPRange time = m_rows.at(i)->axis(QCPAxis::atBottom)->range();
         const QCPRange values = m_graphs.at(i)->getValueRange(found, QCP::sdBoth, time);
-        m_rows.at(i)->axis(QCPAxis::atLeft)->setRange(found ? padded(values.lower, values.upper)
-                                                            : QCPRange(0, 1));
+        m_rows.at(i)
+            ->axis(QCPAxis::atLeft)
+            ->setRange(found ? padded(values.lower, values.upper) : QCPRange(0, 1));
     }
 }
 
@@ -168,16 +168,15 @@ void TrendPlot::updateCaption()
     }
     const QCPRange shown = m_failureRow->axis(QCPAxis::atBottom)->range();
     const QString span = m_zoomed ? QStringLiteral("zoomed") : trendSpanText(m_span);
-    m_caption->setText(QStringLiteral("Readout %1, type %2, %3 to %4 (%5)")
-                           .arg(addresses.isEmpty() ? QStringLiteral("-") : addresses.join(", "),
-                                types.isEmpty() ? QStringLiteral("-") : types.join(", "),
-                                QDateTime::fromMSecsSinceEpoch(
-                                    static_cast<qint64>(shown.lower * 1000))
-                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                QDateTime::fromMSecsSinceEpoch(
-                                    static_cast<qint64>(shown.upper * 1000))
-                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                span));
+    m_caption->setText(
+        QStringLiteral("Readout %1, type %2, %3 to %4 (%5)")
+            .arg(addresses.isEmpty() ? QStringLiteral("-") : addresses.join(", "),
+                 types.isEmpty() ? QStringLiteral("-") : types.join(", "),
+                 QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(shown.lower * 1000))
+                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                 QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(shown.upper * 1000))
+                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                 span));
 }
 
 QString TrendPlot::savePicture(const QString &path)
@@ -281,7 +280,8 @@ void TrendPlot::mouseReleaseEvent(QMouseEvent *event)
         if (d.x() > kDragSlack && d.y() > kDragSlack) {
             QCPAxis *time = m_dragRect->axis(QCPAxis::atBottom);
             QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);
-            setTimeRange(QCPRange(time->pixelToCoord(m_dragStart.x()), time->pixelToCoord(end.x())));
+            setTimeRange(
+                QCPRange(time->pixelToCoord(m_dragStart.x()), time->pixelToCoord(end.x())));
             if (m_dragRect != m_failureRow)
                 value->setRange(value->pixelToCoord(end.y()), value->pixelToCoord(m_dragStart.y()));
             m_zoomed = true;

@@ -31,7 +31,10 @@ public:
     QLabel *pointLabel() const { return m_point; }
     // The folder Save Graph opens in, and where it tells of the one it used.
     void setSaveFolder(const QString &folder) { m_folder = folder; }
-    void setOnFolderUsed(std::function<void(const QString &)> told) { m_folderUsed = std::move(told); }
+    void setOnFolderUsed(std::function<void(const QString &)> told)
+    {
+        m_folderUsed = std::move(told);
+    }
 
 private:
     void saveGraph();

@@ -21,9 +21,7 @@ QString folderKey(const QString &dialog)
 
 } // namespace
 
-WindowMemory::WindowMemory(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))
-{
-}
+WindowMemory::WindowMemory(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
 
 std::unique_ptr<QSettings> WindowMemory::userSettings()
 {

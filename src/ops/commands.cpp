@@ -42,8 +42,8 @@ SettingFrame setInvert(InvertTarget target, bool on)
 {
     // Odd sub-codes set: 01 the swap, 03 X, 05 Y, 07 Z.
     static const char *const kSubCodes[] = {"01", "03", "05", "07"};
-    return {QStringLiteral("77") + QLatin1String(kSubCodes[static_cast<int>(target)]) +
-                onOff(on) + QStringLiteral("FF"),
+    return {QStringLiteral("77") + QLatin1String(kSubCodes[static_cast<int>(target)]) + onOff(on) +
+                QStringLiteral("FF"),
             13, 9};
 }
 

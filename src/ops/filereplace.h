@@ -9,7 +9,8 @@ namespace velmora {
 
 class Prompter;
 
-inline const QString kOverwriteQuestion = QStringLiteral("File already exists, overwrite this file?");
+inline const QString kOverwriteQuestion =
+    QStringLiteral("File already exists, overwrite this file?");
 
 // True when the file may be written: it does not exist, the file dialog already had Yes to
 // replacing it, or the technician answers Yes to the overwrite question (No offered first).

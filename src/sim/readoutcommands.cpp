@@ -194,7 +194,7 @@ QByteArray Readout::answerInversion(const QByteArray &code, const QByteArray &bo
 
 // The Y stitching location.
 QByteArray Readout::answerStitching(const QByteArray & /*code*/, const QByteArray &body,
-                                      bool *handled)
+                                    bool *handled)
 {
     *handled = true;
     const int size = body.size();

@@ -18,8 +18,8 @@ enum class SaveOutcome {
     Done,
 };
 
-// Asks before replacing an existing file (unless the file dialog asked it), reads every setting, writes the file and says so;
-// each setting that could not be read is named with its message.
+// Asks before replacing an existing file (unless the file dialog asked it), reads every setting,
+// writes the file and says so; each setting that could not be read is named with its message.
 SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
                          Prompter &prompter);
 

@@ -41,10 +41,7 @@ struct Rig
         window = std::make_unique<Celebration1>(context, folder.path());
         window->show();
     }
-    ~Rig()
-    {
-        window.reset();
-    }
+    ~Rig() { window.reset(); }
 
     QModelIndex cell(int row, int column) const { return window->model()->index(row, column); }
     QString text(int row, int column) const { return cell(row, column).data().toString(); }

@@ -290,8 +290,9 @@ void TestCli::readSeveralInTurnWithLog()
     QVERIFY2(sim.start(&error), qPrintable(error));
     QTemporaryDir dir;
     const QString log = dir.filePath("readings.csv");
-    const QStringList arguments{"--port", sim.devicePath(), "--type", "3", "--address",
-                                "5,18,200", "read", "--count", "2", "--csv", log};
+    const QStringList arguments{"--port",    sim.devicePath(), "--type", "3",
+                                "--address", "5,18,200",       "read",   "--count",
+                                "2",         "--csv",          log};
     const Outcome outcome = runCli(arguments);
     QCOMPARE(outcome.exitCode, 0);
     const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

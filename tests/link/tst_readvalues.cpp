@@ -115,9 +115,9 @@ private slots:
             QVERIFY2(line.startsWith(QLatin1String("  X: ")), qPrintable(line));
             QCOMPARE(reading.zFailed, hitReply == 2);
             if (type == 3)
-                QVERIFY2(line.contains(hitReply == 2 ? QLatin1String("CommError")
-                                                     : QLatin1String("Z")),
-                         qPrintable(line));
+                QVERIFY2(
+                    line.contains(hitReply == 2 ? QLatin1String("CommError") : QLatin1String("Z")),
+                    qPrintable(line));
         }
     }
 

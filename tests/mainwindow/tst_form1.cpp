@@ -1,23 +1,23 @@
 // The main window driven through its controls and menus against the in-process simulated bus.
+#include "borrowedport.h"
 #include "link/hextext.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
-#include "windowkit/messageboxprompter.h"
 #include "mainwindow/portcombo.h"
-#include "ops/portcheck.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
 #include "ops/commands.h"
-#include "settings/form51.h"
-#include "windowkit/operationscope.h"
-#include "windowsysteminput.h"
+#include "ops/portcheck.h"
 #include "pictures/twips.h"
 #include "readingpattern.h"
-#include "borrowedport.h"
 #include "recordingprompter.h"
+#include "settings/form51.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
 #include "sim/simulatedport.h"
+#include "windowkit/messageboxprompter.h"
+#include "windowkit/operationscope.h"
+#include "windowsysteminput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -454,26 +454,46 @@ void TstForm1::menuBar_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("entries");  // object names, in order
     QTest::addColumn<QStringList>("captions"); // at type 1
-    QTest::newRow("Settings") << "Settings"
-                              << QStringList{"ChangeAddress", "WireSetting", "offset", "OS", "fz",
-                                             "ClockSetting",  "ResetSetting", "SaveAllSettings",
-                                             "CompareRestoreSettings"}
-                              << QStringList{"Change Address",  "Parameter Setting",
-                                             "Offset Setting",  "Reference Setting",
-                                             "Invert and Swap", "Clock Setting",
-                                             "Reset Setting", "Save All Settings...",
-                                             "Compare and Restore Settings..."};
+    QTest::newRow("Settings")
+        << "Settings" << QStringList{"ChangeAddress",
+                                     "WireSetting",
+                                     "offset",
+                                     "OS",
+                                     "fz",
+                                     "ClockSetting",
+                                     "ResetSetting",
+                                     "SaveAllSettings",
+                                     "CompareRestoreSettings"}
+        << QStringList{
+               "Change Address",    "Parameter Setting",    "Offset Setting",
+               "Reference Setting", "Invert and Swap",      "Clock Setting",
+               "Reset Setting",     "Save All Settings...", "Compare and Restore Settings..."};
     // Bus Traffic, the log and Trend end the menu, each after a separator (no name, no caption).
-    QTest::newRow("Readings") << "Readings" << QStringList{"ImmediateReading",  "AutomaticReading",
-                                                           "X_GrayScale_Data",  "Y_GrayScale_Data",
-                                                           "Z1_GrayScale_Data", "Z2_GrayScale_Data",
-                                                           "", "BusTraffic", "", "LogReadings",
-                                                           "", "Trend"}
-                              << QStringList{"Immediate Reading", "Automatic Readings",
-                                             "X-GrayScale-Data",  "Y-GrayScale-Data",
-                                             "Z1-GrayScale-Data", "Z2-GrayScale-Data",
-                                             "", "Bus Traffic", "", "Log Readings to File...",
-                                             "", "Trend"};
+    QTest::newRow("Readings") << "Readings"
+                              << QStringList{"ImmediateReading",
+                                             "AutomaticReading",
+                                             "X_GrayScale_Data",
+                                             "Y_GrayScale_Data",
+                                             "Z1_GrayScale_Data",
+                                             "Z2_GrayScale_Data",
+                                             "",
+                                             "BusTraffic",
+                                             "",
+                                             "LogReadings",
+                                             "",
+                                             "Trend"}
+                              << QStringList{"Immediate Reading",
+                                             "Automatic Readings",
+                                             "X-GrayScale-Data",
+                                             "Y-GrayScale-Data",
+                                             "Z1-GrayScale-Data",
+                                             "Z2-GrayScale-Data",
+                                             "",
+                                             "Bus Traffic",
+                                             "",
+                                             "Log Readings to File...",
+                                             "",
+                                             "Trend"};
     QTest::newRow("Calibration") << "cal" << QStringList{"XD", "YD", "ZD", "SL"}
                                  << QStringList{"X Direction", "Y Direction", "Z Direction",
                                                 "Stitching Location"};

@@ -219,13 +219,15 @@ void TstForm1Additions::statusLine()
     const QLabel *status = rig.form.additions().statusLine();
     QVERIFY(rig.form.statusBar()->isAncestorOf(status));
     rig.form.show();
-    QVERIFY(rig.form.statusBar()->geometry().top() >= rig.form.centralWidget()->geometry().bottom());
+    QVERIFY(rig.form.statusBar()->geometry().top() >=
+            rig.form.centralWidget()->geometry().bottom());
     rig.form.TestNo->setText(QStringLiteral("05"));
     rig.form.Option3->click();
     QCOMPARE(status->text(), QStringLiteral("Port: sim closed   |   Address: 05   |   Type 3   |   "
                                             "Readings stopped   |   Log: off"));
     rig.openPort();
-    QVERIFY2(status->text().startsWith(QStringLiteral("Port: sim open")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Port: sim open")),
+             qPrintable(status->text()));
     QString during;
     connect(rig.form.List1->model(), &QAbstractItemModel::rowsInserted, this,
             [&] { during = status->text(); });

@@ -57,22 +57,23 @@ void TestReadingLog::lines_data()
     QTest::addColumn<LiveReading>("reading");
     QTest::addColumn<QString>("line");
     using S = LiveReading::Status;
-    QTest::newRow("type 1")
-        << reading(1, S::Ok, "+024.264", "+023.730")
-        << "2024-03-15T14:05:30+02:00,5,1,+024.264,+023.730,,,ok";
-    QTest::newRow("type 1 failed") << reading(1, S::CommError, {}, {})
-                                   << "2024-03-15T14:05:30+02:00,5,1,,,,,CommError";
+    QTest::newRow("type 1") << reading(1, S::Ok, "+024.264", "+023.730")
+                            << "2024-03-15T14:05:30+02:00,5,1,+024.264,+023.730,,,ok";
+    QTest::newRow("type 1 failed")
+        << reading(1, S::CommError, {}, {}) << "2024-03-15T14:05:30+02:00,5,1,,,,,CommError";
     QTest::newRow("type 3")
         << reading(3, S::Ok, "+024.264", "+023.730", "+015.754", "+018.734")
         << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,+015.754,+018.734,ok";
-    QTest::newRow("type 3, Z failed") << reading(3, S::ZFailed, "+024.264", "+023.730")
-                                      << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,,,Z failed";
+    QTest::newRow("type 3, Z failed")
+        << reading(3, S::ZFailed, "+024.264", "+023.730")
+        << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,,,Z failed";
     // Type 4 has no Y: its field stays empty whatever the reply held there.
     QTest::newRow("type 4") << reading(4, S::Ok, "+001.000", "+002.000")
                             << "2024-03-15T14:05:30+02:00,5,4,+001.000,,,,ok";
     // The readout's own bytes: a comma or a quote in a field does not split the line.
-    QTest::newRow("separator in a field") << reading(1, S::Ok, "+02,.\"64", "+023.730")
-                                          << "2024-03-15T14:05:30+02:00,5,1,\"+02,.\"\"64\",+023.730,,,ok";
+    QTest::newRow("separator in a field")
+        << reading(1, S::Ok, "+02,.\"64", "+023.730")
+        << "2024-03-15T14:05:30+02:00,5,1,\"+02,.\"\"64\",+023.730,,,ok";
     LiveReading west = reading(1, S::Ok, "+1", "+2");
     west.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(-16200));
     QTest::newRow("west of UTC") << west << "2024-01-02T03:04:05-04:30,5,1,+1,+2,,,ok";

@@ -12,8 +12,8 @@ namespace {
 
 const QDateTime kStart(QDate(2024, 3, 15), QTime(8, 0, 0), QTimeZone(3600));
 
-LiveReading reading(int seconds, int type, LiveReading::Status status, const QString &x = "+024.264",
-                    const QString &y = "+023.730")
+LiveReading reading(int seconds, int type, LiveReading::Status status,
+                    const QString &x = "+024.264", const QString &y = "+023.730")
 {
     LiveReading r;
     r.time = kStart.addSecs(seconds);
@@ -63,20 +63,20 @@ void TestTrendData::valuesAndGaps_data()
     using S = LiveReading::Status;
     QTest::newRow("type 1") << 1 << int(S::Ok) << "+024.264"
                             << QList<double>{24.264, 23.73, gap, gap} << false;
-    QTest::newRow("type 1 CommError") << 1 << int(S::CommError) << ""
-                                      << QList<double>{gap, gap, gap, gap} << true;
+    QTest::newRow("type 1 CommError")
+        << 1 << int(S::CommError) << "" << QList<double>{gap, gap, gap, gap} << true;
     QTest::newRow("type 3") << 3 << int(S::Ok) << "-001.500"
                             << QList<double>{-1.5, 23.73, 15.754, 18.734} << false;
     // X and Y came: they are kept; Z is a gap; the reading is marked failed.
-    QTest::newRow("type 3 Z failed") << 3 << int(S::ZFailed) << "+024.264"
-                                     << QList<double>{24.264, 23.73, gap, gap} << true;
-    QTest::newRow("type 4 has no Y") << 4 << int(S::Ok) << "+024.264"
-                                     << QList<double>{24.264, gap, gap, gap} << false;
+    QTest::newRow("type 3 Z failed")
+        << 3 << int(S::ZFailed) << "+024.264" << QList<double>{24.264, 23.73, gap, gap} << true;
+    QTest::newRow("type 4 has no Y")
+        << 4 << int(S::Ok) << "+024.264" << QList<double>{24.264, gap, gap, gap} << false;
     // A field without a number is a gap, not the zero the number rule would read.
-    QTest::newRow("garbled field") << 1 << int(S::Ok) << "????????"
-                                   << QList<double>{gap, 23.73, gap, gap} << false;
-    QTest::newRow("address error") << 1 << int(S::AddressError) << ""
-                                   << QList<double>{gap, gap, gap, gap} << true;
+    QTest::newRow("garbled field")
+        << 1 << int(S::Ok) << "????????" << QList<double>{gap, 23.73, gap, gap} << false;
+    QTest::newRow("address error")
+        << 1 << int(S::AddressError) << "" << QList<double>{gap, gap, gap, gap} << true;
 }
 
 void TestTrendData::valuesAndGaps()

@@ -81,7 +81,8 @@ void TestTrendPlot::hoverTellsTheReading()
     TrendPlot plot;
     plot.resize(800, 600);
     plot.draw(data, TrendSpan::All);
-    QCOMPARE(plot.pointText(data.times().at(2) + 1), QStringLiteral("08:00:20  X: 22.000  Y: 23.500"));
+    QCOMPARE(plot.pointText(data.times().at(2) + 1),
+             QStringLiteral("08:00:20  X: 22.000  Y: 23.500"));
     QCOMPARE(plot.pointText(data.times().at(30) - 2), QStringLiteral("08:05:00  failed"));
     plot.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plot));

@@ -41,7 +41,9 @@ void TestStitching::location_data()
                            << "";
     QTest::newRow("colon starts a frame") << "12:4"
                                           << "";
-    QTest::newRow("not ASCII") << QString::fromUtf8("12\xc3\xa9" "4") << "";
+    QTest::newRow("not ASCII") << QString::fromUtf8("12\xc3\xa9"
+                                                    "4")
+                               << "";
     QTest::newRow("tab") << "12\t4"
                          << "";
 }
