@@ -83,4 +83,32 @@ QList<SettingId> settingsOf(const Instrument &instrument, bool userEdition)
     return ids;
 }
 
+Axis axisOf(SettingId id)
+{
+    switch (id) {
+    case SettingId::OffsetX:
+    case SettingId::ReferenceX:
+        return Axis::X;
+    case SettingId::OffsetY:
+    case SettingId::ReferenceY:
+        return Axis::Y;
+    default:
+        return Axis::Z;
+    }
+}
+
+InvertTarget invertTargetOf(SettingId id)
+{
+    switch (id) {
+    case SettingId::InvertX:
+        return InvertTarget::X;
+    case SettingId::InvertY:
+        return InvertTarget::Y;
+    case SettingId::InvertZ:
+        return InvertTarget::Z;
+    default:
+        return InvertTarget::Swap;
+    }
+}
+
 } // namespace velmora

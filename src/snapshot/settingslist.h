@@ -6,6 +6,7 @@
 // automatic-reading interval, the stitching location (type 2, editions other than the field
 // edition) and the clock. Which of them an instrument type and an edition have.
 #include "link/instrument.h"
+#include "ops/commands.h"
 
 #include <QList>
 #include <QString>
@@ -57,6 +58,10 @@ bool typeHas(const Instrument &instrument, SettingId id);
 bool editionShows(bool userEdition, SettingId id);
 // The settings of a type in an edition, in the fixed order.
 QList<SettingId> settingsOf(const Instrument &instrument, bool userEdition);
+
+// The axis of an offset or a reference entry, and what an inversion entry turns.
+Axis axisOf(SettingId id);
+InvertTarget invertTargetOf(SettingId id);
 
 // The list texts of the correction switch, the inversions and the self-calibration list.
 inline const QString kTrueText = QStringLiteral("True");

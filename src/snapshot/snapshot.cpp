@@ -20,30 +20,6 @@ namespace velmora {
 
 namespace {
 
-Axis axisOfOffset(SettingId id)
-{
-    return id == SettingId::OffsetX ? Axis::X : id == SettingId::OffsetY ? Axis::Y : Axis::Z;
-}
-
-Axis axisOfReference(SettingId id)
-{
-    return id == SettingId::ReferenceX ? Axis::X : id == SettingId::ReferenceY ? Axis::Y : Axis::Z;
-}
-
-InvertTarget invertTargetOf(SettingId id)
-{
-    switch (id) {
-    case SettingId::InvertX:
-        return InvertTarget::X;
-    case SettingId::InvertY:
-        return InvertTarget::Y;
-    case SettingId::InvertZ:
-        return InvertTarget::Z;
-    default:
-        return InvertTarget::Swap;
-    }
-}
-
 // One read of the snapshot: runs a window's query with a quiet prompter and keeps its replies.
 class SnapshotReader
 {
@@ -128,7 +104,7 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::OffsetZ: {
         std::optional<QString> field;
         if (!run(quiet, [&field, id](const ReadoutTarget &t) {
-                field = queryOffset(t, axisOfOffset(id));
+                field = queryOffset(t, axisOf(id));
                 return field.has_value();
             }))
             return fail(id, quiet);
@@ -138,7 +114,7 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::ReferenceX:
     case SettingId::ReferenceY:
     case SettingId::ReferenceZ: {
-        const Axis axis = axisOfReference(id);
+        const Axis axis = axisOf(id);
         if (!run(quiet,
                  [axis](const ReadoutTarget &t) { return queryReference(t, axis).has_value(); }))
             return fail(id, quiet);

@@ -40,25 +40,6 @@ QString changeLine(SettingId id, const QString &from, const QString &to)
     return settingInfo(id).caption + QStringLiteral(": ") + from + QStringLiteral(" -> ") + to;
 }
 
-Axis axisOf(SettingId id)
-{
-    return id == SettingId::OffsetX ? Axis::X : id == SettingId::OffsetY ? Axis::Y : Axis::Z;
-}
-
-InvertTarget invertOf(SettingId id)
-{
-    switch (id) {
-    case SettingId::InvertX:
-        return InvertTarget::X;
-    case SettingId::InvertY:
-        return InvertTarget::Y;
-    case SettingId::InvertZ:
-        return InvertTarget::Z;
-    default:
-        return InvertTarget::Swap;
-    }
-}
-
 // The step that writes one setting whose file value differs from the readout's.
 std::optional<RestoreStep> singleStep(SettingId id, const QString &value)
 {
@@ -83,7 +64,7 @@ std::optional<RestoreStep> singleStep(SettingId id, const QString &value)
     case SettingId::InvertZ:
     case SettingId::Swap:
         step.write = [id, on](Link &link, const QString &address, Prompter &prompter) {
-            return setInvert(ReadoutTarget(link, address, prompter), invertOf(id), on);
+            return setInvert(ReadoutTarget(link, address, prompter), invertTargetOf(id), on);
         };
         return step;
     case SettingId::AutoReading: {
