@@ -34,9 +34,9 @@ constexpr TwipsRect kCommand1{9480, 120, 1815, 420};
 constexpr TwipsRect kCommand2{11415, 120, 1815, 420};
 constexpr TwipsRect kProgress{9480, 600, 3750, 255};
 // The bar, its text and, while the line arrives, Cancel side by side: the text never covers
-// the bar.
-constexpr TwipsRect kProgressBar{9480, 600, 1200, 255};
-constexpr TwipsRect kProgressText{10740, 570, 1500, 315};
+// the bar, and holds the longest line's count ("40013 of 40013, 42 s left") whole.
+constexpr TwipsRect kProgressBar{9480, 600, 600, 255};
+constexpr TwipsRect kProgressText{10140, 570, 2130, 315};
 constexpr TwipsRect kCommand3{12300, 570, 930, 315};
 constexpr TwipsRect kTChart1{0, kFormHeight - kGrayChartHeight, kGrayChartWidth, kGrayChartHeight};
 // Once a save has written a file, its line sits under the hint and the chart below it.

@@ -625,6 +625,15 @@ void TestGrayScaleChart::progressTextBesideItsBar()
     QCOMPARE(f.window->ProgressText->text(), QStringLiteral("1200 of 3700, 28 s left"));
     QVERIFY(!f.window->Progress->geometry().intersects(f.window->ProgressText->geometry()));
     QVERIFY(f.window->rect().contains(f.window->ProgressText->geometry()));
+    QVERIFY(!f.window->ProgressText->geometry().intersects(f.window->Command3->geometry()));
+    // The longest line's count is shown whole, not cut at the label's edge.
+    progress.received = 40013;
+    progress.expected = 40013;
+    progress.secondsLeft = 42;
+    f.window->showProgress(progress);
+    const QLabel *text = f.window->ProgressText;
+    QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->contentsRect().width(),
+             qPrintable(text->text()));
 }
 
 void TestGrayScaleChart::zoomedChartKeepsCaptions_data()
