@@ -3,8 +3,8 @@
 // What the main window keeps for a technician around its own controls: the log of live
 // readings to a file, the trend window, the reading list's Copy and Save as CSV, the status
 // line along the bottom (with the file the main window's windows wrote last) and the memory
-// between starts. It hooks onto the main window's
-// signals and controls, so the main window's own layout and handlers stay as they are.
+// between starts. It hooks onto the main window's signals and controls, so the main window's
+// own layout and handlers stay as they are.
 #include "mainwindow/livereading.h"
 #include "mainwindow/readinglog.h"
 #include "mainwindow/trenddata.h"

@@ -2,9 +2,9 @@
 
 // The windows the main window's menus open, and what each gets when it opens: the link it
 // borrows, the prompter for its messages, the program's operation tracker, the main window's
-// address box, the direction its menu entry named and where it names the files it wrote. Every
-// subsystem registers its openers in the running program through a WindowRegistrar, so no subsystem
-// needs the main window's headers.
+// address box, the direction its menu entry named and where it names the files it wrote.
+// Every subsystem registers its openers in the running program through a WindowRegistrar, so no
+// subsystem needs the main window's headers.
 #include <QString>
 
 #include <functional>
