@@ -12,10 +12,9 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "install-test: needs root, or sudo" >&2; exit 1; }
     exec sudo "$0" "$@"
 fi
-if ! command -v debootstrap >/dev/null; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-fi
+# Installing debootstrap, like everything else this script prints, goes to standard error.
+. scripts/debian-packages.sh
+install_missing_packages debootstrap
 
 deb="${1:-}"
 [ -n "$deb" ] || deb=$(scripts/package.sh)

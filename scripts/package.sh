@@ -3,7 +3,8 @@
 # checks it: the files it must hold (dpkg-deb -c), the desktop entry, and lintian with no
 # errors. Installs the Debian packages it needs first, as scripts/setup.sh does. The build
 # folder ($VELMORA_PACKAGE_BUILD_DIR, build-package) builds only the three programs, with
-# Debian's hardening flags and without the tests, for the edition $VELMORA_EDITION (USER).
+# Debian's hardening flags and without the tests, for the edition $VELMORA_EDITION (USER), with
+# $VELMORA_PACKAGE_JOBS compile jobs (one per processor) for a machine shared with other builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +24,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DBUILD_TESTING=OFF \
     -DVELMORA_EDITION="${VELMORA_EDITION:-USER}" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target velmora velmora-cli velmora-sim velmora_packaging_docs >&2
+cmake --build "$build" -j"${VELMORA_PACKAGE_JOBS:-$(nproc)}" --target velmora velmora-cli velmora-sim velmora_packaging_docs >&2
 rm -f "$build"/package/velmora_*.deb
 (cd "$build" && cpack -G DEB >&2)
 deb=$(ls "$build"/package/velmora_*.deb)

@@ -125,6 +125,7 @@ void SetAuto::Command2_Click()
         }
         setDownloading(false);
         showWrittenFile(written);
+        m_context.tellWritten(written);
     });
     if (m_closeAfterDownload)
         QDialog::reject();

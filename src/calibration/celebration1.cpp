@@ -31,7 +31,7 @@ constexpr int kMeasuredColumn = 2;
 Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidget *parent)
     : QDialog(parent), m_link(context.link), m_prompter(context.prompter),
       m_operations(context.operations), m_mainAddress(context.mainAddress),
-      m_direction(context.direction), m_folder(folder)
+      m_direction(context.direction), m_folder(folder), m_fileWritten(context.fileWritten)
 {
     setObjectName(QStringLiteral("Celebration1"));
     setWindowTitle(QStringLiteral("标定"));
@@ -196,7 +196,7 @@ void Celebration1::withChosenFile(const FileQuestion &question, const FileOperat
         dropGrid();
         const WrittenFile written = operation(m_table, chosen, m_prompter);
         bindGrid();
-        WrittenLine->showFile(written.path);
+        showWrittenFile(written.path);
     });
 }
 
@@ -206,12 +206,19 @@ void Celebration1::Command5_Click()
         return;
     DBGrid1->commitOpenEditor();
     runOperation(m_operations, [&] {
-        WrittenLine->showFile(writeCalibrationReport(
-                                  m_table, Text1->text(),
-                                  [this] { return chooseFile(m_prompter, reportFileQuestion()); },
-                                  m_prompter)
-                                  .path);
+        showWrittenFile(writeCalibrationReport(
+                            m_table, Text1->text(),
+                            [this] { return chooseFile(m_prompter, reportFileQuestion()); },
+                            m_prompter)
+                            .path);
     });
+}
+
+void Celebration1::showWrittenFile(const QString &path)
+{
+    WrittenLine->showFile(path);
+    if (m_fileWritten && !path.isEmpty())
+        m_fileWritten(path);
 }
 
 } // namespace velmora

@@ -70,6 +70,8 @@ private:
     void dropGrid();
     // The records as the operations read them, with what is still being typed stored first.
     Database::RecordSet points();
+    // On the window's own line, and in the main window's status line when it has one.
+    void showWrittenFile(const QString &path);
 
     Link &m_link;
     Prompter &m_prompter;
@@ -77,6 +79,7 @@ private:
     std::function<QString()> m_mainAddress;
     const QString m_direction;
     const QString m_folder;
+    const std::function<void(const QString &)> m_fileWritten;
     const CalibrationDirectionSettings *m_settings = nullptr;
     CalibrationTable m_table;
     std::unique_ptr<CalibrationModel> m_model;

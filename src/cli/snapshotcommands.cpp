@@ -35,8 +35,11 @@ Outcome printDifferences(Context &context, const QList<CompareRow> &rows)
 Run saveRun(const QString &path)
 {
     return Run([path](Context &context) {
-        return outcomeOf(saveSnapshot(context.link, context.address, path, context.prompter) ==
-                         SaveOutcome::Done);
+        const SaveOutcome outcome =
+            saveSnapshot(context.link, context.address, path, context.prompter);
+        if (wroteSettingsFile(outcome))
+            context.err << wroteFileText(path) << '\n';
+        return outcomeOf(outcome == SaveOutcome::Done);
     });
 }
 

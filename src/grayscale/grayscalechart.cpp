@@ -220,6 +220,7 @@ void GrayScaleChart::showWrittenFile(const QString &path)
     }
     FileLine->showFile(path);
     Form_Resize();
+    m_context.tellWritten(path);
 }
 
 void GrayScaleChart::Form_Resize()

@@ -55,7 +55,8 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Form_Resize();
-    // Shows the file's line and moves the chart's top under it.
+    // Shows the file's line and moves the chart's top under it; the main window, where the
+    // window was opened from it, names the file as well.
     void showWrittenFile(const QString &path);
 
     WindowContext &m_context;

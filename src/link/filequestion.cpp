@@ -17,9 +17,14 @@ const QString kCsvFilter = QStringLiteral("CSV file(*.csv)");
 
 } // namespace
 
+QString fullPathText(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 QString wroteFileText(const QString &path)
 {
-    return QStringLiteral("Wrote ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return QStringLiteral("Wrote ") + fullPathText(path);
 }
 
 FileQuestion recordFileQuestion()

@@ -56,7 +56,9 @@ struct WrittenFile
     explicit operator bool() const { return !path.isEmpty(); }
 };
 
-// The line that names a written file: "Wrote " and its full path with the system's separators.
+// A file's full path with the system's separators, as the texts that name a file show it.
+QString fullPathText(const QString &path);
+// The line that names a written file: "Wrote " and its full path.
 QString wroteFileText(const QString &path);
 
 // The questions of the windows: the stored records of the automatic readings (database or CSV),

@@ -146,6 +146,8 @@ signals:
     void readingTaken(const velmora::LiveReading &reading);
     void liveReadingsRunning(bool running);
     void portStateChanged();
+    // A window opened from here wrote this file.
+    void fileWritten(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include "mainwindow/trendwindow.h"
 #include "mainwindow/windowmemory.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -48,8 +50,15 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     // places and sizes.
     m_status = new QLabel(&form);
     m_status->setObjectName(QStringLiteral("StatusLine"));
+    m_written = new WrittenFileLine(&form);
+    m_writtenRule = new QFrame(&form);
+    m_writtenRule->setFrameShape(QFrame::VLine);
+    m_writtenRule->setFrameShadow(QFrame::Sunken);
+    m_writtenRule->hide();
     const int before = form.centralWidget()->height();
-    form.statusBar()->addWidget(m_status, 1);
+    form.statusBar()->addWidget(m_status);
+    form.statusBar()->addWidget(m_writtenRule);
+    form.statusBar()->addWidget(m_written, 1);
     form.statusBar()->setSizeGripEnabled(false);
     form.resize(form.width(), form.height() + form.statusBar()->sizeHint().height());
     form.layout()->activate();
@@ -63,6 +72,7 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     connect(&form, &Form1::readingTaken, this, &Form1Additions::onReading);
     connect(&form, &Form1::liveReadingsRunning, this, &Form1Additions::onRunning);
     connect(&form, &Form1::portStateChanged, this, &Form1Additions::showStatus);
+    connect(&form, &Form1::fileWritten, this, &Form1Additions::showWritten);
     connect(form.TestNo, &QLineEdit::textChanged, this, &Form1Additions::showStatus);
     connect(form.EchoCheck, &QCheckBox::toggled, this, &Form1Additions::showStatus);
     connect(form.Combo1, &QComboBox::currentTextChanged, this, &Form1Additions::showStatus);
@@ -95,8 +105,10 @@ void Form1Additions::addEntries()
 void Form1Additions::logEntryToggled(bool on)
 {
     if (!on) {
+        const QString written = m_log.isOpen() ? m_log.path() : QString();
         m_log.close();
         showStatus();
+        showWritten(written);
         return;
     }
     if (m_log.isOpen())
@@ -168,6 +180,7 @@ void Form1Additions::openTrend()
         m_trendWindow->setSaveFolder(folder(kGraphDialog));
         m_trendWindow->setOnFolderUsed(
             [this](const QString &used) { setFolder(kGraphDialog, used + QStringLiteral("/")); });
+        m_trendWindow->setOnFileWritten([this](const QString &path) { showWritten(path); });
         const QByteArray geometry = m_memory ? m_memory->geometry(kTrendWindow) : QByteArray();
         if (geometry.isEmpty() || !m_trendWindow->restoreGeometry(geometry))
             m_trendWindow->move(m_form.frameGeometry().topRight());
@@ -258,7 +271,8 @@ void Form1Additions::showStatus()
         QStringLiteral("Address: %1").arg(m_form.TestNo->text()),
         QStringLiteral("Type %1").arg(m_form.link().InstrumentType),
         m_running ? QStringLiteral("Readings running") : QStringLiteral("Readings stopped"),
-        m_log.isOpen() ? QStringLiteral("Log: %1").arg(m_log.path()) : QStringLiteral("Log: off"),
+        m_log.isOpen() ? QStringLiteral("Log: %1").arg(fullPathText(m_log.path()))
+                       : QStringLiteral("Log: off"),
     };
     QStringList texts(std::begin(parts), std::end(parts));
     m_status->setText(texts.join(QStringLiteral("   |   ")));
@@ -270,6 +284,16 @@ void Form1Additions::showStatus()
         m_memory->setInstrumentType(m_form.link().InstrumentType);
         m_memory->setAddress(m_form.TestNo->text());
     }
+}
+
+void Form1Additions::showWritten(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_written->showFile(path);
+    // The line shows what room the window leaves; its tip the whole of it.
+    m_written->setToolTip(m_written->text());
+    m_writtenRule->show();
 }
 
 void Form1Additions::rememberIn(std::unique_ptr<QSettings> settings)

@@ -2,8 +2,9 @@
 
 // What the main window keeps for a technician around its own controls: the log of live
 // readings to a file, the trend window, the reading list's Copy and Save as CSV, the status
-// line along the bottom and the memory between starts. It hooks onto the main window's
-// signals and controls, so the main window's own layout and handlers stay as they are.
+// line along the bottom (with the file the main window's windows wrote last) and the memory
+// between starts. It hooks onto the main window's signals and controls, so the main window's
+// own layout and handlers stay as they are.
 #include "mainwindow/livereading.h"
 #include "mainwindow/readinglog.h"
 #include "mainwindow/trenddata.h"
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -24,6 +26,7 @@ namespace velmora {
 
 class Form1;
 class WindowMemory;
+class WrittenFileLine;
 
 class Form1Additions : public QObject
 {
@@ -44,6 +47,9 @@ public:
     // The readings of the list, in its order (the list shows their lines).
     const QList<LiveReading> &listed() const { return m_listed; }
     QLabel *statusLine() const { return m_status; }
+    // In the status line: "Wrote" and the file a window opened from here wrote last, or the
+    // log once it is closed; hidden until then.
+    WrittenFileLine *writtenLine() const { return m_written; }
     // The reading list's context menu, as it is built for a right click.
     QMenu *listMenu();
 
@@ -65,6 +71,7 @@ private:
     void openTrend();
     void saveListEntry();
     void showStatus();
+    void showWritten(const QString &path);
     void restore();
     void rememberGeometry(QWidget *window, const QString &name);
     QString folder(const QString &dialog) const;
@@ -79,6 +86,8 @@ private:
     QAction *m_trendEntry = nullptr;
     QPointer<TrendWindow> m_trendWindow;
     QLabel *m_status = nullptr;
+    WrittenFileLine *m_written = nullptr;
+    QFrame *m_writtenRule = nullptr;
     QMenu *m_listMenu = nullptr;
     std::unique_ptr<WindowMemory> m_memory;
 };

@@ -243,7 +243,8 @@ void Form1::openMenuWindow(MenuWindow window, const QString &direction)
         m_operations,
         [this] { return TestNo->text(); },
         [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); },
-        direction};
+        direction,
+        [this](const QString &path) { emit fileWritten(path); }};
     opener(this, context);
     showPortState();
 }

@@ -4,6 +4,7 @@
 #include "link/prompter.h"
 #include "mainwindow/trendplot.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ namespace velmora {
 TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent)
     : QWidget(parent, Qt::Window), m_data(readings), m_prompter(prompter),
       m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
-      m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this))
+      m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this)),
+      m_written(new WrittenFileLine(this))
 {
     setObjectName(QStringLiteral("TrendWindow"));
     setWindowTitle(QStringLiteral("Trend"));
@@ -33,6 +35,7 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     layout->addLayout(bar);
     layout->addWidget(m_plot, 1);
     layout->addWidget(hint);
+    layout->addWidget(m_written);
     resize(900, 600);
     connect(m_span, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(m_save, &QPushButton::clicked, this, &TrendWindow::saveGraph);
@@ -58,6 +61,10 @@ void TrendWindow::saveGraph()
     const QString reason = m_plot->savePicture(path);
     if (!reason.isEmpty())
         m_prompter.message(QStringLiteral("Cannot save %1: %2").arg(path, reason));
+    else if (m_fileWritten)
+        m_fileWritten(path);
+    else
+        m_written->showFile(path);
 }
 
 } // namespace velmora

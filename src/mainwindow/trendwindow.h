@@ -1,7 +1,9 @@
 #pragma once
 
 // The trend window: stays open beside the main window and plots the live readings as they
-// come, with the span to show, the reading under the mouse and Save Graph.
+// come, with the span to show, the reading under the mouse and Save Graph. The file a save wrote
+// is named in the main window's status line, where the window has one to tell, or else on a
+// line of its own under the plot.
 #include "mainwindow/trenddata.h"
 
 #include <QWidget>
@@ -16,6 +18,7 @@ namespace velmora {
 
 class Prompter;
 class TrendPlot;
+class WrittenFileLine;
 
 class TrendWindow : public QWidget
 {
@@ -29,11 +32,17 @@ public:
     QComboBox *spanBox() const { return m_span; }
     QPushButton *saveButton() const { return m_save; }
     QLabel *pointLabel() const { return m_point; }
+    WrittenFileLine *writtenLine() const { return m_written; }
     // The folder Save Graph opens in, and where it tells of the one it used.
     void setSaveFolder(const QString &folder) { m_folder = folder; }
     void setOnFolderUsed(std::function<void(const QString &)> told)
     {
         m_folderUsed = std::move(told);
+    }
+    // Told of each picture written, in place of the window's own line.
+    void setOnFileWritten(std::function<void(const QString &)> told)
+    {
+        m_fileWritten = std::move(told);
     }
 
 private:
@@ -45,8 +54,10 @@ private:
     QComboBox *m_span;
     QPushButton *m_save;
     QLabel *m_point;
+    WrittenFileLine *m_written;
     QString m_folder;
     std::function<void(const QString &)> m_folderUsed;
+    std::function<void(const QString &)> m_fileWritten;
 };
 
 } // namespace velmora

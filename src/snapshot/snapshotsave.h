@@ -18,6 +18,12 @@ enum class SaveOutcome {
     Done,
 };
 
+// The outcomes after which the file holds the settings read: all of them, or all but some.
+inline bool wroteSettingsFile(SaveOutcome outcome)
+{
+    return outcome == SaveOutcome::Incomplete || outcome == SaveOutcome::Done;
+}
+
 // Asks before replacing an existing file (unless the file dialog asked it), reads every setting,
 // writes the file and says so; each setting that could not be read is named with its message.
 SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,

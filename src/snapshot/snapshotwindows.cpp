@@ -1,5 +1,5 @@
-// The menu entries of the settings file: the save asks for a file name and saves; the compare
-// window opens afresh each time.
+// The menu entries of the settings file: the save asks for a file name, saves and names the file
+// it wrote in the main window's status line; the compare window opens afresh each time.
 #include "snapshot/snapshotwindows.h"
 
 #include "snapshot/comparerestore.h"
@@ -17,7 +17,9 @@ void registerSnapshotWindows(const WindowRegistrar &add)
         if (file.isEmpty())
             return;
         runOperation(context.operations, [&] {
-            saveSnapshot(context.link, context.mainAddress(), file, context.prompter);
+            if (wroteSettingsFile(
+                    saveSnapshot(context.link, context.mainAddress(), file, context.prompter)))
+                context.tellWritten(file.path);
         });
     });
     add(MenuWindow::CompareRestoreSettings, [](QWidget *parent, WindowContext &context) {

@@ -2,8 +2,9 @@
 
 // The windows the main window's menus open, and what each gets when it opens: the link it
 // borrows, the prompter for its messages, the program's operation tracker, the main window's
-// address box and the direction its menu entry named. Every subsystem registers its openers in the
-// running program through a WindowRegistrar, so no subsystem needs the main window's headers.
+// address box, the direction its menu entry named and where it names the files it wrote.
+// Every subsystem registers its openers in the running program through a WindowRegistrar, so no
+// subsystem needs the main window's headers.
 #include <QString>
 
 #include <functional>
@@ -44,6 +45,16 @@ struct WindowContext
     // The direction the menu entry named ("X", "Y", "Z", "Z1", "Z2"), for the windows that work
     // on one; "" for the others.
     QString direction = {};
+    // Told of each file the window wrote, with its path, so the main window names it in its
+    // status line; none for a window opened on its own, which names the file itself only.
+    std::function<void(const QString &path)> fileWritten = {};
+
+    // Passes a written file on to `fileWritten`, where there is one; an empty path is no file.
+    void tellWritten(const QString &path) const
+    {
+        if (fileWritten && !path.isEmpty())
+            fileWritten(path);
+    }
 };
 
 // Opens the window modally over `parent` and returns when it is closed.

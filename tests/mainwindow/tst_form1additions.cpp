@@ -1,7 +1,14 @@
 // What the main window keeps around its own controls: the trend and the log get every reading
-// the list gets, the list's Copy and Save as CSV, the status line, and the memory of the port,
-// type and address between starts (in a settings file of the test's own).
+// the list gets, the list's Copy and Save as CSV, the status line (and the file the windows
+// opened from the main window wrote), and the memory of the port, type and address between
+// starts (in a settings file of the test's own).
+#include "autoread/autoreadwindows.h"
+#include "autoread/setauto.h"
 #include "borrowedport.h"
+#include "calibration/calibrationwindows.h"
+#include "calibration/celebration1.h"
+#include "grayscale/grayscalechart.h"
+#include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
 #include "mainwindow/portcombo.h"
@@ -10,12 +17,16 @@
 #include "mainwindow/windowmemory.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
+#include "sim/readout.h"
 #include "sim/simulatedport.h"
+#include "snapshot/snapshotwindows.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/writtenfileline.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,8 +36,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace velmora;
@@ -96,7 +109,35 @@ std::unique_ptr<QSettings> settingsIn(const QString &path)
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+// Once a modal window of this class is up and `ready`, runs `work` on it and closes it. The
+// timer looks from whatever loop runs, so it waits for a read the window runs on opening
+// without holding that read's loop up.
+template <typename Window>
+void whenOpen(
+    QObject *owner, std::function<void(Window &)> work,
+    std::function<bool(Window &)> ready = [](Window &) { return true; })
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, work, ready] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window || !ready(*window))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        work(*window);
+        window->close();
+    });
+    poll->start();
+}
+
+// A save done through the main window with the file name to answer; it returns the file the
+// save writes, with the ending it adds.
+using SaveThrough = std::function<QString(Rig &, const QString &typed)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(SaveThrough)
 
 class TstForm1Additions : public QObject
 {
@@ -107,6 +148,9 @@ private slots:
     void trendWindowIsNotModal();
     void listCopyAndSave();
     void statusLine();
+    void windowsNameTheirFileInTheStatusLine_data();
+    void windowsNameTheirFileInTheStatusLine();
+    void trendWindowAloneNamesItsPicture();
     void rememberedAfterRestart();
     void rememberedPortNoLongerThere();
 };
@@ -234,6 +278,145 @@ void TstForm1Additions::statusLine()
     rig.read({"5"});
     QVERIFY2(during.contains(QStringLiteral("Readings running")), qPrintable(during));
     QVERIFY(status->text().contains(QStringLiteral("Readings stopped")));
+}
+
+void TstForm1Additions::windowsNameTheirFileInTheStatusLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<SaveThrough>("save");
+
+    QTest::newRow("download") << "records" << SaveThrough([](Rig &rig, const QString &typed) {
+        rig.bus.readout(5)->setRing(1000, 10, 15);
+        whenOpen<SetAuto>(&rig.form, [&](SetAuto &window) {
+            rig.prompter.answerFile(typed);
+            QTest::mouseClick(window.Command2, Qt::LeftButton);
+            QVERIFY(window.FileLine->isVisible());
+        });
+        rig.form.AutomaticReading->trigger();
+        return typed + ".mdb";
+    });
+    // The read runs first; the saves wait for it.
+    const auto readDone = [](GrayScaleChart &window) { return window.Command1->isEnabled(); };
+    QTest::newRow("grayscale picture")
+        << "gray.png" << SaveThrough([readDone](Rig &rig, const QString &typed) {
+               whenOpen<GrayScaleChart>(
+                   &rig.form,
+                   [&](GrayScaleChart &window) {
+                       rig.prompter.answerFile(typed);
+                       QTest::mouseClick(window.Command1, Qt::LeftButton);
+                       QVERIFY(window.FileLine->isVisible());
+                   },
+                   readDone);
+               rig.form.X_GrayScale_Data->trigger();
+               return typed;
+           });
+    QTest::newRow("grayscale data")
+        << "gray.csv" << SaveThrough([readDone](Rig &rig, const QString &typed) {
+               whenOpen<GrayScaleChart>(
+                   &rig.form,
+                   [&](GrayScaleChart &window) {
+                       rig.prompter.answerFile(typed);
+                       QTest::mouseClick(window.Command2, Qt::LeftButton);
+                       QVERIFY(window.FileLine->isVisible());
+                   },
+                   readDone);
+               rig.form.Y_GrayScale_Data->trigger();
+               return typed;
+           });
+    QTest::newRow("calibration table")
+        << "table" << SaveThrough([](Rig &rig, const QString &typed) {
+               whenOpen<Celebration1>(&rig.form, [&](Celebration1 &window) {
+                   rig.prompter.answerFile(typed);
+                   QTest::mouseClick(window.Command4, Qt::LeftButton);
+                   QVERIFY(window.WrittenLine->isVisible());
+               });
+               rig.form.XD->trigger();
+               return typed + ".mdb";
+           });
+    QTest::newRow("settings") << "settings" << SaveThrough([](Rig &rig, const QString &typed) {
+        rig.prompter.answerFile(typed);
+        rig.form.SaveAllSettings->trigger();
+        return typed + ".json";
+    });
+    QTest::newRow("trend picture")
+        << "trend.png" << SaveThrough([](Rig &rig, const QString &typed) {
+               rig.form.additions().trendEntry()->trigger();
+               TrendWindow *trend = rig.form.additions().trendWindow();
+               rig.prompter.answerFile(typed);
+               QTest::mouseClick(trend->saveButton(), Qt::LeftButton);
+               // Beside the main window and not modal: the status line in sight says it alone.
+               [&] { QVERIFY(trend->writtenLine()->isHidden()); }();
+               return typed;
+           });
+    QTest::newRow("log") << "readings.csv" << SaveThrough([](Rig &rig, const QString &typed) {
+        rig.prompter.answerFile(typed);
+        rig.form.additions().logEntry()->trigger();
+        rig.read({"5"});
+        // While the log is open the status line names it; once closed, as a file written.
+        [&] {
+            QVERIFY2(rig.form.additions().statusLine()->text().endsWith(
+                         "Log: " + QDir::toNativeSeparators(typed)),
+                     qPrintable(rig.form.additions().statusLine()->text()));
+        }();
+        rig.form.additions().logEntry()->trigger();
+        return typed;
+    });
+}
+
+// Each window opened from the main window names the file it wrote in the main window's status
+// line, with the full path; the modal ones, which cover the main window, on their own line too.
+void TstForm1Additions::windowsNameTheirFileInTheStatusLine()
+{
+    QFETCH(QString, typed);
+    QFETCH(SaveThrough, save);
+    QTemporaryDir dir;
+    Rig rig(fastBus({5}, 3));
+    const WindowRegistrar add = [&rig](MenuWindow window, WindowOpener opener) {
+        rig.form.setWindowOpener(window, std::move(opener));
+    };
+    registerAutoReadWindows(add);
+    registerGrayScaleWindows(add);
+    registerCalibrationWindows(add, dir.path());
+    registerSnapshotWindows(add);
+    rig.form.show();
+    rig.form.Option3->click();
+    rig.form.TestNo->setText(QStringLiteral("5"));
+    rig.openPort();
+    const WrittenFileLine *status = rig.form.additions().writtenLine();
+    QVERIFY(status->isHidden());
+    const QSize size = rig.form.size();
+    const QRect inner = rig.form.centralWidget()->geometry();
+
+    const QString written = save(rig, dir.filePath(typed));
+    QVERIFY2(QFileInfo(written).size() > 0, qPrintable(rig.prompter.messages().join("|")));
+    QVERIFY(rig.form.statusBar()->isAncestorOf(status));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), "Wrote " + QDir::toNativeSeparators(written));
+    // The port's state stays in sight beside it.
+    QVERIFY(rig.form.additions().statusLine()->isVisible());
+    QVERIFY(rig.form.additions().statusLine()->text().startsWith("Port: sim open"));
+    // The main window and its controls keep their size: a long path scrolls in its line.
+    QCOMPARE(rig.form.size(), size);
+    QCOMPARE(rig.form.centralWidget()->geometry(), inner);
+}
+
+// On its own, without a main window to tell, the trend window names its picture on a line under
+// the plot.
+void TstForm1Additions::trendWindowAloneNamesItsPicture()
+{
+    QTemporaryDir dir;
+    TrendData data;
+    RecordingPrompter prompter;
+    TrendWindow window(data, prompter);
+    window.show();
+    QVERIFY(window.writtenLine()->isHidden());
+    const QString path = dir.filePath("alone.png");
+    prompter.answerFile(path);
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(window.writtenLine()->isVisible());
+    QCOMPARE(window.writtenLine()->text(), "Wrote " + QDir::toNativeSeparators(path));
+    QVERIFY(window.writtenLine()->y() > window.plot()->geometry().bottom());
 }
 
 void TstForm1Additions::rememberedAfterRestart()

@@ -105,6 +105,9 @@ void TestSnapshotCli::saveChangeDiffRestore()
     const CliOutcome save = bus.run({"snapshot", "save", file});
     QCOMPARE(save.out, QStringLiteral("Settings saved to %1\n").arg(file));
     QCOMPARE(save.exitCode, 0);
+    // The written file is named on standard error only, with its full path.
+    QVERIFY2(lines(save.err).contains("Wrote " + QDir::toNativeSeparators(file)),
+             qPrintable(save.err));
     QCOMPARE(bus.run({"snapshot", "diff", file}).exitCode, 0);
 
     QCOMPARE(bus.run(change1).exitCode, 0);
@@ -228,6 +231,9 @@ void TestSnapshotCli::portLostDuringSave()
     QVERIFY(out.contains(
         QStringLiteral("Settings saved to %1; 8 setting(s) could not be read.").arg(file)));
     QCOMPARE(out.at(out.size() - 2), QStringLiteral("The Commport is error,please change!"));
+    // An incomplete file is still a file written.
+    QVERIFY2(lines(save.err).contains("Wrote " + QDir::toNativeSeparators(file)),
+             qPrintable(save.err));
     // What was read before stays in the file.
     const velmora::SnapshotLoad load = velmora::loadSnapshotFile(file);
     QVERIFY2(load.snapshot, qPrintable(load.problem));
