@@ -15,13 +15,14 @@ Q_DECLARE_METATYPE(velmora::ExchangeFailure)
 
 namespace {
 
-// Four setting frames of different lengths: the switch (trimmed echo of 7), an X offset (13),
-// an inversion (9) and the wire (reply length only).
+// Four setting frames of different lengths, as the reset sends them: the switch (trimmed echo of
+// 7), an X offset (13), an inversion (9) and the wire (reply length only).
 QList<SettingFrame> fourFrames()
 {
-    return {commands::setSwitch(true), commands::setOffset(Axis::X, QStringLiteral("+1.23400")),
+    return {commands::setSwitchInReset(true),
+            commands::setOffset(Axis::X, QStringLiteral("+1.23400")),
             commands::setInvert(InvertTarget::Y, true),
-            commands::setWire(QStringLiteral("15"), QStringLiteral("03"), true)};
+            commands::setWireInReset(QStringLiteral("15"), QStringLiteral("03"), true)};
 }
 
 QStringList framesTo(const QString &address, const QList<SettingFrame> &frames)
