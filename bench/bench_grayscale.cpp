@@ -5,10 +5,10 @@
 // s), the window repainting its progress as the line arrives: wall time against the line's floor,
 // and the processor share (goal under 2 % of one core).
 #include "cputime.h"
-#include "grayscale/grayline.h"
 #include "grayscale/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
+#include "ops/commands.h"
 #include "pictures/grayplot.h"
 #include "simport.h"
 #include "windowkit/operationscope.h"
@@ -103,8 +103,9 @@ int main(int argc, char **argv)
     const QString line = fullLine(velmora::commands::kGrayCapacity);
     constexpr int kRuns = 20;
 
-    velmora::GrayLine parsed;
-    const double parseMs = bestMs(kRuns, [&] { parsed = velmora::parseGrayLine(line, reader); });
+    velmora::commands::GrayLine parsed;
+    const double parseMs =
+        bestMs(kRuns, [&] { parsed = velmora::commands::readGrayLine(line, reader); });
     velmora::GrayData data;
     const double storeMs = bestMs(kRuns, [&] {
         data.store(parsed.pixels);

@@ -4,7 +4,7 @@
 // its length is the reader's for that count and its echo the reader's; a line that fails has no
 // pixels. A well-formed line passes with exactly the pixels it was made of.
 #include "fuzzcheck.h"
-#include "grayscale/grayline.h"
+#include "ops/commands.h"
 
 using namespace velmora;
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int count = int(qMin<size_t>(size - 1, size_t(commands::kGrayCapacity)));
     const QString line =
         makeWellFormed ? wellFormed(reader, data + 1, count) : fuzzText(data + 1, size - 1);
-    const GrayLine parsed = parseGrayLine(line, reader);
+    const commands::GrayLine parsed = commands::readGrayLine(line, reader);
     const QString what = reader.direction + QStringLiteral(": ") + line.left(80);
 
     if (!parsed.ok()) {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FUZZ_CHECK(parsed.count == parsed.pixels.size(), what);
-    FUZZ_CHECK(parsed.count == grayLineCount(line, reader), what);
+    FUZZ_CHECK(parsed.count == commands::grayLineCount(line, reader), what);
     FUZZ_CHECK(line.size() == reader.requiredLength(parsed.count), what);
     FUZZ_CHECK(line.mid(commands::kGrayEchoAt - 1, reader.echo.size()) == reader.echo, what);
     for (int i = 0; i < parsed.count; ++i) {

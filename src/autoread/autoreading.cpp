@@ -76,7 +76,6 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
     // An address outside 1..249 would wrap onto another readout (300 -> 44).
     if (!requireAddress(addressText, prompter))
         return AutoSetOutcome::AddressError;
-    // This window's frames go out without dropping what waits at the port.
     const Exchange query = runFrame(link, addressText, commands::queryAutoReading());
     requireReply(query, prompter);
     if (!prompter.ask(joinLines({autoReadingDescription(query.reply), kChangeAutoReadingQuestion})))
@@ -85,8 +84,7 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
     const QList<IntervalEntry> &entries = intervalEntries();
     const IntervalEntry &entry =
         entries.at(interval >= 0 && interval < entries.size() ? interval : kDefaultIntervalIndex);
-    const Exchange set =
-        runFrame(link, addressText, commands::setAutoReading(entry.code).withoutDiscard());
+    const Exchange set = runFrame(link, addressText, commands::setAutoReading(entry.code));
     if (!set.ok()) {
         prompter.message(kAutoSetErrorText);
         return AutoSetOutcome::Failed;
@@ -101,8 +99,7 @@ DeleteOutcome deleteStoredRecords(Link &link, const QString &addressText, Prompt
         return DeleteOutcome::AddressError;
     if (!prompter.askDestructive(kDeleteQuestion))
         return DeleteOutcome::Declined;
-    const Exchange exchange =
-        runFrame(link, addressText, commands::deleteRecords().withoutDiscard());
+    const Exchange exchange = runFrame(link, addressText, commands::deleteRecords());
     if (!exchange.ok()) {
         prompter.message(kCommErrorText);
         return DeleteOutcome::Failed;

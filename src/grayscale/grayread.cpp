@@ -1,7 +1,6 @@
 // The grayscale readers and the reception of their pixel line.
 #include "grayscale/grayread.h"
 
-#include "grayscale/grayline.h"
 #include "link/link.h"
 #include "link/prompter.h"
 #include "ops/address.h"
@@ -53,8 +52,8 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
             cancelled = true;
             return -1;
         }
-        if (expected == 0 && line.size() >= reader.countAt + 3) {
-            const int count = grayLineCount(line, reader);
+        if (expected == 0 && line.size() >= reader.countEnd()) {
+            const int count = commands::grayLineCount(line, reader);
             if (count < 0 || count > commands::kGrayCapacity) {
                 refused = true;
                 return -1;
@@ -65,7 +64,7 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
             sinceReport.restart();
             report(line);
         }
-        return qMin(expected, kLongestGrayLine);
+        return qMin(expected, commands::longestGrayLine());
     });
     // A Cancel while the line was silent ends as a cancel too, not as a fault of the line.
     if (cancelled || (end == LineEnd::TimedOut && cancel && cancel->requested()))
@@ -127,7 +126,8 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
         return result;
     }
 
-    link.discardInput();
+    if (reader->discardFirst)
+        link.discardInput();
     link.sendFrame(addressText, reader->body);
     const Reception reception = receiveGrayLine(link, *reader, progress, cancel);
     result.line = link.RxBuffer;
@@ -140,8 +140,9 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
         result.end = GrayReadEnd::CommError;
         return result;
     }
-    const GrayLine parsed =
-        reception == Reception::Line ? parseGrayLine(result.line, *reader) : GrayLine{};
+    const commands::GrayLine parsed = reception == Reception::Line
+                                          ? commands::readGrayLine(result.line, *reader)
+                                          : commands::GrayLine{};
     if (!parsed.ok()) {
         prompter.message(reader->checkFailedText);
         result.end = GrayReadEnd::CheckFailed;

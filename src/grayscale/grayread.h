@@ -18,9 +18,6 @@ class Prompter;
 
 inline const QString kSensorNoText = QStringLiteral("Please input the sensor No!");
 
-// The longest line a reader takes: the full store and the longer frame of the Z sensors.
-constexpr int kLongestGrayLine = 2 * commands::kGrayCapacity + 15;
-
 // How far the pixel line has come: characters received, the line's length once its count
 // has arrived (0 before), and the seconds still to go at the rate seen so far.
 struct GrayProgress

@@ -1,8 +1,8 @@
 #pragma once
 
 // What an instrument type has: the three-direction instrument (type 3) has Z with its two
-// sensors, the X-only instrument (type 4) has no Y; types 1 and 2 have X and Y. Only type 2 has
-// a Y-direction stitching location.
+// sensors, the X-only instrument (type 4) has no Y; types 1 and 2 have X and Y. The X/Y swap
+// needs both. Only type 2 has a Y-direction stitching location.
 namespace velmora {
 
 struct Instrument
@@ -11,6 +11,7 @@ struct Instrument
 
     bool hasY() const { return type != 4; }
     bool hasZ() const { return type == 3; }
+    bool hasSwap() const { return hasY(); }
     bool hasStitching() const { return type == 2; }
 };
 

@@ -266,28 +266,18 @@ void Form1::listPortsAtStart()
 
 void Form1::Option_Click(int type)
 {
-    struct Row
-    {
-        const char *fzCaption;
-        bool y, z1, z2, yd, zd, sl;
-    };
-    static const Row kRows[] = {
-        {"Invert and Swap", true, false, false, true, false, false},
-        {"Invert and Swap", true, false, false, true, false, true},
-        {"Invert and Swap", true, true, true, true, true, false},
-        {"Invert", false, false, false, false, false, false},
-    };
     if (type < 1 || type > 4)
         return;
-    const Row &row = kRows[type - 1];
     m_link.InstrumentType = type;
-    fz->setText(QLatin1String(row.fzCaption));
-    Z1_GrayScale_Data->setVisible(row.z1);
-    Z2_GrayScale_Data->setVisible(row.z2);
-    Y_GrayScale_Data->setVisible(row.y);
-    YD->setVisible(row.yd);
-    ZD->setVisible(row.zd);
-    SL->setVisible(row.sl);
+    const Instrument instrument{type};
+    fz->setText(instrument.hasSwap() ? QStringLiteral("Invert and Swap")
+                                     : QStringLiteral("Invert"));
+    Z1_GrayScale_Data->setVisible(instrument.hasZ());
+    Z2_GrayScale_Data->setVisible(instrument.hasZ());
+    Y_GrayScale_Data->setVisible(instrument.hasY());
+    YD->setVisible(instrument.hasY());
+    ZD->setVisible(instrument.hasZ());
+    SL->setVisible(instrument.hasStitching());
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

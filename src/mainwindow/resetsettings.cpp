@@ -31,8 +31,8 @@ QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDate
     // The reset's wire frame is taken when its reply arrives in full; its offsets, switch and
     // inversions must echo.
     QList<SettingFrame> frames{
-        setWire(tenthsField(kResetDiameter), tenthsField(kResetPermittedError), true),
-        setSwitch(false), setOffset(Axis::X, zero)};
+        setWireInReset(tenthsField(kResetDiameter), tenthsField(kResetPermittedError), true),
+        setSwitchInReset(false), setOffset(Axis::X, zero)};
     if (instrument.hasY())
         frames.append(setOffset(Axis::Y, zero));
     if (instrument.hasZ())
@@ -44,7 +44,8 @@ QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDate
     }
     if (instrument.hasZ())
         frames.append(setInvert(InvertTarget::Z, false));
-    frames.append({setClock(clock), setAutoReading(kHourlyInterval), deleteRecords()});
+    frames.append(
+        {setClockInReset(clock), setAutoReadingInReset(kHourlyInterval), deleteRecordsInReset()});
     return frames;
 }
 

@@ -10,19 +10,39 @@ QString onOff(bool on)
     return on ? QStringLiteral("01") : QStringLiteral("00");
 }
 
+// The reset's frame: the same one, sent once the input that waits has been dropped.
+SettingFrame droppingWaitingInput(SettingFrame frame)
+{
+    frame.discardFirst = true;
+    return frame;
+}
+
 } // namespace
 
 SettingFrame setWire(const QString &diameterTenths, const QString &errorTenths,
                      bool selfCalibration)
 {
-    return {QStringLiteral("67") + diameterTenths + errorTenths + onOff(selfCalibration) +
-                QStringLiteral("0000FF"),
-            19};
+    return SettingFrame{QStringLiteral("67") + diameterTenths + errorTenths +
+                            onOff(selfCalibration) + QStringLiteral("0000FF"),
+                        19}
+        .withoutDiscard();
+}
+
+SettingFrame setWireInReset(const QString &diameterTenths, const QString &errorTenths,
+                            bool selfCalibration)
+{
+    return droppingWaitingInput(setWire(diameterTenths, errorTenths, selfCalibration));
 }
 
 SettingFrame setSwitch(bool on)
 {
-    return {QStringLiteral("75") + onOff(on) + QStringLiteral("FF"), 11, 7, true};
+    return SettingFrame{QStringLiteral("75") + onOff(on) + QStringLiteral("FF"), 11, 7, true}
+        .withoutDiscard();
+}
+
+SettingFrame setSwitchInReset(bool on)
+{
+    return droppingWaitingInput(setSwitch(on));
 }
 
 SettingFrame setOffset(Axis axis, const QString &field)
@@ -59,17 +79,33 @@ SettingFrame setClock(std::function<QDateTime()> clock)
     frame.bodyWhenSent = [clock = std::move(clock)] {
         return clockBody(clock ? clock() : QDateTime::currentDateTime());
     };
-    return frame;
+    return frame.withoutDiscard();
+}
+
+SettingFrame setClockInReset(std::function<QDateTime()> clock)
+{
+    return droppingWaitingInput(setClock(std::move(clock)));
 }
 
 SettingFrame setAutoReading(const QString &intervalCode)
 {
-    return {QStringLiteral("0501") + intervalCode + QStringLiteral("FF"), 19};
+    return SettingFrame{QStringLiteral("0501") + intervalCode + QStringLiteral("FF"), 19}
+        .withoutDiscard();
+}
+
+SettingFrame setAutoReadingInReset(const QString &intervalCode)
+{
+    return droppingWaitingInput(setAutoReading(intervalCode));
 }
 
 SettingFrame deleteRecords()
 {
-    return {QStringLiteral("25FF"), 9};
+    return SettingFrame{QStringLiteral("25FF"), 9}.withoutDiscard();
+}
+
+SettingFrame deleteRecordsInReset()
+{
+    return droppingWaitingInput(deleteRecords());
 }
 
 } // namespace velmora::commands

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVector>
 
 #include <optional>
 
@@ -40,12 +42,19 @@ QList<int> readSearchAnswers(const QString &collected);
 
 // ---- Wire, offsets, switch, invert and swap ----------------------------------------------
 
+// Whether input that waits at the port is dropped before a frame goes out is the entry's
+// alone. The settings and automatic-reading windows send their sets over it; the reset sends
+// the same frames after dropping it, each as its entry "…InReset".
+
 // Wire diameter and permitted error as two-digit tenths of a millimetre, and the automatic
 // self calibration.
 SettingFrame setWire(const QString &diameterTenths, const QString &errorTenths,
                      bool selfCalibration);
+SettingFrame setWireInReset(const QString &diameterTenths, const QString &errorTenths,
+                            bool selfCalibration);
 // The correction switch that applies the offsets.
 SettingFrame setSwitch(bool on);
+SettingFrame setSwitchInReset(bool on);
 // The offset of an axis as its 8-character signed value field.
 SettingFrame setOffset(Axis axis, const QString &field);
 // Inversion of an axis, or the X/Y swap.
@@ -57,13 +66,16 @@ SettingFrame setInvert(InvertTarget target, bool on);
 QString clockBody(const QDateTime &time);
 // The clock frame, its body made at the moment it is sent from the clock given.
 SettingFrame setClock(std::function<QDateTime()> clock);
+SettingFrame setClockInReset(std::function<QDateTime()> clock);
 
 // ---- Automatic readings and stored records -----------------------------------------------
 
 // The automatic-reading mode with its 8-digit interval code ("01000000": every hour).
 SettingFrame setAutoReading(const QString &intervalCode);
+SettingFrame setAutoReadingInReset(const QString &intervalCode);
 // Deletes the stored records.
 SettingFrame deleteRecords();
+SettingFrame deleteRecordsInReset();
 // The automatic-reading mode and its four fields.
 SettingFrame queryAutoReading();
 // The reader of its reply: the mode and the four fields, each two characters as they came
@@ -119,8 +131,13 @@ QString readSwitchState(const QString &reply);
 SettingFrame queryOffset(Axis axis);
 // The reader of its reply: the 8-character offset field of the axis as it came.
 QString readOffset(Axis axis, const QString &reply);
-// The offset of an axis set back to zero; the reply only has to arrive.
-SettingFrame clearOffset(Axis axis);
+// The reference's frames. Its offset query drops the input that waits for X and Z, not for
+// Y. Its first step sets the offset back to zero, the reply only has to arrive; only the Z
+// clear drops what waits. Its offset set goes out over what waits for X and Y; the Z set
+// drops it and its echo covers the field's first three characters only.
+SettingFrame queryReferenceOffset(Axis axis);
+SettingFrame clearReferenceOffset(Axis axis);
+SettingFrame setReferenceOffset(Axis axis, const QString &field);
 // The Z value reading: "2102FF" with the value reply; readValueReply() reads it.
 SettingFrame readZ();
 // Inversion of an axis, or the X/Y swap: 13 characters.
@@ -149,7 +166,8 @@ constexpr int kGrayEchoAt = 4;
 
 // One sensor's pixel-line query: its frame, the reply's echo, where the pixel count and the
 // first pixel stand (counted from 1), the characters of a reply besides its 2N pixel digits,
-// and the message shown when the reply fails its check.
+// the message shown when the reply fails its check, and whether input that waits at the port
+// is dropped before the query goes out.
 struct GrayReader
 {
     QString direction;
@@ -159,15 +177,47 @@ struct GrayReader
     int firstPixelAt = 0;
     int extraLength = 0;
     QString checkFailedText;
+    bool discardFirst = true;
 
     // Characters of a reply announcing `count` pixels, CR LF included.
     int requiredLength(int count) const { return 2 * count + extraLength; }
+    // Characters a reply has once its four count characters have all arrived.
+    int countEnd() const { return countAt + 3; }
 };
 
 // The readers of "X", "Y", "Z1" and "Z2" in that order.
 const QList<GrayReader> &grayReaders();
 // The reader of a direction, or nullptr when no sensor has that name.
 const GrayReader *grayReader(const QString &direction);
+// The longest pixel line a reader takes: the full store in the longer frame of the Z sensors.
+int longestGrayLine();
+
+enum class GrayLineCheck {
+    Ok,
+    WrongEcho,   // the echo characters differ from the query's
+    BadCount,    // the four count characters are not a hex number
+    TooMany,     // more pixels announced than the store holds
+    WrongLength, // the line is not 2N plus the frame characters long
+    BadPixel,    // a pixel's two characters are not a hex number
+};
+
+struct GrayLine
+{
+    GrayLineCheck check = GrayLineCheck::WrongLength;
+    // The announced count, -1 when it cannot be read.
+    int count = -1;
+    // Pixels 1 to N, 0 to 255 each; filled only when the line passes.
+    QVector<qint16> pixels;
+
+    bool ok() const { return check == GrayLineCheck::Ok; }
+};
+
+// The count a line announces, once its count characters are there: -1 while they have not
+// all arrived or are not a hex number.
+int grayLineCount(QStringView line, const GrayReader &reader);
+// The reader of a whole pixel line (CR LF included): checked against the sensor's layout, its
+// pixels read. Pure, for fuzzing.
+GrayLine readGrayLine(QStringView line, const GrayReader &reader);
 
 // ---- Calibration -------------------------------------------------------------------------
 

@@ -1,5 +1,9 @@
-// The pixel-line queries of the four sensors.
+// The pixel-line queries of the four sensors and the reader of their line.
 #include "ops/commands.h"
+
+#include "link/hextext.h"
+
+#include <algorithm>
 
 namespace velmora::commands {
 
@@ -7,6 +11,21 @@ namespace {
 
 const QString kXCheckFailed = QString::fromUtf8("灰度数据位数不准确！");
 const QString kGrayDataError = QStringLiteral("The GrayScale data is error!");
+constexpr int kCountDigits = 4;
+constexpr int kPixelDigits = 2;
+
+// The value of `digits` hex characters from index `at`, -1 when one is not a hex digit.
+int hexValue(QStringView text, qsizetype at, int digits)
+{
+    int value = 0;
+    for (int k = 0; k < digits; ++k) {
+        const int digit = hexDigitValue(text[at + k]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
 
 } // namespace
 
@@ -35,6 +54,60 @@ const GrayReader *grayReader(const QString &direction)
             return &reader;
     }
     return nullptr;
+}
+
+int longestGrayLine()
+{
+    static const int longest = [] {
+        int most = 0;
+        for (const GrayReader &reader : grayReaders())
+            most = std::max(most, reader.requiredLength(kGrayCapacity));
+        return most;
+    }();
+    return longest;
+}
+
+int grayLineCount(QStringView line, const GrayReader &reader)
+{
+    const qsizetype at = reader.countAt - 1;
+    if (line.size() < at + kCountDigits)
+        return -1;
+    return hexValue(line, at, kCountDigits);
+}
+
+GrayLine readGrayLine(QStringView line, const GrayReader &reader)
+{
+    GrayLine result;
+    if (line.mid(kGrayEchoAt - 1, reader.echo.size()) != reader.echo) {
+        result.check = GrayLineCheck::WrongEcho;
+        return result;
+    }
+    result.count = grayLineCount(line, reader);
+    if (result.count < 0) {
+        result.check = GrayLineCheck::BadCount;
+        return result;
+    }
+    if (result.count > kGrayCapacity) {
+        result.check = GrayLineCheck::TooMany;
+        return result;
+    }
+    if (line.size() != reader.requiredLength(result.count)) {
+        result.check = GrayLineCheck::WrongLength;
+        return result;
+    }
+    QVector<qint16> pixels(result.count);
+    const qsizetype first = reader.firstPixelAt - 1;
+    for (int i = 0; i < result.count; ++i) {
+        const int value = hexValue(line, first + kPixelDigits * i, kPixelDigits);
+        if (value < 0) {
+            result.check = GrayLineCheck::BadPixel;
+            return result;
+        }
+        pixels[i] = static_cast<qint16>(value);
+    }
+    result.pixels = std::move(pixels);
+    result.check = GrayLineCheck::Ok;
+    return result;
 }
 
 } // namespace velmora::commands

@@ -17,6 +17,9 @@ constexpr int kAfterShortCode = 5;
 constexpr int kAfterLongCode = 7;
 constexpr int kStateWidth = 2;
 constexpr int kOffsetWidth = 8;
+// The reference's Z offset echoes ":", the address, "7805" and the field's first three
+// characters only.
+constexpr int kReferenceZEchoLength = 10;
 
 } // namespace
 
@@ -71,10 +74,28 @@ QString readOffset(Axis axis, const QString &reply)
     return reply.mid(axis == Axis::Z ? kAfterLongCode : kAfterShortCode, kOffsetWidth);
 }
 
-SettingFrame clearOffset(Axis axis)
+SettingFrame queryReferenceOffset(Axis axis)
+{
+    SettingFrame frame = queryOffset(axis);
+    frame.discardFirst = axis != Axis::Y;
+    return frame;
+}
+
+SettingFrame clearReferenceOffset(Axis axis)
 {
     SettingFrame frame = setOffset(axis, QStringLiteral("+0.00000"));
     frame.echoLength = 0;
+    frame.discardFirst = axis == Axis::Z;
+    return frame;
+}
+
+SettingFrame setReferenceOffset(Axis axis, const QString &field)
+{
+    SettingFrame frame = setOffset(axis, field);
+    if (axis == Axis::Z)
+        frame.echoLength = kReferenceZEchoLength;
+    else
+        frame.discardFirst = false;
     return frame;
 }
 

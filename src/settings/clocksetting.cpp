@@ -87,7 +87,7 @@ ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QD
     if (!prompter.ask(clockQuestion(*reply)))
         return ClockOutcome::Declined;
     // The time is taken when the frame goes out, after the answer.
-    const std::optional<Exchange> set = target.run(commands::setClock(clock).withoutDiscard());
+    const std::optional<Exchange> set = target.run(commands::setClock(clock));
     if (!set)
         return ClockOutcome::NotSent;
     if (!set->replied()) {

@@ -88,10 +88,10 @@ void Form4::Form_Load()
     }
     const Instrument instrument = m_context.link.instrument();
     Frame2->setVisible(instrument.hasY());
-    Frame4->setVisible(instrument.hasY());
+    Frame4->setVisible(instrument.hasSwap());
     Frame3->setVisible(instrument.hasZ());
-    setWindowTitle(instrument.hasY() ? QStringLiteral("Invert and Swap")
-                                     : QStringLiteral("Invert"));
+    setWindowTitle(instrument.hasSwap() ? QStringLiteral("Invert and Swap")
+                                        : QStringLiteral("Invert"));
 }
 
 QComboBox *Form4::listOf(InvertTarget target) const

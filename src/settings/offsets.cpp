@@ -28,7 +28,7 @@ std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target)
 
 bool setCorrectionSwitch(const ReadoutTarget &target, bool on)
 {
-    return target.set(commands::setSwitch(on).withoutDiscard());
+    return target.set(commands::setSwitch(on));
 }
 
 QString offsetWording(Axis axis)

@@ -58,10 +58,7 @@ QString differenceText(const QString &reading, const QString &offset)
 
 std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
 {
-    SettingFrame query = commands::queryOffset(axis);
-    // The Y query goes out over whatever input waits; X and Z drop it first.
-    query.discardFirst = axis != Axis::Y;
-    const std::optional<QString> reply = target.query(query);
+    const std::optional<QString> reply = target.query(commands::queryReferenceOffset(axis));
     if (!reply)
         return std::nullopt;
     const QString offset = commands::readOffset(axis, *reply);
@@ -83,9 +80,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
         prompter.message(kReferenceInputErrorText);
         return false;
     }
-    SettingFrame clear = commands::clearOffset(axis);
-    clear.discardFirst = axis == Axis::Z;
-    const std::optional<QString> cleared = target.query(clear);
+    const std::optional<QString> cleared = target.query(commands::clearReferenceOffset(axis));
     if (!cleared)
         return false;
     target.link().WaitForInput(kReferenceSettleSeconds, 0);
@@ -101,16 +96,9 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
         return false;
     }
 
-    SettingFrame set = commands::setOffset(axis, field);
-    if (axis == Axis::Z) {
+    if (axis == Axis::Z)
         target.link().WaitForInput(kReferenceZPauseSeconds, 0);
-        // The Z echo is tested over ":", the address, "7805" and the field's first three
-        // characters only.
-        set.echoLength = 10;
-    } else {
-        set.discardFirst = false;
-    }
-    const std::optional<Exchange> exchange = target.run(set);
+    const std::optional<Exchange> exchange = target.run(commands::setReferenceOffset(axis, field));
     if (!exchange)
         return false;
     if (!exchange->replied()) {

@@ -52,7 +52,7 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
         return false;
     }
     const std::optional<Exchange> exchange =
-        target.run(commands::setWire(diameterField, errorField, selfCalibration).withoutDiscard());
+        target.run(commands::setWire(diameterField, errorField, selfCalibration));
     if (!exchange)
         return false;
     if (!requireReply(*exchange, prompter))

@@ -12,16 +12,18 @@
 using namespace velmora;
 
 Q_DECLARE_METATYPE(velmora::ExchangeFailure)
+Q_DECLARE_METATYPE(velmora::SettingFrame)
 
 namespace {
 
-// Four setting frames of different lengths: the switch (trimmed echo of 7), an X offset (13),
-// an inversion (9) and the wire (reply length only).
+// Four setting frames of different lengths, as the reset sends them: the switch (trimmed echo of
+// 7), an X offset (13), an inversion (9) and the wire (reply length only).
 QList<SettingFrame> fourFrames()
 {
-    return {commands::setSwitch(true), commands::setOffset(Axis::X, QStringLiteral("+1.23400")),
+    return {commands::setSwitchInReset(true),
+            commands::setOffset(Axis::X, QStringLiteral("+1.23400")),
             commands::setInvert(InvertTarget::Y, true),
-            commands::setWire(QStringLiteral("15"), QStringLiteral("03"), true)};
+            commands::setWireInReset(QStringLiteral("15"), QStringLiteral("03"), true)};
 }
 
 QStringList framesTo(const QString &address, const QList<SettingFrame> &frames)
@@ -42,6 +44,7 @@ private slots:
     void runStopsAtFirstFailure();
     void reportSetMessages_data();
     void reportSetMessages();
+    void echoCoversOnlyItsLength_data();
     void echoCoversOnlyItsLength();
     void bodyMadeWhenSent();
     void discardFirstDropsStaleInput();
@@ -144,19 +147,32 @@ void TestExchange::reportSetMessages()
     QCOMPARE(exchange.frame, QStringLiteral(":0171+1.23400FF\r\n"));
 }
 
+void TestExchange::echoCoversOnlyItsLength_data()
+{
+    QTest::addColumn<SettingFrame>("frame");
+    QTest::addColumn<int>("wrongAt");
+    QTest::addColumn<bool>("passes");
+    // The Z offset's echo is 15 characters: a reply differing in the 15th fails, one differing
+    // only after it passes. The reference's Z offset is echoed over its first 10 characters.
+    const QString field = QStringLiteral("+1.00000");
+    const SettingFrame offset = commands::setOffset(Axis::Z, field);
+    const SettingFrame reference = commands::setReferenceOffset(Axis::Z, field);
+    QTest::newRow("offset Z, 15th wrong") << offset << 15 << false;
+    QTest::newRow("offset Z, 16th wrong") << offset << 16 << true;
+    QTest::newRow("reference Z, 10th wrong") << reference << 10 << false;
+    QTest::newRow("reference Z, 11th wrong") << reference << 11 << true;
+}
+
 void TestExchange::echoCoversOnlyItsLength()
 {
-    // The Z offset's echo is 15 characters: a reply differing in the 15th fails, one differing
-    // only after it passes.
-    for (const auto &[at, passes] : {std::pair{15, false}, std::pair{16, true}}) {
-        SimBus sim({1}, 3);
-        sim::Faults faults;
-        faults.wrongEchoAt = at;
-        sim.bus().readout(1)->setFaults(faults);
-        const Exchange exchange =
-            runFrame(sim.link, QStringLiteral("1"), commands::setOffset(Axis::Z, "+1.00000"));
-        QCOMPARE(exchange.ok(), passes);
-    }
+    QFETCH(SettingFrame, frame);
+    QFETCH(int, wrongAt);
+    QFETCH(bool, passes);
+    SimBus sim({1}, 3);
+    sim::Faults faults;
+    faults.wrongEchoAt = wrongAt;
+    sim.bus().readout(1)->setFaults(faults);
+    QCOMPARE(runFrame(sim.link, QStringLiteral("1"), frame).ok(), passes);
 }
 
 void TestExchange::bodyMadeWhenSent()
