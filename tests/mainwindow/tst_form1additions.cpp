@@ -11,7 +11,7 @@
 #include "recordingprompter.h"
 #include "sim/bus.h"
 #include "sim/simulatedport.h"
-#include "windowkit/filequestions.h"
+#include "windowkit/messageboxprompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,8 +249,9 @@ void TstForm1Additions::rememberedAfterRestart()
         rig.form.EchoCheck->click();
         rig.form.move(40, 50);
         // Any window's file question: its folder is kept for the next one of its kind.
-        rememberChosenFolder(recordFileQuestion(), dir.filePath("site/a.mdb"));
-        QCOMPARE(startFolder(recordFileQuestion()), dir.filePath("site") + "/");
+        const FolderMemory &folders = rig.form.messageBoxes().folderMemory();
+        rememberChosenFolder(folders, recordFileQuestion(), dir.filePath("site/a.mdb"));
+        QCOMPARE(startFolder(folders, recordFileQuestion()), dir.filePath("site") + "/");
     }
     QCOMPARE(WindowMemory(settingsIn(settings)).folder(QStringLiteral("Database file(*.mdb)")),
              dir.filePath("site") + "/");
