@@ -2,7 +2,10 @@
 // drag, pan with the right button, and the reading under the mouse.
 #include "mainwindow/trendplot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -43,6 +46,8 @@ class TestTrendPlot : public QObject
 private slots:
     void zoomRestoreAndPan();
     void hoverTellsTheReading();
+    void savedOnlyWhole_data();
+    void savedOnlyWhole();
 };
 
 void TestTrendPlot::zoomRestoreAndPan()
@@ -90,6 +95,58 @@ void TestTrendPlot::hoverTellsTheReading()
     QTest::mouseMove(&plot, plot.axisRects().first()->rect().center());
     QVERIFY(!pointed.isEmpty());
     QVERIFY(pointed.last().first().toString().startsWith(QStringLiteral("08:0")));
+}
+
+namespace {
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeOld(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old picture");
+}
+
+} // namespace
+
+void TestTrendPlot::savedOnlyWhole_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::newRow("PNG") << ".png" << QByteArray("\x89PNG");
+    QTest::newRow("JPEG") << ".jpg" << QByteArray("\xFF\xD8");
+    QTest::newRow("PDF") << ".pdf" << QByteArray("%PDF");
+}
+
+// An existing picture is replaced by the new one, and kept as it was when the new one cannot
+// be written.
+void TestTrendPlot::savedOnlyWhole()
+{
+    QFETCH(QString, ending);
+    QFETCH(QByteArray, begins);
+    const TrendData data = tenMinutes();
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.draw(data, TrendSpan::All);
+    QTemporaryDir dir;
+
+    const QString path = dir.filePath(QStringLiteral("trend") + ending);
+    writeOld(path);
+    QCOMPARE(plot.savePicture(path), QString());
+    QVERIFY(fileText(path).startsWith(begins));
+
+    // A name as long as a folder entry may be: nothing can be written beside it.
+    const QString longest =
+        dir.filePath(QString(255 - ending.size(), QLatin1Char('t')) + ending);
+    writeOld(longest);
+    QVERIFY(!plot.savePicture(longest).isEmpty());
+    QCOMPARE(fileText(longest), QByteArray("old picture"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 QTEST_MAIN(TestTrendPlot)
