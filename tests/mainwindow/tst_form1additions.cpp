@@ -1,7 +1,7 @@
 // What the main window keeps around its own controls: the trend and the log get every reading
 // the list gets, the list's Copy and Save as CSV, the status line, and the memory of the port,
 // type and address between starts (in a settings file of the test's own).
-#include "borrowedport.h"
+#include "form1rig.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
 #include "mainwindow/portcombo.h"
@@ -33,54 +33,10 @@ using namespace velmora;
 
 namespace {
 
-// Not inlined: copying the options' default address list inline draws a false warning from GCC.
-Q_NEVER_INLINE sim::BusOptions fastBus(const QList<int> &addresses, int type = 1)
+// Readings from one readout at 05 unless a test gives its bus.
+struct Rig : Form1Rig
 {
-    sim::BusOptions options;
-    options.addresses = addresses;
-    options.instrumentType = type;
-    options.lineTiming = false;
-    return options;
-}
-
-// A main window with a fast bus and a reading clock that moves ten seconds at every look.
-struct Rig
-{
-    explicit Rig(const sim::BusOptions &options = fastBus({5})) : bus(options), port(&bus)
-    {
-        form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, borrowing(&port));
-        auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
-        form.setReadingClock([time] {
-            *time = time->addSecs(10);
-            return *time;
-        });
-    }
-    void openPort()
-    {
-        form.Command1->click();
-        QVERIFY(port.isOpen());
-    }
-    // Runs live readings; `address` gives the address box's text before each reading, and the
-    // readings stop after that many.
-    void read(const QStringList &addresses)
-    {
-        int taken = 0;
-        form.TestNo->setText(addresses.first());
-        QObject::connect(form.List1->model(), &QAbstractItemModel::rowsInserted, &form, [&] {
-            ++taken;
-            if (taken < addresses.size())
-                form.TestNo->setText(addresses.at(taken));
-            else if (form.Command2->text() == QStringLiteral("Stop"))
-                form.Command2->click();
-        });
-        form.Command2->click();
-    }
-
-    sim::Bus bus;
-    sim::SimulatedPort port;
-    RecordingPrompter prompter;
-    Form1 form;
+    explicit Rig(const sim::BusOptions &options = fastBus({5})) : Form1Rig(options) {}
 };
 
 QStringList fileLines(const QString &path)
