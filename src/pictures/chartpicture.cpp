@@ -40,8 +40,8 @@ bool writePdf(QCustomPlot &chart, QSaveFile &file, const QSize &size, const QStr
     const int dpi = chart.logicalDpiX() > 0 ? chart.logicalDpiX() : 96;
     writer.setResolution(dpi);
     writer.setPageMargins(QMarginsF());
-    writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / dpi, QPageSize::Point, QString(),
-                                 QPageSize::ExactMatch));
+    writer.setPageSize(
+        QPageSize(QSizeF(size) * 72.0 / dpi, QPageSize::Point, QString(), QPageSize::ExactMatch));
     QCPPainter painter;
     if (!painter.begin(&writer))
         return false;
@@ -90,10 +90,10 @@ QString writeChartPicture(QCustomPlot &chart, const QString &path, PictureFormat
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     QString reason = QStringLiteral("the picture could not be written");
-    const bool written = format == PictureFormat::Pdf
-                             ? writePdf(chart, file, size, note)
-                             : writeImage(chart, file, size, note, format == PictureFormat::Png,
-                                          &reason);
+    const bool written =
+        format == PictureFormat::Pdf
+            ? writePdf(chart, file, size, note)
+            : writeImage(chart, file, size, note, format == PictureFormat::Png, &reason);
     if (!written || file.error() != QFileDevice::NoError) {
         const QString why = reasonOf(file, reason);
         file.cancelWriting();

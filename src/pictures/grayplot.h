@@ -40,8 +40,9 @@ public:
 
     // Writes the chart as drawn to a picture file: PNG when the name ends in ".png", JPEG
     // otherwise, as writeChartPicture writes it: an existing file is replaced only by a
-    // picture written whole, a file that cannot be written is left as it was. `note`, when given, goes in small type into the picture's top left corner (the
-    // chart on screen is left without it). "" on success, else the system's reason.
+    // picture written whole, a file that cannot be written is left as it was. `note`, when given,
+    // goes in small type into the picture's top left corner (the chart on screen is left without
+    // it). "" on success, else the system's reason.
     QString savePicture(const QString &path, const QString &note = {});
 
 signals:

@@ -141,8 +141,7 @@ void TestTrendPlot::savedOnlyWhole()
     QVERIFY(fileText(path).startsWith(begins));
 
     // A name as long as a folder entry may be: nothing can be written beside it.
-    const QString longest =
-        dir.filePath(QString(255 - ending.size(), QLatin1Char('t')) + ending);
+    const QString longest = dir.filePath(QString(255 - ending.size(), QLatin1Char('t')) + ending);
     writeOld(longest);
     QVERIFY(!plot.savePicture(longest).isEmpty());
     QCOMPARE(fileText(longest), QByteArray("old picture"));
