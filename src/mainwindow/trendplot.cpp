@@ -64,6 +64,8 @@ void TrendPlot::buildRows()
         plotLayout()->simplify();
     }
     m_rows.clear();
+    // A drag begun in a row that goes away moves nothing more.
+    m_dragRect = nullptr;
 
     m_rowDirections.clear();
     for (TrendDirection direction : kTrendDirections) {
@@ -244,6 +246,8 @@ void TrendPlot::mouseReleaseEvent(QMouseEvent *event)
 // dragged in.
 void TrendPlot::pan(const QPoint &from, const QPoint &to)
 {
+    if (!m_dragRect)
+        return;
     setTimeRange(pannedRange(*m_dragRect->axis(QCPAxis::atBottom), from, to));
     if (m_dragRect != m_failureRow) {
         QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);
@@ -256,6 +260,8 @@ void TrendPlot::pan(const QPoint &from, const QPoint &to)
 
 void TrendPlot::zoom(const QPoint &topLeft, const QPoint &bottomRight)
 {
+    if (!m_dragRect)
+        return;
     setTimeRange(bandRange(*m_dragRect->axis(QCPAxis::atBottom), topLeft, bottomRight));
     if (m_dragRect != m_failureRow) {
         QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);

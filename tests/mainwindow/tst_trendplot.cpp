@@ -46,6 +46,7 @@ class TestTrendPlot : public QObject
 private slots:
     void zoomRestoreAndPan();
     void hoverTellsTheReading();
+    void rowsRebuiltDuringADrag();
     void savedOnlyWhole_data();
     void savedOnlyWhole();
 };
@@ -95,6 +96,43 @@ void TestTrendPlot::hoverTellsTheReading()
     QTest::mouseMove(&plot, plot.axisRects().first()->rect().center());
     QVERIFY(!pointed.isEmpty());
     QVERIFY(pointed.last().first().toString().startsWith(QStringLiteral("08:0")));
+}
+
+// A reading that brings a new direction rebuilds the rows while a drag is under way: the drag
+// then moves nothing, and the next one works on the new rows.
+void TestTrendPlot::rowsRebuiltDuringADrag()
+{
+    const TrendData xy = tenMinutes();
+    TrendData xyz = tenMinutes();
+    LiveReading withZ;
+    withZ.time = QDateTime(QDate(2024, 3, 15), QTime(8, 10, 10));
+    withZ.address = 5;
+    withZ.status = LiveReading::Status::Ok;
+    withZ.x = QStringLiteral("+021.000");
+    withZ.y = QStringLiteral("+023.500");
+    withZ.hasZ = true;
+    withZ.z1 = QStringLiteral("+010.000");
+    withZ.z2 = QStringLiteral("+011.000");
+    xyz.add(withZ);
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.show();
+    plot.draw(xy, TrendSpan::All);
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    const QPoint at = plot.axisRects().first()->rect().center();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        QTest::mousePress(&plot, button, {}, at);
+        QTest::mouseMove(&plot, at + QPoint(20, 20));
+        plot.draw(xyz, TrendSpan::All);
+        QCOMPARE(plot.axisRects().size(), 5); // X, Y, Z1, Z2, failed
+        const QCPRange shown = plot.axisRects().first()->axis(QCPAxis::atBottom)->range();
+        QTest::mouseMove(&plot, at + QPoint(60, 60));
+        QTest::mouseRelease(&plot, button, {}, at + QPoint(60, 60));
+        QCOMPARE(plot.axisRects().first()->axis(QCPAxis::atBottom)->range(), shown);
+        plot.draw(xy, TrendSpan::All);
+    }
+    drag(&plot, Qt::RightButton, at, at + QPoint(100, 0));
+    QVERIFY(plot.caption().endsWith(QStringLiteral("(zoomed)")));
 }
 
 namespace {
