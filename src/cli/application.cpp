@@ -3,19 +3,23 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace velmora::cli {
 
 namespace {
 
-QtMessageHandler g_previousHandler = nullptr;
-
 // The platform's start-up notes (no runtime folder in a cron job or an ssh session, say) say
 // nothing about a picture drawn off screen, and standard error is the script's to read: they
-// are held back. What keeps the application from starting still goes through.
+// are held back. What keeps the application from starting still goes to standard error, as
+// the toolkit's own handler writes it on a terminal (written here: the hook takes no value to
+// reach the handler it replaced by, so nothing needs to be kept for it).
 void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        g_previousHandler(type, context, text);
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -32,9 +36,9 @@ std::unique_ptr<QCoreApplication> makeApplication(bool drawing, ApplicationArgum
     // on the offscreen platform whatever platform the desktop names, and works where no
     // display can be reached.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_previousHandler = qInstallMessageHandler(startUpMessage);
+    const QtMessageHandler previous = qInstallMessageHandler(startUpMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(g_previousHandler);
+    qInstallMessageHandler(previous);
     return application;
 }
 

@@ -3,24 +3,14 @@
 #include "autoread/recorddownload.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "cli/interruptroute.h"
 #include "ops/cancelrequest.h"
 
-#include <csignal>
 #include <optional>
 
 namespace velmora::cli {
 
 namespace {
-
-CancelRequest *g_downloadCancel = nullptr;
-
-extern "C" void cancelDownload(int)
-{
-    // Only an atomic store: safe inside a signal handler. The download ends after the record
-    // in flight, with every record received in the file.
-    if (g_downloadCancel)
-        g_downloadCancel->request();
-}
 
 // "set" and an interval entry as the list shows it; the entry's words may come as one
 // argument or several ("20 seconds" or 20 seconds). Without one it is "01 hour".
@@ -52,12 +42,14 @@ std::optional<Run> parseDownload(const QStringList &arguments)
             context.err.flush();
         };
         hooks.stopRequested = [&cancel] { return cancel.requested(); };
-        g_downloadCancel = &cancel;
-        auto previousInt = std::signal(SIGINT, cancelDownload);
-        const DownloadResult result =
-            downloadRecords(context.link, context.address, context.prompter, hooks);
-        std::signal(SIGINT, previousInt);
-        g_downloadCancel = nullptr;
+        // Ctrl+C is the Cancel button: the download ends after the record in flight, with
+        // every record received in the file.
+        DownloadResult result;
+        {
+            const InterruptRoute::Scope interruptible =
+                context.interrupts.stopWith([&cancel] { cancel.request(); });
+            result = downloadRecords(context.link, context.address, context.prompter, hooks);
+        }
         if (!result.path.isEmpty())
             context.err << wroteFileText(result.path) << '\n';
         // A completed download has printed the label's closing text as its last progress line,

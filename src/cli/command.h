@@ -24,6 +24,7 @@ class Prompter;
 namespace velmora::cli {
 
 class CliPrompter;
+class InterruptRoute;
 
 // How a command ended; exitStatus() maps it to the exit status of the contract.
 enum class Outcome {
@@ -54,6 +55,8 @@ struct Context
     QString address;
     // The terminal itself, for a line printed after a question's text.
     CliPrompter &terminal;
+    // Where a long command says how Ctrl+C ends it early.
+    InterruptRoute &interrupts;
 };
 
 // What the instrument type must have for a run, as the main window's menus offer the Y, Z1 and

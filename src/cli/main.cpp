@@ -3,6 +3,7 @@
 #include "cli/application.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "cli/interruptroute.h"
 #include "link/instrument.h"
 #include "link/link.h"
 #include "ops/linenoteprompter.h"
@@ -194,7 +195,8 @@ int main(int argc, char *argv[])
         });
     }
 
-    Context context{link, notedPrompter, out, err, options->address, prompter};
+    InterruptRoute interrupts;
+    Context context{link, notedPrompter, out, err, options->address, prompter, interrupts};
     Outcome outcome = (*run)(context);
     // As the window does: the command's own message, then the port message.
     if (portLost) {

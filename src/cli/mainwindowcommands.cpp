@@ -1,6 +1,7 @@
 // Commands that mirror the main window: the port list, the search, live readings and the reset.
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "cli/interruptroute.h"
 #include "link/link.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/readinglog.h"
@@ -9,21 +10,11 @@
 #include "mainwindow/sensorsearch.h"
 #include "ops/serialports.h"
 
-#include <csignal>
 #include <optional>
 
 namespace velmora::cli {
 
 namespace {
-
-LiveReadings *g_liveReadings = nullptr;
-
-extern "C" void stopLiveReadings(int)
-{
-    // Only an atomic store: safe inside a signal handler. The loop sees it within a second.
-    if (g_liveReadings)
-        g_liveReadings->stop();
-}
 
 struct ReadArguments
 {
@@ -119,13 +110,10 @@ Outcome read(Context &context, const ReadArguments &arguments)
             context.prompter.message(log.failureMessage());
         }
     });
-    g_liveReadings = &readings;
-    auto previousInt = std::signal(SIGINT, stopLiveReadings);
-    auto previousTerm = std::signal(SIGTERM, stopLiveReadings);
+    // Ctrl+C or a request to terminate ends the readings as the Stop button does.
+    const InterruptRoute::Scope interruptible = context.interrupts.stopWith(
+        [&readings] { readings.stop(); }, InterruptRoute::Catches::InterruptAndTermination);
     const LiveReadings::End end = readings.run();
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
-    g_liveReadings = nullptr;
     // Any reading that failed (" CommError", a failed Z value, "Address Error") fails the run,
     // and so does a log that stopped.
     return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0 && !logFailed);

@@ -36,7 +36,8 @@ constexpr int kInnerHeight = 7920;
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
+    : QMainWindow(parent),
+      m_ownPrompter(std::make_unique<MessageBoxPrompter>(this, rememberedFolders())),
       m_notedPrompter(*m_ownPrompter, m_link), m_prompter(&m_notedPrompter),
       m_operations(m_link, m_prompter)
 {
@@ -54,6 +55,19 @@ Form1::Form1(QWidget *parent)
     resize(size() + inner - centralWidget()->size());
     Form_Load();
     m_additions = new Form1Additions(*this);
+}
+
+// Every window's file dialog opens where the same kind of file was last chosen, as the
+// memory between starts keeps it (nothing is kept until the window remembers).
+FolderMemory Form1::rememberedFolders()
+{
+    return {[this](const QString &filter) {
+                return m_additions ? m_additions->folder(filter) : QString();
+            },
+            [this](const QString &filter, const QString &folder) {
+                if (m_additions)
+                    m_additions->keepFolder(filter, folder);
+            }};
 }
 
 Form1::~Form1()

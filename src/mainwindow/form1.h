@@ -31,6 +31,7 @@ class BusTrafficWindow;
 class LiveReadings;
 struct LiveReading;
 class Form1Additions;
+struct FolderMemory;
 class MessageBoxPrompter;
 class PortCombo;
 class Prompter;
@@ -169,6 +170,7 @@ private:
     // Runs an operation of a handler unless another holds the line; a port lost meanwhile is
     // reported once it has ended.
     template <typename Op> void runOperation(Op op);
+    FolderMemory rememberedFolders();
 
     Link m_link;
     std::unique_ptr<MessageBoxPrompter> m_ownPrompter;

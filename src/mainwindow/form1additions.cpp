@@ -82,11 +82,7 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     showStatus();
 }
 
-Form1Additions::~Form1Additions()
-{
-    if (m_memory)
-        setFolderMemory({});
-}
+Form1Additions::~Form1Additions() = default;
 
 void Form1Additions::addEntries()
 {
@@ -300,12 +296,6 @@ void Form1Additions::rememberIn(std::unique_ptr<QSettings> settings)
 {
     m_memory = std::make_unique<WindowMemory>(std::move(settings));
     restore();
-    // The other windows' file questions open where the same kind of file was last chosen.
-    setFolderMemory({[this](const QString &filter) { return folder(filter); },
-                     [this](const QString &filter, const QString &used) {
-                         if (m_memory)
-                             m_memory->setFolder(filter, used);
-                     }});
 }
 
 void Form1Additions::restore()
@@ -357,6 +347,12 @@ bool Form1Additions::eventFilter(QObject *watched, QEvent *event)
 QString Form1Additions::folder(const QString &dialog) const
 {
     return m_memory ? m_memory->folder(dialog) : QString();
+}
+
+void Form1Additions::keepFolder(const QString &dialog, const QString &folder)
+{
+    if (m_memory)
+        m_memory->setFolder(dialog, folder);
 }
 
 void Form1Additions::setFolder(const QString &dialog, const QString &path)

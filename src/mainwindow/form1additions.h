@@ -38,6 +38,10 @@ public:
     // Remembers in these settings from now on, and restores what they hold: the port (when
     // it is still listed), the instrument type, the address and the window positions.
     void rememberIn(std::unique_ptr<QSettings> settings);
+    // The folder last chosen for a dialog or a kind of file ("" when nothing is remembered),
+    // and the note of a folder chosen for it: the file dialogs of every window open there.
+    QString folder(const QString &dialog) const;
+    void keepFolder(const QString &dialog, const QString &folder);
 
     QAction *logEntry() const { return m_logEntry; }
     QAction *trendEntry() const { return m_trendEntry; }
@@ -74,7 +78,6 @@ private:
     void showWritten(const QString &path);
     void restore();
     void rememberGeometry(QWidget *window, const QString &name);
-    QString folder(const QString &dialog) const;
     void setFolder(const QString &dialog, const QString &path);
 
     Form1 &m_form;

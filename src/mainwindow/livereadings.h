@@ -91,7 +91,7 @@ public:
 
     // Runs until stopped, the count is reached or the port is lost.
     End run();
-    // May be called from inside a wait of run() (a click) or from a signal handler.
+    // May be called from inside a wait of run() (a click, velmora-cli's Ctrl+C).
     void stop() { m_stopRequested.store(true); }
     bool isRunning() const { return m_running; }
     int count() const { return m_count; }

@@ -1,8 +1,9 @@
 // The trend chart.
 #include "mainwindow/trendplot.h"
 
+#include "pictures/chartpicture.h"
+
 #include <QDateTime>
-#include <QRubberBand>
 
 #include <cmath>
 
@@ -10,8 +11,6 @@ namespace velmora {
 
 namespace {
 
-// Movement below this many pixels is a click, not a drag.
-constexpr int kDragSlack = 4;
 constexpr char kTimeFormat[] = "HH:mm:ss";
 // The rows the chart can show at most: one per direction, then the failures.
 constexpr int kMaxRows = 4;
@@ -36,7 +35,12 @@ QCPRange padded(double low, double high)
 
 TrendPlot::TrendPlot(QWidget *parent)
     : QCustomPlot(parent), m_caption(new QCPTextElement(this)),
-      m_band(new QRubberBand(QRubberBand::Rectangle, this))
+      m_drag(this, {[this](const QPoint &at) { return (m_dragRect = rectAt(at)) != nullptr; },
+                    [this](const QPoint &from, const QPoint &to) { pan(from, to); },
+                    [this](const QPoint &topLeft, const QPoint &bottomRight) {
+                        zoom(topLeft, bottomRight);
+                    },
+                    [this] { restoreView(); }})
 {
     setObjectName(QStringLiteral("TrendPlot"));
     // Large data: the curve is drawn with adaptive sampling and without antialiasing.
@@ -60,6 +64,8 @@ void TrendPlot::buildRows()
         plotLayout()->simplify();
     }
     m_rows.clear();
+    // A drag begun in a row that goes away moves nothing more.
+    m_dragRect = nullptr;
 
     m_rowDirections.clear();
     for (TrendDirection direction : kTrendDirections) {
@@ -181,21 +187,8 @@ void TrendPlot::updateCaption()
 
 QString TrendPlot::savePicture(const QString &path)
 {
-    const int w = width() > 0 ? width() : 900;
-    const int h = height() > 0 ? height() : 600;
-    bool saved = false;
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        saved = savePdf(path, w, h);
-    else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        saved = savePng(path, w, h);
-    else
-        saved = saveJpg(path, w, h, 1.0, 90);
-    if (saved)
-        return {};
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return probe.errorString();
-    return QStringLiteral("the picture could not be written");
+    const QSize size(width() > 0 ? width() : 900, height() > 0 ? height() : 600);
+    return writeChartPicture(*this, path, pictureFormatFor(path, true), QString(), size);
 }
 
 QString TrendPlot::pointText(double time) const
@@ -230,38 +223,13 @@ QCPAxisRect *TrendPlot::rectAt(const QPoint &at) const
 
 void TrendPlot::mousePressEvent(QMouseEvent *event)
 {
-    if (m_dragging != Qt::NoButton)
-        return;
-    QCPAxisRect *rect = rectAt(event->position().toPoint());
-    if (rect && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
-        m_dragging = event->button();
-        m_dragRect = rect;
-        m_dragStart = m_dragLast = event->position().toPoint();
-    }
+    m_drag.press(*event);
 }
 
 void TrendPlot::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (m_dragging == Qt::LeftButton) {
-        m_band->setGeometry(QRect(m_dragStart, at).normalized());
-        m_band->show();
-    } else if (m_dragging == Qt::RightButton) {
-        // What was under the mouse stays under it: the time of every row, the values of the
-        // row dragged in.
-        QCPAxis *time = m_dragRect->axis(QCPAxis::atBottom);
-        QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);
-        const double dt = time->pixelToCoord(m_dragLast.x()) - time->pixelToCoord(at.x());
-        const double dv = value->pixelToCoord(m_dragLast.y()) - value->pixelToCoord(at.y());
-        QCPRange range = time->range();
-        setTimeRange(QCPRange(range.lower + dt, range.upper + dt));
-        if (m_dragRect != m_failureRow)
-            value->moveRange(dv);
-        m_dragLast = at;
-        m_zoomed = true;
-        updateCaption();
-        replot(rpQueuedReplot);
-    }
+    m_drag.move(at);
     QCPAxisRect *rect = rectAt(at);
     if (rect)
         emit pointed(pointText(rect->axis(QCPAxis::atBottom)->pixelToCoord(at.x())));
@@ -271,28 +239,37 @@ void TrendPlot::mouseMoveEvent(QMouseEvent *event)
 
 void TrendPlot::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != m_dragging)
+    m_drag.release(*event);
+}
+
+// What was under the mouse stays under it: the time of every row, the values of the row
+// dragged in.
+void TrendPlot::pan(const QPoint &from, const QPoint &to)
+{
+    if (!m_dragRect)
         return;
-    const QPoint end = event->position().toPoint();
-    if (m_dragging == Qt::LeftButton) {
-        m_band->hide();
-        const QPoint d = end - m_dragStart;
-        if (d.x() > kDragSlack && d.y() > kDragSlack) {
-            QCPAxis *time = m_dragRect->axis(QCPAxis::atBottom);
-            QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);
-            setTimeRange(
-                QCPRange(time->pixelToCoord(m_dragStart.x()), time->pixelToCoord(end.x())));
-            if (m_dragRect != m_failureRow)
-                value->setRange(value->pixelToCoord(end.y()), value->pixelToCoord(m_dragStart.y()));
-            m_zoomed = true;
-            updateCaption();
-            replot();
-        } else if (d.x() < -kDragSlack && d.y() < -kDragSlack) {
-            restoreView();
-        }
+    setTimeRange(pannedRange(*m_dragRect->axis(QCPAxis::atBottom), from, to));
+    if (m_dragRect != m_failureRow) {
+        QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);
+        value->setRange(pannedRange(*value, from, to));
     }
-    m_dragging = Qt::NoButton;
-    m_dragRect = nullptr;
+    m_zoomed = true;
+    updateCaption();
+    replot(rpQueuedReplot);
+}
+
+void TrendPlot::zoom(const QPoint &topLeft, const QPoint &bottomRight)
+{
+    if (!m_dragRect)
+        return;
+    setTimeRange(bandRange(*m_dragRect->axis(QCPAxis::atBottom), topLeft, bottomRight));
+    if (m_dragRect != m_failureRow) {
+        QCPAxis *value = m_dragRect->axis(QCPAxis::atLeft);
+        value->setRange(bandRange(*value, topLeft, bottomRight));
+    }
+    m_zoomed = true;
+    updateCaption();
+    replot();
 }
 
 void TrendPlot::leaveEvent(QEvent *event)

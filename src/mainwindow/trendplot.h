@@ -4,12 +4,11 @@
 // value axis, one row each, the failed readings marked in a row of their own below; the mouse
 // zooms, restores and pans as in the grayscale chart and tells the reading it is over.
 #include "mainwindow/trenddata.h"
+#include "pictures/chartdrag.h"
 
 #include <qcustomplot.h>
 
 #include <QPoint>
-
-class QRubberBand;
 
 namespace velmora {
 
@@ -25,8 +24,9 @@ public:
     TrendSpan span() const { return m_span; }
     // The caption printed on the chart: readout address, instrument type and time span shown.
     QString caption() const;
-    // Writes the chart: PDF for a name ending in ".pdf", PNG for ".png", JPEG otherwise. ""
-    // on success, else the reason.
+    // Writes the chart: PDF for a name ending in ".pdf", PNG for ".png", JPEG otherwise; an
+    // existing file is replaced only by a picture written whole. "" on success, else the
+    // reason.
     QString savePicture(const QString &path);
     // The text the hover shows for a time: the reading nearest to it.
     QString pointText(double time) const;
@@ -46,6 +46,8 @@ private:
     void setTimeRange(const QCPRange &range);
     void fitValues();
     void updateCaption();
+    void pan(const QPoint &from, const QPoint &to);
+    void zoom(const QPoint &topLeft, const QPoint &bottomRight);
 
     const TrendData *m_data = nullptr;
     TrendSpan m_span = TrendSpan::All;
@@ -56,11 +58,9 @@ private:
     QCPAxisRect *m_failureRow = nullptr;
     QCPGraph *m_failureGraph = nullptr;
     bool m_zoomed = false;
-    QRubberBand *m_band;
-    Qt::MouseButton m_dragging = Qt::NoButton;
-    QPoint m_dragStart;
-    QPoint m_dragLast;
+    // The row a drag started in.
     QCPAxisRect *m_dragRect = nullptr;
+    ChartDrag m_drag;
 };
 
 } // namespace velmora

@@ -3,7 +3,8 @@
 // A request to end a long operation early (a download, a pixel line). Whoever asks sets it;
 // the operation looks at it between two exchanges, or between two stretches of a long reply,
 // ends there and keeps what it received. Set from a Cancel click that reaches the operation
-// inside one of its waits, or from a signal handler, hence atomic.
+// inside one of its waits, or from velmora-cli's Ctrl+C carried into such a wait by the event
+// loop; atomic, so any thread may set it.
 #include <atomic>
 
 namespace velmora {

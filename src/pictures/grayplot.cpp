@@ -1,11 +1,9 @@
 // The grayscale chart on QCustomPlot.
 #include "pictures/grayplot.h"
 
-#include <QImageWriter>
+#include "pictures/chartpicture.h"
+
 #include <QMouseEvent>
-#include <QPainter>
-#include <QRubberBand>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +15,6 @@ namespace {
 constexpr double kGrayTop = 300;
 constexpr double kRangeMm = 50;
 constexpr double kLongRangeMm = 100;
-// How far a left drag must go before it counts as a zoom or a restore, in screen pixels.
-constexpr int kDragSlack = 4;
 constexpr double kViewMarginMm = 1;
 
 // Only the Y sensor of instrument type 2 spans 100 mm; every other sensor, the Y sensor of
@@ -84,7 +80,18 @@ QString grayChartTitle(const QString &direction)
 GrayPlot::GrayPlot(QWidget *parent)
     : QCustomPlot(parent),
       m_header(new QCPTextElement(this, QString(), QFont(font().family(), 11))),
-      m_band(new QRubberBand(QRubberBand::Rectangle, this))
+      m_drag(this, {{},
+                    [this](const QPoint &from, const QPoint &to) {
+                        xAxis->setRange(pannedRange(*xAxis, from, to));
+                        yAxis->setRange(pannedRange(*yAxis, from, to));
+                        replot(rpQueuedReplot);
+                    },
+                    [this](const QPoint &topLeft, const QPoint &bottomRight) {
+                        xAxis->setRange(bandRange(*xAxis, topLeft, bottomRight));
+                        yAxis->setRange(bandRange(*yAxis, topLeft, bottomRight));
+                        replot();
+                    },
+                    [this] { restoreFullView(); }})
 {
     plotLayout()->insertRow(0);
     plotLayout()->addElement(0, 0, m_header);
@@ -192,80 +199,24 @@ void GrayPlot::restoreFullView()
 
 QString GrayPlot::savePicture(const QString &path, const QString &note)
 {
-    const bool png = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    QImage picture = toPixmap(width(), height()).toImage();
-    if (!note.isEmpty()) {
-        QPainter painter(&picture);
-        QFont small = font();
-        small.setPointSizeF(7);
-        painter.setFont(small);
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawText(picture.rect().adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, note);
-    }
-    // Written beside the old file and put in its place only when complete, so a failed write
-    // never leaves a picture that looks saved.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, png ? "png" : "jpg");
-    if (!png)
-        writer.setQuality(90);
-    if (!writer.write(picture)) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeChartPicture(*this, path, pictureFormatFor(path, false), note);
 }
 
 void GrayPlot::mousePressEvent(QMouseEvent *event)
 {
-    if (m_dragging != Qt::NoButton)
-        return;
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        m_dragging = event->button();
-        m_dragStart = m_dragLast = event->position().toPoint();
-    }
+    m_drag.press(*event);
 }
 
 void GrayPlot::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (m_dragging == Qt::LeftButton) {
-        m_band->setGeometry(QRect(m_dragStart, at).normalized());
-        m_band->show();
-    } else if (m_dragging == Qt::RightButton) {
-        // The visible area follows the mouse: what was under it stays under it.
-        const double dx = xAxis->pixelToCoord(m_dragLast.x()) - xAxis->pixelToCoord(at.x());
-        const double dy = yAxis->pixelToCoord(m_dragLast.y()) - yAxis->pixelToCoord(at.y());
-        xAxis->moveRange(dx);
-        yAxis->moveRange(dy);
-        m_dragLast = at;
-        replot(rpQueuedReplot);
-    }
+    m_drag.move(at);
     point(at);
 }
 
 void GrayPlot::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != m_dragging)
-        return;
-    const QPoint end = event->position().toPoint();
-    if (m_dragging == Qt::LeftButton) {
-        m_band->hide();
-        const QPoint d = end - m_dragStart;
-        if (d.x() > kDragSlack && d.y() > kDragSlack) {
-            xAxis->setRange(xAxis->pixelToCoord(m_dragStart.x()), xAxis->pixelToCoord(end.x()));
-            yAxis->setRange(yAxis->pixelToCoord(end.y()), yAxis->pixelToCoord(m_dragStart.y()));
-            replot();
-        } else if (d.x() < -kDragSlack && d.y() < -kDragSlack) {
-            restoreFullView();
-        }
-    }
-    m_dragging = Qt::NoButton;
+    m_drag.release(*event);
 }
 
 void GrayPlot::leaveEvent(QEvent *event)

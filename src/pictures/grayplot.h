@@ -5,13 +5,12 @@
 // mouse zooms, restores and pans as the window's hint says and tells which pixel it is over.
 // The window shows it; velmora-cli's picture writer draws it off screen.
 #include "grayscale/graydata.h"
+#include "pictures/chartdrag.h"
 
 #include <qcustomplot.h>
 
 #include <QPoint>
 #include <QString>
-
-class QRubberBand;
 
 namespace velmora {
 
@@ -40,9 +39,10 @@ public:
     QCPRange fullXRange() const { return m_fullX; }
 
     // Writes the chart as drawn to a picture file: PNG when the name ends in ".png", JPEG
-    // otherwise. An existing file is replaced; a file that cannot be written is left as it
-    // was. `note`, when given, goes in small type into the picture's top left corner (the
-    // chart on screen is left without it). "" on success, else the system's reason.
+    // otherwise, as writeChartPicture writes it: an existing file is replaced only by a
+    // picture written whole, a file that cannot be written is left as it was. `note`, when given,
+    // goes in small type into the picture's top left corner (the chart on screen is left without
+    // it). "" on success, else the system's reason.
     QString savePicture(const QString &path, const QString &note = {});
 
 signals:
@@ -64,10 +64,7 @@ private:
     double m_range = 50;
     bool m_drawn = false;
     QCPTextElement *m_header;
-    QRubberBand *m_band;
-    Qt::MouseButton m_dragging = Qt::NoButton;
-    QPoint m_dragStart;
-    QPoint m_dragLast;
+    ChartDrag m_drag;
     QCPRange m_fullX{-2, 53};
     const GrayData *m_data = nullptr;
     int m_type = 1;

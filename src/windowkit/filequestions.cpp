@@ -6,40 +6,26 @@
 
 namespace velmora {
 
-namespace {
-
-FolderMemory &folderMemory()
+QString startFolder(const FolderMemory &memory, const FileQuestion &question)
 {
-    static FolderMemory memory;
-    return memory;
-}
-
-} // namespace
-
-void setFolderMemory(FolderMemory memory)
-{
-    folderMemory() = std::move(memory);
-}
-
-QString startFolder(const FileQuestion &question)
-{
-    if (!question.folder.isEmpty() || !folderMemory().folder)
+    if (!question.folder.isEmpty() || !memory.folder)
         return question.folder;
-    return folderMemory().folder(question.filters.value(0));
+    return memory.folder(question.filters.value(0));
 }
 
-void rememberChosenFolder(const FileQuestion &question, const QString &path)
+void rememberChosenFolder(const FolderMemory &memory, const FileQuestion &question,
+                          const QString &path)
 {
-    if (!path.isEmpty() && folderMemory().used)
-        folderMemory().used(question.filters.value(0),
-                            QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    if (!path.isEmpty() && memory.used)
+        memory.used(question.filters.value(0), QFileInfo(path).absolutePath() + QLatin1Char('/'));
 }
 
-FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
+FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question,
+                            const FolderMemory &memory)
 {
     const bool save = question.form != FileForm::Open;
     QFileDialog dialog(parent);
-    if (const QString folder = startFolder(question); !folder.isEmpty())
+    if (const QString folder = startFolder(memory, question); !folder.isEmpty())
         dialog.setDirectory(folder);
     // A file to append to is kept: the dialog asks nothing about it.
     if (question.form == FileForm::Append)
@@ -57,7 +43,7 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    rememberChosenFolder(question, dialog.selectedFiles().constFirst());
+    rememberChosenFolder(memory, question, dialog.selectedFiles().constFirst());
     // A save dialog confirms the replacing of an existing file itself.
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(),
             question.form == FileForm::Save};

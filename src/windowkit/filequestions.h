@@ -12,9 +12,6 @@ class QWidget;
 
 namespace velmora {
 
-// The dialog over `parent`; an empty path when cancelled.
-FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question);
-
 // Where a question's dialog opens when it names no folder: the folder last used for the same
 // kind of file (its first filter), kept by the program between starts. `folder` gives it
 // ("" for none); `used` is told of the folder of every name chosen. Unset: nothing is kept.
@@ -23,9 +20,14 @@ struct FolderMemory
     std::function<QString(const QString &filter)> folder;
     std::function<void(const QString &filter, const QString &folder)> used;
 };
-void setFolderMemory(FolderMemory memory);
+
+// The dialog over `parent`, opening where `memory` says; an empty path when cancelled.
+FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question,
+                            const FolderMemory &memory = {});
+
 // The folder the question's dialog opens in, and the note of the file chosen for it.
-QString startFolder(const FileQuestion &question);
-void rememberChosenFolder(const FileQuestion &question, const QString &path);
+QString startFolder(const FolderMemory &memory, const FileQuestion &question);
+void rememberChosenFolder(const FolderMemory &memory, const FileQuestion &question,
+                          const QString &path);
 
 } // namespace velmora

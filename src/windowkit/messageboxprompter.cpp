@@ -2,7 +2,6 @@
 #include "windowkit/messageboxprompter.h"
 
 #include "ops/messagetext.h"
-#include "windowkit/filequestions.h"
 
 #include <QMessageBox>
 
@@ -61,7 +60,7 @@ FileReply MessageBoxPrompter::askFile(const FileQuestion &question)
 {
     if (m_quitting)
         return {};
-    return askFileWithDialog(m_parent, question);
+    return askFileWithDialog(m_parent, question, m_folders);
 }
 
 } // namespace velmora

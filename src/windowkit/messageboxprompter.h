@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/prompter.h"
+#include "windowkit/filequestions.h"
 
 #include <functional>
 #include <utility>
@@ -17,13 +18,17 @@ public:
     // How a two-line result box is shown (the settings windows give theirs).
     using ResultBox = std::function<void(QWidget *parent, const QString &, const QString &)>;
 
-    explicit MessageBoxPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+    // `folders`: where its file dialogs open and what they remember (the main window's memory).
+    explicit MessageBoxPrompter(QWidget *parent = nullptr, FolderMemory folders = {})
+        : m_parent(parent), m_folders(std::move(folders))
+    {
+    }
 
     void message(const QString &text, const QString &title = kAppTitle) override;
     bool ask(const QString &question, const QString &title = kAppTitle) override;
     bool askDestructive(const QString &question, const QString &title = kAppTitle) override;
     void result(const QString &line1, const QString &line2) override;
-    // The file dialog.
+    // The file dialog, opening where the folder memory says.
     FileReply askFile(const FileQuestion &question) override;
 
     // The result box this prompter shows; without one the lines are a message.
@@ -33,10 +38,13 @@ public:
     // questions read as No.
     void beginQuitting() { m_quitting = true; }
 
+    const FolderMemory &folderMemory() const { return m_folders; }
+
 private:
     bool askWith(const QString &question, const QString &title, DefaultAnswer answer);
 
     QWidget *m_parent;
+    FolderMemory m_folders;
     ResultBox m_resultBox;
     bool m_quitting = false;
 };

@@ -15,6 +15,10 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace {
 
 using Outcome = CliOutcome;
@@ -44,6 +48,7 @@ private slots:
     void listsPorts();
     void readCountOnSimulatedBus();
     void interruptEndsReadings();
+    void ctrlCEndsReadingsOverPseudoTerminal();
     void searchOverPseudoTerminal();
     void readOverPseudoTerminal();
     void entriesTheTypeHasNot_data();
@@ -200,6 +205,37 @@ void TestCli::interruptEndsReadings()
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+}
+
+// Ctrl+C ends the readings as the Stop button does: the run ends at once, and well.
+void TestCli::ctrlCEndsReadingsOverPseudoTerminal()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("An interrupt is sent to another process with kill()");
+#else
+    SimProcess sim({"--addresses", "18"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QProcess cli;
+    cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "18", "read"});
+    QVERIFY(cli.waitForStarted(5000));
+    QByteArray out;
+    QElapsedTimer timer;
+    timer.start();
+    while (!out.contains('\n') && timer.elapsed() < 30000) {
+        cli.waitForReadyRead(1000);
+        out += cli.readAllStandardOutput();
+    }
+    QVERIFY2(out.contains('\n'), "no reading from the live readings");
+    ::kill(pid_t(cli.processId()), SIGINT);
+    QVERIFY(cli.waitForFinished(10000));
+    out += cli.readAllStandardOutput();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(out).split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        QVERIFY2(kReadingLine.match(line).hasMatch(), qPrintable(line));
+#endif
 }
 
 void TestCli::searchOverPseudoTerminal()

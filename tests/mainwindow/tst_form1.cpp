@@ -1,5 +1,5 @@
 // The main window driven through its controls and menus against the in-process simulated bus.
-#include "borrowedport.h"
+#include "form1rig.h"
 #include "link/hextext.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/livereadings.h"
@@ -44,39 +44,10 @@ using velmora::MenuWindow;
 
 namespace {
 
-sim::BusOptions fastBus(const QList<int> &addresses, int type = 1)
+// Three readouts, at 05, 18 and 200, unless a test gives its bus.
+struct Rig : Form1Rig
 {
-    sim::BusOptions options;
-    options.addresses = addresses;
-    options.instrumentType = type;
-    options.lineTiming = false;
-    return options;
-}
-
-// A main window whose "sim" entry is a bus the test controls, with fast lines and a reading
-// clock that moves ten seconds at every look, so each pass of the reading loop is due.
-struct Rig
-{
-    explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : bus(options), port(&bus)
-    {
-        form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, borrowing(&port));
-        auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
-        form.setReadingClock([time] {
-            *time = time->addSecs(10);
-            return *time;
-        });
-    }
-    void openPort()
-    {
-        form.Command1->click();
-        QVERIFY(port.isOpen());
-    }
-
-    sim::Bus bus;
-    sim::SimulatedPort port;
-    RecordingPrompter prompter;
-    Form1 form;
+    explicit Rig(const sim::BusOptions &options = fastBus({5, 18, 200})) : Form1Rig(options) {}
 };
 
 QAction *action(Form1 &form, const QString &name)

@@ -8,6 +8,7 @@
 #include "calibration/calibrationwindows.h"
 #include "calibration/celebration1.h"
 #include "grayscale/grayscalechart.h"
+#include "form1rig.h"
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
@@ -21,6 +22,7 @@
 #include "sim/simulatedport.h"
 #include "snapshot/snapshotwindows.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/messageboxprompter.h"
 #include "windowkit/writtenfileline.h"
 
 #include <QAction>
@@ -46,54 +48,10 @@ using namespace velmora;
 
 namespace {
 
-// Not inlined: copying the options' default address list inline draws a false warning from GCC.
-Q_NEVER_INLINE sim::BusOptions fastBus(const QList<int> &addresses, int type = 1)
+// Readings from one readout at 05 unless a test gives its bus.
+struct Rig : Form1Rig
 {
-    sim::BusOptions options;
-    options.addresses = addresses;
-    options.instrumentType = type;
-    options.lineTiming = false;
-    return options;
-}
-
-// A main window with a fast bus and a reading clock that moves ten seconds at every look.
-struct Rig
-{
-    explicit Rig(const sim::BusOptions &options = fastBus({5})) : bus(options), port(&bus)
-    {
-        form.setPrompter(&prompter);
-        form.addPort(sim::kSimulatedPortName, borrowing(&port));
-        auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
-        form.setReadingClock([time] {
-            *time = time->addSecs(10);
-            return *time;
-        });
-    }
-    void openPort()
-    {
-        form.Command1->click();
-        QVERIFY(port.isOpen());
-    }
-    // Runs live readings; `address` gives the address box's text before each reading, and the
-    // readings stop after that many.
-    void read(const QStringList &addresses)
-    {
-        int taken = 0;
-        form.TestNo->setText(addresses.first());
-        QObject::connect(form.List1->model(), &QAbstractItemModel::rowsInserted, &form, [&] {
-            ++taken;
-            if (taken < addresses.size())
-                form.TestNo->setText(addresses.at(taken));
-            else if (form.Command2->text() == QStringLiteral("Stop"))
-                form.Command2->click();
-        });
-        form.Command2->click();
-    }
-
-    sim::Bus bus;
-    sim::SimulatedPort port;
-    RecordingPrompter prompter;
-    Form1 form;
+    explicit Rig(const sim::BusOptions &options = fastBus({5})) : Form1Rig(options) {}
 };
 
 QStringList fileLines(const QString &path)
@@ -432,8 +390,9 @@ void TstForm1Additions::rememberedAfterRestart()
         rig.form.EchoCheck->click();
         rig.form.move(40, 50);
         // Any window's file question: its folder is kept for the next one of its kind.
-        rememberChosenFolder(recordFileQuestion(), dir.filePath("site/a.mdb"));
-        QCOMPARE(startFolder(recordFileQuestion()), dir.filePath("site") + "/");
+        const FolderMemory &folders = rig.form.messageBoxes().folderMemory();
+        rememberChosenFolder(folders, recordFileQuestion(), dir.filePath("site/a.mdb"));
+        QCOMPARE(startFolder(folders, recordFileQuestion()), dir.filePath("site") + "/");
     }
     QCOMPARE(WindowMemory(settingsIn(settings)).folder(QStringLiteral("Database file(*.mdb)")),
              dir.filePath("site") + "/");

@@ -2,7 +2,10 @@
 // drag, pan with the right button, and the reading under the mouse.
 #include "mainwindow/trendplot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velmora;
@@ -43,6 +46,9 @@ class TestTrendPlot : public QObject
 private slots:
     void zoomRestoreAndPan();
     void hoverTellsTheReading();
+    void rowsRebuiltDuringADrag();
+    void savedOnlyWhole_data();
+    void savedOnlyWhole();
 };
 
 void TestTrendPlot::zoomRestoreAndPan()
@@ -90,6 +96,94 @@ void TestTrendPlot::hoverTellsTheReading()
     QTest::mouseMove(&plot, plot.axisRects().first()->rect().center());
     QVERIFY(!pointed.isEmpty());
     QVERIFY(pointed.last().first().toString().startsWith(QStringLiteral("08:0")));
+}
+
+// A reading that brings a new direction rebuilds the rows while a drag is under way: the drag
+// then moves nothing, and the next one works on the new rows.
+void TestTrendPlot::rowsRebuiltDuringADrag()
+{
+    const TrendData xy = tenMinutes();
+    TrendData xyz = tenMinutes();
+    LiveReading withZ;
+    withZ.time = QDateTime(QDate(2024, 3, 15), QTime(8, 10, 10));
+    withZ.address = 5;
+    withZ.status = LiveReading::Status::Ok;
+    withZ.x = QStringLiteral("+021.000");
+    withZ.y = QStringLiteral("+023.500");
+    withZ.hasZ = true;
+    withZ.z1 = QStringLiteral("+010.000");
+    withZ.z2 = QStringLiteral("+011.000");
+    xyz.add(withZ);
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.show();
+    plot.draw(xy, TrendSpan::All);
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    const QPoint at = plot.axisRects().first()->rect().center();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        QTest::mousePress(&plot, button, {}, at);
+        QTest::mouseMove(&plot, at + QPoint(20, 20));
+        plot.draw(xyz, TrendSpan::All);
+        QCOMPARE(plot.axisRects().size(), 5); // X, Y, Z1, Z2, failed
+        const QCPRange shown = plot.axisRects().first()->axis(QCPAxis::atBottom)->range();
+        QTest::mouseMove(&plot, at + QPoint(60, 60));
+        QTest::mouseRelease(&plot, button, {}, at + QPoint(60, 60));
+        QCOMPARE(plot.axisRects().first()->axis(QCPAxis::atBottom)->range(), shown);
+        plot.draw(xy, TrendSpan::All);
+    }
+    drag(&plot, Qt::RightButton, at, at + QPoint(100, 0));
+    QVERIFY(plot.caption().endsWith(QStringLiteral("(zoomed)")));
+}
+
+namespace {
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeOld(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old picture");
+}
+
+} // namespace
+
+void TestTrendPlot::savedOnlyWhole_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::newRow("PNG") << ".png" << QByteArray("\x89PNG");
+    QTest::newRow("JPEG") << ".jpg" << QByteArray("\xFF\xD8");
+    QTest::newRow("PDF") << ".pdf" << QByteArray("%PDF");
+}
+
+// An existing picture is replaced by the new one, and kept as it was when the new one cannot
+// be written.
+void TestTrendPlot::savedOnlyWhole()
+{
+    QFETCH(QString, ending);
+    QFETCH(QByteArray, begins);
+    const TrendData data = tenMinutes();
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.draw(data, TrendSpan::All);
+    QTemporaryDir dir;
+
+    const QString path = dir.filePath(QStringLiteral("trend") + ending);
+    writeOld(path);
+    QCOMPARE(plot.savePicture(path), QString());
+    QVERIFY(fileText(path).startsWith(begins));
+
+    // A name as long as a folder entry may be: nothing can be written beside it.
+    const QString longest = dir.filePath(QString(255 - ending.size(), QLatin1Char('t')) + ending);
+    writeOld(longest);
+    QVERIFY(!plot.savePicture(longest).isEmpty());
+    QCOMPARE(fileText(longest), QByteArray("old picture"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 QTEST_MAIN(TestTrendPlot)

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,9 +137,18 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        MessageBoxPrompter prompter;
+        // The dialog opens where the prompter's folder memory says for the question's first
+        // filter, and tells it the folder chosen.
+        QStringList remembered;
+        const FolderMemory folders{
+            [&dir](const QString &filter) { return filter == kMdb ? dir.path() : QString(); },
+            [&remembered](const QString &filter, const QString &folder) {
+                remembered << filter << folder;
+            }};
+        MessageBoxPrompter prompter(nullptr, folders);
         QStringList offered;
         QString dialogTitle;
+        QString openedIn;
         int overwriteQuestions = 0;
         QTimer timer;
         timer.setInterval(20);
@@ -157,6 +167,7 @@ private slots:
                 return;
             offered = dialog->nameFilters();
             dialogTitle = dialog->windowTitle();
+            openedIn = dialog->directory().absolutePath();
             auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(types && name);
@@ -173,6 +184,8 @@ private slots:
         QVERIFY2(!dialogTitle.contains(QLatin1String("Open")), qPrintable(dialogTitle));
         QCOMPARE(chosen.path, written);
         QCOMPARE(overwriteQuestions, exists ? 1 : 0);
+        QCOMPARE(openedIn, QDir(dir.path()).absolutePath());
+        QCOMPARE(remembered, (QStringList{kMdb, QDir(dir.path()).absolutePath() + "/"}));
         // The operation's own question is not asked a second time (it would hang here).
         QVERIFY(replaceExistingFile(chosen, prompter));
         QVERIFY(!QFile::exists(written));
