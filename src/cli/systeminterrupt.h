@@ -1,11 +1,9 @@
 #pragma once
 
 // The system's interrupt (Ctrl+C, and where asked the request to terminate) as a signal of the
-// event loop: the one platform part of velmora-cli. What the system calls on an interrupt does
-// only what is safe there (on POSIX a signal handler writes one byte to a pipe the event loop
-// watches; on Windows the console's handler thread posts a queued call), and `arrived` is
-// emitted in the thread the object lives in. Only one exists: the system's handler has no
-// argument to tell it apart.
+// event loop. The signal handler does only what is safe there (it marks that an interrupt
+// came), and `arrived` is emitted in the thread the object lives in. Only one exists: the
+// system's handler has no argument to tell it apart.
 #include <QObject>
 
 #include <memory>
