@@ -31,6 +31,8 @@ struct Options
     bool echo = false;
     // Where the decoded bus traffic goes ("-": standard error); empty for no trace.
     QString trace;
+    // --help (or -h) asks for the usage text alone.
+    bool help = false;
     QString command;
     QStringList arguments;
 };
@@ -64,6 +66,10 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
     };
     while (i < args.size() && args.at(i).startsWith(QLatin1String("--"))) {
         const QString option = args.at(i);
+        if (option == QLatin1String("--help")) {
+            options.help = true;
+            return options;
+        }
         if (option == QLatin1String("--yes")) {
             options.yes = true;
             ++i;
@@ -101,6 +107,10 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
             return std::nullopt;
         }
     }
+    if (i < args.size() && args.at(i) == QLatin1String("-h")) {
+        options.help = true;
+        return options;
+    }
     if (i >= args.size()) {
         *problem = QStringLiteral("no command given");
         return std::nullopt;
@@ -133,6 +143,10 @@ int main(int argc, char *argv[])
     // which one it needs. A malformed command line draws nothing, it ends as a usage error.
     QString problem;
     const std::optional<Options> options = parseOptions(arguments, &problem);
+    if (options && options->help) {
+        QTextStream(stdout) << usageText() << '\n';
+        return 0;
+    }
     const std::optional<Command> command = options ? commandNamed(options->command) : std::nullopt;
     const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
     cli::ApplicationArguments applicationArguments(argv[0]);

@@ -45,6 +45,8 @@ private slots:
     void messagesAndStatus_data();
     void messagesAndStatus();
     void portThatCannotOpen();
+    void helpPrintsUsage_data();
+    void helpPrintsUsage();
     void listsPorts();
     void readCountOnSimulatedBus();
     void interruptEndsReadings();
@@ -170,6 +172,27 @@ void TestCli::portThatCannotOpen()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), QStringLiteral("The Commport is error,please change!"));
     QVERIFY(!lines.at(1).trimmed().isEmpty());
+}
+
+void TestCli::helpPrintsUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("after other options") << QStringList{"--port", "sim", "--help", "search"};
+}
+
+// Asked for, the usage text is the answer (on standard output, exit 0), not a usage error;
+// nothing is run.
+void TestCli::helpPrintsUsage()
+{
+    QFETCH(QStringList, arguments);
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QVERIFY2(outcome.out.startsWith(QStringLiteral("usage: velmora-cli ")),
+             qPrintable(outcome.out));
+    QVERIFY(!outcome.out.contains(QStringLiteral("Searching")));
 }
 
 void TestCli::listsPorts()
