@@ -132,6 +132,9 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     const Reception reception = receiveGrayLine(link, *reader, progress, cancel);
     result.line = link.RxBuffer;
     if (reception == Reception::Cancelled) {
+        // The readout sends the rest of its line all the same: the next frame waits for it.
+        link.letLineGoQuietBeforeNextText(
+            Link::receiveSeconds(commands::longestGrayLine() - int(result.line.size())) + 2.0);
         result.end = GrayReadEnd::Cancelled;
         return result;
     }

@@ -5,6 +5,7 @@
 #include "link/hextext.h"
 #include "link/port.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -18,6 +19,9 @@ namespace {
 constexpr double kLeadInSeconds = 0.03;
 constexpr double kCharacterPauseSeconds = 0.005;
 constexpr int kByteTimeoutMs = 2000;
+// A line that has brought nothing for this long has stopped sending: at 9600 baud a sending
+// readout brings a character every 1.04 ms.
+constexpr int kQuietLineMs = 50;
 // A line longer than this cannot be a reply of any readout; ending there keeps a babbling
 // line from holding the tool for ever.
 constexpr int kLongestLine = 65536;
@@ -86,6 +90,8 @@ void Link::SendString(const QString &text)
     // is timed from the moment its character was written and checked against that deadline
     // when the timer fires, so a late wake-up never shortens the next pause and a timer that
     // fires early (a coarse platform timer) is sent back to sleep for the rest.
+    if (m_quietLineBy)
+        waitForQuietLine();
     const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
     // What comes back from here on is this text's echo; whatever an earlier text still owed
     // of its own is no longer expected.
@@ -321,6 +327,31 @@ void Link::discardInput()
             m_traffic->discarded(QString::fromLatin1(waiting));
     }
     m_port->discardInput();
+}
+
+void Link::letLineGoQuietBeforeNextText(double seconds)
+{
+    m_quietLineBy = QDeadlineTimer::current().deadline() + toMilliseconds(seconds);
+}
+
+void Link::waitForQuietLine()
+{
+    const qint64 by = *m_quietLineBy;
+    m_quietLineBy.reset();
+    discardInput();
+    // What the line still brings is dropped as it comes and shown to the traffic once.
+    QByteArray dropped;
+    for (qint64 left; isOpen() && (left = by - QDeadlineTimer::current().deadline()) > 0;) {
+        const int ms = static_cast<int>(qMin<qint64>(kQuietLineMs, left));
+        const bool more =
+            sleepUntil([this] { return m_port->bytesWaiting() > 0; }, ms, UserInput::Hold);
+        if (!more || !m_port)
+            break;
+        dropped += m_port->take(0);
+    }
+    if (m_traffic && !dropped.isEmpty())
+        m_traffic->discarded(QString::fromLatin1(dropped));
+    discardInput();
 }
 
 int Link::frameLength(const QString &body)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QEventLoop;
@@ -71,6 +72,8 @@ public:
     void SendString(const QString &text);
     // How long SendString keeps the sender busy with a text of this many characters.
     static double sendSeconds(int characters);
+    // How long this many characters take on the line at 9600 baud.
+    static double receiveSeconds(int characters) { return characters * kCharacterSeconds; }
     // Waits `seconds`; with minBytes >= 1 returns true as soon as that many bytes are waiting.
     // The byte count is tested before the time, so a reply complete when time runs out counts.
     bool WaitForInput(double seconds, int minBytes, UserInput input = UserInput::Hold);
@@ -100,6 +103,11 @@ public:
     QString Input(int count = 0);
     // Drops whatever is waiting at the port, the driver's queue included.
     void discardInput();
+    // A reader stopped while the readout may still be sending (a cancelled pixel line): the
+    // next text goes out only once nothing has arrived for a while, or `seconds` from now at
+    // the latest, and what arrives until then is dropped, so the rest of that line cannot
+    // spoil the next reply.
+    void letLineGoQuietBeforeNextText(double seconds);
 
     // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
     void sendFrame(const QString &addressText, const QString &body);
@@ -150,7 +158,13 @@ private:
     // A local loop that holds user input back, then what the windows do with that input.
     void execHoldingInput(QEventLoop &loop);
 
+    // Drops what arrives until the line has been quiet, as letLineGoQuietBeforeNextText asked.
+    void waitForQuietLine();
+
     QPointer<Port> m_port;
+    // The latest moment, in ms of the monotonic clock, the next text waits for a quiet line;
+    // none when no reader stopped early.
+    std::optional<qint64> m_quietLineBy;
     HeldInputEnd m_heldInputEnd;
     bool m_echoTakenOff = false;
     SentText m_sent;

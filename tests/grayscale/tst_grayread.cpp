@@ -1,6 +1,7 @@
 // The grayscale readers: the reader table over the four sensors, the address and port checks,
 // the refused lines and the faults of the wire, and the progress while a line arrives.
 #include "grayscale/grayread.h"
+#include "ops/cancelrequest.h"
 #include "recordingprompter.h"
 #include "scriptedport.h"
 #include "simbus.h"
@@ -56,6 +57,7 @@ private slots:
     void portLostDuringLine();
     void endlessLineIsCutOff();
     void progressWhileLineArrives();
+    void cancelledLineSpoilsNoLaterReply();
 };
 
 void TestGrayRead::readerTable_data()
@@ -352,6 +354,45 @@ void TestGrayRead::progressWhileLineArrives()
     QVERIFY(middle.secondsLeft > 0 && middle.secondsLeft < 2);
     QCOMPARE(reports.last().received, int(line.size()));
     QCOMPARE(reports.last().secondsLeft, 0.0);
+}
+
+void TestGrayRead::cancelledLineSpoilsNoLaterReply()
+{
+    // The readout goes on sending its line after the reader was cancelled; the next exchange's
+    // frame goes out only after the line's last character, and its reply comes whole.
+    const QByteArray line = fullLine(":0565", 400); // 813 characters, about 0.85 s
+    const QByteArray reply = ":05+021.422+023.765\r\n";
+    ScriptedPort port;
+    qint64 lineEndsMs = 0;
+    port.setResponder([&](const QByteArray &frame) {
+        if (frame.startsWith(":0565")) {
+            port.streamAfter(1, line);
+            lineEndsMs = port.now() + qint64(line.size() * kCharacterSeconds * 1000);
+            return QByteArray();
+        }
+        return reply;
+    });
+    Link link(&port);
+    RecordingPrompter prompter;
+    GrayData data;
+    CancelRequest cancel;
+    const GrayReadResult result = readGrayScale(
+        link, "X", QStringLiteral("5"), prompter, data,
+        [&](const GrayProgress &p) {
+            if (p.received >= 100)
+                cancel.request();
+        },
+        &cancel);
+    QCOMPARE(result.end, GrayReadEnd::Cancelled);
+    QVERIFY(port.now() < lineEndsMs);
+
+    QVERIFY(link.exchange(QStringLiteral("5"), QStringLiteral("00"), int(reply.size())));
+    QCOMPARE(link.RxBuffer, QString::fromLatin1(reply));
+    QCOMPARE(port.lines().size(), 2);
+    QVERIFY2(port.writeTimes().at(int(port.lines().first().size())) >= lineEndsMs,
+             qPrintable(QStringLiteral("frame at %1 ms, line ended at %2 ms")
+                            .arg(port.writeTimes().at(int(port.lines().first().size())))
+                            .arg(lineEndsMs)));
 }
 
 QTEST_GUILESS_MAIN(TestGrayRead)
