@@ -9,7 +9,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace velmora {
 
@@ -18,6 +20,7 @@ namespace {
 constexpr double kLeadInSeconds = 0.03;
 constexpr double kCharacterPauseSeconds = 0.005;
 constexpr int kByteTimeoutMs = 2000;
+constexpr qint64 kNsPerMs = 1000000;
 // A line longer than this cannot be a reply of any readout; ending there keeps a babbling
 // line from holding the tool for ever.
 constexpr int kLongestLine = 65536;
@@ -85,7 +88,10 @@ void Link::SendString(const QString &text)
     // local loop with a precise timer does it all with one wake-up per character. Each pause
     // is timed from the moment its character was written and checked against that deadline
     // when the timer fires, so a late wake-up never shortens the next pause and a timer that
-    // fires early (a coarse platform timer) is sent back to sleep for the rest.
+    // fires early (a coarse platform timer) is sent back to sleep for the rest. The event
+    // loop's timers count whole milliseconds: the timer wakes in the last millisecond before
+    // the deadline, and the fraction left is slept on the clock, so a pause ends within the
+    // system's own sleep slack of its 5 ms instead of up to a millisecond after them.
     const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
     // What comes back from here on is this text's echo; whatever an earlier text still owed
     // of its own is no longer expected.
@@ -95,6 +101,9 @@ void Link::SendString(const QString &text)
     QElapsedTimer clock;
     clock.start();
     qint64 due = qRound64(kLeadInSeconds * 1e9);
+    if (m_leadInFrom.isValid())
+        due -= m_leadInFrom.nsecsElapsed();
+    m_leadInFrom.invalidate();
     qint64 firstMs = 0;
     QEventLoop loop;
     QTimer ticker;
@@ -102,12 +111,15 @@ void Link::SendString(const QString &text)
     ticker.setTimerType(Qt::PreciseTimer);
     const auto sleepUntilDue = [&] {
         const qint64 leftNs = due - clock.nsecsElapsed();
-        ticker.start(static_cast<int>(qMax<qint64>(0, (leftNs + 999999) / 1000000)));
+        ticker.start(static_cast<int>(qMax<qint64>(0, leftNs / kNsPerMs)));
     };
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        if (clock.nsecsElapsed() < due) {
-            sleepUntilDue();
-            return;
+        for (qint64 leftNs; (leftNs = due - clock.nsecsElapsed()) > 0;) {
+            if (leftNs >= kNsPerMs) {
+                sleepUntilDue();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
         }
         if (next >= text.size()) {
             loop.quit();
@@ -127,6 +139,7 @@ void Link::SendString(const QString &text)
 
 bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
 {
+    m_leadInFrom.invalidate();
     const int ms = toMilliseconds(seconds);
     if (minBytes <= 0) {
         // A plain delay: it lasts the full time whatever arrives or fails.
@@ -155,6 +168,7 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
 
 bool Link::WaitWhileOpen(double seconds, UserInput input)
 {
+    m_leadInFrom.invalidate();
     if (!isOpen())
         return false;
     QElapsedTimer elapsed;
@@ -205,6 +219,7 @@ bool Link::takeSome(int upTo)
 
 bool Link::ReceiveCount(int n)
 {
+    m_leadInFrom.invalidate();
     RxBuffer.clear();
     QElapsedTimer elapsed;
     elapsed.start();
@@ -223,6 +238,7 @@ bool Link::ReceiveLine()
 
 LineEnd Link::ReceiveLine(const LineWatcher &watch)
 {
+    m_leadInFrom.invalidate();
     QElapsedTimer elapsed;
     elapsed.start();
     const LineEnd end = receiveLine(watch);
