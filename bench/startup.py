@@ -20,6 +20,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display
@@ -78,9 +79,12 @@ def main():
         "empty Qt window": [os.path.join(args.build, "bin", "bench_emptywindow")],
         "velmora": [os.path.join(args.build, "bin", "velmora")],
     }
+    # The tool's memory between starts goes to a folder of the benchmark's own, so the runs
+    # leave the user's untouched; the first run leaves it as a second start finds it.
+    config = tempfile.mkdtemp(prefix="velmora-startup-")
     server, name = start_xvfb()
     try:
-        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
         watcher = display.Display(name)
         watcher.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         watcher.sync()
@@ -105,6 +109,7 @@ def main():
     finally:
         server.terminate()
         server.wait()
+        shutil.rmtree(config, ignore_errors=True)
 
 
 if __name__ == "__main__":
