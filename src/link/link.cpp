@@ -90,8 +90,10 @@ void Link::SendString(const QString &text)
     // when the timer fires, so a late wake-up never shortens the next pause and a timer that
     // fires early (a coarse platform timer) is sent back to sleep for the rest. The event
     // loop's timers count whole milliseconds: the timer wakes in the last millisecond before
-    // the deadline, and the fraction left is slept on the clock, so a pause ends within the
-    // system's own sleep slack of its 5 ms instead of up to a millisecond after them.
+    // the deadline and the fraction left is slept on the clock (the loop holds still for less
+    // than a millisecond), so a pause ends within the system's own sleep slack of its 5 ms
+    // instead of up to a millisecond after them. The lead-in counts from startLeadIn when the
+    // caller marked it.
     const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
     // What comes back from here on is this text's echo; whatever an earlier text still owed
     // of its own is no longer expected.
