@@ -8,7 +8,10 @@ toolkit (bench_emptywindow), which shows what any Qt Widgets program spends befo
 window. Prints min, median and max of each and the ratios of the medians (goal: the tool within
 1.3 x xlogo).
 
-    bench/startup.py [--runs N] [--build DIR]      (default: 21 runs, the build in build/)
+    bench/startup.py [--runs N] [--build DIR] [--steps]   (default: 21 runs, build/)
+
+With --steps the empty window also runs with a line of text and with a menu bar besides: the
+toolkit's own steps between an empty window and one like the tool's, each measured apart.
 
 Needs the packages of scripts/bench-packages.sh (xvfb, x11-apps, python3-xlib). The machine's
 other work shows in every figure: the rotation and the medians keep it out of the ratios.
@@ -20,6 +23,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display
@@ -69,6 +73,9 @@ def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--runs", type=int, default=21)
     options.add_argument("--build", default=os.path.join(here, "..", "build"))
+    options.add_argument("--steps", action="store_true",
+                         help="also race the empty window with a line of text, and with a menu "
+                              "bar too: what fonts and a menu bar cost before the first map")
     args = options.parse_args()
     xlogo = shutil.which("xlogo")
     if not xlogo:
@@ -78,9 +85,16 @@ def main():
         "empty Qt window": [os.path.join(args.build, "bin", "bench_emptywindow")],
         "velmora": [os.path.join(args.build, "bin", "velmora")],
     }
+    if args.steps:
+        empty = programs["empty Qt window"][0]
+        programs["  + text"] = [empty, "--text"]
+        programs["  + text, menu"] = [empty, "--text", "--menu"]
+    # The tool's memory between starts goes to a folder of the benchmark's own, so the runs
+    # leave the user's untouched; the first run leaves it as a second start finds it.
+    config = tempfile.mkdtemp(prefix="velmora-startup-")
     server, name = start_xvfb()
     try:
-        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
         watcher = display.Display(name)
         watcher.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         watcher.sync()
@@ -105,6 +119,7 @@ def main():
     finally:
         server.terminate()
         server.wait()
+        shutil.rmtree(config, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -137,6 +137,8 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             result.outcome = DownloadOutcome::RecordMissing;
             break;
         }
+        // Storing the record and showing the progress run inside the next frame's lead-in.
+        link.startLeadIn();
         const commands::RecordReply record = commands::readRecord(fetch.reply, withZ);
         if (!record.time.isValid()) {
             prompter.message(joinLines(

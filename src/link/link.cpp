@@ -10,7 +10,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace velmora {
 
@@ -22,6 +24,7 @@ constexpr int kByteTimeoutMs = 2000;
 // A line that has brought nothing for this long has stopped sending: at 9600 baud a sending
 // readout brings a character every 1.04 ms.
 constexpr int kQuietLineMs = 50;
+constexpr qint64 kNsPerMs = 1000000;
 // A line longer than this cannot be a reply of any readout; ending there keeps a babbling
 // line from holding the tool for ever.
 constexpr int kLongestLine = 65536;
@@ -89,7 +92,12 @@ void Link::SendString(const QString &text)
     // local loop with a precise timer does it all with one wake-up per character. Each pause
     // is timed from the moment its character was written and checked against that deadline
     // when the timer fires, so a late wake-up never shortens the next pause and a timer that
-    // fires early (a coarse platform timer) is sent back to sleep for the rest.
+    // fires early (a coarse platform timer) is sent back to sleep for the rest. The event
+    // loop's timers count whole milliseconds: the timer wakes in the last millisecond before
+    // the deadline and the fraction left is slept on the clock (the loop holds still for less
+    // than a millisecond), so a pause ends within the system's own sleep slack of its 5 ms
+    // instead of up to a millisecond after them. The lead-in counts from startLeadIn when the
+    // caller marked it.
     if (m_quietLineBy)
         waitForQuietLine();
     const qint64 pauseNs = qRound64(kCharacterPauseSeconds * 1e9);
@@ -101,6 +109,9 @@ void Link::SendString(const QString &text)
     QElapsedTimer clock;
     clock.start();
     qint64 due = qRound64(kLeadInSeconds * 1e9);
+    if (m_leadInFrom.isValid())
+        due -= m_leadInFrom.nsecsElapsed();
+    m_leadInFrom.invalidate();
     qint64 firstMs = 0;
     QEventLoop loop;
     QTimer ticker;
@@ -108,12 +119,15 @@ void Link::SendString(const QString &text)
     ticker.setTimerType(Qt::PreciseTimer);
     const auto sleepUntilDue = [&] {
         const qint64 leftNs = due - clock.nsecsElapsed();
-        ticker.start(static_cast<int>(qMax<qint64>(0, (leftNs + 999999) / 1000000)));
+        ticker.start(static_cast<int>(qMax<qint64>(0, leftNs / kNsPerMs)));
     };
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        if (clock.nsecsElapsed() < due) {
-            sleepUntilDue();
-            return;
+        for (qint64 leftNs; (leftNs = due - clock.nsecsElapsed()) > 0;) {
+            if (leftNs >= kNsPerMs) {
+                sleepUntilDue();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
         }
         if (next >= text.size()) {
             loop.quit();
@@ -133,6 +147,7 @@ void Link::SendString(const QString &text)
 
 bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
 {
+    m_leadInFrom.invalidate();
     const int ms = toMilliseconds(seconds);
     if (minBytes <= 0) {
         // A plain delay: it lasts the full time whatever arrives or fails.
@@ -161,6 +176,7 @@ bool Link::WaitForInput(double seconds, int minBytes, UserInput input)
 
 bool Link::WaitWhileOpen(double seconds, UserInput input)
 {
+    m_leadInFrom.invalidate();
     if (!isOpen())
         return false;
     QElapsedTimer elapsed;
@@ -211,6 +227,7 @@ bool Link::takeSome(int upTo)
 
 bool Link::ReceiveCount(int n)
 {
+    m_leadInFrom.invalidate();
     RxBuffer.clear();
     QElapsedTimer elapsed;
     elapsed.start();
@@ -229,6 +246,7 @@ bool Link::ReceiveLine()
 
 LineEnd Link::ReceiveLine(const LineWatcher &watch)
 {
+    m_leadInFrom.invalidate();
     QElapsedTimer elapsed;
     elapsed.start();
     const LineEnd end = receiveLine(watch);
@@ -338,6 +356,8 @@ void Link::waitForQuietLine()
 {
     const qint64 by = *m_quietLineBy;
     m_quietLineBy.reset();
+    // The lead-in counts from after the quiet.
+    m_leadInFrom.invalidate();
     discardInput();
     // What the line still brings is dropped as it comes and shown to the traffic once.
     QByteArray dropped;

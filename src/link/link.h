@@ -4,6 +4,7 @@
 #include "link/port.h"
 #include "link/traffic.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
@@ -70,6 +71,10 @@ public:
 
     // Lead-in of 30 ms, then every character on its own with 5 ms after each.
     void SendString(const QString &text);
+    // Work of the caller's own that needs no line (storing the reply that just came) may run
+    // inside the next text's lead-in: the 30 ms count from this call, so the next SendString
+    // waits only what is left of them. Any wait or receive in between cancels it.
+    void startLeadIn() { m_leadInFrom.start(); }
     // How long SendString keeps the sender busy with a text of this many characters.
     static double sendSeconds(int characters);
     // How long this many characters take on the line at 9600 baud.
@@ -165,6 +170,8 @@ private:
     // The latest moment, in ms of the monotonic clock, the next text waits for a quiet line;
     // none when no reader stopped early.
     std::optional<qint64> m_quietLineBy;
+    // Since when the line has had its quiet before the next text; invalid when from its call.
+    QElapsedTimer m_leadInFrom;
     HeldInputEnd m_heldInputEnd;
     bool m_echoTakenOff = false;
     SentText m_sent;

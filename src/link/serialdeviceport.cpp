@@ -127,7 +127,10 @@ void SerialDevicePort::write(const QByteArray &bytes)
         return;
     }
     // Handed to the driver now rather than on the event loop's next turn: one character at a
-    // time is all the tool sends, and each extra turn is a wake-up.
+    // time is all the tool sends, and each extra turn is a wake-up. The second flush finds the
+    // bytes gone and ends the write there, so the port does not go on watching the driver for
+    // room it no longer needs (a wake-up for every character otherwise).
+    m_serial.flush();
     m_serial.flush();
 }
 

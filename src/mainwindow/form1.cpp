@@ -271,11 +271,38 @@ void Form1::listPortsAtStart()
     if (!m_portsAtStartPending)
         return;
     m_portsAtStartPending = false;
-    // A name offered or typed meanwhile stays chosen; otherwise the first port is.
+    // A port remembered from the last run, or else a name offered or typed meanwhile, stays
+    // chosen; otherwise the first port is.
     const bool chosen = !Combo1->currentText().isEmpty();
     ComboList();
+    const QString remembered = std::exchange(m_portToChoose, QString());
+    const std::function<void()> then = std::exchange(m_whenPortChosen, nullptr);
+    if (!remembered.isEmpty() && selectListedPort(remembered, then))
+        return;
     if (!chosen && Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
+}
+
+void Form1::choosePort(const QString &name, std::function<void()> chosen)
+{
+    if (!m_portsListed && m_portsAtStartPending) {
+        m_portToChoose = name;
+        m_whenPortChosen = std::move(chosen);
+        return;
+    }
+    ComboList();
+    selectListedPort(name, chosen);
+}
+
+bool Form1::selectListedPort(const QString &name, const std::function<void()> &chosen)
+{
+    const int index = Combo1->findText(name);
+    if (index < 0)
+        return false;
+    Combo1->setCurrentIndex(index);
+    if (chosen)
+        chosen();
+    return true;
 }
 
 void Form1::Option_Click(int type)

@@ -71,6 +71,10 @@ public:
     // offered or typed meanwhile. Done once, right after the window's first paint; callers
     // that need the list before (a window never shown) may call it themselves.
     void listPortsAtStart();
+    // Chooses the port of that name from the list and then runs `chosen`; a port that is not
+    // there is not chosen. Before the ports are first listed the choice waits for the list the
+    // first paint brings, so nothing asks the system for its ports before the window is seen.
+    void choosePort(const QString &name, std::function<void()> chosen);
     // The log, the trend, the status line and the memory between starts.
     Form1Additions &additions() { return *m_additions; }
 
@@ -187,7 +191,13 @@ private:
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
     bool m_firstPaintSeen = false;
+    // Chooses the named port if the list holds it, then runs `chosen`.
+    bool selectListedPort(const QString &name, const std::function<void()> &chosen);
     bool m_portsAtStartPending = true;
+    bool m_portsListed = false;
+    // A choice that waits for the ports listed at start.
+    QString m_portToChoose;
+    std::function<void()> m_whenPortChosen;
     OperationTracker m_operations;
     Form1Additions *m_additions = nullptr;
     // Made on first use; it goes before the link it listens to.

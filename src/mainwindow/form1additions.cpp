@@ -308,16 +308,10 @@ void Form1Additions::restore()
     const QByteArray geometry = m_memory->geometry(kMainWindow);
     auto memory = std::move(m_memory);
 
-    if (!port.isEmpty()) {
-        m_form.ComboList();
-        // A port that is no longer there is simply not selected.
-        const int index = m_form.Combo1->findText(port);
-        if (index >= 0) {
-            m_form.Combo1->setCurrentIndex(index);
-            // The echo setting belongs to the converter on that port.
-            m_form.EchoCheck->setChecked(echoes);
-        }
-    }
+    // A port that is no longer there is simply not chosen. The echo setting belongs to the
+    // converter on that port.
+    if (!port.isEmpty())
+        m_form.choosePort(port, [this, echoes] { m_form.EchoCheck->setChecked(echoes); });
     QRadioButton *options[] = {m_form.Option1, m_form.Option2, m_form.Option3, m_form.Option4};
     if (type >= 1) {
         options[type - 1]->setChecked(true);

@@ -64,6 +64,7 @@ void Form1::ComboList()
 {
     // Filled afresh on every drop-down; what the technician typed stays in the edit field.
     const QString typed = Combo1->currentText();
+    m_portsListed = true;
     Combo1->clear();
     for (const SerialPortEntry &port : m_portLister ? m_portLister() : serialPorts())
         Combo1->addItem(portListEntry(port), port.location);

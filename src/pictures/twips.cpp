@@ -23,11 +23,18 @@ QFont designFont(const QString &family, double pointSize)
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
     };
-    QString chosen = family;
-    if (!QFontDatabase::hasFamily(family) && kSubstitutes.contains(family) &&
-        QFontDatabase::hasFamily(kSubstitutes.value(family)))
-        chosen = kSubstitutes.value(family);
-    QFont font(chosen);
+    // Asking the font database for a family it lacks makes the system resolve the name
+    // afresh each time (milliseconds at start-up): each family is looked up once.
+    static QHash<QString, QString> chosenFor;
+    auto chosen = chosenFor.constFind(family);
+    if (chosen == chosenFor.constEnd()) {
+        QString name = family;
+        if (!QFontDatabase::hasFamily(family) && kSubstitutes.contains(family) &&
+            QFontDatabase::hasFamily(kSubstitutes.value(family)))
+            name = kSubstitutes.value(family);
+        chosen = chosenFor.insert(family, name);
+    }
+    QFont font(*chosen);
     font.setPointSizeF(pointSize);
     return font;
 }

@@ -234,6 +234,41 @@ private slots:
         QCOMPARE(m_port->written(), frame.repeated(kFrames));
     }
 
+    void leadInStartedBeforeTheCallersWork_data()
+    {
+        QTest::addColumn<int>("workMs");
+        QTest::addColumn<bool>("waitBetween");
+        QTest::addColumn<bool>("fullLeadInFromCall");
+        // The caller's work is part of the 30 ms, however long it takes.
+        QTest::newRow("work inside the lead-in") << 10 << false << false;
+        QTest::newRow("work longer than the lead-in") << 60 << false << false;
+        // A wait on the line in between starts the quiet afresh with the text's own call.
+        QTest::newRow("a wait in between cancels it") << 10 << true << true;
+    }
+    void leadInStartedBeforeTheCallersWork()
+    {
+        QFETCH(int, workMs);
+        QFETCH(bool, waitBetween);
+        QFETCH(bool, fullLeadInFromCall);
+        const qint64 marked = m_port->nowNs();
+        m_link.startLeadIn();
+        QTest::qSleep(workMs);
+        if (waitBetween)
+            m_link.WaitForInput(0.001, 0);
+        const qint64 called = m_port->nowNs();
+        m_link.SendString(QStringLiteral(":"));
+        QCOMPARE(m_port->writeTimesNs().size(), 1);
+        const qint64 first = m_port->writeTimesNs().first();
+        // Never less than 30 ms of quiet before the character.
+        QVERIFY(first - marked >= 30'000'000);
+        const QString after =
+            QStringLiteral("%1 ms after the call").arg((first - called) / 1e6, 0, 'f', 3);
+        if (fullLeadInFromCall)
+            QVERIFY2(first - called >= 30'000'000, qPrintable(after));
+        else
+            QVERIFY2(first - called < 30'000'000, qPrintable(after));
+    }
+
     void sendStringOfNothingWaitsTheLeadIn()
     {
         QElapsedTimer t;

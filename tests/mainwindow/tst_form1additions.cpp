@@ -110,6 +110,7 @@ private slots:
     void windowsNameTheirFileInTheStatusLine();
     void trendWindowAloneNamesItsPicture();
     void rememberedAfterRestart();
+    void rememberedPortChosenAfterFirstPaint();
     void rememberedPortNoLongerThere();
 };
 
@@ -427,6 +428,32 @@ void TstForm1Additions::rememberedPortNoLongerThere()
     form.Combo1->setCurrentIndex(0);
     form.additions().rememberIn(settingsIn(settings));
     QCOMPARE(form.Combo1->currentText(), QStringLiteral("ttyS0"));
+}
+
+void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("velmora.ini");
+    settingsIn(settings)->setValue(QStringLiteral("main/port"), QStringLiteral("ttyS1"));
+    settingsIn(settings)->setValue(QStringLiteral("echo/ttyS1"), true);
+    Form1 form;
+    int listings = 0;
+    form.setPortLister([&listings] {
+        ++listings;
+        return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")},
+                                      {QStringLiteral("ttyS1"), QStringLiteral("/dev/ttyS1")}};
+    });
+    form.additions().rememberIn(settingsIn(settings));
+    // Nothing asks the system for its ports before the window is seen.
+    QCOMPARE(listings, 0);
+    bool shown = false;
+    connect(&form, &Form1::firstShown, this, [&shown] { shown = true; });
+    form.show();
+    QTRY_VERIFY(shown);
+    QCOMPARE(listings, 1);
+    QCOMPARE(form.Combo1->currentText(), QStringLiteral("ttyS1"));
+    QVERIFY(form.EchoCheck->isChecked());
+    QVERIFY(form.link().echoTakenOff());
 }
 
 QTEST_MAIN(TstForm1Additions)
