@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -277,7 +278,7 @@ void Form1::listPortsAtStart()
     ComboList();
     const QString remembered = std::exchange(m_portToChoose, QString());
     const std::function<void()> then = std::exchange(m_whenPortChosen, nullptr);
-    if (!remembered.isEmpty() && selectListedPort(remembered, then))
+    if (!remembered.isEmpty() && selectPort(remembered, then))
         return;
     if (!chosen && Combo1->count() > 0)
         Combo1->setCurrentIndex(0);
@@ -291,15 +292,20 @@ void Form1::choosePort(const QString &name, std::function<void()> chosen)
         return;
     }
     ComboList();
-    selectListedPort(name, chosen);
+    selectPort(name, chosen);
 }
 
-bool Form1::selectListedPort(const QString &name, const std::function<void()> &chosen)
+bool Form1::selectPort(const QString &name, const std::function<void()> &chosen)
 {
     const int index = Combo1->findText(name);
-    if (index < 0)
+    if (index >= 0)
+        Combo1->setCurrentIndex(index);
+    else if (QFileInfo::exists(name))
+        // A device typed by its path (a converter's stable name, a pseudo-terminal): the list
+        // does not show it, the box takes it as typed.
+        Combo1->setEditText(name);
+    else
         return false;
-    Combo1->setCurrentIndex(index);
     if (chosen)
         chosen();
     return true;

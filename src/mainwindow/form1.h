@@ -191,8 +191,9 @@ private:
     std::function<QDateTime()> m_readingClock;
     LiveReadings *m_live = nullptr;
     bool m_firstPaintSeen = false;
-    // Chooses the named port if the list holds it, then runs `chosen`.
-    bool selectListedPort(const QString &name, const std::function<void()> &chosen);
+    // Chooses the named port if the list holds it, or takes it as typed when it is a device
+    // path that exists, then runs `chosen`.
+    bool selectPort(const QString &name, const std::function<void()> &chosen);
     bool m_portsAtStartPending = true;
     bool m_portsListed = false;
     // A choice that waits for the ports listed at start.

@@ -274,9 +274,12 @@ void Form1Additions::showStatus()
     m_status->setText(texts.join(QStringLiteral("   |   ")));
 
     if (m_memory) {
-        if (open)
+        // The port and its converter's echo are kept once the port is in use, not for every
+        // text the box passes through while a name is typed.
+        if (open) {
             m_memory->setPort(port);
-        m_memory->setEchoes(port, m_form.EchoCheck->isChecked());
+            m_memory->setEchoes(port, m_form.EchoCheck->isChecked());
+        }
         m_memory->setInstrumentType(m_form.link().InstrumentType);
         m_memory->setAddress(m_form.TestNo->text());
     }

@@ -1,6 +1,8 @@
 // The tool's memory between starts.
 #include "mainwindow/windowmemory.h"
 
+#include <QUrl>
+
 namespace velmora {
 
 namespace {
@@ -8,6 +10,12 @@ namespace {
 const QString kPort = QStringLiteral("main/port");
 const QString kType = QStringLiteral("main/instrumentType");
 const QString kAddress = QStringLiteral("main/address");
+
+// A port's name as one key: a path's slashes would otherwise make groups of its parts.
+QString echoKey(const QString &port)
+{
+    return QStringLiteral("echo/") + QString::fromLatin1(QUrl::toPercentEncoding(port));
+}
 
 QString geometryKey(const QString &window)
 {
@@ -62,13 +70,13 @@ void WindowMemory::setAddress(const QString &text)
 
 bool WindowMemory::echoes(const QString &port) const
 {
-    return !port.isEmpty() && m_settings->value(QStringLiteral("echo/") + port, false).toBool();
+    return !port.isEmpty() && m_settings->value(echoKey(port), false).toBool();
 }
 
 void WindowMemory::setEchoes(const QString &port, bool on)
 {
     if (!port.isEmpty())
-        m_settings->setValue(QStringLiteral("echo/") + port, on);
+        m_settings->setValue(echoKey(port), on);
 }
 
 QByteArray WindowMemory::geometry(const QString &window) const

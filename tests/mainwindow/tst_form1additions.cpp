@@ -112,6 +112,7 @@ private slots:
     void rememberedAfterRestart();
     void rememberedPortChosenAfterFirstPaint();
     void rememberedPortNoLongerThere();
+    void rememberedPortTypedByPath();
 };
 
 void TstForm1Additions::trendAndLogGetEveryReading()
@@ -428,6 +429,42 @@ void TstForm1Additions::rememberedPortNoLongerThere()
     form.Combo1->setCurrentIndex(0);
     form.additions().rememberIn(settingsIn(settings));
     QCOMPARE(form.Combo1->currentText(), QStringLiteral("ttyS0"));
+}
+
+// A port typed by its device path comes back as typed, with its echo setting; the texts the
+// box passed through while it was typed are not kept.
+void TstForm1Additions::rememberedPortTypedByPath()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("velmora.ini");
+    const QString device = dir.filePath("serial-by-id-converter");
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    {
+        Rig rig;
+        rig.form.additions().rememberIn(settingsIn(settings));
+        rig.form.Combo1->setEditText(QString());
+        for (int i = 1; i <= device.size(); ++i)
+            rig.form.Combo1->setEditText(device.left(i));
+        // Not in use yet: nothing is kept for it.
+        rig.form.EchoCheck->setChecked(true);
+    }
+    QStringList keys = settingsIn(settings)->allKeys();
+    QVERIFY2(keys.filter(QStringLiteral("echo/")).isEmpty(), qPrintable(keys.join(' ')));
+
+    settingsIn(settings)->setValue(QStringLiteral("main/port"), device);
+    WindowMemory(settingsIn(settings)).setEchoes(device, true);
+    keys = settingsIn(settings)->allKeys();
+    QCOMPARE(keys.filter(QStringLiteral("echo/")).size(), qsizetype(1));
+    Form1 form;
+    form.setPortLister([] {
+        return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")}};
+    });
+    form.additions().rememberIn(settingsIn(settings));
+    form.show();
+    QTRY_COMPARE(form.Combo1->currentText(), device);
+    QVERIFY(form.EchoCheck->isChecked());
 }
 
 void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
