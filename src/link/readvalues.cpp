@@ -7,9 +7,7 @@
 #include "link/printable.h"
 #include "link/timedreply.h"
 
-#include <QElapsedTimer>
-
-#include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -18,11 +16,9 @@ namespace {
 // The pauses the reading makes after a reply: before the Z query, and before it returns.
 constexpr double kPauseBeforeZ = 0.2;
 constexpr double kPauseAtEnd = 0.1;
-// About three character times at 9600 baud: a reply with bytes in front of it is complete to
-// 29 characters before its last ones arrive, so a character more this soon after the 29th
-// tells it from a good one. The look is the first moment of the pause that follows the reply.
-constexpr double kLongerReplyLook = 0.003;
-
+// A reply is taken at its 29th character; a longer one (bytes in front of it, or after it)
+// brings more characters while the pause that follows runs, so the whole pause looks for
+// them: on a loaded machine they may come well after the 29th.
 // Sends the query and takes the reply as soon as 29 characters are there (or all that came
 // when the time ran out).
 QString queryValues(Link &link, const QString &address, const QString &body)
@@ -34,23 +30,15 @@ QString queryValues(Link &link, const QString &address, const QString &body)
     return reply;
 }
 
-// The pause after a reply of 29 characters: what arrives within kLongerReplyLook belongs to a
-// longer reply and is added to it, and the pause ends there; otherwise it lasts `seconds` in
-// all. True when the reply grew.
+// The pause after a reply of 29 characters: whatever arrives while it runs belongs to a longer
+// reply and is added to it, and the pause ends there; otherwise it lasts `seconds`. True when
+// the reply grew.
 bool pauseAfterReply(Link &link, QString &reply, double seconds)
 {
-    QElapsedTimer pause;
-    pause.start();
-    if (link.WaitForInput(kLongerReplyLook, 1)) {
-        reply += link.Input(0);
-        return true;
-    }
-    // Whole milliseconds, rounded up: the pause is never shorter than its time.
-    const qint64 leftMs =
-        static_cast<qint64>(std::ceil(seconds * 1000.0 - pause.nsecsElapsed() / 1e6));
-    if (leftMs > 0)
-        link.WaitForInput(static_cast<double>(leftMs) / 1000.0, 0);
-    return false;
+    if (!link.WaitForInput(seconds, 1))
+        return false;
+    reply += link.Input(0);
+    return true;
 }
 
 // The fields as the list shows them: the readout's bytes, with those a screen or terminal

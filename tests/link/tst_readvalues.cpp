@@ -59,6 +59,29 @@ private slots:
         QCOMPARE(m_port->lines().size(), 1);
     }
 
+    void lateCharacterAfterTheReplyIsCommError_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("lateMs");
+        // A loaded machine may hand the rest of a longer reply over well after its 29th
+        // character: anywhere in the pause that follows still tells it from a good one.
+        QTest::newRow("type 1, 5 ms late") << 1 << 5;
+        QTest::newRow("type 1, 60 ms late") << 1 << 60;
+        QTest::newRow("type 3, 150 ms late, before the Z query") << 3 << 150;
+    }
+    void lateCharacterAfterTheReplyIsCommError()
+    {
+        QFETCH(int, type);
+        QFETCH(int, lateMs);
+        m_link.InstrumentType = type;
+        m_port->setResponder([this, lateMs](const QByteArray &) {
+            m_port->arriveAfter(1 + lateMs, "y");
+            return valueReply(":052101", "+01.0000", "+02.0000");
+        });
+        QCOMPARE(velmora::ReadValues(m_link, 5).line, QStringLiteral(" CommError"));
+        QCOMPARE(m_port->lines().size(), 1);
+    }
+
     void staleBytesAreDiscardedBeforeTheQuery()
     {
         m_port->arrive("xx");
