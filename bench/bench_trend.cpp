@@ -7,6 +7,7 @@
 #include "mainwindow/trenddata.h"
 #include "mainwindow/trendplot.h"
 #include "mainwindow/trendwindow.h"
+#include "trendreadings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 class QuietPrompter : public velmora::Prompter
 {
 public:
@@ -32,34 +31,6 @@ public:
     }
     bool ask(const QString &, const QString &) override { return false; }
 };
-
-QString field(double value)
-{
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-           QString::number(std::abs(value), 'f', 3).rightJustified(7, QLatin1Char('0'));
-}
-
-// A wire settling after a repair, with a slow daily swing and now and then a failed reading.
-velmora::LiveReading readingAt(const QDateTime &start, int i)
-{
-    velmora::LiveReading r;
-    r.time = start.addSecs(10LL * i);
-    r.address = 5;
-    r.instrumentType = 3;
-    r.hasZ = true;
-    const double day = std::sin(i * 2 * kPi / 8640.0);
-    const double settle = 0.8 * std::exp(-i / 400.0);
-    r.status = (i % 997 == 500) ? velmora::LiveReading::Status::CommError
-                                : velmora::LiveReading::Status::Ok;
-    if (r.ok()) {
-        r.x = field(24.26 + settle + 0.05 * day + 0.004 * std::sin(i * 0.7));
-        r.y = field(23.73 - settle * 0.5 + 0.03 * day + 0.004 * std::cos(i * 0.9));
-        r.z1 = field(15.75 + 0.02 * day);
-        r.z2 = field(18.73 - 0.02 * day);
-    }
-    r.line = QStringLiteral("-");
-    return r;
-}
 
 long residentKb()
 {
@@ -85,7 +56,7 @@ int main(int argc, char *argv[])
     std::vector<velmora::LiveReading> readings;
     readings.reserve(week);
     for (int i = 0; i < week; ++i)
-        readings.push_back(readingAt(start, i));
+        readings.push_back(settlingWireReading(start, i));
 
     QuietPrompter prompter;
     velmora::TrendData empty;

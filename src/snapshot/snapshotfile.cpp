@@ -2,6 +2,7 @@
 #include "snapshot/snapshotfile.h"
 
 #include "autoread/autoreading.h"
+#include "link/hextext.h"
 #include "link/printable.h"
 #include "settings/offsets.h"
 #include "settings/stitching.h"
@@ -19,18 +20,6 @@ namespace velmora {
 namespace {
 
 const QString kFormatName = QStringLiteral("VELMORA readout settings");
-
-int hexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
 
 QString hexText(ushort code, int digits)
 {
@@ -225,7 +214,7 @@ std::optional<QString> unescapedReplyText(const QString &text)
             const int digits = kind == QLatin1Char('x') ? 2 : 4;
             int code = 0;
             for (int d = 1; d <= digits; ++d) {
-                const int digit = i + d < text.size() ? hexDigit(text.at(i + d)) : -1;
+                const int digit = i + d < text.size() ? hexDigitValue(text.at(i + d)) : -1;
                 if (digit < 0)
                     return std::nullopt;
                 code = code * 16 + digit;

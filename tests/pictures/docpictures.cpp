@@ -31,6 +31,7 @@
 
 #include "borrowedport.h"
 #include "recordingprompter.h"
+#include "trendreadings.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -168,37 +169,13 @@ bool autoReadWindow(const QString &path)
     return ok;
 }
 
-QString trendField(double value)
-{
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-           QString::number(std::abs(value), 'f', 3).rightJustified(7, QLatin1Char('0'));
-}
-
-// The trend window with six hours of ten-second type 3 readings of readout 5: a wire settling
-// after a repair, with a slow daily swing and now and then a failed reading.
+// The trend window with six hours of the settling wire's readings.
 bool trendWindow(const QString &path)
 {
-    constexpr double kPi = 3.14159265358979323846;
     TrendData data;
     const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
-    for (int i = 0; i < 8640 / 4; ++i) {
-        LiveReading r;
-        r.time = start.addSecs(10LL * i);
-        r.address = 5;
-        r.instrumentType = 3;
-        r.hasZ = true;
-        const double day = std::sin(i * 2 * kPi / 8640.0);
-        const double settle = 0.8 * std::exp(-i / 400.0);
-        r.status = (i % 997 == 500) ? LiveReading::Status::CommError : LiveReading::Status::Ok;
-        if (r.ok()) {
-            r.x = trendField(24.26 + settle + 0.05 * day + 0.004 * std::sin(i * 0.7));
-            r.y = trendField(23.73 - settle * 0.5 + 0.03 * day + 0.004 * std::cos(i * 0.9));
-            r.z1 = trendField(15.75 + 0.02 * day);
-            r.z2 = trendField(18.73 - 0.02 * day);
-        }
-        r.line = QStringLiteral("-");
-        data.add(r);
-    }
+    for (int i = 0; i < 8640 / 4; ++i)
+        data.add(settlingWireReading(start, i));
     QuietPrompter prompter;
     TrendWindow window(data, prompter);
     window.resize(900, 640);
