@@ -1,6 +1,7 @@
 // The main window's controls, menus and layout; its handlers are in form1handlers.cpp.
 #include "mainwindow/form1.h"
 
+#include "link/instrument.h"
 #include "link/linenote.h"
 
 #include "mainwindow/bustraffic.h"
@@ -183,7 +184,7 @@ void Form1::buildMenus()
     WireSetting = entry(Settings, "WireSetting", QStringLiteral("Parameter Setting"));
     offset = entry(Settings, "offset", QStringLiteral("Offset Setting"));
     OS = entry(Settings, "OS", QStringLiteral("Reference Setting"));
-    fz = entry(Settings, "fz", QStringLiteral("Invert and Swap"));
+    fz = entry(Settings, "fz", invertWindowTitle(m_link.instrument()));
     ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
     ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
     SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
@@ -322,8 +323,7 @@ void Form1::Option_Click(int type)
         return;
     m_link.InstrumentType = type;
     const Instrument instrument{type};
-    fz->setText(instrument.hasSwap() ? QStringLiteral("Invert and Swap")
-                                     : QStringLiteral("Invert"));
+    fz->setText(invertWindowTitle(instrument));
     Z1_GrayScale_Data->setVisible(instrument.hasZ());
     Z2_GrayScale_Data->setVisible(instrument.hasZ());
     Y_GrayScale_Data->setVisible(instrument.hasY());
