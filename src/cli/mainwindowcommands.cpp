@@ -2,6 +2,7 @@
 #include "cli/cliprompter.h"
 #include "cli/command.h"
 #include "cli/interruptroute.h"
+#include "link/filequestion.h"
 #include "link/link.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/readinglog.h"
@@ -114,6 +115,13 @@ Outcome read(Context &context, const ReadArguments &arguments)
     const InterruptRoute::Scope interruptible = context.interrupts.stopWith(
         [&readings] { readings.stop(); }, InterruptRoute::Catches::InterruptAndTermination);
     const LiveReadings::End end = readings.run();
+    // A log still open holds every line of the run, however the readings ended (a log that
+    // could not be written has closed itself and said so).
+    if (log.isOpen()) {
+        log.close();
+        context.err << wroteFileText(arguments.csvPath) << '\n';
+        context.err.flush();
+    }
     // Any reading that failed (" CommError", a failed Z value, "Address Error") fails the run,
     // and so does a log that stopped.
     return outcomeOf(end != LiveReadings::End::PortLost && readings.failures() == 0 && !logFailed);

@@ -3,6 +3,8 @@
 // What an instrument type has: the three-direction instrument (type 3) has Z with its two
 // sensors, the X-only instrument (type 4) has no Y; types 1 and 2 have X and Y. The X/Y swap
 // needs both. Only type 2 has a Y-direction stitching location.
+#include <QString>
+
 namespace velmora {
 
 struct Instrument
@@ -14,5 +16,12 @@ struct Instrument
     bool hasSwap() const { return hasY(); }
     bool hasStitching() const { return type == 2; }
 };
+
+// The invert window's title, which its menu entry shows too: the swap is named only where the
+// instrument has it.
+inline QString invertWindowTitle(const Instrument &instrument)
+{
+    return instrument.hasSwap() ? QStringLiteral("Invert and Swap") : QStringLiteral("Invert");
+}
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // The main window's controls, menus and layout; its handlers are in form1handlers.cpp.
 #include "mainwindow/form1.h"
 
+#include "link/instrument.h"
 #include "link/linenote.h"
 
 #include "mainwindow/bustraffic.h"
@@ -135,6 +136,11 @@ void Form1::buildControls()
                       "Label1_1");
     List1 = place(new QListWidget(central), twips, {1680, 3720, 5325, 1260}, "List1");
     List1->setFont(fixedFont(10));
+    // A line longer than the list (the port-lost line with its reason) wraps onto a second
+    // row rather than scrolling the list sideways: the reason stays in view beside the
+    // readings, and the item keeps its whole text for Copy. The rows follow the list's width.
+    List1->setWordWrap(true);
+    List1->setResizeMode(QListView::Adjust);
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
@@ -178,7 +184,7 @@ void Form1::buildMenus()
     WireSetting = entry(Settings, "WireSetting", QStringLiteral("Parameter Setting"));
     offset = entry(Settings, "offset", QStringLiteral("Offset Setting"));
     OS = entry(Settings, "OS", QStringLiteral("Reference Setting"));
-    fz = entry(Settings, "fz", QStringLiteral("Invert and Swap"));
+    fz = entry(Settings, "fz", invertWindowTitle(m_link.instrument()));
     ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
     ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
     SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
@@ -317,8 +323,7 @@ void Form1::Option_Click(int type)
         return;
     m_link.InstrumentType = type;
     const Instrument instrument{type};
-    fz->setText(instrument.hasSwap() ? QStringLiteral("Invert and Swap")
-                                     : QStringLiteral("Invert"));
+    fz->setText(invertWindowTitle(instrument));
     Z1_GrayScale_Data->setVisible(instrument.hasZ());
     Z2_GrayScale_Data->setVisible(instrument.hasZ());
     Y_GrayScale_Data->setVisible(instrument.hasY());

@@ -1,6 +1,7 @@
 // The invert and swap window.
 #include "settings/form4.h"
 
+#include "link/instrument.h"
 #include "link/link.h"
 #include "settings/inversion.h"
 #include "windowkit/tooltips.h"
@@ -21,7 +22,7 @@ constexpr int kFalse = 1;
 } // namespace
 
 Form4::Form4(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "Form4", QStringLiteral("Invert and Swap"))
+    : SettingsDialog(context, parent, "Form4", invertWindowTitle(context.link.instrument()))
 {
     // The buttons are made ahead of the groups that show them, so the tab chain passes them
     // first.
@@ -90,8 +91,7 @@ void Form4::Form_Load()
     Frame2->setVisible(instrument.hasY());
     Frame4->setVisible(instrument.hasSwap());
     Frame3->setVisible(instrument.hasZ());
-    setWindowTitle(instrument.hasSwap() ? QStringLiteral("Invert and Swap")
-                                        : QStringLiteral("Invert"));
+    setWindowTitle(invertWindowTitle(instrument));
 }
 
 QComboBox *Form4::listOf(InvertTarget target) const

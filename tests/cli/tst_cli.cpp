@@ -58,6 +58,8 @@ private slots:
     void readSeveralInTurnWithLog();
     void listThatCannotFitIsRefused_data();
     void listThatCannotFitIsRefused();
+    void readLogNamesTheFile_data();
+    void readLogNamesTheFile();
 };
 
 void TestCli::initTestCase()
@@ -403,6 +405,86 @@ void TestCli::listThatCannotFitIsRefused()
     QCOMPARE(outcome.out, QString());
     QVERIFY2(outcome.err.contains(QStringLiteral("do not fit in one ten-second pass")),
              qPrintable(outcome.err));
+}
+
+void TestCli::readLogNamesTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("readArguments");
+    QTest::addColumn<bool>("interrupt");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("count reached")
+        << "readings.csv" << QStringList{"--count", "2"} << false << 0 << true;
+    QTest::newRow("Ctrl+C after two lines") << "readings.csv" << QStringList{} << true << 0 << true;
+    QTest::newRow("log that cannot be opened")
+        << "missing/readings.csv" << QStringList{"--count", "1"} << false << 1 << false;
+}
+
+// The log of `read --csv` is named on standard error once the run has written it whole, with
+// its full path; standard output keeps only the readings.
+void TestCli::readLogNamesTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, readArguments);
+    QFETCH(bool, interrupt);
+    QFETCH(int, exitCode);
+    QFETCH(bool, written);
+#ifndef Q_OS_UNIX
+    if (interrupt)
+        QSKIP("An interrupt is sent to another process with kill()");
+#endif
+    SimProcess sim({"--addresses", "18"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QTemporaryDir dir;
+    QProcess cli;
+    // The file is given as typed, relative to the folder the command runs in.
+    cli.setWorkingDirectory(dir.path());
+    cli.start(cliPath(), QStringList{"--port", sim.devicePath(), "--address", "18", "read"} +
+                             readArguments + QStringList{"--csv", file});
+    QVERIFY(cli.waitForStarted(5000));
+    QByteArray out;
+    if (interrupt) {
+        QElapsedTimer timer;
+        timer.start();
+        while (out.count('\n') < 2 && timer.elapsed() < 60000) {
+            cli.waitForReadyRead(1000);
+            out += cli.readAllStandardOutput();
+        }
+        QVERIFY2(out.count('\n') >= 2, "no two readings from the live readings");
+#ifdef Q_OS_UNIX
+        ::kill(pid_t(cli.processId()), SIGINT);
+#endif
+    }
+    QVERIFY(cli.waitForFinished(60000));
+    out += cli.readAllStandardOutput();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), exitCode);
+
+    const QStringList outLines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    const QStringList errLines =
+        QString::fromUtf8(cli.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QString wrote = QStringLiteral("Wrote ") + QDir::toNativeSeparators(dir.filePath(file));
+    if (!written) {
+        QVERIFY2(errLines.filter(QStringLiteral("Wrote")).isEmpty(),
+                 qPrintable(errLines.join('\n')));
+        QCOMPARE(outLines.size(), 1);
+        QVERIFY2(outLines.first().startsWith(QStringLiteral("Log stopped: cannot write")),
+                 qPrintable(outLines.first()));
+        return;
+    }
+    // Named once, after the readings, and never among them.
+    QCOMPARE(errLines.filter(QStringLiteral("Wrote")), QStringList{wrote});
+    QCOMPARE(errLines.last(), wrote);
+    QVERIFY(outLines.size() >= 2);
+    for (const QString &line : outLines)
+        QVERIFY2(kReadingLine.match(line).hasMatch(), qPrintable(line));
+    // Every reading printed is in the file, below its header.
+    QFile log(dir.filePath(file));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList logLines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(logLines.size(), outLines.size() + 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,7 +34,32 @@ private slots:
     void echoCheckBox_data();
     void echoCheckBox();
     void readingsGoOnOnceThePortIsBack();
+    void portLostLineFitsTheList();
 };
+
+namespace {
+
+// True when `item` shows its whole text within the list's width: the item is no wider than the
+// viewport and the text, laid out at the item's width in the list's font, fits inside it.
+bool fitsTheList(const QListWidget &list, QListWidgetItem *item, QString *why)
+{
+    const QRect rect = list.visualItemRect(item);
+    const QRect needed =
+        QFontMetrics(list.font())
+            .boundingRect(QRect(0, 0, rect.width(), 100000), Qt::TextWordWrap, item->text());
+    const int viewport = list.viewport()->width();
+    *why = QStringLiteral("\"%1\": item %2x%3, text %4x%5, viewport %6")
+               .arg(item->text())
+               .arg(rect.width())
+               .arg(rect.height())
+               .arg(needed.width())
+               .arg(needed.height())
+               .arg(viewport);
+    return rect.width() <= viewport && needed.width() <= rect.width() &&
+           needed.height() <= rect.height();
+}
+
+} // namespace
 
 void TstForm1Port::echoCheckBox_data()
 {
@@ -156,6 +182,67 @@ void TstForm1Port::readingsGoOnOnceThePortIsBack()
     QCOMPARE(prompter.messages(), QStringList());
     QVERIFY(form.link().isOpen());
     QCOMPARE(form.Command1->text(), QStringLiteral("CloseComm"));
+}
+
+void TstForm1Port::portLostLineFitsTheList()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/converter");
+    auto sim = std::make_unique<SimProcess>(
+        QStringList{"--addresses", "5", "--no-timing", "--link", path});
+    QString error;
+    QVERIFY2(sim->start(&error), qPrintable(error));
+
+    RecordingPrompter prompter;
+    Form1 form;
+    form.setPrompter(&prompter);
+    auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
+    form.setReadingClock([time] {
+        *time = time->addSecs(10);
+        return *time;
+    });
+    form.show();
+    form.Combo1->setEditText(path);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QVERIFY(form.link().isOpen());
+    form.TestNo->setText(QStringLiteral("5"));
+
+    // Two readings, then the adapter goes; Stop once the list says so.
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (sim && form.List1->count() >= 2) {
+            sim.reset();
+        } else if (!sim && !form.List1->findItems(velmora::kPortLostLineText, Qt::MatchContains)
+                                .isEmpty()) {
+            watch.stop();
+            QTest::mouseClick(form.Command2, Qt::LeftButton);
+        }
+    });
+    watch.start();
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+
+    const QList<QListWidgetItem *> lost =
+        form.List1->findItems(velmora::kPortLostLineText, Qt::MatchContains);
+    QCOMPARE(lost.size(), 1);
+    QListWidgetItem *reading = form.List1->item(0);
+    QVERIFY(reading->text().contains(QStringLiteral("X: ")));
+    const QFontMetrics metrics(form.List1->font());
+    // The line is longer than the list is wide, so it could only scroll or be cut.
+    QVERIFY(metrics.horizontalAdvance(lost.first()->text()) > form.List1->viewport()->width());
+    const int twoRows = 2 * metrics.lineSpacing();
+    // At the window's first width and at a narrower one the lost line is shown whole, and the
+    // list never scrolls sideways; a reading keeps its single row where it fits.
+    for (const int width : {form.width(), form.width() * 3 / 4}) {
+        form.resize(width, form.height());
+        QTest::qWait(20);
+        QString why;
+        QVERIFY2(fitsTheList(*form.List1, lost.first(), &why), qPrintable(why));
+        QVERIFY2(fitsTheList(*form.List1, reading, &why), qPrintable(why));
+        QVERIFY(!form.List1->horizontalScrollBar()->isVisible());
+        if (metrics.horizontalAdvance(reading->text()) < form.List1->viewport()->width())
+            QVERIFY(form.List1->visualItemRect(reading).height() < twoRows);
+    }
 }
 
 QTEST_MAIN(TstForm1Port)
