@@ -100,8 +100,9 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
     // Off the curve the readout shows the read's outcome again.
-    connect(TChart1, &GrayPlot::pointed, PixelReadout,
-            [this](const QString &pixel) { PixelReadout->setText(pixel.isEmpty() ? m_outcome : pixel); });
+    connect(TChart1, &GrayPlot::pointed, PixelReadout, [this](const QString &pixel) {
+        PixelReadout->setText(pixel.isEmpty() ? m_outcome : pixel);
+    });
 }
 
 void GrayScaleChart::showEvent(QShowEvent *event)
@@ -179,7 +180,7 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
         // The cancel has been taken; what is left is the readout's, and a second one would
         // end nothing sooner.
         Command3->setEnabled(false);
-        ProgressText->setText(QStringLiteral("Cancelled, line ends in %1 s").arg(seconds));
+        ProgressText->setText(QStringLiteral("Cancelled, %1 s to finish").arg(seconds));
         ProgressText->setToolTip(
             QStringLiteral("The readout is finishing the line it was sending"));
     } else {

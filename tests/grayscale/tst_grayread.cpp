@@ -404,9 +404,10 @@ void TestGrayRead::cancelledLineSpoilsNoLaterReply()
         },
         &cancel);
     QCOMPARE(result.end, GrayReadEnd::Cancelled);
-    QVERIFY2(port.now() >= lineEndsMs, qPrintable(QStringLiteral("read ended at %1 ms, line at %2 ms")
-                                                      .arg(port.now())
-                                                      .arg(lineEndsMs)));
+    QVERIFY2(
+        port.now() >= lineEndsMs,
+        qPrintable(
+            QStringLiteral("read ended at %1 ms, line at %2 ms").arg(port.now()).arg(lineEndsMs)));
     QVERIFY(prompter.messages().isEmpty());
     QCOMPARE(storedPixels(data), earlierLine ? QVector<qint16>{42} : QVector<qint16>{});
     QCOMPARE(result.saveEnabled, earlierLine);
