@@ -111,7 +111,8 @@ public:
     // A reader stopped while the readout may still be sending (a cancelled pixel line): the
     // next text goes out only once nothing has arrived for a while, or `seconds` from now at
     // the latest, and what arrives until then is dropped, so the rest of that line cannot
-    // spoil the next reply.
+    // spoil the next reply. The reader set it before it waits for the line itself, so it
+    // holds when that wait is cut short (the port lost, its window closed).
     void letLineGoQuietBeforeNextText(double seconds);
     // Told of the bytes a wait for a quiet line has dropped so far; false ends the wait there.
     using QuietLineWatch = std::function<bool(int dropped)>;

@@ -60,7 +60,8 @@ private slots:
     void cancelledLineSpoilsNoLaterReply_data();
     void cancelledLineSpoilsNoLaterReply();
     void cancelledLineLeavesNothingOwed();
-    void leavingCutsTheWaitShort();
+    void waitCutShort_data();
+    void waitCutShort();
 };
 
 void TestGrayRead::readerTable_data()
@@ -453,10 +454,18 @@ void TestGrayRead::cancelledLineLeavesNothingOwed()
                             .arg(noiseEndsMs)));
 }
 
-void TestGrayRead::leavingCutsTheWaitShort()
+void TestGrayRead::waitCutShort_data()
 {
-    // The caller went away during the wait for the rest: the read ends at once, and the next
-    // frame still goes out only after the line's last character.
+    QTest::addColumn<bool>("portLost");
+    QTest::newRow("the caller leaves") << false;
+    QTest::newRow("the port is lost") << true;
+}
+
+void TestGrayRead::waitCutShort()
+{
+    // The wait for the rest ends early: the read ends at once, and the next frame (on the port
+    // opened again) still goes out only after the line's last character.
+    QFETCH(bool, portLost);
     const QByteArray line = fullLine(":0565", 400);
     const QByteArray reply = ":05+021.422+023.765\r\n";
     ScriptedPort port;
@@ -477,7 +486,9 @@ void TestGrayRead::leavingCutsTheWaitShort()
     const GrayReadResult result = readGrayScale(
         link, "X", QStringLiteral("5"), prompter, data,
         [&](const GrayProgress &p) {
-            if (p.finishing)
+            if (p.finishing && portLost && port.isOpen())
+                port.breakNow();
+            else if (p.finishing)
                 leave.request();
             else if (p.received >= 100)
                 cancel.request();
@@ -485,6 +496,8 @@ void TestGrayRead::leavingCutsTheWaitShort()
         &cancel, &leave);
     QCOMPARE(result.end, GrayReadEnd::Cancelled);
     QVERIFY(port.now() < lineEndsMs);
+    if (portLost)
+        QVERIFY(port.open(nullptr));
 
     QVERIFY(link.exchange(QStringLiteral("5"), QStringLiteral("00"), int(reply.size())));
     QCOMPARE(link.RxBuffer, QString::fromLatin1(reply));
