@@ -11,6 +11,7 @@ void GrayData::store(const QVector<qint16> &pixels)
     const int count = std::min<int>(pixels.size(), commands::kGrayCapacity);
     m_elements[0] = static_cast<qint16>(count);
     std::copy_n(pixels.cbegin(), count, m_elements.begin() + 1);
+    m_holdsLine = true;
 }
 
 double grayPixelPosition(int instrumentType, int pixel)

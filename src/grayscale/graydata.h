@@ -22,9 +22,12 @@ public:
 
     // Replaces the count and pixels 1 to N (N at most the capacity).
     void store(const QVector<qint16> &pixels);
+    // Whether a read has stored a line (of no pixels, perhaps) since the store was made.
+    bool holdsLine() const { return m_holdsLine; }
 
 private:
     QVector<qint16> m_elements;
+    bool m_holdsLine = false;
 };
 
 // Position of pixel 1 to N along the sensor in millimetres: 0.007 mm per pixel with pixel 256

@@ -16,6 +16,8 @@ namespace velmora {
 namespace {
 
 constexpr qint64 kProgressEveryMs = 100;
+// Beyond the line time of a cancelled line's rest, for the readout's own pauses.
+constexpr double kRestMarginSeconds = 2.0;
 
 enum class Reception { Line, TimedOut, Refused, Cancelled };
 
@@ -25,9 +27,10 @@ enum class Reception { Line, TimedOut, Refused, Cancelled };
 // pass: past its required length, or once its count is unreadable or too large. So a
 // babbling line or a count of FFFF does not hold the window for minutes.
 Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
-                          const GrayProgressReport &progress, const CancelRequest *cancel)
+                          const GrayProgressReport &progress, const CancelRequest *cancel,
+                          int &expected)
 {
-    int expected = 0;
+    expected = 0;
     bool refused = false;
     bool cancelled = false;
     QElapsedTimer sinceFirst;
@@ -93,6 +96,31 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
     return Reception::Refused;
 }
 
+// The readout sends the rest of its line all the same: the read waits for it here, dropping it,
+// until the line has been quiet, at the latest once the rest of the line (of `length`
+// characters, `received` of them in) should have come. Should that wait be cut short, the
+// next text waits for the rest instead.
+void awaitRestOfLine(Link &link, int length, int received, const GrayProgressReport &progress,
+                     const CancelRequest *leave)
+{
+    const double seconds = Link::receiveSeconds(qMax(0, length - received)) + kRestMarginSeconds;
+    link.letLineGoQuietBeforeNextText(seconds);
+    QElapsedTimer sinceReport;
+    const auto report = [&](int dropped) {
+        const int arrived = qMin(length, received + dropped);
+        progress(GrayProgress{arrived, length, Link::receiveSeconds(length - arrived), true});
+    };
+    link.letLineGoQuiet(seconds, [&](int dropped) {
+        if (leave && leave->requested())
+            return false;
+        if (progress && (!sinceReport.isValid() || sinceReport.elapsed() >= kProgressEveryMs)) {
+            sinceReport.start();
+            report(dropped);
+        }
+        return true;
+    });
+}
+
 bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
@@ -102,7 +130,7 @@ bool isBlank(const QString &text)
 
 GrayReadResult readGrayScale(Link &link, const QString &direction, const QString &addressText,
                              Prompter &prompter, GrayData &data, const GrayProgressReport &progress,
-                             const CancelRequest *cancel)
+                             const CancelRequest *cancel, const CancelRequest *leave)
 {
     GrayReadResult result;
     const commands::GrayReader *reader = commands::grayReader(direction);
@@ -129,13 +157,15 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     if (reader->discardFirst)
         link.discardInput();
     link.sendFrame(addressText, reader->body);
-    const Reception reception = receiveGrayLine(link, *reader, progress, cancel);
+    int expected = 0;
+    const Reception reception = receiveGrayLine(link, *reader, progress, cancel, expected);
     result.line = link.RxBuffer;
     if (reception == Reception::Cancelled) {
-        // The readout sends the rest of its line all the same: the next frame waits for it.
-        link.letLineGoQuietBeforeNextText(
-            Link::receiveSeconds(commands::longestGrayLine() - int(result.line.size())) + 2.0);
+        awaitRestOfLine(link, expected > 0 ? expected : commands::longestGrayLine(),
+                        int(result.line.size()), progress, leave);
         result.end = GrayReadEnd::Cancelled;
+        // The chart keeps what it showed: an earlier line stays and may be saved.
+        result.saveEnabled = data.holdsLine();
         return result;
     }
     if (reception == Reception::TimedOut) {

@@ -19,12 +19,16 @@ class Prompter;
 inline const QString kSensorNoText = QStringLiteral("Please input the sensor No!");
 
 // How far the pixel line has come: characters received, the line's length once its count
-// has arrived (0 before), and the seconds still to go at the rate seen so far.
+// has arrived (0 before), and the seconds still to go at the rate seen so far. After a cancel,
+// while the readout finishes sending its line, `finishing` is set: `received` then counts the
+// characters still arriving as well, `expected` is the line's length or, before its count
+// came, the longest line's, and the seconds are those of the rest at the line's rate.
 struct GrayProgress
 {
     int received = 0;
     int expected = 0;
     double secondsLeft = 0;
+    bool finishing = false;
 };
 using GrayProgressReport = std::function<void(const GrayProgress &)>;
 
@@ -59,11 +63,15 @@ QString grayReadNote(const GrayReadResult &read, const QString &direction, int i
 // Reads the pixel line of the sensor `direction` names ("X", "Y", "Z1", "Z2") from the
 // readout at addressText into `data`, showing the reader's messages through the prompter.
 // `progress` is told at most every tenth of a second while the line arrives, and once at its
-// end. A `cancel` request is looked at as each stretch of the line arrives: the read then ends
-// without a message and leaves the store as it was.
+// end. A `cancel` request is looked at as each stretch of the line arrives: the read then
+// waits, still telling `progress`, until the readout has finished sending its line (so the
+// next exchange sends at once), and ends without a message, leaving the store as it was; its
+// saves are offered when the store holds an earlier line. A `leave` request (the caller goes
+// away) cuts that wait short; the link's next text then waits for the rest of the line.
 GrayReadResult readGrayScale(Link &link, const QString &direction, const QString &addressText,
                              Prompter &prompter, GrayData &data,
                              const GrayProgressReport &progress = {},
-                             const CancelRequest *cancel = nullptr);
+                             const CancelRequest *cancel = nullptr,
+                             const CancelRequest *leave = nullptr);
 
 } // namespace velmora

@@ -42,6 +42,8 @@ constexpr TwipsRect kTChart1{0, kFormHeight - kGrayChartHeight, kGrayChartWidth,
 // Once a save has written a file, its line sits under the hint and the chart below it.
 constexpr TwipsRect kFileLine{120, 870, 13260, 285};
 
+const QString kCancelledText = QStringLiteral("Read cancelled");
+
 const QString kHintText =
     QStringLiteral("    After pressing the left button,the chart extends if the mouse goes right "
                    "downwards and turn original if the mouse goes left upwards!\n\r    After "
@@ -97,7 +99,10 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
-    connect(TChart1, &GrayPlot::pointed, PixelReadout, &QLabel::setText);
+    // Off the curve the readout shows the read's outcome again.
+    connect(TChart1, &GrayPlot::pointed, PixelReadout, [this](const QString &pixel) {
+        PixelReadout->setText(pixel.isEmpty() ? m_outcome : pixel);
+    });
 }
 
 void GrayScaleChart::showEvent(QShowEvent *event)
@@ -128,28 +133,34 @@ void GrayScaleChart::Form_Activate()
         Command1->setEnabled(false);
         Command2->setEnabled(false);
         m_cancel.clear();
+        m_leave.clear();
         m_reading = true;
         {
             // Cancel is the one control whose clicks reach the read while the line arrives.
             const CancelPassage passage(Command3);
             result = readGrayScale(
                 m_context.link, direction, m_context.mainAddress(), m_context.prompter, m_data,
-                [this](const GrayProgress &p) { showProgress(p); }, &m_cancel);
+                [this](const GrayProgress &p) { showProgress(p); }, &m_cancel, &m_leave);
         }
         m_reading = false;
         Progress->hide();
         ProgressText->hide();
         Command3->hide();
+        Command3->setEnabled(true);
         PixelReadout->show();
     });
     if (ran && result.closeWindow) {
         reject();
         return;
     }
-    // A refused or cancelled read stores nothing and leaves the save buttons as they were.
-    const bool kept = !ran || result.end == GrayReadEnd::Cancelled;
-    Command1->setEnabled(kept ? savesBefore[0] : result.saveEnabled);
-    Command2->setEnabled(kept ? savesBefore[1] : result.saveEnabled);
+    // A read refused for another operation leaves the save buttons as they were; a cancelled
+    // one offers them only for an earlier line the store still holds.
+    Command1->setEnabled(ran ? result.saveEnabled : savesBefore[0]);
+    Command2->setEnabled(ran ? result.saveEnabled : savesBefore[1]);
+    if (ran && result.end == GrayReadEnd::Cancelled) {
+        m_outcome = kCancelledText;
+        PixelReadout->setText(m_outcome);
+    }
     if (ran && result.end == GrayReadEnd::Stored)
         m_pictureNote = grayReadNote(result, direction, m_context.link.InstrumentType);
     drawGrayChart(*TChart1, m_data, direction, m_context.link.InstrumentType);
@@ -164,10 +175,20 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
     Command3->show();
     Progress->setRange(0, progress.expected);
     Progress->setValue(progress.received);
-    ProgressText->setText(QStringLiteral("%1 of %2, %3 s left")
-                              .arg(progress.received)
-                              .arg(progress.expected)
-                              .arg(std::lround(std::max(0.0, progress.secondsLeft))));
+    const long seconds = std::lround(std::max(0.0, progress.secondsLeft));
+    if (progress.finishing) {
+        // The cancel has been taken; what is left is the readout's, and a second one would
+        // end nothing sooner.
+        Command3->setEnabled(false);
+        ProgressText->setText(QStringLiteral("Cancelled, %1 s to finish").arg(seconds));
+        ProgressText->setToolTip(
+            QStringLiteral("The readout is finishing the line it was sending"));
+    } else {
+        ProgressText->setText(QStringLiteral("%1 of %2, %3 s left")
+                                  .arg(progress.received)
+                                  .arg(progress.expected)
+                                  .arg(seconds));
+    }
     ProgressText->show();
 }
 
@@ -199,6 +220,18 @@ void GrayScaleChart::Command3_Click()
 {
     if (m_reading)
         m_cancel.request();
+}
+
+void GrayScaleChart::reject()
+{
+    // A window closed while its read runs, the read below this call on the stack: the read
+    // ends without waiting for the rest of the line (the link's next text waits for it), and
+    // the window goes at once.
+    if (m_reading) {
+        m_cancel.request();
+        m_leave.request();
+    }
+    QDialog::reject();
 }
 
 void GrayScaleChart::resizeEvent(QResizeEvent *event)

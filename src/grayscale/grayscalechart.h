@@ -46,6 +46,9 @@ public:
     // Under the hint, once a save has written its file.
     WrittenFileLine *FileLine;
 
+    // Closing the window while the read runs ends the read at once.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -64,6 +67,10 @@ private:
     bool m_activated = false;
     bool m_reading = false;
     CancelRequest m_cancel;
+    // The window closes while the read runs.
+    CancelRequest m_leave;
+    // What the pixel readout shows off the curve: the read's outcome ("" after a stored line).
+    QString m_outcome;
     // What a saved picture says of the last stored read.
     QString m_pictureNote;
 };

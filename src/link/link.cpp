@@ -352,26 +352,53 @@ void Link::letLineGoQuietBeforeNextText(double seconds)
     m_quietLineBy = QDeadlineTimer::current().deadline() + toMilliseconds(seconds);
 }
 
+bool Link::letLineGoQuiet(double seconds, const QuietLineWatch &watch)
+{
+    m_leadInFrom.invalidate();
+    const bool quiet =
+        dropUntilQuiet(QDeadlineTimer::current().deadline() + toMilliseconds(seconds), watch);
+    if (quiet)
+        m_quietLineBy.reset();
+    return quiet;
+}
+
 void Link::waitForQuietLine()
 {
     const qint64 by = *m_quietLineBy;
     m_quietLineBy.reset();
     // The lead-in counts from after the quiet.
     m_leadInFrom.invalidate();
-    discardInput();
-    // What the line still brings is dropped as it comes and shown to the traffic once.
-    QByteArray dropped;
-    for (qint64 left; isOpen() && (left = by - QDeadlineTimer::current().deadline()) > 0;) {
-        const int ms = static_cast<int>(qMin<qint64>(kQuietLineMs, left));
-        const bool more =
-            sleepUntil([this] { return m_port->bytesWaiting() > 0; }, ms, UserInput::Hold);
-        if (!more || !m_port)
+    dropUntilQuiet(by, {});
+}
+
+bool Link::dropUntilQuiet(qint64 byMs, const QuietLineWatch &watch)
+{
+    if (!m_port)
+        return false;
+    // The echo that has come is checked first, as a discard does; what the line still brings
+    // is dropped as it comes and shown to the traffic once.
+    takeEcho();
+    QByteArray dropped = m_port->take(0);
+    bool quiet = false;
+    for (qint64 left; isOpen() && (left = byMs - QDeadlineTimer::current().deadline()) > 0;) {
+        if (watch && !watch(static_cast<int>(dropped.size())))
             break;
+        const int ms = static_cast<int>(qMin<qint64>(kQuietLineMs, left));
+        const bool more = sleepUntil([this] { return m_port && m_port->bytesWaiting() > 0; }, ms,
+                                     UserInput::Hold);
+        if (!m_port)
+            break;
+        if (!more) {
+            quiet = ms == kQuietLineMs && isOpen();
+            break;
+        }
         dropped += m_port->take(0);
     }
     if (m_traffic && !dropped.isEmpty())
         m_traffic->discarded(QString::fromLatin1(dropped));
-    discardInput();
+    if (m_port)
+        m_port->discardInput();
+    return quiet;
 }
 
 int Link::frameLength(const QString &body)

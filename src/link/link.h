@@ -111,8 +111,16 @@ public:
     // A reader stopped while the readout may still be sending (a cancelled pixel line): the
     // next text goes out only once nothing has arrived for a while, or `seconds` from now at
     // the latest, and what arrives until then is dropped, so the rest of that line cannot
-    // spoil the next reply.
+    // spoil the next reply. The reader set it before it waits for the line itself, so it
+    // holds when that wait is cut short (the port lost, its window closed).
     void letLineGoQuietBeforeNextText(double seconds);
+    // Told of the bytes a wait for a quiet line has dropped so far; false ends the wait there.
+    using QuietLineWatch = std::function<bool(int dropped)>;
+    // The same wait, now and inside the reader's own operation: what arrives is dropped, and
+    // the wait ends once nothing has arrived for a while, `seconds` from now at the latest,
+    // when the port is lost, or when `watch` says so. True when the line went quiet: the next
+    // text then owes it nothing and goes out at once.
+    bool letLineGoQuiet(double seconds, const QuietLineWatch &watch = {});
 
     // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
     void sendFrame(const QString &addressText, const QString &body);
@@ -165,6 +173,9 @@ private:
 
     // Drops what arrives until the line has been quiet, as letLineGoQuietBeforeNextText asked.
     void waitForQuietLine();
+    // Drops what is waiting and what arrives until the line has been quiet, `byMs` on the
+    // monotonic clock at the latest; true when it went quiet with the port open.
+    bool dropUntilQuiet(qint64 byMs, const QuietLineWatch &watch);
 
     QPointer<Port> m_port;
     // The latest moment, in ms of the monotonic clock, the next text waits for a quiet line;

@@ -1,6 +1,7 @@
 #pragma once
 
-// A link on an open in-process simulated bus without line timing, for the operation tests.
+// A link on an open in-process simulated bus, without line timing unless asked, for the
+// operation and window tests.
 #include "link/link.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
@@ -10,8 +11,10 @@
 
 struct SimBus
 {
-    explicit SimBus(const QList<int> &addresses = {5, 18, 200}, int instrumentType = 1)
-        : port(options(addresses, instrumentType))
+    // With lineTiming the readouts send at the line's own 9600 baud.
+    explicit SimBus(const QList<int> &addresses = {5, 18, 200}, int instrumentType = 1,
+                    bool lineTiming = false)
+        : port(options(addresses, instrumentType, lineTiming))
     {
         port.open(nullptr);
         link.setPort(&port);
@@ -28,12 +31,13 @@ struct SimBus
         return lines;
     }
 
-    static sim::BusOptions options(const QList<int> &addresses, int instrumentType)
+    static sim::BusOptions options(const QList<int> &addresses, int instrumentType,
+                                   bool lineTiming = false)
     {
         sim::BusOptions o;
         o.addresses = addresses;
         o.instrumentType = instrumentType;
-        o.lineTiming = false;
+        o.lineTiming = lineTiming;
         return o;
     }
 

@@ -24,3 +24,9 @@ inline void userKey(QWidget *widget, Qt::Key key, const QString &text = QString(
     QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text);
     QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text);
 }
+
+// The window manager's close button.
+inline void userClose(QWidget *widget)
+{
+    QWindowSystemInterface::handleCloseEvent(widget->window()->windowHandle());
+}

@@ -57,7 +57,11 @@ private slots:
     void portLostDuringLine();
     void endlessLineIsCutOff();
     void progressWhileLineArrives();
+    void cancelledLineSpoilsNoLaterReply_data();
     void cancelledLineSpoilsNoLaterReply();
+    void cancelledLineLeavesNothingOwed();
+    void waitCutShort_data();
+    void waitCutShort();
 };
 
 void TestGrayRead::readerTable_data()
@@ -356,11 +360,113 @@ void TestGrayRead::progressWhileLineArrives()
     QCOMPARE(reports.last().secondsLeft, 0.0);
 }
 
+void TestGrayRead::cancelledLineSpoilsNoLaterReply_data()
+{
+    QTest::addColumn<bool>("beforeCount");
+    QTest::addColumn<bool>("earlierLine");
+    QTest::newRow("after the count, nothing stored before") << false << false;
+    QTest::newRow("after the count, an earlier line stored") << false << true;
+    QTest::newRow("before the count") << true << false;
+}
+
 void TestGrayRead::cancelledLineSpoilsNoLaterReply()
 {
-    // The readout goes on sending its line after the reader was cancelled; the next exchange's
-    // frame goes out only after the line's last character, and its reply comes whole.
+    // The readout goes on sending its line after the reader was cancelled: the read waits
+    // for the line's last character, telling how far the rest has come, and the next
+    // exchange's reply comes whole.
+    QFETCH(bool, beforeCount);
+    QFETCH(bool, earlierLine);
     const QByteArray line = fullLine(":0565", 400); // 813 characters, about 0.85 s
+    const QByteArray reply = ":05+021.422+023.765\r\n";
+    ScriptedPort port;
+    qint64 lineEndsMs = 0;
+    port.setResponder([&](const QByteArray &frame) {
+        if (frame.startsWith(":0565")) {
+            port.streamAfter(1, line);
+            lineEndsMs = port.now() + qint64(line.size() * kCharacterSeconds * 1000);
+            return QByteArray();
+        }
+        return reply;
+    });
+    Link link(&port);
+    RecordingPrompter prompter;
+    GrayData data = earlierLine ? heldStore() : GrayData();
+    CancelRequest cancel;
+    if (beforeCount)
+        cancel.request();
+    QList<GrayProgress> finishing;
+    const GrayReadResult result = readGrayScale(
+        link, "X", QStringLiteral("5"), prompter, data,
+        [&](const GrayProgress &p) {
+            if (p.finishing)
+                finishing.append(p);
+            else if (p.received >= 100)
+                cancel.request();
+        },
+        &cancel);
+    QCOMPARE(result.end, GrayReadEnd::Cancelled);
+    QVERIFY2(
+        port.now() >= lineEndsMs,
+        qPrintable(
+            QStringLiteral("read ended at %1 ms, line at %2 ms").arg(port.now()).arg(lineEndsMs)));
+    QVERIFY(prompter.messages().isEmpty());
+    QCOMPARE(storedPixels(data), earlierLine ? QVector<qint16>{42} : QVector<qint16>{});
+    QCOMPARE(result.saveEnabled, earlierLine);
+    // The rest is measured against the line's length, or the longest line's before the count.
+    QVERIFY(finishing.size() >= 2);
+    const int length = beforeCount ? commands::longestGrayLine() : int(line.size());
+    for (const GrayProgress &p : finishing)
+        QCOMPARE(p.expected, length);
+    QVERIFY(finishing.last().received > finishing.first().received);
+    QVERIFY(finishing.first().secondsLeft > finishing.last().secondsLeft);
+
+    QVERIFY(link.exchange(QStringLiteral("5"), QStringLiteral("00"), int(reply.size())));
+    QCOMPARE(link.RxBuffer, QString::fromLatin1(reply));
+    QCOMPARE(port.lines().size(), 2);
+}
+
+void TestGrayRead::cancelledLineLeavesNothingOwed()
+{
+    // Once the cancelled read has waited for its line, the next text goes out at once: noise
+    // that starts then does not hold it back until the line is quiet again.
+    const QByteArray line = fullLine(":0565", 200);
+    ScriptedPort port;
+    port.setResponder([&](const QByteArray &frame) {
+        if (frame.startsWith(":0565"))
+            port.streamAfter(1, line);
+        return QByteArray();
+    });
+    Link link(&port);
+    RecordingPrompter prompter;
+    GrayData data;
+    CancelRequest cancel;
+    cancel.request();
+    QCOMPARE(readGrayScale(link, "X", QStringLiteral("5"), prompter, data, {}, &cancel).end,
+             GrayReadEnd::Cancelled);
+    const QByteArray noise(1000, 'x'); // about 1 s
+    port.streamAfter(1, noise);
+    const qint64 noiseEndsMs = port.now() + qint64(noise.size() * kCharacterSeconds * 1000);
+    const qsizetype before = port.written().size();
+    link.sendFrame(QStringLiteral("5"), QStringLiteral("00"));
+    QVERIFY2(port.writeTimes().at(int(before)) < noiseEndsMs,
+             qPrintable(QStringLiteral("frame at %1 ms, noise ended at %2 ms")
+                            .arg(port.writeTimes().at(int(before)))
+                            .arg(noiseEndsMs)));
+}
+
+void TestGrayRead::waitCutShort_data()
+{
+    QTest::addColumn<bool>("portLost");
+    QTest::newRow("the caller leaves") << false;
+    QTest::newRow("the port is lost") << true;
+}
+
+void TestGrayRead::waitCutShort()
+{
+    // The wait for the rest ends early: the read ends at once, and the next frame (on the port
+    // opened again) still goes out only after the line's last character.
+    QFETCH(bool, portLost);
+    const QByteArray line = fullLine(":0565", 400);
     const QByteArray reply = ":05+021.422+023.765\r\n";
     ScriptedPort port;
     qint64 lineEndsMs = 0;
@@ -376,22 +482,29 @@ void TestGrayRead::cancelledLineSpoilsNoLaterReply()
     RecordingPrompter prompter;
     GrayData data;
     CancelRequest cancel;
+    CancelRequest leave;
     const GrayReadResult result = readGrayScale(
         link, "X", QStringLiteral("5"), prompter, data,
         [&](const GrayProgress &p) {
-            if (p.received >= 100)
+            if (p.finishing && portLost && port.isOpen())
+                port.breakNow();
+            else if (p.finishing)
+                leave.request();
+            else if (p.received >= 100)
                 cancel.request();
         },
-        &cancel);
+        &cancel, &leave);
     QCOMPARE(result.end, GrayReadEnd::Cancelled);
     QVERIFY(port.now() < lineEndsMs);
+    if (portLost)
+        QVERIFY(port.open(nullptr));
 
     QVERIFY(link.exchange(QStringLiteral("5"), QStringLiteral("00"), int(reply.size())));
     QCOMPARE(link.RxBuffer, QString::fromLatin1(reply));
-    QCOMPARE(port.lines().size(), 2);
-    QVERIFY2(port.writeTimes().at(int(port.lines().first().size())) >= lineEndsMs,
+    const int frameAt = int(port.lines().first().size());
+    QVERIFY2(port.writeTimes().at(frameAt) >= lineEndsMs,
              qPrintable(QStringLiteral("frame at %1 ms, line ended at %2 ms")
-                            .arg(port.writeTimes().at(int(port.lines().first().size())))
+                            .arg(port.writeTimes().at(frameAt))
                             .arg(lineEndsMs)));
 }
 

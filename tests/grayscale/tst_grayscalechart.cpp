@@ -4,9 +4,11 @@
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
+#include "link/readvalues.h"
 #include "pictures/grayplot.h"
 #include "recordingprompter.h"
 #include "scriptedport.h"
+#include "simbus.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/writtenfileline.h"
 #include "windowsysteminput.h"
@@ -63,6 +65,58 @@ struct Fixture
     std::unique_ptr<GrayScaleChart> window;
 };
 
+// One opening of the window against a simulated readout 5 that sends its pixel line of
+// `pixels` pixels at the line's own pace.
+struct SimFixture
+{
+    explicit SimFixture(int pixels)
+        : bus({5}, 2, true), tracker(bus.link, &prompter), context{bus.link, prompter, tracker, [] {
+                                                                       return QStringLiteral("5");
+                                                                   }}
+    {
+        context.direction = QStringLiteral("X");
+        bus.bus().readout(5)->setPixelCount(pixels);
+    }
+
+    SimBus bus;
+    RecordingPrompter prompter;
+    OperationTracker tracker;
+    WindowContext context;
+};
+
+const QRegularExpression kFinishingText(QStringLiteral("^Cancelled, \\d+ s to finish$"));
+
+// Clicks Cancel once the line is well under way, then calls `finishing` once the window
+// shows that the readout is finishing its line.
+class CancelMidLine : public QObject
+{
+public:
+    CancelMidLine(GrayScaleChart &window, std::function<void()> finishing)
+        : m_window(window), m_finishing(std::move(finishing))
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (!m_clicked) {
+                if (m_window.Progress->isVisible() && m_window.Progress->value() >= 1000) {
+                    m_clicked = true;
+                    userClick(m_window.Command3);
+                }
+            } else if (kFinishingText.match(m_window.ProgressText->text()).hasMatch()) {
+                m_poll.stop();
+                m_finishing();
+            }
+        });
+        m_poll.start();
+    }
+    bool done() const { return !m_poll.isActive(); }
+
+private:
+    GrayScaleChart &m_window;
+    std::function<void()> m_finishing;
+    QTimer m_poll;
+    bool m_clicked = false;
+};
+
 QStringList tickLabels(const QCPAxis *axis, QVector<double> *positions)
 {
     const auto ticker = axis->ticker().dynamicCast<QCPAxisTickerText>();
@@ -100,6 +154,8 @@ private slots:
     void cancelEndsTheRead_data();
     void cancelEndsTheRead();
     void saveRefusedWhileAnotherOperationRuns();
+    void cancelWaitsForTheRestOfTheLine();
+    void closedWhileTheLineEnds();
     void progressTextBesideItsBar();
     void zoomedChartKeepsCaptions_data();
     void zoomedChartKeepsCaptions();
@@ -588,12 +644,72 @@ void TestGrayScaleChart::cancelEndsTheRead()
     QCOMPARE(f.window->grayData().count(), 0);
     QCOMPARE(f.prompter.messages(), QStringList());
     QVERIFY(f.window->isVisible());
-    QVERIFY(f.window->Command1->isEnabled());
-    QVERIFY(f.window->Command2->isEnabled());
+    // No line to save: the window reads once, so nothing came before the cancelled line.
+    QVERIFY(!f.window->Command1->isEnabled());
+    QVERIFY(!f.window->Command2->isEnabled());
+    QCOMPARE(f.window->PixelReadout->text(), QStringLiteral("Read cancelled"));
     QVERIFY(!f.window->Command3->isVisible());
     QCOMPARE(f.window->TChart1->header(), grayChartTitle(QStringLiteral("X")));
     // The held click on "Save Graph" asked for no file.
     QCOMPARE(f.port.lines().size(), 1);
+}
+
+void TestGrayScaleChart::cancelWaitsForTheRestOfTheLine()
+{
+    // A line of 2500 pixels (about 5 s) cancelled after its first second: the window says the
+    // readout is finishing its line until it has, a second Cancel and Escape meanwhile end
+    // nothing, and the next exchange gets its reply whole.
+    SimFixture f(2500);
+    GrayScaleChart window(f.context);
+    bool cancelEnabled = true;
+    bool lineGoingOn = false;
+    CancelMidLine cancel(window, [&] {
+        cancelEnabled = window.Command3->isEnabled();
+        lineGoingOn = !f.bus.bus().isIdle();
+        userClick(window.Command3);
+        userKey(window.Command3, Qt::Key_Escape);
+    });
+    window.show();
+    window.Form_Activate();
+
+    QVERIFY(cancel.done());
+    QVERIFY(lineGoingOn);
+    QVERIFY(!cancelEnabled);
+    // The read ended only once the readout had sent its whole line.
+    QVERIFY(f.bus.bus().isIdle());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.Progress->isVisible() && !window.ProgressText->isVisible());
+    QCOMPARE(window.PixelReadout->text(), QStringLiteral("Read cancelled"));
+    QVERIFY(window.PixelReadout->isVisible());
+    QVERIFY(!window.Command1->isEnabled() && !window.Command2->isEnabled());
+    QCOMPARE(window.grayData().count(), 0);
+    QCOMPARE(window.TChart1->header(), grayChartTitle(QStringLiteral("X")));
+    QVERIFY(f.prompter.messages().isEmpty());
+
+    const ValueReading reading = ReadValues(f.bus.link, 5);
+    QVERIFY2(reading.ok, qPrintable(reading.line));
+    QCOMPARE(f.bus.frames().size(), 2);
+    QVERIFY(f.bus.frames().at(0).startsWith(QLatin1String(":0565")));
+}
+
+void TestGrayScaleChart::closedWhileTheLineEnds()
+{
+    // The window closed by the window manager while the readout finishes its cancelled line:
+    // it goes at once, and the next exchange waits for the line's end and gets its reply whole.
+    SimFixture f(2500);
+    bool lineGoingOn = false;
+    {
+        GrayScaleChart window(f.context);
+        CancelMidLine cancel(window, [&] { userClose(&window); });
+        window.exec();
+        QVERIFY(cancel.done());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        lineGoingOn = !f.bus.bus().isIdle();
+    }
+    QVERIFY(lineGoingOn);
+    const ValueReading reading = ReadValues(f.bus.link, 5);
+    QVERIFY2(reading.ok, qPrintable(reading.line));
+    QCOMPARE(f.bus.frames().size(), 2);
 }
 
 void TestGrayScaleChart::saveRefusedWhileAnotherOperationRuns()
@@ -634,6 +750,15 @@ void TestGrayScaleChart::progressTextBesideItsBar()
     const QLabel *text = f.window->ProgressText;
     QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->contentsRect().width(),
              qPrintable(text->text()));
+    // So is the finishing state's longest, the rest of the longest line.
+    progress.finishing = true;
+    progress.received = 1;
+    progress.secondsLeft = 41.7;
+    f.window->showProgress(progress);
+    QCOMPARE(text->text(), QStringLiteral("Cancelled, 42 s to finish"));
+    QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->contentsRect().width(),
+             qPrintable(text->text()));
+    QVERIFY(!f.window->Command3->isEnabled());
 }
 
 void TestGrayScaleChart::zoomedChartKeepsCaptions_data()
