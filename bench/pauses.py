@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """The pauses between sent characters as the system sees them: the download of a few type 3
 records by the tool (bench_versus) and at the wire's pace (bench/wire_reference.py), turn about,
-each under `perf trace -e write`, which stamps every write the program makes. Prints min,
-median, 95th percentile and max of the gaps between one character's write and the next within
-a frame (goal: never below 5 ms; the lower the median above it, the closer to the wire).
+each under `perf record` on the system's write entry, filtered in the kernel to writes of one
+byte, so only the characters sent are stamped and the tracer's cost falls on them alone, alike on
+both sides. Prints min, median, 95th percentile and max of the gaps between one character's
+write and the next within a frame (goal: never below 5 ms; the lower the median above it, the
+closer to the wire).
 
     bench/pauses.py [--runs N] [--records N] [--build DIR]      (default 3 runs of 20, build/)
 
-Needs perf (linux-perf) with leave to trace system calls. The tracer's own cost lengthens every
-gap a little, on both sides alike.
+Needs perf (linux-perf) with leave to trace system calls.
 """
 import argparse
 import collections
@@ -19,23 +20,24 @@ import subprocess
 import sys
 import tempfile
 
-WRITE = re.compile(r"\s*([\d.]+) \(.*write\(fd: (\d+), buf: \S+, count: 1\)")
+WRITE = re.compile(r"\s*([\d.]+): fd: (0x[0-9a-f]+), buf: \S+, count: 0x0*1$")
 
 
 def gaps(trace):
     """Gaps in ms between the one-character writes to the port within a frame."""
     writes = []
-    with open(trace) as lines:
-        for line in lines:
-            match = WRITE.match(line)
-            if match:
-                writes.append((float(match.group(1)), match.group(2)))
+    script = subprocess.run(["perf", "script", "-i", trace, "-F", "time,trace"], check=True,
+                            capture_output=True, text=True).stdout
+    for line in script.splitlines():
+        match = WRITE.match(line)
+        if match:
+            writes.append((float(match.group(1)), match.group(2)))
     if not writes:
         return []
     port = collections.Counter(fd for _, fd in writes).most_common(1)[0][0]
     times = [at for at, fd in writes if fd == port]
     # A frame's characters follow each other within 20 ms; the next frame is a reply later.
-    return [b - a for a, b in zip(times, times[1:]) if b - a < 20]
+    return [(b - a) * 1000 for a, b in zip(times, times[1:]) if b - a < 0.020]
 
 
 def summary(name, values):
@@ -72,8 +74,10 @@ def main():
             for turn in range(args.runs):
                 for side in (["velmora", "wire"] if turn % 2 == 0 else ["wire", "velmora"]):
                     trace = os.path.join(folder, "%s-%d.trace" % (side, turn))
-                    subprocess.run(["perf", "trace", "-e", "write", "-o", trace] +
-                                   sides[side](turn), check=True, stdout=subprocess.DEVNULL)
+                    subprocess.run(["perf", "record", "-q", "-o", trace, "-e",
+                                    "syscalls:sys_enter_write", "--filter", "count == 1"] +
+                                   sides[side](turn), check=True, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
                     results[side] += gaps(trace)
     finally:
         sim.terminate()
