@@ -82,7 +82,7 @@ GrayReadResult readInterruptibly(Context &context, const GrayArguments &argument
         [&context](const GrayProgress &p) { printProgress(context.err, p); }, &cancel, &leave);
     if (result.end == GrayReadEnd::Cancelled && leave.requested() && result.lineSecondsLeft > 0) {
         context.err << "The readout may still be sending its line for about "
-                    << static_cast<long>(std::ceil(result.lineSecondsLeft)) << " s\n";
+                    << std::max(1L, std::lround(result.lineSecondsLeft)) << " s\n";
         context.err.flush();
     }
     return result;
