@@ -1,11 +1,14 @@
 // Commands that mirror the grayscale window: gray.
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "cli/interruptroute.h"
 #include "grayscale/grayread.h"
 #include "grayscale/graysave.h"
 #include "link/link.h"
+#include "ops/cancelrequest.h"
 #include "pictures/graypicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -51,18 +54,44 @@ QByteArray pixelLines(const GrayData &data)
     return text;
 }
 
+void printProgress(QTextStream &err, const GrayProgress &p)
+{
+    if (p.expected <= 0)
+        return;
+    const long seconds = std::lround(std::max(0.0, p.secondsLeft));
+    if (p.finishing)
+        err << "Cancelled, " << seconds << " s to finish\n";
+    else
+        err << p.received << " of " << p.expected << " characters, " << seconds << " s left\n";
+    err.flush();
+}
+
+// The first interrupt cancels the read, which then waits for the readout to finish its line so
+// that the next command on the port gets a clean reply; a second one leaves at once.
+GrayReadResult readInterruptibly(Context &context, const GrayArguments &arguments, GrayData &data)
+{
+    CancelRequest cancel;
+    CancelRequest leave;
+    // A request to terminate ends the read the same way: a script's time limit ends it as
+    // Ctrl+C does, without leaving the rest of the line to the next command.
+    const InterruptRoute::Scope interruptible = context.interrupts.stopWith(
+        [&cancel, &leave] { (cancel.requested() ? leave : cancel).request(); },
+        InterruptRoute::Catches::InterruptAndTermination);
+    const GrayReadResult result = readGrayScale(
+        context.link, arguments.direction, context.address, context.prompter, data,
+        [&context](const GrayProgress &p) { printProgress(context.err, p); }, &cancel, &leave);
+    if (result.end == GrayReadEnd::Cancelled && leave.requested() && result.lineSecondsLeft > 0) {
+        context.err << "The readout may still be sending its line for about "
+                    << std::max(1L, std::lround(result.lineSecondsLeft)) << " s\n";
+        context.err.flush();
+    }
+    return result;
+}
+
 Outcome gray(Context &context, const GrayArguments &arguments)
 {
     GrayData data;
-    const GrayReadResult result =
-        readGrayScale(context.link, arguments.direction, context.address, context.prompter, data,
-                      [&context](const GrayProgress &p) {
-                          if (p.expected <= 0)
-                              return;
-                          context.err << p.received << " of " << p.expected << " characters, "
-                                      << std::lround(p.secondsLeft) << " s left\n";
-                          context.err.flush();
-                      });
+    const GrayReadResult result = readInterruptibly(context, arguments, data);
     if (result.end != GrayReadEnd::Stored)
         return Outcome::Failed;
     context.out << pixelLines(data);

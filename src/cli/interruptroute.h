@@ -22,8 +22,9 @@ public:
     InterruptRoute();
     ~InterruptRoute() override;
 
-    // While it lives, an interrupt runs the stop instead of ending the program; after it the
-    // system's own handling is back.
+    // While it lives, an interrupt runs the stop instead of ending the program, each interrupt
+    // once (a second Ctrl+C may end more than the first); after it the system's own handling
+    // is back.
     class Scope
     {
     public:

@@ -10,14 +10,14 @@ namespace velmora::cli {
 
 namespace {
 
-// A signal handler takes no argument and may only store to a lock-free atomic, so the mark
-// that an interrupt came is this one static.
-std::atomic<bool> g_interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+// A signal handler takes no argument and may only work on a lock-free atomic, so the mark
+// that interrupts came is this one static: how many, so that two within one look are two.
+std::atomic<int> g_interrupts{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void markInterrupt(int signal)
 {
-    g_interrupted.store(true);
+    g_interrupts.fetch_add(1);
     // Some systems give the signal its default handling again before they call the handler;
     // catching it again keeps a second Ctrl+C a stop like the first.
     std::signal(signal, markInterrupt);
@@ -44,7 +44,7 @@ SystemInterrupt::SystemInterrupt(QObject *parent)
 {
     m_platform->look.setInterval(kLookMs);
     connect(&m_platform->look, &QTimer::timeout, this, [this] {
-        if (g_interrupted.exchange(false))
+        for (int count = g_interrupts.exchange(0); count > 0; --count)
             emit arrived();
     });
 }
@@ -57,7 +57,7 @@ SystemInterrupt::~SystemInterrupt()
 void SystemInterrupt::catchInterrupts(bool termination)
 {
     release();
-    g_interrupted.store(false);
+    g_interrupts.store(0);
     m_platform->previousInterrupt = std::signal(SIGINT, markInterrupt);
     if (termination)
         m_platform->previousTermination = std::signal(SIGTERM, markInterrupt);

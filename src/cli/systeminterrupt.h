@@ -2,8 +2,8 @@
 
 // The system's interrupt (Ctrl+C, and where asked the request to terminate) as a signal of the
 // event loop. The signal handler does only what is safe there (it marks that an interrupt
-// came), and `arrived` is emitted in the thread the object lives in. Only one exists: the
-// system's handler has no argument to tell it apart.
+// came), and `arrived` is emitted in the thread the object lives in, once for each interrupt.
+// Only one exists: the system's handler has no argument to tell it apart.
 #include <QObject>
 
 #include <memory>

@@ -99,26 +99,26 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
 // The readout sends the rest of its line all the same: the read waits for it here, dropping it,
 // until the line has been quiet, at the latest once the rest of the line (of `length`
 // characters, `received` of them in) should have come. Should that wait be cut short, the
-// next text waits for the rest instead.
-void awaitRestOfLine(Link &link, int length, int received, const GrayProgressReport &progress,
-                     const CancelRequest *leave)
+// next text waits for the rest instead. Returns the seconds the rest may still take at the
+// line's rate, 0 once the line went quiet.
+double awaitRestOfLine(Link &link, int length, int received, const GrayProgressReport &progress,
+                       const CancelRequest *leave)
 {
     const double seconds = Link::receiveSeconds(qMax(0, length - received)) + kRestMarginSeconds;
     link.letLineGoQuietBeforeNextText(seconds);
     QElapsedTimer sinceReport;
-    const auto report = [&](int dropped) {
-        const int arrived = qMin(length, received + dropped);
-        progress(GrayProgress{arrived, length, Link::receiveSeconds(length - arrived), true});
-    };
-    link.letLineGoQuiet(seconds, [&](int dropped) {
+    int arrived = qMin(length, received);
+    const bool quiet = link.letLineGoQuiet(seconds, [&](int dropped) {
+        arrived = qMin(length, received + dropped);
         if (leave && leave->requested())
             return false;
         if (progress && (!sinceReport.isValid() || sinceReport.elapsed() >= kProgressEveryMs)) {
             sinceReport.start();
-            report(dropped);
+            progress(GrayProgress{arrived, length, Link::receiveSeconds(length - arrived), true});
         }
         return true;
     });
+    return quiet ? 0 : Link::receiveSeconds(length - arrived);
 }
 
 bool isBlank(const QString &text)
@@ -161,8 +161,9 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     const Reception reception = receiveGrayLine(link, *reader, progress, cancel, expected);
     result.line = link.RxBuffer;
     if (reception == Reception::Cancelled) {
-        awaitRestOfLine(link, expected > 0 ? expected : commands::longestGrayLine(),
-                        int(result.line.size()), progress, leave);
+        result.lineSecondsLeft =
+            awaitRestOfLine(link, expected > 0 ? expected : commands::longestGrayLine(),
+                            int(result.line.size()), progress, leave);
         result.end = GrayReadEnd::Cancelled;
         // The chart keeps what it showed: an earlier line stays and may be saved.
         result.saveEnabled = data.holdsLine();

@@ -51,6 +51,9 @@ struct GrayReadResult
     bool saveEnabled = true;
     // The line as received (what arrived, after a failure).
     QString line;
+    // Of a cancelled read whose wait for the readout's line was cut short (a leave request, a
+    // lost port): the seconds the rest of that line may still take; 0 once the line was quiet.
+    double lineSecondsLeft = 0;
     // Of a stored line: the readout's address and when the line was in.
     int address = 0;
     QDateTime readAt;

@@ -3,14 +3,16 @@
 #include "clirun.h"
 #include "simprocess.h"
 
-#include "clirun.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -36,6 +38,38 @@ bool progressThenWrote(const QString &err, const QStringList &files)
     return err.endsWith(wrote) && kProgress.match(err.chopped(wrote.size())).hasMatch();
 }
 
+#ifdef Q_OS_UNIX
+// How many replies a velmora-sim trace holds whole: its "sent" lines, each written once the
+// reply's line feed has gone.
+int repliesSent(const QString &tracePath)
+{
+    QFile file(tracePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int sent = 0;
+    for (const QString &line : QString::fromLatin1(file.readAll()).split('\n')) {
+        if (line.split(QRegularExpression(QStringLiteral(" {2,}"))).value(1) ==
+            QLatin1String("sent"))
+            ++sent;
+    }
+    return sent;
+}
+
+// Reads the process's standard error until a line matches, for up to a minute.
+bool awaitErrorLine(QProcess &process, QString &err, const QRegularExpression &line)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!line.match(err).hasMatch()) {
+        if (timer.elapsed() > 60000 || process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForReadyRead(200);
+        err += QString::fromUtf8(process.readAllStandardError());
+    }
+    return true;
+}
+#endif
+
 // The picture as the chart is when the window opens.
 const QSize kChartSize(900, 540);
 
@@ -52,6 +86,8 @@ private slots:
     void refusedArguments();
     void blankAddress();
     void filesThatCannotBeWritten();
+    void interruptDuringTheLine_data();
+    void interruptDuringTheLine();
 };
 
 void TestGrayCli::xLineOverPseudoTerminal()
@@ -174,6 +210,87 @@ void TestGrayCli::filesThatCannotBeWritten()
     QCOMPARE(lines.at(3750), "Cannot save " + graph);
     QVERIFY(!lines.at(3751).isEmpty());
     QVERIFY(!QFile::exists(graph));
+}
+
+void TestGrayCli::interruptDuringTheLine_data()
+{
+    QTest::addColumn<int>("signalSent");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("Ctrl+C: the readout's line ends first") << int(SIGINT) << false;
+    QTest::newRow("request to terminate: the readout's line ends first") << int(SIGTERM) << false;
+    QTest::newRow("a second Ctrl+C while the line ends: leaves at once") << int(SIGINT) << true;
+}
+
+// An interrupt during the pixel line cancels the read: no pixels, no file, exit 1. The command
+// ends once the readout has finished its line (the simulator has sent it whole, and the next
+// command gets its own reply), unless a second interrupt leaves before, saying so.
+void TestGrayCli::interruptDuringTheLine()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("An interrupt is sent to another process with kill()");
+#else
+    QFETCH(int, signalSent);
+    QFETCH(bool, twice);
+    QTemporaryDir dir;
+    const QString simTrace = dir.filePath("sim.trace");
+    // 3750 pixels: 7513 characters, about 8 s at 9600 baud.
+    SimProcess sim({"--addresses", "5", "--type", "2", "--trace", simTrace});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString data = dir.filePath("x.mdb");
+    QProcess cli;
+    cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "5", "--type", "2", "gray", "x",
+                          "--data", data});
+    QVERIFY(cli.waitForStarted(5000));
+    cli.setReadChannel(QProcess::StandardError);
+    QString err;
+    static const QRegularExpression kProgress(
+        QStringLiteral("^\\d+ of 7513 characters, \\d+ s left$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression kFinishing(QStringLiteral("^Cancelled, \\d+ s to finish$"),
+                                               QRegularExpression::MultilineOption);
+    QVERIFY2(awaitErrorLine(cli, err, kProgress), qPrintable(err));
+    ::kill(pid_t(cli.processId()), signalSent);
+    if (twice) {
+        QVERIFY2(awaitErrorLine(cli, err, kFinishing), qPrintable(err));
+        ::kill(pid_t(cli.processId()), SIGINT);
+    }
+    QVERIFY(cli.waitForFinished(60000));
+    // Whether the simulator had sent the line's end when the command ended.
+    const bool lineSent = repliesSent(simTrace) == 1;
+    err += QString::fromUtf8(cli.readAllStandardError());
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFile::exists(data));
+
+    QStringList lines = err.split('\n', Qt::SkipEmptyParts);
+    static const QRegularExpression kStillSending(
+        QStringLiteral("^The readout may still be sending its line for about (\\d+) s$"));
+    const QRegularExpressionMatch stillSending = kStillSending.match(lines.value(lines.size() - 1));
+    if (twice) {
+        QVERIFY(!lineSent);
+        QVERIFY2(stillSending.hasMatch(), qPrintable(err));
+        QVERIFY(stillSending.captured(1).toInt() >= 1);
+        lines.removeLast();
+    } else {
+        QVERIFY(lineSent);
+        QVERIFY2(!stillSending.hasMatch(), qPrintable(err));
+    }
+    // The read's progress, then how long the line still takes, and nothing else.
+    const qsizetype firstFinishing = lines.indexOf(kFinishing);
+    QVERIFY2(firstFinishing > 0, qPrintable(err));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2((i < firstFinishing ? kProgress : kFinishing).match(lines.at(i)).hasMatch(),
+                 qPrintable(lines.at(i)));
+
+    if (!twice) {
+        const Outcome next = runCli(
+            {"--port", sim.devicePath(), "--address", "5", "--type", "2", "offset", "query", "x"});
+        QCOMPARE(next.out, QStringLiteral("The reference of X-Direction is +0.00000!\n"));
+        QCOMPARE(next.exitCode, 0);
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestGrayCli)

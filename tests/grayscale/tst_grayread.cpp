@@ -405,6 +405,7 @@ void TestGrayRead::cancelledLineSpoilsNoLaterReply()
         },
         &cancel);
     QCOMPARE(result.end, GrayReadEnd::Cancelled);
+    QCOMPARE(result.lineSecondsLeft, 0.0);
     QVERIFY2(
         port.now() >= lineEndsMs,
         qPrintable(
@@ -496,6 +497,14 @@ void TestGrayRead::waitCutShort()
         &cancel, &leave);
     QCOMPARE(result.end, GrayReadEnd::Cancelled);
     QVERIFY(port.now() < lineEndsMs);
+    // What the line still owes, counted from what had come when the wait ended: no less than
+    // what is still to come now, and less than the whole line.
+    const double owedNow = (lineEndsMs - port.now()) / 1000.0;
+    QVERIFY2(result.lineSecondsLeft >= owedNow - 0.02 &&
+                 result.lineSecondsLeft < line.size() * kCharacterSeconds,
+             qPrintable(QStringLiteral("%1 s left, %2 s still to come")
+                            .arg(result.lineSecondsLeft)
+                            .arg(owedNow)));
     if (portLost)
         QVERIFY(port.open(nullptr));
 
