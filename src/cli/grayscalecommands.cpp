@@ -54,15 +54,22 @@ QByteArray pixelLines(const GrayData &data)
     return text;
 }
 
-void printProgress(QTextStream &err, const GrayProgress &p)
+// One line per report that says something new: while the rest of a cancelled line goes by,
+// the reports come ten times a second and only their seconds change.
+void printProgress(QTextStream &err, const GrayProgress &p, QString &lastLine)
 {
     if (p.expected <= 0)
         return;
     const long seconds = std::lround(std::max(0.0, p.secondsLeft));
-    if (p.finishing)
-        err << "Cancelled, " << seconds << " s to finish\n";
-    else
-        err << p.received << " of " << p.expected << " characters, " << seconds << " s left\n";
+    const QString line = p.finishing ? QStringLiteral("Cancelled, %1 s to finish").arg(seconds)
+                                     : QStringLiteral("%1 of %2 characters, %3 s left")
+                                           .arg(p.received)
+                                           .arg(p.expected)
+                                           .arg(seconds);
+    if (line == lastLine)
+        return;
+    lastLine = line;
+    err << line << '\n';
     err.flush();
 }
 
@@ -79,7 +86,10 @@ GrayReadResult readInterruptibly(Context &context, const GrayArguments &argument
         InterruptRoute::Catches::InterruptAndTermination);
     const GrayReadResult result = readGrayScale(
         context.link, arguments.direction, context.address, context.prompter, data,
-        [&context](const GrayProgress &p) { printProgress(context.err, p); }, &cancel, &leave);
+        [&context, lastLine = QString()](const GrayProgress &p) mutable {
+            printProgress(context.err, p, lastLine);
+        },
+        &cancel, &leave);
     if (result.end == GrayReadEnd::Cancelled && leave.requested() && result.lineSecondsLeft > 0) {
         context.err << "The readout may still be sending its line for about "
                     << std::max(1L, std::lround(result.lineSecondsLeft)) << " s\n";
