@@ -11,6 +11,7 @@
 #include "ops/address.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
+#include "windowkit/cancelpassage.h"
 #include "windowkit/messageboxprompter.h"
 
 #include <QAction>
@@ -180,7 +181,12 @@ void Form1::Command2_Click()
     live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
     m_live = &live;
     emit liveReadingsRunning(true);
-    live.run();
+    {
+        // Stop is taken also when it is clicked while a reading's exchange holds the input
+        // back: the reading finishes and is listed, then the loop ends.
+        const CancelPassage stopPassage(Command2, CancelPassage::Escape::HeldBack);
+        live.run();
+    }
     m_live = nullptr;
     emit liveReadingsRunning(false);
     showPortState();

@@ -14,6 +14,7 @@ namespace {
 
 // The mark lives on the button itself, so no list of buttons outlives its windows.
 constexpr char kPassage[] = "velmoraCancelPassage";
+constexpr char kEscapeClicks[] = "velmoraCancelPassageEscape";
 
 bool hasPassage(const QObject *object)
 {
@@ -59,7 +60,8 @@ bool windowEventPasses(QWindow *window, QEvent *event)
         return hit && (hit == cancel || cancel->isAncestorOf(hit));
     }
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+            cancel->property(kEscapeClicks).toBool())
             cancel->click();
         return false;
     default:
@@ -69,10 +71,12 @@ bool windowEventPasses(QWindow *window, QEvent *event)
 
 } // namespace
 
-CancelPassage::CancelPassage(QAbstractButton *button) : m_button(button)
+CancelPassage::CancelPassage(QAbstractButton *button, Escape escape) : m_button(button)
 {
-    if (m_button)
+    if (m_button) {
         m_button->setProperty(kPassage, true);
+        m_button->setProperty(kEscapeClicks, escape == Escape::Clicks);
+    }
 }
 
 CancelPassage::~CancelPassage()

@@ -15,7 +15,10 @@ namespace velmora {
 class CancelPassage
 {
 public:
-    explicit CancelPassage(QAbstractButton *button);
+    // Whether Escape in the button's window clicks it (a dialog's Cancel) or is held back
+    // like any other key (a main window's Stop, where Escape means nothing else either).
+    enum class Escape { Clicks, HeldBack };
+    explicit CancelPassage(QAbstractButton *button, Escape escape = Escape::Clicks);
     ~CancelPassage();
     CancelPassage(const CancelPassage &) = delete;
     CancelPassage &operator=(const CancelPassage &) = delete;

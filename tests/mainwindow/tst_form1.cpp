@@ -190,6 +190,8 @@ private slots:
     void liveRefused();
     void liveReadings_data();
     void liveReadings();
+    void liveStopHeldBack_data();
+    void liveStopHeldBack();
     void livePortLost();
     void reset_data();
     void reset();
@@ -978,6 +980,50 @@ void TstForm1::liveReadings()
     QVERIFY(form.Command1->isEnabled());
     QVERIFY(form.Command4->isEnabled());
     QVERIFY(form.link().isOpen());
+    QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::liveStopHeldBack_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("Stop clicked while a reading waits for its reply") << false << true;
+    QTest::newRow("Escape pressed while a reading waits for its reply") << true << false;
+}
+
+void TstForm1::liveStopHeldBack()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, stops);
+
+    // Through the window system, while the first reading's exchange holds the input back.
+    Rig rig(fastBus({1}));
+    Form1 &form = rig.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    rig.openPort();
+    form.TestNo->setText(QStringLiteral("1"));
+    int frames = 0;
+    connect(&rig.bus, &sim::Bus::frameReceived, this, [&] {
+        ++frames;
+        if (frames == 1) {
+            if (escape)
+                userKey(&form, Qt::Key_Escape);
+            else
+                userClick(form.Command2);
+        } else if (frames == 4) {
+            // Readings that went on are stopped from here, where no hold applies.
+            form.Command2->click();
+        }
+    });
+    form.Command2->click();
+
+    // One reading when Stop was taken: it finishes and is listed, then the loop ends.
+    QCOMPARE(form.List1->count() == 1, stops);
+    QVERIFY2(form.List1->item(0)->text().contains(QStringLiteral("X: ")),
+             qPrintable(form.List1->item(0)->text()));
+    QCOMPARE(form.Command2->text(), QStringLiteral("Immediate Reading"));
+    QVERIFY(form.Command1->isEnabled());
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
