@@ -23,6 +23,21 @@ GrayData heldStore()
     return data;
 }
 
+// The X line request starts `line` streaming at line pace, due whole at `lineEndsMs`; every
+// other frame gets `reply`.
+void answerLineThenReply(ScriptedPort &port, const QByteArray &line, const QByteArray &reply,
+                         qint64 &lineEndsMs)
+{
+    port.setResponder([&port, line, reply, &lineEndsMs](const QByteArray &frame) {
+        if (frame.startsWith(":0565")) {
+            port.streamAfter(1, line);
+            lineEndsMs = port.now() + qint64(line.size() * kCharacterSeconds * 1000);
+            return QByteArray();
+        }
+        return reply;
+    });
+}
+
 QVector<qint16> storedPixels(const GrayData &data)
 {
     return data.elements().mid(1, data.count());
@@ -380,14 +395,7 @@ void TestGrayRead::cancelledLineSpoilsNoLaterReply()
     const QByteArray reply = ":05+021.422+023.765\r\n";
     ScriptedPort port;
     qint64 lineEndsMs = 0;
-    port.setResponder([&](const QByteArray &frame) {
-        if (frame.startsWith(":0565")) {
-            port.streamAfter(1, line);
-            lineEndsMs = port.now() + qint64(line.size() * kCharacterSeconds * 1000);
-            return QByteArray();
-        }
-        return reply;
-    });
+    answerLineThenReply(port, line, reply, lineEndsMs);
     Link link(&port);
     RecordingPrompter prompter;
     GrayData data = earlierLine ? heldStore() : GrayData();
@@ -471,14 +479,7 @@ void TestGrayRead::waitCutShort()
     const QByteArray reply = ":05+021.422+023.765\r\n";
     ScriptedPort port;
     qint64 lineEndsMs = 0;
-    port.setResponder([&](const QByteArray &frame) {
-        if (frame.startsWith(":0565")) {
-            port.streamAfter(1, line);
-            lineEndsMs = port.now() + qint64(line.size() * kCharacterSeconds * 1000);
-            return QByteArray();
-        }
-        return reply;
-    });
+    answerLineThenReply(port, line, reply, lineEndsMs);
     Link link(&port);
     RecordingPrompter prompter;
     GrayData data;

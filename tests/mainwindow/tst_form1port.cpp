@@ -59,6 +59,23 @@ bool fitsTheList(const QListWidget &list, QListWidgetItem *item, QString *why)
            needed.height() <= rect.height();
 }
 
+// The main window on the converter at `path`, its port open and readout 5 chosen. Every look
+// at the reading clock is ten seconds on, so every pass of the loop is a reading.
+bool openForReadings(Form1 &form, RecordingPrompter &prompter, const QString &path)
+{
+    form.setPrompter(&prompter);
+    auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
+    form.setReadingClock([time] {
+        *time = time->addSecs(10);
+        return *time;
+    });
+    form.show();
+    form.Combo1->setEditText(path);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.TestNo->setText(QStringLiteral("5"));
+    return form.link().isOpen();
+}
+
 } // namespace
 
 void TstForm1Port::echoCheckBox_data()
@@ -114,18 +131,7 @@ void TstForm1Port::readingsGoOnOnceThePortIsBack()
 
     RecordingPrompter prompter;
     Form1 form;
-    form.setPrompter(&prompter);
-    // Every look at the clock is ten seconds on, so every pass of the loop is a reading.
-    auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
-    form.setReadingClock([time] {
-        *time = time->addSecs(10);
-        return *time;
-    });
-    form.show();
-    form.Combo1->setEditText(path);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    QVERIFY(form.link().isOpen());
-    form.TestNo->setText(QStringLiteral("5"));
+    QVERIFY(openForReadings(form, prompter, path));
 
     enum class Phase { Reading, Away, Back, Done } phase = Phase::Reading;
     QElapsedTimer away;
@@ -195,17 +201,7 @@ void TstForm1Port::portLostLineFitsTheList()
 
     RecordingPrompter prompter;
     Form1 form;
-    form.setPrompter(&prompter);
-    auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 5)));
-    form.setReadingClock([time] {
-        *time = time->addSecs(10);
-        return *time;
-    });
-    form.show();
-    form.Combo1->setEditText(path);
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    QVERIFY(form.link().isOpen());
-    form.TestNo->setText(QStringLiteral("5"));
+    QVERIFY(openForReadings(form, prompter, path));
 
     // Two readings, then the adapter goes; Stop once the list says so.
     QTimer watch;
