@@ -60,12 +60,11 @@ void printProgress(QTextStream &err, const GrayProgress &p, QString &lastLine)
 {
     if (p.expected <= 0)
         return;
-    const long seconds = std::lround(std::max(0.0, p.secondsLeft));
-    const QString line = p.finishing ? QStringLiteral("Cancelled, %1 s to finish").arg(seconds)
+    const QString line = p.finishing ? grayFinishingText(p)
                                      : QStringLiteral("%1 of %2 characters, %3 s left")
                                            .arg(p.received)
                                            .arg(p.expected)
-                                           .arg(seconds);
+                                           .arg(graySecondsLeft(p));
     if (line == lastLine)
         return;
     lastLine = line;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -188,6 +189,16 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     result.address = addressNumber(addressText);
     result.readAt = QDateTime::currentDateTime();
     return result;
+}
+
+long graySecondsLeft(const GrayProgress &progress)
+{
+    return std::lround(std::max(0.0, progress.secondsLeft));
+}
+
+QString grayFinishingText(const GrayProgress &progress)
+{
+    return QStringLiteral("Cancelled, %1 s to finish").arg(graySecondsLeft(progress));
 }
 
 QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType)

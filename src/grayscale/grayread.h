@@ -63,6 +63,11 @@ struct GrayReadResult
 // "Read 2026-03-15 12:00:05".
 QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType);
 
+// The whole seconds a progress report has left, and the text of a cancelled line's rest going
+// by, as the window and the command line show them.
+long graySecondsLeft(const GrayProgress &progress);
+QString grayFinishingText(const GrayProgress &progress);
+
 // Reads the pixel line of the sensor `direction` names ("X", "Y", "Z1", "Z2") from the
 // readout at addressText into `data`, showing the reader's messages through the prompter.
 // `progress` is told at most every tenth of a second while the line arrives, and once at its

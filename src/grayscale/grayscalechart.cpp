@@ -175,19 +175,18 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
     Command3->show();
     Progress->setRange(0, progress.expected);
     Progress->setValue(progress.received);
-    const long seconds = std::lround(std::max(0.0, progress.secondsLeft));
     if (progress.finishing) {
         // The cancel has been taken; what is left is the readout's, and a second one would
         // end nothing sooner.
         Command3->setEnabled(false);
-        ProgressText->setText(QStringLiteral("Cancelled, %1 s to finish").arg(seconds));
+        ProgressText->setText(grayFinishingText(progress));
         ProgressText->setToolTip(
             QStringLiteral("The readout is finishing the line it was sending"));
     } else {
         ProgressText->setText(QStringLiteral("%1 of %2, %3 s left")
                                   .arg(progress.received)
                                   .arg(progress.expected)
-                                  .arg(seconds));
+                                  .arg(graySecondsLeft(progress)));
     }
     ProgressText->show();
 }
