@@ -73,6 +73,14 @@ QString clockQuestion(const QString &reply)
            QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
 }
 
+std::optional<ClockReading> readClockAgain(const ReadoutTarget &target)
+{
+    const Exchange read = runFrame(target.link(), target.address(), commands::queryClock());
+    if (!read.replied())
+        return std::nullopt;
+    return clockReading(read.reply, QDateTime::currentDateTime());
+}
+
 ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QDateTime()> &clock,
                              const ClockShown &shown)
 {

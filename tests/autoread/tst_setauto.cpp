@@ -226,6 +226,12 @@ void TestSetAuto::closingStopsDownload()
     QVERIFY(!window.isVisible());
     const int stored = rowCount(path);
     QVERIFY2(stored > 0 && stored < 30, qPrintable(QString::number(stored)));
+    // The progress label closed with the window: a message says how many records were kept.
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QStringLiteral("Download cancelled as the window closed: %1 of 30 "
+                                        "records are kept in %2.")
+                             .arg(stored)
+                             .arg(QDir::toNativeSeparators(path))});
 }
 
 void TestSetAuto::cancelReachesTheDownload_data()
