@@ -93,7 +93,8 @@ std::optional<Run> parseWire(const QStringList &arguments)
             [](Context &context) { return outcomeOf(queryWireParameters(targetOf(context))); });
     if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
-    // The field edition hides the self-calibration list; its set always writes "on".
+    // The field edition hides the self-calibration list; its set always writes "on"
+    // (selfCalibrationToWrite).
     bool selfCalibration = true;
     if (arguments.size() == 5) {
         if (isUserEdition() || arguments.at(3) != QLatin1String("--self-cal"))
@@ -106,7 +107,8 @@ std::optional<Run> parseWire(const QStringList &arguments)
     const QString diameter = arguments.at(1);
     const QString error = arguments.at(2);
     return Run([=](Context &context) {
-        return outcomeOf(setWireParameters(targetOf(context), diameter, error, selfCalibration));
+        return outcomeOf(setWireParameters(targetOf(context), diameter, error,
+                                           selfCalibrationToWrite(selfCalibration)));
     });
 }
 

@@ -10,9 +10,8 @@ bool LineFile::open(const QString &path, bool append)
     m_file.setFileName(path);
     // Unbuffered: every write reaches the system at once and its failure comes with the
     // system's reason. A buffered file reports a short write of its buffer as "Unknown error".
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | QIODevice::Unbuffered |
-        (append ? QIODevice::Append : QIODevice::NewOnly);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                     (append ? QIODevice::Append : QIODevice::NewOnly);
     if (!m_file.open(mode))
         return fail();
     return true;
