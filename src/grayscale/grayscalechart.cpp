@@ -195,8 +195,8 @@ void GrayScaleChart::Command1_Click()
 {
     runOperation(m_context.operations, [this] {
         const ChosenFile chosen = chooseFile(m_context.prompter, pictureFileQuestion());
-        // The picture takes the old file's place only once it is written in full.
-        if (chosen.isEmpty() || !mayReplaceFile(chosen, m_context.prompter))
+        // An existing picture is replaced without a question, and only by one written in full.
+        if (chosen.isEmpty())
             return;
         const QString reason = TChart1->savePicture(chosen.path, m_pictureNote);
         if (!reason.isEmpty())

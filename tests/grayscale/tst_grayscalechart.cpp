@@ -466,16 +466,14 @@ void TestGrayScaleChart::savedPictures()
     Fixture f("X", 2, pixelLine(":0565", 3700));
     f.window->show();
     f.window->Form_Activate();
-    // The dialog asked about replacing the file it returns: the window asks nothing more.
-    f.prompter.answerFiles({{dir.filePath(typed), filter, true}});
+    // An existing picture is replaced without a question (the file dialog asks none either).
+    f.prompter.answerFiles({{dir.filePath(typed), filter, false}});
     f.window->Command1->click();
     QCOMPARE(f.prompter.fileQuestions().size(), 1);
     QCOMPARE(f.prompter.fileQuestions().first().filters,
              (QStringList{"(*.jpg)", "PNG picture(*.png)"}));
     QVERIFY(f.prompter.messages().isEmpty());
-    QCOMPARE(f.prompter.questions(),
-             typed == written ? QStringList()
-                              : QStringList{"File already exists, overwrite this file?"});
+    QCOMPARE(f.prompter.questions(), QStringList());
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
