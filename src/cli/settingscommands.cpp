@@ -141,7 +141,8 @@ std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, S
         return std::nullopt;
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
         return offeredWith(Run([=, axis = *axis](Context &context) {
-                               return outcomeOf(query(targetOf(context), axis).has_value());
+                               return outcomeOf(
+                                   query(targetOf(context), axis, FieldRead()).has_value());
                            }),
                            axisNeed(*axis), rowWord(word));
     }

@@ -181,7 +181,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     if (!parsed.ok()) {
         prompter.message(reader->checkFailedText);
         result.end = GrayReadEnd::CheckFailed;
-        result.saveEnabled = false;
+        result.saveEnabled = reader->savesAfterFailedCheck;
         return result;
     }
     data.store(parsed.pixels);

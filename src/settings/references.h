@@ -4,6 +4,7 @@
 // readout keeps only the offset, so a set clears the offset, takes a fresh reading and writes
 // reference minus reading as the new offset.
 #include "ops/commands.h"
+#include "settings/offsets.h"
 
 #include <QString>
 
@@ -22,9 +23,11 @@ constexpr double kReferenceZPauseSeconds = 1.0;
 // Second line of the result box of a reference query.
 QString referenceDifferenceWording(Axis axis);
 
-// Reads the stored offset and the current reading of an axis and shows both in the result
-// box; the offset field (as the box shows it), or nothing after "Comm Error".
-std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis);
+// Reads the stored offset of an axis and tells `read` at once, then takes the current reading
+// and shows both in the result box; the offset field (as the box shows it), or nothing after
+// "Comm Error" (a failed reading after the offset has arrived still leaves `read` told).
+std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis,
+                                      const FieldRead &read = {});
 
 // Makes the axis read the reference in the box text. "Reference Input Error", with nothing
 // sent, when the typed reference is not a number as a whole or would not fit its field, and

@@ -322,7 +322,12 @@ void TestGrayScaleChart::saveButtons_data()
     QTest::newRow("stored") << "X" << pixelLine(":0565", 3) << true << true << 3;
     QTest::newRow("failed check") << "X" << QByteArray(":05650003007FFFF\r\n") << true << false
                                   << 0;
-    QTest::newRow("Z1 echo 7804") << "Z1" << pixelLine(":057804", 3) << true << false << 0;
+    // The Z readers skip only the storing of a line that fails its check: the saves stay.
+    QTest::newRow("Z1 echo 7804") << "Z1" << pixelLine(":057804", 3) << true << true << 0;
+    QTest::newRow("Z2 one pixel digit short")
+        << "Z2" << QByteArray(":0578040003007FFFF\r\n") << true << true << 0;
+    QTest::newRow("Y failed check")
+        << "Y" << QByteArray(":05660003007FFFF\r\n") << true << false << 0;
     QTest::newRow("no reply") << "Y" << QByteArray() << true << true << 0;
     QTest::newRow("Y with the port closed") << "Y" << QByteArray() << false << true << 0;
 }
