@@ -5,6 +5,7 @@
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
 #include "link/readvalues.h"
+#include "pictures/graypicture.h"
 #include "pictures/grayplot.h"
 #include "recordingprompter.h"
 #include "scriptedport.h"
@@ -161,6 +162,8 @@ private slots:
     void zoomedChartKeepsCaptions();
     void mmCaptionClearOfLastNumber_data();
     void mmCaptionClearOfLastNumber();
+    void mmCaptionInThePicture_data();
+    void mmCaptionInThePicture();
     void menuEntryOpensTheWindow();
     void headerDuringAndAfterTheRead();
     void axesAndBoundaryLines_data();
@@ -839,6 +842,71 @@ void TestGrayScaleChart::mmCaptionClearOfLastNumber()
                                  metrics.horizontalAdvance(QString(caption.size() - 4, ' '));
     QVERIFY2(captionStarts > numberEnds + 2,
              qPrintable(QStringLiteral("%1 %2").arg(captionStarts).arg(numberEnds)));
+}
+
+void TestGrayScaleChart::mmCaptionInThePicture_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fromWindow");
+    QTest::addColumn<int>("lastNumber");
+    QTest::newRow("Y type 2, velmora-cli's picture") << "Y" << 2 << false << 100;
+    QTest::newRow("X type 2, velmora-cli's picture") << "X" << 2 << false << 50;
+    QTest::newRow("Y type 1, velmora-cli's picture") << "Y" << 1 << false << 50;
+    QTest::newRow("Y type 2, Save Graph") << "Y" << 2 << true << 100;
+    QTest::newRow("X type 2, Save Graph") << "X" << 2 << true << 50;
+}
+
+// The picture of a chart drawn once, off screen as velmora-cli's or in the window after its
+// first read, carries "(mm)" 1.5 mm after the last number, in ink right of that number and
+// within the picture.
+void TestGrayScaleChart::mmCaptionInThePicture()
+{
+    QFETCH(QString, direction);
+    QFETCH(int, type);
+    QFETCH(bool, fromWindow);
+    QFETCH(int, lastNumber);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    std::unique_ptr<Fixture> f;
+    GrayPlot offScreen;
+    GrayPlot *plot = &offScreen;
+    if (fromWindow) {
+        f = std::make_unique<Fixture>(direction, type, pixelLine(headOf(direction), 3700));
+        f->window->show();
+        f->window->Form_Activate();
+        plot = f->window->TChart1;
+        QCOMPARE(plot->savePicture(path), QString());
+    } else {
+        GrayData data;
+        data.store(QVector<qint16>(3700, 100));
+        QCOMPARE(saveGrayChartPicture(data, direction, type, path, {}), QString());
+        // The same chart laid out at the picture's size says where its labels stand.
+        const QImage size(path);
+        offScreen.resize(size.size());
+        drawGrayChart(offScreen, data, direction, type);
+        offScreen.toPixmap(size.width(), size.height());
+    }
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    const double captionAt = lastNumber + 1.5;
+    const auto ticker = plot->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    QVERIFY(ticker);
+    QCOMPARE(ticker->ticks().value(captionAt).trimmed(), QString("(mm)"));
+    QVERIFY(plot->xAxis->range().contains(captionAt));
+
+    const QFontMetrics metrics(plot->xAxis->tickLabelFont());
+    const int numberEnds =
+        int(std::ceil(plot->xAxis->coordToPixel(lastNumber) +
+                      metrics.horizontalAdvance(QString::number(lastNumber)) / 2.0)) +
+        2;
+    const int labelsTop = plot->xAxis->axisRect()->bottom() + 3;
+    int ink = 0;
+    for (int y = labelsTop; y < qMin(picture.height(), labelsTop + metrics.height() + 10); ++y)
+        for (int x = numberEnds; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 128;
+    QVERIFY2(ink >= 10,
+             qPrintable(QStringLiteral("%1 dark pixels right of %2").arg(ink).arg(numberEnds)));
 }
 
 QTEST_MAIN(TestGrayScaleChart)
