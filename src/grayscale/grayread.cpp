@@ -201,6 +201,14 @@ QString grayFinishingText(const GrayProgress &progress)
     return QStringLiteral("Cancelled, %1 s to finish").arg(graySecondsLeft(progress));
 }
 
+QString grayLineStillSendingText(const GrayReadResult &read)
+{
+    if (read.end != GrayReadEnd::Cancelled || read.lineSecondsLeft <= 0)
+        return QString();
+    return QStringLiteral("The readout may still be sending its line for about %1 s")
+        .arg(std::max(1L, std::lround(read.lineSecondsLeft)));
+}
+
 QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType)
 {
     return QStringLiteral("Readout %1, %2 sensor, type %3\nRead %4")

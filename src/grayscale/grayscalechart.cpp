@@ -153,6 +153,13 @@ void GrayScaleChart::Form_Activate()
         reject();
         return;
     }
+    // Closed while the line came: the window has gone, and the technician learns that the
+    // readout is not done yet (the next exchange waits for it).
+    if (ran && m_closedDuringRead) {
+        if (const QString left = grayLineStillSendingText(result); !left.isEmpty())
+            m_context.prompter.message(left);
+        return;
+    }
     // A read refused for another operation leaves the save buttons as they were; a cancelled
     // one offers them only for an earlier line the store still holds.
     Command1->setEnabled(ran ? result.saveEnabled : savesBefore[0]);
@@ -229,6 +236,7 @@ void GrayScaleChart::reject()
     if (m_reading) {
         m_cancel.request();
         m_leave.request();
+        m_closedDuringRead = true;
     }
     QDialog::reject();
 }

@@ -86,6 +86,8 @@ struct SimFixture
 };
 
 const QRegularExpression kFinishingText(QStringLiteral("^Cancelled, \\d+ s to finish$"));
+const QRegularExpression kStillSendingText(
+    QStringLiteral("^The readout may still be sending its line for about (\\d+) s$"));
 
 // Clicks Cancel once the line is well under way, then calls `finishing` once the window
 // shows that the readout is finishing its line.
@@ -157,6 +159,7 @@ private slots:
     void saveRefusedWhileAnotherOperationRuns();
     void cancelWaitsForTheRestOfTheLine();
     void closedWhileTheLineEnds();
+    void closedMidLineSaysTheRestComes();
     void progressTextBesideItsBar();
     void zoomedChartKeepsCaptions_data();
     void zoomedChartKeepsCaptions();
@@ -447,7 +450,7 @@ void TestGrayScaleChart::savedPictures_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    const QString jpg = QStringLiteral("(*.jpg)");
+    const QString jpg = QStringLiteral("JPEG picture(*.jpg)");
     const QString png = QStringLiteral("PNG picture(*.png)");
     QTest::newRow("jpeg") << "chart.jpg" << jpg << "chart.jpg" << QByteArray("jpeg");
     QTest::newRow("no ending, JPEG chosen") << "chart" << jpg << "chart.jpg" << QByteArray("jpeg");
@@ -479,7 +482,7 @@ void TestGrayScaleChart::savedPictures()
     f.window->Command1->click();
     QCOMPARE(f.prompter.fileQuestions().size(), 1);
     QCOMPARE(f.prompter.fileQuestions().first().filters,
-             (QStringList{"(*.jpg)", "PNG picture(*.png)"}));
+             (QStringList{"JPEG picture(*.jpg)", "PNG picture(*.png)"}));
     QVERIFY(f.prompter.messages().isEmpty());
     QCOMPARE(f.prompter.questions(), QStringList());
     QImageReader reader(path);
@@ -716,6 +719,43 @@ void TestGrayScaleChart::closedWhileTheLineEnds()
     const ValueReading reading = ReadValues(f.bus.link, 5);
     QVERIFY2(reading.ok, qPrintable(reading.line));
     QCOMPARE(f.bus.frames().size(), 2);
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY2(kStillSendingText.match(f.prompter.messages().first()).hasMatch(),
+             qPrintable(f.prompter.messages().first()));
+}
+
+// Closed in the middle of the line, without Cancel first: the window goes at once and says
+// that the readout is still sending, and for about how long (the rest of a 2500-pixel line
+// at 9600 baud, a few seconds).
+void TestGrayScaleChart::closedMidLineSaysTheRestComes()
+{
+    SimFixture f(2500);
+    int shownAtClose = 0;
+    {
+        GrayScaleChart window(f.context);
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+            if (!window.Progress->isVisible() || window.Progress->value() < 1000)
+                return;
+            poll.stop();
+            shownAtClose = window.Progress->value();
+            userClose(&window);
+        });
+        poll.start();
+        window.exec();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(shownAtClose >= 1000);
+    QCOMPARE(f.prompter.messages().size(), 1);
+    const QRegularExpressionMatch said = kStillSendingText.match(f.prompter.messages().first());
+    QVERIFY2(said.hasMatch(), qPrintable(f.prompter.messages().first()));
+    // 5013 characters in all at about 1.04 ms each, at least 1000 of them in by the close.
+    const int seconds = said.captured(1).toInt();
+    QVERIFY2(seconds >= 1 && seconds <= 5, qPrintable(said.captured(1)));
+    // The next exchange waits for the line's end and gets its reply whole.
+    const ValueReading reading = ReadValues(f.bus.link, 5);
+    QVERIFY2(reading.ok, qPrintable(reading.line));
 }
 
 void TestGrayScaleChart::saveRefusedWhileAnotherOperationRuns()

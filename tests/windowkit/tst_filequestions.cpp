@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("database") << kMdb << "mdb";
         QTest::newRow("caption empty") << "(*.jpg)"
                                        << "jpg";
-        QTest::newRow("any file") << "All files(*)"
+        QTest::newRow("any file") << "All files (*)"
                                   << "";
         QTest::newRow("any ending") << "Any(*.*)"
                                     << "";
@@ -183,7 +183,7 @@ private slots:
         });
         timer.start();
         const ChosenFile chosen = chooseFile(prompter, recordFileQuestion());
-        QCOMPARE(offered, (QStringList{kMdb, kCsv}));
+        QCOMPARE(offered, (QStringList{kMdb, kCsv, QStringLiteral("All files (*)")}));
         QVERIFY2(!dialogTitle.contains(QLatin1String("Open")), qPrintable(dialogTitle));
         QCOMPARE(chosen.path, written);
         QCOMPARE(chosen.replaceAgreed, false);
