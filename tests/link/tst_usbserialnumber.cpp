@@ -62,14 +62,22 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("usb-serial port, by path") << "/dev/ttyUSB0" << "A10K3Z";
-        QTest::newRow("usb-serial port, by name") << "ttyUSB0" << "A10K3Z";
-        QTest::newRow("CDC port") << "/dev/ttyACM0" << "85736323";
-        QTest::newRow("USB device without a number") << "/dev/ttyUSB1" << "";
-        QTest::newRow("built-in port") << "/dev/ttyS0" << "";
-        QTest::newRow("no device") << "/dev/console" << "";
-        QTest::newRow("pseudo-terminal") << "/dev/pts/4" << "";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("usb-serial port, by path") << "/dev/ttyUSB0"
+                                                  << "A10K3Z";
+        QTest::newRow("usb-serial port, by name") << "ttyUSB0"
+                                                  << "A10K3Z";
+        QTest::newRow("CDC port") << "/dev/ttyACM0"
+                                  << "85736323";
+        QTest::newRow("USB device without a number") << "/dev/ttyUSB1"
+                                                     << "";
+        QTest::newRow("built-in port") << "/dev/ttyS0"
+                                       << "";
+        QTest::newRow("no device") << "/dev/console"
+                                   << "";
+        QTest::newRow("pseudo-terminal") << "/dev/pts/4"
+                                         << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
     void serialNumber()
     {
