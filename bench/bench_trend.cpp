@@ -5,7 +5,7 @@
 #include "link/prompter.h"
 #include "mainwindow/readinglog.h"
 #include "mainwindow/trenddata.h"
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 #include "mainwindow/trendwindow.h"
 #include "trendreadings.h"
 

@@ -2,7 +2,7 @@
 #include "mainwindow/trendwindow.h"
 
 #include "link/prompter.h"
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/writtenfileline.h"
 

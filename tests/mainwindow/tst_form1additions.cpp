@@ -13,7 +13,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
 #include "mainwindow/portcombo.h"
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 #include "mainwindow/trendwindow.h"
 #include "mainwindow/windowmemory.h"
 #include "recordingprompter.h"

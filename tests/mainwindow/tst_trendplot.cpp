@@ -1,6 +1,6 @@
 // The trend chart under the mouse: zoom into a dragged rectangle, restore with an up-left
 // drag, pan with the right button, and the reading under the mouse.
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The trend chart.
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 
 #include "pictures/chartpicture.h"
 
