@@ -67,7 +67,7 @@ std::optional<ReportArguments> reportArguments(const QStringList &arguments)
                 return std::nullopt;
             continue;
         }
-        QString *target = option == QLatin1String("--before") ? &parsed.before
+        QString *target = option == QLatin1String("--before")  ? &parsed.before
                           : option == QLatin1String("--notes") ? &parsed.notes
                           : option == QLatin1String("--log")   ? &parsed.log
                                                                : nullptr;

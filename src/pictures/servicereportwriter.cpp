@@ -3,13 +3,13 @@
 // count the pages ("Page 2 of 4") and once to draw.
 #include "pictures/servicereportwriter.h"
 
+#include "link/prompter.h"
+#include "ops/exchange.h"
+#include "ops/filereplace.h"
 #include "pictures/graypicture.h"
 #include "pictures/grayplot.h"
 #include "pictures/trendplot.h"
 #include "report/servicereport.h"
-#include "link/prompter.h"
-#include "ops/exchange.h"
-#include "ops/filereplace.h"
 #include "settings/clocksetting.h"
 
 #include <QDir>
@@ -27,8 +27,8 @@ namespace velmora {
 namespace {
 
 constexpr int kDpi = 300;
-// Margins and gaps in device pixels at 300 dpi: 15 mm around the page, the footer in the
-// bottom margin.
+// Margins and gaps in device pixels at 300 dpi: 15 mm around the page, the footer on the
+// bottom margin's line.
 constexpr int kMargin = 177;
 constexpr int kGap = 40;
 const QColor kFailedColour(170, 20, 20);
@@ -64,7 +64,7 @@ public:
     PageFlow(QPainter *painter, QPaintDevice &device, QRect page, int address, int pages,
              std::function<void()> nextPage)
         : m_painter(painter), m_device(device), m_page(page),
-          m_body(page.adjusted(kMargin, kMargin, -kMargin, -kMargin - 60)), m_address(address),
+          m_body(page.adjusted(kMargin, kMargin, -kMargin, -kMargin - 100)), m_address(address),
           m_pages(pages), m_nextPage(std::move(nextPage)), m_y(m_body.top())
     {
     }
@@ -159,7 +159,7 @@ private:
     {
         if (!m_painter)
             return;
-        const QRect area(m_body.left(), m_page.bottom() - kMargin + 20, width(), 80);
+        const QRect area(m_body.left(), m_page.bottom() - kMargin - 60, width(), 80);
         m_painter->setFont(reportFont(8));
         m_painter->setPen(Qt::black);
         m_painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
@@ -253,14 +253,13 @@ void drawSettings(PageFlow &flow, const ServiceReport &report)
                   reportFont(9));
         flow.gap(20);
         const QList<double> widths{0.34, 0.27, 0.27, 0.12};
-        flow.row({QStringLiteral("Setting"), QStringLiteral("At the start"),
-                  QStringLiteral("Now"), QStringLiteral("Changed")},
+        flow.row({QStringLiteral("Setting"), QStringLiteral("At the start"), QStringLiteral("Now"),
+                  QStringLiteral("Changed")},
                  widths, bold);
         for (const ReportSettingRow &row : rows) {
             flow.row({row.caption, row.before, row.now,
                       row.changed ? QStringLiteral("changed") : QString()},
-                     widths, row.changed ? bold : font,
-                     row.changed ? kChangedShade : QColor(),
+                     widths, row.changed ? bold : font, row.changed ? kChangedShade : QColor(),
                      row.failed ? kFailedColour : Qt::black);
         }
     } else {
@@ -326,9 +325,8 @@ void drawReadings(PageFlow &flow, const ServiceReport &report, const Charts &cha
              QColor(), summary.failed > 0 ? kFailedColour : Qt::black);
     flow.gap();
     const QList<double> widths{0.2, 0.2, 0.2, 0.2, 0.2};
-    flow.row({QStringLiteral("Direction"), QStringLiteral("Values"),
-              QStringLiteral("Minimum (mm)"), QStringLiteral("Maximum (mm)"),
-              QStringLiteral("Spread (mm)")},
+    flow.row({QStringLiteral("Direction"), QStringLiteral("Values"), QStringLiteral("Minimum (mm)"),
+              QStringLiteral("Maximum (mm)"), QStringLiteral("Spread (mm)")},
              widths, reportFont(9, true));
     for (const ReadingSpread &spread : summary.directions) {
         const bool any = spread.count > 0;
@@ -342,7 +340,8 @@ void drawReadings(PageFlow &flow, const ServiceReport &report, const Charts &cha
 
 void drawSensors(PageFlow &flow, const ServiceReport &report, const Charts &charts)
 {
-    flow.heading(QStringLiteral("Sensors"), report.graySkipped ? 300 : kGrayChartPictureHeight + 120);
+    flow.heading(QStringLiteral("Sensors"),
+                 report.graySkipped ? 300 : kGrayChartPictureHeight + 120);
     if (report.graySkipped) {
         flow.text(QStringLiteral("The sensors' lines were not read for this report."),
                   reportFont(10));
@@ -438,18 +437,17 @@ ServiceReportSaved saveServiceReport(const ServiceReport &report, const ChosenFi
         return saved;
     const QString reason = writeServiceReportPdf(report, target);
     if (!reason.isEmpty()) {
-        prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
-                             .arg(QDir::toNativeSeparators(target), reason));
+        prompter.message(
+            QStringLiteral("Cannot write %1:\r\n%2").arg(QDir::toNativeSeparators(target), reason));
         return saved;
     }
     saved.file = {target};
     const QStringList failures = reportFailures(report);
     saved.partsFailed = !failures.isEmpty();
-    QString text =
-        QStringLiteral("Service report saved: %1").arg(QDir::toNativeSeparators(target));
+    QString text = QStringLiteral("Service report saved: %1").arg(QDir::toNativeSeparators(target));
     if (saved.partsFailed)
-        text += QStringLiteral("\r\nThese parts failed:\r\n") +
-                failures.join(QStringLiteral("\r\n"));
+        text +=
+            QStringLiteral("\r\nThese parts failed:\r\n") + failures.join(QStringLiteral("\r\n"));
     prompter.message(text);
     return saved;
 }

@@ -73,7 +73,8 @@ TrendData takeSeries(Link &link, const QString &addressText, int count, Prompter
                      const CancelRequest *cancel)
 {
     TrendData readings;
-    LiveReadings loop(link, [addressText] { return addressText; }, prompter);
+    LiveReadings loop(
+        link, [addressText] { return addressText; }, prompter);
     loop.setMaxCount(count);
     loop.setOnReading([&](const LiveReading &reading) {
         readings.add(reading);
@@ -176,8 +177,7 @@ QStringList reportSensors(const Instrument &instrument)
 }
 
 std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReportRequest &request,
-                                                 Prompter &prompter,
-                                                 const ReportProgress &progress,
+                                                 Prompter &prompter, const ReportProgress &progress,
                                                  const CancelRequest *cancel)
 {
     const auto tell = [&progress](const QString &step) {
@@ -206,7 +206,8 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
     report.readingsSource = request.readingsSource;
     if (report.readings.count() == 0 && request.seriesCount > 0 && !cancelled(cancel)) {
         tell(QStringLiteral("Taking %1 readings").arg(request.seriesCount));
-        report.readings = takeSeries(link, request.addressText, request.seriesCount, prompter, cancel);
+        report.readings =
+            takeSeries(link, request.addressText, request.seriesCount, prompter, cancel);
         report.readingsSource = QStringLiteral("Taken for the report");
     }
     report.summary = summarizeReadings(report.readings);
