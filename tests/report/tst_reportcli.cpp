@@ -122,8 +122,7 @@ void TestReportCli::wholeReport_data()
                             << QStringList{"X 2 24.250 24.300 0.050", "Y 2 23.600 23.700 0.100"};
     QTest::newRow("type 3") << 3 << QStringList{"X sensor", "Y sensor", "Z1 sensor", "Z2 sensor"}
                             << QStringList{"X 2 24.250 24.300 0.050", "Y 2 23.600 23.700 0.100",
-                                           "Z1 2 15.700 15.800 0.100",
-                                           "Z2 2 18.650 18.700 0.050"};
+                                           "Z1 2 15.700 15.800 0.100", "Z2 2 18.650 18.700 0.050"};
 }
 
 void TestReportCli::wholeReport()
@@ -142,8 +141,8 @@ void TestReportCli::wholeReport()
     QVERIFY2(settings.snapshot, qPrintable(settings.problem));
 
     const QString log = writeFile(QStringLiteral("log%1.csv").arg(type), readingLog(type));
-    const QString notes = writeFile(QStringLiteral("notes%1.txt").arg(type),
-                                    "Wire cleaned, converter replaced.\n");
+    const QString notes =
+        writeFile(QStringLiteral("notes%1.txt").arg(type), "Wire cleaned, converter replaced.\n");
     const QString pdf = m_dir.filePath(QStringLiteral("report%1.pdf").arg(type));
     const CliOutcome report =
         bus.run({"report", pdf, "--log", log, "--notes", notes, "--technician", "A. Tester",
@@ -169,17 +168,19 @@ void TestReportCli::wholeReport()
             QVERIFY2(rows.first().endsWith(entry.value), qPrintable(rows.first()));
     }
     const QStringList difference = linesWith(text, QStringLiteral("Difference"));
-    QVERIFY2(difference.size() == 1 &&
-                 QRegularExpression(QStringLiteral("^Difference 1[12][0-9] s behind this computer$"))
-                     .match(difference.first())
-                     .hasMatch(),
-             qPrintable(difference.join('|')));
+    QVERIFY2(
+        difference.size() == 1 &&
+            QRegularExpression(QStringLiteral("^Difference 1[12][0-9] s behind this computer$"))
+                .match(difference.first())
+                .hasMatch(),
+        qPrintable(difference.join('|')));
     QVERIFY(linesWith(text, QStringLiteral("Readings ")).contains(QStringLiteral("Readings 3")));
     QCOMPARE(linesWith(text, QStringLiteral("Failed readings")),
              QStringList{QStringLiteral("Failed readings 1")});
     // The first reading's time, shown in this computer's zone with its offset.
     const QDateTime first =
-        QDateTime::fromString(QStringLiteral("2027-01-02T09:00:00+01:00"), Qt::ISODate).toLocalTime();
+        QDateTime::fromString(QStringLiteral("2027-01-02T09:00:00+01:00"), Qt::ISODate)
+            .toLocalTime();
     QVERIFY(text.contains(
         first.toOffsetFromUtc(first.offsetFromUtc()).toString(Qt::ISODate).replace('T', ' ')));
     for (const QString &spread : spreads)
@@ -237,8 +238,8 @@ void TestReportCli::pagesKeepTheirMargins()
     QVERIFY2(bus.start(&error), qPrintable(error));
     const QString log = writeFile(QStringLiteral("margins.csv"), readingLog(3));
     // A long note and a long site name: the text wraps inside the page.
-    const QString notes =
-        writeFile(QStringLiteral("long.txt"), QByteArray("A long note that goes on. ").repeated(200));
+    const QString notes = writeFile(QStringLiteral("long.txt"),
+                                    QByteArray("A long note that goes on. ").repeated(200));
     const QString pdf = m_dir.filePath(QStringLiteral("margins.pdf"));
     QCOMPARE(bus.run({"report", pdf, "--log", log, "--notes", notes, "--site",
                       QString(QStringLiteral("Upper gallery of the left abutment ")).repeated(6)})
@@ -276,12 +277,12 @@ void TestReportCli::refusedArguments_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no file") << QStringList{"report"} << 2 << QString();
     QTest::newRow("unknown option") << QStringList{"report", "r.pdf", "--colour"} << 2 << QString();
-    QTest::newRow("missing before") << QStringList{"report", "r.pdf", "--before", "/nonexistent.json"}
-                                    << 1 << QString();
+    QTest::newRow("missing before")
+        << QStringList{"report", "r.pdf", "--before", "/nonexistent.json"} << 1 << QString();
     QTest::newRow("notes a folder") << QStringList{"report", "r.pdf", "--notes", "/tmp"} << 1
                                     << QStringLiteral("/tmp is not a regular file");
-    QTest::newRow("log not a log") << QStringList{"report", "r.pdf", "--log", "/etc/hostname"}
-                                   << 1 << QStringLiteral("is not a log of readings");
+    QTest::newRow("log not a log") << QStringList{"report", "r.pdf", "--log", "/etc/hostname"} << 1
+                                   << QStringLiteral("is not a log of readings");
 }
 
 void TestReportCli::refusedArguments()
