@@ -355,13 +355,18 @@ void drawSensors(PageFlow &flow, const ServiceReport &report, const Charts &char
             flow.gap();
             continue;
         }
+        const QString shadow = line.shadowPixel > 0
+                                   ? QStringLiteral("the wire's shadow at pixel %1 (%2 mm)")
+                                         .arg(line.shadowPixel)
+                                         .arg(millimetres(line.shadowMillimetres))
+                                   : QStringLiteral("no wire's shadow");
         const QString caption =
-            QStringLiteral("%1 sensor: %2 pixels, peak %3 at pixel %4 (%5 mm), read %6")
+            QStringLiteral("%1 sensor: %2 pixels, peak %3 at pixel %4 (%5 mm), %6; read %7")
                 .arg(line.direction)
                 .arg(line.data.count())
                 .arg(line.peakValue)
                 .arg(line.peakPixel)
-                .arg(millimetres(line.peakMillimetres), timeWithOffset(line.readAt));
+                .arg(millimetres(line.peakMillimetres), shadow, timeWithOffset(line.readAt));
         flow.ensure(flow.textHeight(caption, reportFont(10, true), flow.width()) +
                     kGrayChartPictureHeight);
         flow.text(caption, reportFont(10, true));

@@ -25,7 +25,9 @@ bool cancelled(const CancelRequest *cancel)
     return cancel && cancel->requested();
 }
 
-void findPeak(ReportGrayLine &line, int instrumentType)
+} // namespace
+
+void findLandmarks(ReportGrayLine &line, int instrumentType)
 {
     for (int pixel = 1; pixel <= line.data.count(); ++pixel) {
         if (line.data.value(pixel) > line.peakValue || line.peakPixel == 0) {
@@ -33,9 +35,38 @@ void findPeak(ReportGrayLine &line, int instrumentType)
             line.peakValue = line.data.value(pixel);
         }
     }
-    if (line.peakPixel > 0)
-        line.peakMillimetres = grayPixelPosition(instrumentType, line.peakPixel);
+    if (line.peakPixel == 0)
+        return;
+    line.peakMillimetres = grayPixelPosition(instrumentType, line.peakPixel);
+    const int half = line.peakValue / 2;
+    int firstLit = 0;
+    int lastLit = 0;
+    for (int pixel = 1; pixel <= line.data.count(); ++pixel) {
+        if (line.data.value(pixel) >= half) {
+            firstLit = firstLit ? firstLit : pixel;
+            lastLit = pixel;
+        }
+    }
+    int bestStart = 0;
+    int bestLength = 0;
+    for (int pixel = firstLit, runStart = 0; pixel <= lastLit; ++pixel) {
+        if (line.data.value(pixel) < half) {
+            runStart = runStart ? runStart : pixel;
+            if (pixel - runStart + 1 > bestLength) {
+                bestStart = runStart;
+                bestLength = pixel - runStart + 1;
+            }
+        } else {
+            runStart = 0;
+        }
+    }
+    if (bestLength > 0) {
+        line.shadowPixel = bestStart + (bestLength - 1) / 2;
+        line.shadowMillimetres = grayPixelPosition(instrumentType, line.shadowPixel);
+    }
 }
+
+namespace {
 
 ReportGrayLine readLine(Link &link, const QString &direction, const QString &addressText,
                         int instrumentType, const ReportProgress &progress,
@@ -56,7 +87,7 @@ ReportGrayLine readLine(Link &link, const QString &direction, const QString &add
         readGrayScale(link, direction, addressText, quiet, line.data, report, cancel);
     if (result.end == GrayReadEnd::Stored) {
         line.readAt = result.readAt;
-        findPeak(line, instrumentType);
+        findLandmarks(line, instrumentType);
         return line;
     }
     line.failed = true;

@@ -54,7 +54,14 @@ struct ReportGrayLine
     int peakPixel = 0;
     int peakValue = 0;
     double peakMillimetres = 0;
+    // The wire's shadow: the middle of the longest run of pixels darker than half the peak
+    // between the first and the last pixel lit to half the peak; 0 when there is none.
+    int shadowPixel = 0;
+    double shadowMillimetres = 0;
 };
+
+// Finds the peak and the wire's shadow of a line that holds its pixels.
+void findLandmarks(ReportGrayLine &line, int instrumentType);
 
 struct ServiceReportRequest
 {

@@ -51,13 +51,17 @@ ServiceReportWindow::ServiceReportWindow(WindowContext &context,
     m_rows.row()
         .button(Command2, "Command2", QStringLiteral("Write Report..."),
                 &ServiceReportWindow::Command2_Click)
-        .button(Command3, "Command3", QStringLiteral("Cancel"), &ServiceReportWindow::Command3_Click)
-        .button(Command4, "Command4", QStringLiteral("Close"), &ServiceReportWindow::Command4_Click);
+        .button(Command3, "Command3", QStringLiteral("Cancel"),
+                &ServiceReportWindow::Command3_Click)
+        .button(Command4, "Command4", QStringLiteral("Close"),
+                &ServiceReportWindow::Command4_Click);
     Text3->setReadOnly(true);
     Text3->setMinimumWidth(360);
     Text3->setPlaceholderText(QStringLiteral("(none: the settings now only)"));
     Text5->setReadOnly(true);
-    Text4->setMinimumHeight(110);
+    Text4->setFixedHeight(110);
+    // The one caption longer than the button column is wide.
+    Command2->setFixedWidth(Command2->sizeHint().width());
     Check1->setText(QStringLiteral("Read the sensors' lines (about 40 s each)"));
     Check1->setChecked(true);
     Status->setText(kReadyText);

@@ -41,13 +41,13 @@ TrendData oneReading()
 struct ReportRig
 {
     explicit ReportRig(bool lineTiming, const QString &memoryFile)
-        : sim({5}, 1, lineTiming), operations(sim.link, &prompter),
-          context{sim.link, prompter, operations, [] { return QStringLiteral("5"); }},
-          window(context,
-                 {[this] { return session; },
-                  [memoryFile] {
-                      return std::make_unique<QSettings>(memoryFile, QSettings::IniFormat);
-                  }})
+        : sim({5}, 1, lineTiming),
+          operations(sim.link, &prompter), context{sim.link, prompter, operations,
+                                                   [] { return QStringLiteral("5"); }},
+          window(context, {[this] { return session; },
+                           [memoryFile] {
+                               return std::make_unique<QSettings>(memoryFile, QSettings::IniFormat);
+                           }})
     {
         sim.bus().readout(5)->setPixelCount(300);
         window.show();
@@ -141,7 +141,8 @@ void TestServiceReportWindow::cancelDuringALine()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf), 60000);
     QTRY_COMPARE(rig.window.Status->text(), QStringLiteral("Ready"));
     const QString text = pdfText(pdf);
-    QVERIFY2(text.contains("X sensor: Failed: Not read: the report was cancelled"), qPrintable(text));
+    QVERIFY2(text.contains("X sensor: Failed: Not read: the report was cancelled"),
+             qPrintable(text));
     QVERIFY(text.contains("Y sensor: Failed: Not read: the report was cancelled"));
     QVERIFY(rig.prompter.messages().last().contains("These parts failed:"));
     // The readout finished its line before the gathering ended: the next reply is whole.
