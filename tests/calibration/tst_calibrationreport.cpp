@@ -33,8 +33,7 @@ private slots:
         // 0 is a tick, the ticks lie within the span, and no two labels read alike.
         QVERIFY(axis.ticks.contains(0.0));
         QVERIFY(axis.ticks.first() >= -halfSpan - 1e-12 && axis.ticks.last() <= halfSpan + 1e-12);
-        QCOMPARE(QSet<QString>(axis.labels.begin(), axis.labels.end()).size(),
-                 axis.labels.size());
+        QCOMPARE(QSet<QString>(axis.labels.begin(), axis.labels.end()).size(), axis.labels.size());
         QVERIFY(!axis.labels.contains(QStringLiteral("-0.000")));
     }
 
