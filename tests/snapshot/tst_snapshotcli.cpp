@@ -59,6 +59,8 @@ private slots:
     void refusedFile();
     void portLostDuringSave();
     void clockBehind();
+    void earlierFormatRestored_data();
+    void earlierFormatRestored();
 
 private:
     QTemporaryDir m_dir;
@@ -263,6 +265,54 @@ void TestSnapshotCli::clockBehind()
     const QString text = QString::fromUtf8(saved.readAll());
     QVERIFY2(QRegularExpression("\"differenceSeconds\": -9[01],").match(text).hasMatch(),
              qPrintable(text));
+}
+
+void TestSnapshotCli::earlierFormatRestored_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("written");
+    // Saved by the field edition's velmora-cli of format version 1 from readouts whose wire,
+    // switch, X offset, Y inversion and interval (and on type 3 Z offset and Z inversion) had
+    // been changed.
+    const QString wire = QStringLiteral("Diameter(mm), Permitted Error (mm): written (Diameter "
+                                        "Parameters Setted OK)");
+    const QString interval = QStringLiteral("Auto_Reading Mode: written (Set OK)");
+    QTest::newRow("type 1") << 1
+                            << QStringList{wire, "Reference Feature: written (Set OK!)",
+                                           "X-Direction offset: written (Set OK!)",
+                                           "Y Direction invert: written (Set OK!)", interval};
+    QTest::newRow("type 3") << 3
+                            << QStringList{wire,
+                                           "Reference Feature: written (Set OK!)",
+                                           "X-Direction offset: written (Set OK!)",
+                                           "Z-Direction offset: written (Set OK!)",
+                                           "Y Direction invert: written (Set OK!)",
+                                           "Z Direction invert: written (Set OK!)",
+                                           interval};
+}
+
+void TestSnapshotCli::earlierFormatRestored()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, written);
+    const QString file =
+        QStringLiteral(VELMORA_SNAPSHOT_FIXTURES "/settings-v1-type%1.json").arg(type);
+    Bus bus(type);
+    QString error;
+    QVERIFY2(bus.start(&error), qPrintable(error));
+    const CliOutcome restore =
+        runCli(QStringList{"--yes", "--port", bus.process.devicePath(), "--address", "5", "--type",
+                           QString::number(type), "snapshot", "restore", file});
+    QCOMPARE(restore.exitCode, 0);
+    QCOMPARE(lines(restore.out).filter(": written ("), written);
+    QVERIFY2(restore.out.endsWith("Compared again: the readout agrees with the file.\n"),
+             qPrintable(restore.out));
+    const QString wire = bus.run({"wire", "query"}).out;
+    QVERIFY2(wire.startsWith("Diameter and permitted Error is set as 2.0mm, 0.4mm\n"),
+             qPrintable(wire));
+    const CliOutcome diff = bus.run({"snapshot", "diff", file});
+    QCOMPARE(diff.out, QString());
+    QCOMPARE(diff.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestSnapshotCli)
