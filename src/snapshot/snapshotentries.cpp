@@ -84,9 +84,10 @@ void insertClock(QJsonObject &object, const ClockReading &clock)
 {
     object.insert(kReadoutTime, timeValue(clock.readoutTime));
     object.insert(kPcTime, timeValue(clock.pcTime));
-    object.insert(kDifferenceSeconds, clock.differenceSeconds
-                                          ? QJsonValue(static_cast<double>(*clock.differenceSeconds))
-                                          : QJsonValue(QJsonValue::Null));
+    object.insert(kDifferenceSeconds,
+                  clock.differenceSeconds
+                      ? QJsonValue(static_cast<double>(*clock.differenceSeconds))
+                      : QJsonValue(QJsonValue::Null));
 }
 
 // The clock's times and difference of an entry; false when they are malformed.
@@ -94,8 +95,8 @@ bool readClock(const QJsonObject &object, ClockReading *clock)
 {
     std::optional<QDateTime> pcTime;
     const QJsonValue difference = object.value(kDifferenceSeconds);
-    const bool differenceOk = difference.isNull() || difference.isUndefined() ||
-                              wholeJsonNumber(difference).has_value();
+    const bool differenceOk =
+        difference.isNull() || difference.isUndefined() || wholeJsonNumber(difference).has_value();
     if (!readTime(object.value(kReadoutTime), &clock->readoutTime) ||
         !readTime(object.value(kPcTime), &pcTime) || !differenceOk)
         return false;
@@ -206,8 +207,8 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
     }
     }
     if (const std::optional<QString> refusal = refusedValue(entry.id, entry.value)) {
-        return refuse(QStringLiteral("the value \"%1\" would be refused (%2)")
-                          .arg(entry.value, *refusal));
+        return refuse(
+            QStringLiteral("the value \"%1\" would be refused (%2)").arg(entry.value, *refusal));
     }
     return true;
 }
