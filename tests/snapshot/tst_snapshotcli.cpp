@@ -418,9 +418,13 @@ void TestSnapshotCli::earlierFormatRestored()
     const QString wire = bus.run({"wire", "query"}).out;
     QVERIFY2(wire.startsWith("Diameter and permitted Error is set as 2.0mm, 0.4mm\n"),
              qPrintable(wire));
+    // The files come from the field edition, which does not show self calibration: another
+    // edition lists it as a setting only the readout has.
     const CliOutcome diff = bus.run({"snapshot", "diff", file});
-    QCOMPARE(diff.out, QString());
-    QCOMPARE(diff.exitCode, 0);
+    const bool sameEdition = velmora::isUserEdition();
+    QCOMPARE(diff.out,
+             sameEdition ? QString() : QStringLiteral("Self Calibration: (none) | Yes\n"));
+    QCOMPARE(diff.exitCode, sameEdition ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestSnapshotCli)
