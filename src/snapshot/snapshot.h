@@ -41,6 +41,7 @@ struct Snapshot
     // 1: values as the windows show them, the replies beside them; 2: values and codes.
     static constexpr int kFormatVersion = 2;
 
+    // The version of the file it was read from; a file is always written in the latest.
     int formatVersion = kFormatVersion;
     QString toolVersion;
     QString edition;

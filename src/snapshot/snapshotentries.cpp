@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -171,7 +173,8 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
         const QJsonValue offset = object.value(kOffset);
         const QJsonValue current = object.value(kCurrentValue);
         const QJsonValue difference = object.value(kDifference);
-        if (!offset.isString() || !current.isString() || !difference.isDouble())
+        if (!offset.isString() || !current.isString() || !difference.isDouble() ||
+            !std::isfinite(difference.toDouble()))
             return refuse(QStringLiteral("its offset and current value are not text and its "
                                          "difference no number"));
         entry.reference =

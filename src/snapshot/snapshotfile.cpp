@@ -96,7 +96,7 @@ QByteArray snapshotJson(const Snapshot &snapshot)
 {
     QJsonObject root;
     root.insert(QStringLiteral("format"), kFormatName);
-    root.insert(QStringLiteral("formatVersion"), snapshot.formatVersion);
+    root.insert(QStringLiteral("formatVersion"), Snapshot::kFormatVersion);
     root.insert(QStringLiteral("toolVersion"), snapshot.toolVersion);
     root.insert(QStringLiteral("edition"), snapshot.edition);
     root.insert(QStringLiteral("address"), snapshot.address);
@@ -147,6 +147,7 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
     // The version of the file as read; a snapshot written again is written in the latest.
     const int formatVersion = static_cast<int>(*versionNumber);
     Snapshot snapshot;
+    snapshot.formatVersion = formatVersion;
     const std::optional<qint64> type =
         wholeJsonNumber(root.value(QStringLiteral("instrumentType")));
     if (!type || *type < 1 || *type > 4) {
