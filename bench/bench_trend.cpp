@@ -5,8 +5,8 @@
 #include "link/prompter.h"
 #include "mainwindow/readinglog.h"
 #include "mainwindow/trenddata.h"
-#include "mainwindow/trendplot.h"
 #include "mainwindow/trendwindow.h"
+#include "pictures/trendplot.h"
 #include "trendreadings.h"
 
 #include <QApplication>
