@@ -18,7 +18,8 @@ QVector<qint16> line(const QList<QPair<int, int>> &runs)
     return pixels;
 }
 
-LiveReading reading(int second, const QString &x, LiveReading::Status status = LiveReading::Status::Ok)
+LiveReading reading(int second, const QString &x,
+                    LiveReading::Status status = LiveReading::Status::Ok)
 {
     LiveReading r;
     r.time = QDateTime(QDate(2027, 1, 2), QTime(9, 0, second), Qt::UTC);
@@ -49,8 +50,8 @@ void TestServiceReport::landmarks_data()
     QTest::newRow("shadow in the lit span")
         << line({{10, 5}, {40, 200}, {6, 20}, {40, 210}, {10, 5}}) << 57 << 53;
     QTest::newRow("the first of equal peaks") << line({{5, 0}, {20, 180}, {5, 0}}) << 6 << 0;
-    QTest::newRow("two dips: the longer") << line({{10, 200}, {2, 10}, {10, 200}, {5, 10}, {10, 200}})
-                                          << 1 << 25;
+    QTest::newRow("two dips: the longer")
+        << line({{10, 200}, {2, 10}, {10, 200}, {5, 10}, {10, 200}}) << 1 << 25;
     QTest::newRow("all dark") << line({{30, 0}}) << 1 << 0;
     QTest::newRow("no pixels") << QVector<qint16>() << 0 << 0;
 }
