@@ -90,7 +90,7 @@ void TestSnapshot::onlyQueriesSent()
 {
     BusFixture f({5}, 3);
     QVERIFY(readSnapshot(f.sim.link, "5", f.prompter));
-    // Queries only: the interval and clock questions are answered No, so neither is set.
+    // Queries only: the interval and the clock are read by their queries, nothing is set.
     QStringList bodies;
     for (const QString &frame : f.sim.frames())
         bodies.append(frame.mid(3, frame.size() - 5));
