@@ -71,14 +71,14 @@ void SetWire::Command2_Click()
 void SetWire::Command3_Click()
 {
     runOperation([this] {
-        WireParameters read;
-        if (!queryWireParameters(targetOf(SensorNo), &read))
+        const std::optional<WireParameters> read = queryWireParameters(targetOf(SensorNo));
+        if (!read)
             return;
-        Dia->setText(read.diameter);
-        Dia_error->setText(read.permittedError);
+        Dia->setText(read->diameter);
+        Dia_error->setText(read->permittedError);
         // The field edition's list is hidden: it stays at "Yes", which its set writes.
         if (!isUserEdition())
-            Combo1->setCurrentIndex(read.selfCalibration ? 1 : 0);
+            Combo1->setCurrentIndex(read->selfCalibration ? 1 : 0);
     });
 }
 
