@@ -42,11 +42,18 @@ void Link::watchPortLoss()
 
 bool Link::waitEnded(bool complete, qint64 waitedMs)
 {
-    if (m_traffic)
-        m_traffic->waitEnded(complete   ? WaitEnd::Complete
-                             : isOpen() ? WaitEnd::TimedOut
-                                        : WaitEnd::PortLost,
-                             waitedMs);
+    // A reply that came in place of an echo is shown to its end before the wait is judged.
+    if (m_sent.noEcho)
+        showUnechoed(true);
+    if (!m_traffic)
+        return complete;
+    WaitEnd end = WaitEnd::Complete;
+    if (!complete)
+        end = !isOpen()          ? WaitEnd::PortLost
+              : m_sent.noEcho    ? WaitEnd::NoEcho
+              : m_sent.disturbed ? WaitEnd::Disturbed
+                                 : WaitEnd::TimedOut;
+    m_traffic->waitEnded(end, waitedMs);
     return complete;
 }
 

@@ -61,13 +61,20 @@ void TstLineEcho::valueQuery_data()
     QTest::addColumn<bool>("replyOk");
     QTest::addColumn<bool>("disturbed");
     QTest::addColumn<bool>("cameBack");
-    QTest::newRow("no echo") << false << 0 << false << true << false << false;
-    QTest::newRow("echo taken off") << true << 0 << true << true << false << false;
-    QTest::newRow("echo left on the line") << true << 0 << false << false << false << true;
-    QTest::newRow("first echoed character changed") << true << 1 << true << false << true << false;
-    QTest::newRow("line feed of the echo changed") << true << 10 << true << false << true << false;
-    // Told of an echo that does not come: the reply's start is no echo of the frame.
-    QTest::newRow("echo expected, none comes") << false << 0 << true << false << true << false;
+    QTest::addColumn<QString>("failedLine");
+    QTest::newRow("no echo") << false << 0 << false << true << false << false << QString();
+    QTest::newRow("echo taken off") << true << 0 << true << true << false << false << QString();
+    QTest::newRow("echo left on the line")
+        << true << 0 << false << false << false << true << kValueCommErrorLine;
+    const QString disturbedLine = QStringLiteral(" ") + kLineDisturbedText;
+    QTest::newRow("first echoed character changed")
+        << true << 1 << true << false << true << false << disturbedLine;
+    QTest::newRow("line feed of the echo changed")
+        << true << 10 << true << false << true << false << disturbedLine;
+    // Told of an echo that does not come: nothing came while the frame went out, and the reply
+    // came where the echo was due.
+    QTest::newRow("echo expected, none comes")
+        << false << 0 << true << false << true << false << QStringLiteral(" ") + kNoEchoText;
 }
 
 void TstLineEcho::valueQuery()
@@ -78,13 +85,18 @@ void TstLineEcho::valueQuery()
     QFETCH(bool, replyOk);
     QFETCH(bool, disturbed);
     QFETCH(bool, cameBack);
+    QFETCH(QString, failedLine);
     EchoBus rig(echo, corruptAt, takenOff);
     const ValueReading reading = ReadValues(rig.link, 5);
     QCOMPARE(reading.ok, replyOk);
     QCOMPARE(rig.link.lineDisturbed(), disturbed);
+    QCOMPARE(rig.link.echoMissing(), echo != takenOff && takenOff);
     QCOMPARE(rig.link.sentTextCameBack(), cameBack);
-    if (disturbed)
-        QCOMPARE(reading.line, QStringLiteral(" ") + kLineDisturbedText);
+    if (!replyOk)
+        QCOMPARE(reading.line, failedLine);
+    // The echo nobody takes off is named beside the failure; a line that says what happened
+    // needs no note.
+    QCOMPARE(reading.note, cameBack ? kEchoSeenText : QString());
     // The readout heard the frame whatever came back.
     QCOMPARE(rig.frames(), QStringList{":052101FF\r\n"});
 }

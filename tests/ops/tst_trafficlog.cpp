@@ -129,6 +129,12 @@ private slots:
             << 1 << Operation::Reading << cut << QByteArray()
             << QStringList{xySent, QStringLiteral("received|05|value query X/Y|18|timed out "
                                                   "after N ms; short reply: 18 of 29 characters")};
+        sim::Faults shifted;
+        shifted.staleBefore = "??";
+        QTest::newRow("reading of a shifted reply")
+            << 1 << Operation::Reading << shifted << QByteArray()
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|31|long reply: 31 "
+                                                  "of 29 characters")};
         QTest::newRow("stale input discarded before the frame")
             << 1 << Operation::Reading << sim::Faults{} << QByteArray("42\r\n")
             << QStringList{QStringLiteral("discarded|||4|discarded before a frame"), xySent,
@@ -192,6 +198,61 @@ private slots:
                 QCOMPARE(line.failure, !line.verdict.startsWith(QLatin1String("complete")) &&
                                            line.verdict != QLatin1String("echo as expected"));
         }
+    }
+
+    void echoSettingAgainstTheLine_data()
+    {
+        QTest::addColumn<bool>("lineEchoes");
+        QTest::addColumn<int>("corruptAt");
+        QTest::addColumn<bool>("takenOff");
+        QTest::addColumn<QStringList>("expected");
+        const QString xySent = QStringLiteral("sent|05|value query X/Y|11|");
+        // The reading's own verdict: the frame's echo in front makes the reply a longer one.
+        QTest::newRow("echo left on the line")
+            << true << 0 << false
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|40|long reply: "
+                                                  "40 of 29 characters")};
+        // The reply is shown whole where the echo was due.
+        QTest::newRow("echo taken off, none comes")
+            << false << 0 << true
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|29|no echo came "
+                                                  "back: the converter does not echo")};
+        QTest::newRow("a character of the echo changed")
+            << true << 3 << true
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|0|line disturbed: "
+                                                  "a character of the echo came back different")};
+    }
+
+    void echoSettingAgainstTheLine()
+    {
+        QFETCH(bool, lineEchoes);
+        QFETCH(int, corruptAt);
+        QFETCH(bool, takenOff);
+        QFETCH(QStringList, expected);
+        sim::BusOptions options = SimBus::options({5, 18, 200}, 1);
+        options.echo = lineEchoes;
+        options.echoCorruptAt = corruptAt;
+        sim::SimulatedPort port(options);
+        port.open(nullptr);
+        Link link(&port);
+        link.setEchoTakenOff(takenOff);
+        QList<TrafficLine> lines;
+        TrafficLog log([&lines](const TrafficLine &line) { lines.append(line); });
+        link.setTrafficObserver(&log);
+        const ValueReading reading = ReadValues(link, 5);
+        log.flush();
+        link.setTrafficObserver(nullptr);
+        QVERIFY(!reading.ok);
+        QStringList outlines;
+        for (const TrafficLine &line : lines)
+            outlines.append(outline(line));
+        QCOMPARE(outlines, expected);
+        // A failed reading is a failure row, for "Failures only".
+        QVERIFY(lines.last().failure);
+        if (lines.last().length > 0)
+            QVERIFY2(lines.last().text.endsWith(QStringLiteral("\r\n")) &&
+                         lines.last().text.contains(QStringLiteral(":052101")),
+                     qPrintable(lines.last().text));
     }
 
     void lostPortIsReportedWithItsReason()
