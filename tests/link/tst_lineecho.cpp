@@ -2,6 +2,7 @@
 // it, recognised when it is not, and what the failure message then says.
 #include "link/linenote.h"
 #include "link/readvalues.h"
+#include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/linenoteprompter.h"
 #include "recordingprompter.h"
@@ -51,6 +52,8 @@ private slots:
     void valueQuery();
     void discardBeforeTheFrame();
     void noteGoesWithTheFirstMessageOnly();
+    void echoHintNeedsAReplyAfterTheFrame_data();
+    void echoHintNeedsAReplyAfterTheFrame();
 };
 
 void TstLineEcho::valueQuery_data()
@@ -127,6 +130,38 @@ void TstLineEcho::noteGoesWithTheFirstMessageOnly()
     QCOMPARE(
         recorded.messages(),
         QStringList({kCommErrorText + QStringLiteral("\r\n") + kEchoSeenText, kCommErrorText}));
+}
+
+void TstLineEcho::echoHintNeedsAReplyAfterTheFrame_data()
+{
+    QTest::addColumn<bool>("lineEchoes");
+    QTest::addColumn<QByteArray>("afterReply");
+    QTest::addColumn<bool>("hint");
+    // A setting's reply repeats its frame whole: what follows it tells an echo from a reply.
+    QTest::newRow("reply, noise after it") << false << QByteArray("x#7") << false;
+    QTest::newRow("reply, more characters of a longer reply")
+        << false << QByteArray("0000FF\r\n") << false;
+    QTest::newRow("echo, then the reply") << true << QByteArray() << true;
+}
+
+void TstLineEcho::echoHintNeedsAReplyAfterTheFrame()
+{
+    QFETCH(bool, lineEchoes);
+    QFETCH(QByteArray, afterReply);
+    QFETCH(bool, hint);
+    EchoBus rig(lineEchoes, 0, false);
+    sim::Faults faults;
+    faults.extraAfter = afterReply;
+    rig.port.bus()->setFaultsForAll(faults);
+    RecordingPrompter recorded;
+    LineNotePrompter prompter(recorded, rig.link);
+    const Exchange exchange =
+        runFrame(rig.link, "5", commands::setOffset(Axis::X, QStringLiteral("+0.50000")));
+    // Whatever follows has come by the time the message is shown.
+    QTest::qWait(50);
+    reportSet(exchange, prompter);
+    QCOMPARE(rig.link.sentTextCameBack(), hint);
+    QCOMPARE(recorded.messages().join(QLatin1Char('|')).contains(kEchoSeenText), hint);
 }
 
 QTEST_GUILESS_MAIN(TstLineEcho)
