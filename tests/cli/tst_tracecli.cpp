@@ -59,6 +59,16 @@ private slots:
             << QStringList{"--wrong-echo", "6"}
             << QStringList{"--address", "5", "offset", "set", "x", "0.5"}
             << QStringList{"sent 05 offset set X", "received 05 offset set X"};
+        // Each invert and swap frame by its own name, a set's apart from its query's.
+        QTest::newRow("swap set") << QStringList{}
+                                  << QStringList{"--address", "5", "invert", "set", "swap", "true"}
+                                  << QStringList{"sent 05 swap set", "received 05 swap set"};
+        QTest::newRow("invert set")
+            << QStringList{} << QStringList{"--address", "5", "invert", "set", "y", "false"}
+            << QStringList{"sent 05 invert set Y", "received 05 invert set Y"};
+        QTest::newRow("invert query")
+            << QStringList{} << QStringList{"--address", "5", "invert", "query", "x"}
+            << QStringList{"sent 05 invert query X", "received 05 invert query X"};
         QTest::newRow("reading") << QStringList{}
                                  << QStringList{"--address", "18", "read", "--count", "1"}
                                  << QStringList{"sent 18 value query X/Y",

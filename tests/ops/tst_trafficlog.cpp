@@ -5,6 +5,7 @@
 
 #include "link/readvalues.h"
 #include "mainwindow/sensorsearch.h"
+#include "ops/commandnames.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/trafficlog.h"
@@ -253,6 +254,31 @@ private slots:
             QVERIFY2(lines.last().text.endsWith(QStringLiteral("\r\n")) &&
                          lines.last().text.contains(QStringLiteral(":052101")),
                      qPrintable(lines.last().text));
+    }
+
+    void everyInvertFrameHasItsOwnName_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("name");
+        using commands::queryInvert;
+        using commands::setInvert;
+        QTest::newRow("swap set") << setInvert(InvertTarget::Swap, true).body << "swap set";
+        QTest::newRow("swap query") << queryInvert(InvertTarget::Swap).body << "swap query";
+        QTest::newRow("X set") << setInvert(InvertTarget::X, false).body << "invert set X";
+        QTest::newRow("X query") << queryInvert(InvertTarget::X).body << "invert query X";
+        QTest::newRow("Y set") << setInvert(InvertTarget::Y, true).body << "invert set Y";
+        QTest::newRow("Y query") << queryInvert(InvertTarget::Y).body << "invert query Y";
+        QTest::newRow("Z set") << setInvert(InvertTarget::Z, true).body << "invert set Z";
+        QTest::newRow("Z query") << queryInvert(InvertTarget::Z).body << "invert query Z";
+    }
+
+    void everyInvertFrameHasItsOwnName()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, name);
+        QCOMPARE(commands::commandName(body), name);
+        QCOMPARE(commands::frameCommandName(QStringLiteral(":05") + body + QStringLiteral("\r\n")),
+                 name);
     }
 
     void lostPortIsReportedWithItsReason()
