@@ -139,6 +139,28 @@ private slots:
                  qPrintable(outcome.err));
     }
 
+    void aTraceThatCannotBeWrittenFailsTheCommandAfterItsResult()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
+        const CliOutcome outcome = runCli({"--port", "sim", "--trace", "/dev/full", "search"});
+        QCOMPARE(outcome.exitCode, 1);
+        // The search itself ran as ever.
+        QCOMPARE(outcome.out, QStringLiteral("05,18,200\n"));
+        QCOMPARE(outcome.err.count(QStringLiteral("velmora-cli: cannot write the trace /dev/full: "
+                                                  "No space left on device\n")),
+                 1);
+    }
+
+    void anEmptyTraceNameIsAUsageError()
+    {
+        const CliOutcome outcome = runCli({"--port", "sim", "--trace", "", "search"});
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY(outcome.out.isEmpty());
+        QVERIFY2(outcome.err.startsWith(QStringLiteral("velmora-cli: --trace needs a file name")),
+                 qPrintable(outcome.err));
+    }
+
     void anUnwritableTraceSendsNothing()
     {
         const CliOutcome outcome =

@@ -8,8 +8,10 @@
 #include "ops/commandnames.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
+#include "ops/tracefile.h"
 #include "ops/trafficlog.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -279,6 +281,54 @@ private slots:
         QCOMPARE(commands::commandName(body), name);
         QCOMPARE(commands::frameCommandName(QStringLiteral(":05") + body + QStringLiteral("\r\n")),
                  name);
+    }
+
+    void aTraceStopsAtItsBound()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        constexpr qint64 kBound = 2000;
+        {
+            TraceFile trace;
+            trace.setBound(kBound);
+            QVERIFY(trace.open(path, nullptr));
+            for (int n = 0; n < 100; ++n) {
+                TrafficLine line;
+                line.kind = TrafficKind::Received;
+                line.text = QStringLiteral(":05%1\r\n").arg(n);
+                line.length = line.text.size();
+                trace.write(line);
+            }
+            // A bound reached is no failure.
+            QVERIFY(!trace.failed());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.size() <= kBound);
+        QVERIFY(written.size() > kBound - 200);
+        QVERIFY(written.endsWith('\n'));
+        const QList<QByteArray> lines = written.chopped(1).split('\n');
+        QCOMPARE(lines.last(), TraceFile::boundLine(kBound).toLatin1());
+        // Whole lines before it, in order.
+        QVERIFY(lines.first().contains(":050<CR><LF>"));
+        QVERIFY(lines.at(lines.size() - 2)
+                    .contains(QStringLiteral(":05%1<CR><LF>").arg(lines.size() - 2).toLatin1()));
+    }
+
+    void aTraceThatCannotBeWrittenStopsAndSaysSoOnce()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
+        TraceFile trace;
+        QStringList told;
+        trace.setOnWriteFailure([&told](const QString &reason) { told.append(reason); });
+        QVERIFY(trace.open(QStringLiteral("/dev/full"), nullptr));
+        for (int n = 0; n < 3; ++n)
+            trace.write(TrafficLine());
+        QVERIFY(trace.failed());
+        QCOMPARE(told, QStringList{QStringLiteral("No space left on device")});
+        QCOMPARE(trace.failure(), told.first());
     }
 
     void lostPortIsReportedWithItsReason()
