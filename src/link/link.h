@@ -37,7 +37,8 @@ public:
     Link() = default;
     explicit Link(Port *port) : m_port(port) {}
 
-    // A port given open is reported to the traffic observer as opened.
+    // A port given open is reported to the traffic observer as opened, unless it takes the
+    // place of a port that is open too.
     void setPort(Port *port);
     Port *port() const { return m_port; }
     bool isOpen() const;

@@ -8,9 +8,12 @@ namespace velmora {
 
 void Link::setPort(Port *port)
 {
+    // A port put in place of an open one is the same device seen through another object (a tap
+    // that keeps the replies, and the port again once the tap goes): it was opened once.
+    const bool wasOpen = isOpen();
     m_port = port;
     watchPortLoss();
-    if (m_traffic && isOpen())
+    if (m_traffic && isOpen() && !wasOpen)
         m_traffic->portOpened(port->name(), kLineSettingsText);
 }
 

@@ -152,6 +152,25 @@ private slots:
                  1);
     }
 
+    void thePortIsOpenedOnceInTheTrace()
+    {
+        // The snapshot commands read the settings through a tap between link and port.
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("settings.json"));
+        const QString tracePath = dir.filePath(QStringLiteral("trace.txt"));
+        const QList<QStringList> commands{{"snapshot", "save", settings},
+                                          {"snapshot", "diff", settings},
+                                          {"--yes", "snapshot", "restore", settings}};
+        for (const QStringList &command : commands) {
+            const CliOutcome outcome = runCli(
+                QStringList{"--port", "sim", "--address", "5", "--trace", tracePath} + command);
+            QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.out + outcome.err));
+            const QString trace = readAll(tracePath);
+            QCOMPARE(trace.count(QRegularExpression(QStringLiteral("  port +opened "))), 1);
+            QCOMPARE(trace.count(QRegularExpression(QStringLiteral("  port +closed\n"))), 1);
+        }
+    }
+
     void anEmptyTraceNameIsAUsageError()
     {
         const CliOutcome outcome = runCli({"--port", "sim", "--trace", "", "search"});
