@@ -89,7 +89,7 @@ void TstForm1Port::echoCheckBox_data()
                                   << QStringList{QStringLiteral("05,18,200\r\n") +
                                                  velmora::kEchoSeenText};
     QTest::newRow("echo expected, none comes")
-        << false << true << QStringList{velmora::kLineDisturbedText};
+        << false << true << QStringList{velmora::kNoEchoText};
 }
 
 void TstForm1Port::echoCheckBox()
@@ -117,7 +117,7 @@ void TstForm1Port::echoCheckBox()
     QCOMPARE(prompter.messages(), messages);
     QCOMPARE(form.NoList->text(), messages.isEmpty() || echoOnTheLine
                                       ? QStringLiteral("05,18,200")
-                                      : velmora::kLineDisturbedText);
+                                      : velmora::kNoEchoText);
 }
 
 void TstForm1Port::readingsGoOnOnceThePortIsBack()
