@@ -115,9 +115,8 @@ void TstForm1Port::echoCheckBox()
 
     QTest::mouseClick(form.Command4, Qt::LeftButton);
     QCOMPARE(prompter.messages(), messages);
-    QCOMPARE(form.NoList->text(), messages.isEmpty() || echoOnTheLine
-                                      ? QStringLiteral("05,18,200")
-                                      : velmora::kNoEchoText);
+    QCOMPARE(form.NoList->text(), messages.isEmpty() || echoOnTheLine ? QStringLiteral("05,18,200")
+                                                                      : velmora::kNoEchoText);
 }
 
 void TstForm1Port::readingsGoOnOnceThePortIsBack()
