@@ -33,8 +33,8 @@ qsizetype shownBound(const TrafficLine &line, bool whole)
 {
     if (line.kind == TrafficKind::Port || line.kind == TrafficKind::Note)
         return line.text.size();
-    const qsizetype kept = whole ? line.text.size() : std::min<qsizetype>(line.text.size(),
-                                                                         kTrafficShownText);
+    const qsizetype kept =
+        whole ? line.text.size() : std::min<qsizetype>(line.text.size(), kTrafficShownText);
     return 4 * kept + 40;
 }
 
