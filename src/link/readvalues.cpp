@@ -18,9 +18,6 @@ namespace {
 // The pauses the reading makes after a reply: before the Z query, and before it returns.
 constexpr double kPauseBeforeZ = 0.2;
 constexpr double kPauseAtEnd = 0.1;
-// A longer reply goes on while characters follow one another closer than this (ten of them
-// on the line).
-constexpr double kLongerReplyGap = 0.01;
 // A reply is taken at its 29th character; a longer one (bytes in front of it, or after it)
 // brings more characters while the pause that follows runs, so the whole pause looks for
 // them: on a loaded machine they may come well after the 29th.
@@ -49,19 +46,20 @@ void judgeValueReply(Link &link, const QString &reply)
 }
 
 // The pause after a reply of 29 characters: whatever arrives while it runs belongs to a longer
-// reply and is added to it, up to a gap in the line, within the pause; otherwise it lasts
+// reply and is added to it, so the reply is judged as long as it came; otherwise it lasts
 // `seconds`. True when the reply grew.
 bool pauseAfterReply(Link &link, QString &reply, double seconds)
 {
     QElapsedTimer paused;
     paused.start();
-    if (!link.WaitForInput(seconds, 1))
-        return false;
-    reply += link.Input(0);
-    for (double left; (left = seconds - double(paused.elapsed()) / 1000.0) > 0 &&
-                      link.WaitForInput(qMin(left, kLongerReplyGap), 1);)
+    bool grew = false;
+    for (double left; (left = seconds - double(paused.elapsed()) / 1000.0) > 0;) {
+        if (!link.WaitForInput(left, 1))
+            break;
         reply += link.Input(0);
-    return true;
+        grew = true;
+    }
+    return grew;
 }
 
 // The fields as the list shows them: the readout's bytes, with those a screen or terminal

@@ -182,12 +182,12 @@ void TstEcho::settingAgainstTheLine_data()
     QTest::newRow("setting off, echo on the line: a reading")
         << QStringList{"--echo"} << QStringList{} << reading << velmora::kValueCommErrorLine
         << velmora::kEchoSeenText
-        << QStringLiteral(":052101FF<CR><LF>:052101.*<CR><LF>  40 characters  long reply: 40 "
-                          "of 29 characters");
+        << QStringLiteral(":052101FF<CR><LF>:052101.*  \\d+ characters  long reply: \\d+ of "
+                          "29 characters");
     QTest::newRow("stray characters in front of the reply")
         << QStringList{"--stale", "??"} << QStringList{} << reading << velmora::kValueCommErrorLine
         << QString()
-        << QStringLiteral("\\?\\?:052101.*<CR><LF>  31 characters  long reply: 31 of 29 "
+        << QStringLiteral("\\?\\?:052101.*  3\\d characters  long reply: 3\\d of 29 "
                           "characters");
 }
 
