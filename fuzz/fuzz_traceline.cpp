@@ -1,8 +1,8 @@
 // The trace decoder on any bytes: the input is a run of the link's reports to the traffic
 // observer, each a byte that names the report (and a flag), a byte of length, and that many
 // characters: the port opened, closed or lost, a frame sent, characters received or discarded,
-// a wait ended, a verdict, a flood of characters without a line feed, a flush. Every line the
-// decoder hands over, as the window shows it, as the trace file writes it and as CSV, is
+// a wait ended, a verdict, a flood of characters without a line feed (once a run), a flush. Every
+// line the decoder hands over, as the window shows it, as the trace file writes it and as CSV, is
 // printable ASCII; a screen line is bounded whatever the reply's length, a file line by the
 // reply's characters (at most four for each, at most kTrafficTextBound of them on one line);
 // the characters counted are at least those kept.
@@ -12,6 +12,7 @@
 #include "ops/trafficlog.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace velmora;
 
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint64 clockMs = 1710500000000;
     TrafficLog log([](const TrafficLine &line) { check(line); }, [&clockMs] { return ++clockMs; });
     size_t at = 0;
+    bool flooded = false;
     while (at + 2 <= size) {
         const uint8_t report = data[at];
         const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
@@ -91,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             log.verdict(text, flag);
             break;
         default:
-            if (flag && !text.isEmpty())
+            // One flood a run: it is what costs the time.
+            if (flag && !text.isEmpty() && !std::exchange(flooded, true))
                 log.received(text.repeated(kFloodCharacters / text.size() + 1));
             else
                 log.flush();
