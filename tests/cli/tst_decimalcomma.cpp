@@ -113,7 +113,9 @@ void TestDecimalComma::readingKeepsItsPoint()
     const CliOutcome read =
         runCliIn(commaLocale(), port + QStringList{"read", "--count", "1", "--csv", log});
     QVERIFY2(read.exitCode == 0, qPrintable(read.out + read.err));
-    QVERIFY2(QRegularExpression("  X: " + kValue + "  Y: " + kValue + "  \\n$").match(read.out).hasMatch(),
+    QVERIFY2(QRegularExpression("  X: " + kValue + "  Y: " + kValue + "  \\n$")
+                 .match(read.out)
+                 .hasMatch(),
              qPrintable(read.out));
 
     QFile file(log);
@@ -131,9 +133,11 @@ void TestDecimalComma::offsetKeepsItsPoint()
     CommaSim rig;
     QString error;
     QVERIFY2(rig.sim.start(&error), qPrintable(error));
-    const CliOutcome set = runCliIn(commaLocale(), rig.port() + QStringList{"offset", "set", "x", "1.234"});
+    const CliOutcome set =
+        runCliIn(commaLocale(), rig.port() + QStringList{"offset", "set", "x", "1.234"});
     QVERIFY2(set.exitCode == 0, qPrintable(set.out + set.err));
-    const CliOutcome query = runCliIn(commaLocale(), rig.port() + QStringList{"offset", "query", "x"});
+    const CliOutcome query =
+        runCliIn(commaLocale(), rig.port() + QStringList{"offset", "query", "x"});
     QVERIFY2(query.exitCode == 0, qPrintable(query.out + query.err));
     QVERIFY2(query.out.contains("+1.23400"), qPrintable(query.out));
 }
@@ -147,8 +151,9 @@ void TestDecimalComma::downloadKeepsFractions()
     const QString comma = m_dir.filePath(QStringLiteral("comma.mdb"));
     const QString c = m_dir.filePath(QStringLiteral("c.mdb"));
     const QString csv = m_dir.filePath(QStringLiteral("comma.csv"));
-    for (const auto &[environment, path] : {std::pair{commaLocale(), comma}, std::pair{cLocale(), c},
-                                          std::pair{commaLocale(), csv}}) {
+    for (const auto &[environment, path] :
+         {std::pair{commaLocale(), comma}, std::pair{cLocale(), c},
+          std::pair{commaLocale(), csv}}) {
         const CliOutcome download =
             runCliIn(environment, rig.port() + QStringList{"--type", "3", "download", path});
         QVERIFY2(download.exitCode == 0, qPrintable(download.out + download.err));
@@ -191,14 +196,14 @@ void TestDecimalComma::calibrationKeepsFractions()
     const QString table = m_dir.filePath(QStringLiteral("XDirection.mdb"));
     const auto calibration = [&](const QProcessEnvironment &environment,
                                  const QStringList &arguments) {
-        return runCliIn(environment, rig.port() + QStringList{"--yes", "calibration", "--table",
-                                                              table, "x"} +
-                                         arguments);
+        return runCliIn(environment,
+                        rig.port() + QStringList{"--yes", "calibration", "--table", table, "x"} +
+                            arguments);
     };
 
     // A table saved on another machine: a straight line with fractions and a small bend.
-    QVERIFY(runCliIn(cLocale(), rig.port() + QStringList{"calibration", "--table", source, "x",
-                                                         "table"})
+    QVERIFY(runCliIn(cLocale(),
+                     rig.port() + QStringList{"calibration", "--table", source, "x", "table"})
                 .exitCode == 0);
     QStringList expected{"SN\tRule_Data\tX_Data"};
     QStringList stored;
@@ -237,11 +242,11 @@ void TestDecimalComma::calibrationKeepsFractions()
         const CliOutcome measure = calibration(commaLocale(), {"measure", QString::number(sn)});
         QVERIFY2(measure.exitCode == 0, qPrintable(measure.out + measure.err));
         const QStringList cells = measure.out.trimmed().split('\t');
-        QCOMPARE(sqlite(table, QStringLiteral("select X_Data from Calibration where SN = %1")
-                                   .arg(sn))
-                     .value(0)
-                     .toDouble(),
-                 cells.value(2).toDouble());
+        QCOMPARE(
+            sqlite(table, QStringLiteral("select X_Data from Calibration where SN = %1").arg(sn))
+                .value(0)
+                .toDouble(),
+            cells.value(2).toDouble());
     }
     QVERIFY2(sqlite(table, "select count(*) from Calibration where X_Data <> round(X_Data)")
                      .value(0)

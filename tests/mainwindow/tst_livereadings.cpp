@@ -100,6 +100,7 @@ private slots:
     void twelveHourClockReads();
     void threeDirectionLine();
     void silentReadoutGivesCommErrorLines();
+    void garbledValuesAreFailures();
     void stopDuringReading();
     void clockJumpGivesOneReading();
     void addressLeftInvalidSendsNothing();
@@ -251,6 +252,29 @@ void TestLiveReadings::silentReadoutGivesCommErrorLines()
         QVERIFY2(line.endsWith(QStringLiteral("   CommError")) && line.size() == 8 + 2 + 10,
                  qPrintable(line));
     QCOMPARE(secondsOf(run.lines.at(1)) / 10, secondsOf(run.lines.at(0)) / 10 + 1);
+}
+
+void TestLiveReadings::garbledValuesAreFailures()
+{
+    // Whole replies of printable garbage: the line lists them as they came, the reading is a
+    // failure whose status says why.
+    SimBus sim({5});
+    sim::Faults garbage;
+    garbage.garbage = true;
+    sim.bus().readout(5)->setFaults(garbage);
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    Reader reader(sim, prompter, clock);
+    QList<LiveReading> readings;
+    reader.readings.setOnReading([&](const LiveReading &reading) { readings.append(reading); });
+    reader.readings.setMaxCount(1);
+    QCOMPARE(reader.readings.run(), LiveReadings::End::CountReached);
+    QCOMPARE(readings.size(), 1);
+    const LiveReading &reading = readings.first();
+    QCOMPARE(reading.status, LiveReading::Status::NotANumber);
+    QVERIFY2(!isNumberField(reading.x) || !isNumberField(reading.y), qPrintable(reading.line));
+    QCOMPARE(reader.lines.first().mid(10), "  X: " + reading.x + "  Y: " + reading.y + "  ");
+    QCOMPARE(reader.readings.failures(), 1);
 }
 
 void TestLiveReadings::stopDuringReading()

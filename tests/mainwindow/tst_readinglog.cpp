@@ -67,6 +67,10 @@ void TestReadingLog::lines_data()
     QTest::newRow("type 3, Z failed")
         << reading(3, S::ZFailed, "+024.264", "+023.730")
         << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,,,Z failed";
+    // A value that is not a number: the fields as received, and the status says so.
+    QTest::newRow("not a number")
+        << reading(1, S::NotANumber, "+02?.2X5", "+023.730")
+        << "2024-03-15T14:05:30+02:00,5,1,+02?.2X5,+023.730,,,not a number";
     // Type 4 has no Y: its field stays empty whatever the reply held there.
     QTest::newRow("type 4") << reading(4, S::Ok, "+001.000", "+002.000")
                             << "2024-03-15T14:05:30+02:00,5,4,+001.000,,,,ok";
