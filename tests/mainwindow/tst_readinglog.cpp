@@ -1,6 +1,7 @@
 // The CSV log of live readings: its lines, appending to a file that exists, and a file that
 // cannot be written.
 #include "mainwindow/readinglog.h"
+#include "mainwindow/readinglogreader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,7 @@ class TestReadingLog : public QObject
 private slots:
     void lines_data();
     void lines();
+    void readBackKeepsTheStatus();
     void newFileGetsHeader();
     void existingFileIsAppended();
     void fileThatCannotBeOpened();
@@ -88,6 +90,26 @@ void TestReadingLog::lines()
     QFETCH(LiveReading, reading);
     QFETCH(QString, line);
     QCOMPARE(readingLogLine(reading), line);
+}
+
+void TestReadingLog::readBackKeepsTheStatus()
+{
+    using S = LiveReading::Status;
+    const QList<LiveReading> written = {
+        reading(1, S::Ok, "+024.264", "+023.730"),         reading(1, S::CommError, {}, {}),
+        reading(3, S::ZFailed, "+024.264", "+023.730"),    reading(1, S::AddressError, {}, {}),
+        reading(1, S::NotANumber, "+02?.2X5", "+023.730"),
+    };
+    QString text = readingLogHeader() + QLatin1Char('\n');
+    for (const LiveReading &r : written)
+        text += readingLogLine(r) + QLatin1Char('\n');
+    const ReadingLogContent content = parseReadingLog(text, QStringLiteral("log.csv"));
+    QVERIFY2(content.readings, qPrintable(content.problem));
+    QCOMPARE(content.readings->size(), written.size());
+    for (int i = 0; i < written.size(); ++i) {
+        QCOMPARE(content.readings->at(i).status, written.at(i).status);
+        QCOMPARE(content.readings->at(i).x, written.at(i).x);
+    }
 }
 
 void TestReadingLog::newFileGetsHeader()

@@ -195,7 +195,8 @@ void TestTrendPlot::axisNumbersKeepThePoint()
     TrendPlot plot;
     QLocale::setDefault(previous);
     plot.resize(800, 600);
-    plot.draw(tenMinutes(), TrendSpan::All);
+    const TrendData data = tenMinutes();
+    plot.plotReadings(data, TrendSpan::All);
     plot.replot();
     QStringList labels;
     for (QCPAxisRect *rect : plot.axisRects())
