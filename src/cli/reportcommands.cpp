@@ -5,6 +5,7 @@
 #include "link/link.h"
 #include "link/prompter.h"
 #include "mainwindow/readinglogreader.h"
+#include "ops/address.h"
 #include "ops/cancelrequest.h"
 #include "pictures/servicereportwriter.h"
 #include "report/servicereport.h"
@@ -130,8 +131,7 @@ std::optional<ServiceReportRequest> requestOf(Context &context, const ReportArgu
             context.prompter.message(log.problem);
             return std::nullopt;
         }
-        for (const LiveReading &reading : *log.readings)
-            request.readings.add(reading);
+        request.readings = readingsOfReadout(*log.readings, addressNumber(context.address));
         request.readingsSource = QFileInfo(arguments.log).fileName();
         request.seriesCount = 0;
     }
