@@ -136,11 +136,12 @@ void Form1::buildControls()
                       "Label1_1");
     List1 = place(new QListWidget(central), twips, {1680, 3720, 5325, 1260}, "List1");
     List1->setFont(fixedFont(10));
-    // A line longer than the list (the port-lost line with its reason) wraps onto a second
-    // row rather than scrolling the list sideways: the reason stays in view beside the
-    // readings, and the item keeps its whole text for Copy. The rows follow the list's width.
-    List1->setWordWrap(true);
-    List1->setResizeMode(QListView::Adjust);
+    // Every row has the first line's size, so one more reading costs the same after a week
+    // of them as after a minute: nothing is measured again but the new row. A longer line (the
+    // port-lost line with its reason) is cut with "..." in its row, and its whole text is its
+    // tip and what Copy takes.
+    List1->setUniformItemSizes(true);
+    List1->setTextElideMode(Qt::ElideRight);
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,

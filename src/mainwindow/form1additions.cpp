@@ -148,6 +148,9 @@ void Form1Additions::onReading(const LiveReading &reading)
     QListWidget *list = m_form.List1;
     list->setCurrentRow(list->count() - 1, QItemSelectionModel::ClearAndSelect);
     m_listed.append(reading);
+    // The readings of the list: as many as it keeps.
+    while (m_listed.size() > Form1::kListedLines)
+        m_listed.removeFirst();
     m_trend.add(reading);
     if (m_log.isOpen() && !m_log.append(reading))
         stopLog(m_log.failureMessage());

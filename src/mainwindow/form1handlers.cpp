@@ -164,10 +164,7 @@ void Form1::Command2_Click()
 
     LiveReadings live(
         m_link, [this] { return TestNo->text(); }, *m_prompter, m_readingClock);
-    live.setOnLine([this](const QString &line) {
-        List1->addItem(line);
-        List1->setCurrentRow(List1->count() - 1);
-    });
+    live.setOnLine([this](const QString &line) { listLine(line); });
     // Only a reading holds the line: in the waits between two readings a dialog opened from
     // the menus runs its operations, and the readings go on once it has closed.
     live.setReadingScope([this](const std::function<void()> &reading) {
@@ -194,6 +191,20 @@ void Form1::Command2_Click()
     Command2->setText(kReadCaption);
     Command1->setEnabled(true);
     Command4->setEnabled(true);
+}
+
+void Form1::listLine(const QString &line)
+{
+    auto *item = new QListWidgetItem(line);
+    // Every row is as wide as the first line: a longer line shows whole as its tip.
+    const QFontMetrics metrics = List1->fontMetrics();
+    if (List1->count() > 0 &&
+        metrics.horizontalAdvance(line) > metrics.horizontalAdvance(List1->item(0)->text()))
+        item->setToolTip(line);
+    List1->addItem(item);
+    while (List1->count() > kListedLines)
+        delete List1->takeItem(0);
+    List1->setCurrentRow(List1->count() - 1);
 }
 
 void Form1::TestNo_KeyEnter()

@@ -105,6 +105,7 @@ private slots:
     void logThatCannotBeOpened();
     void trendWindowIsNotModal();
     void listCopyAndSave();
+    void listKeepsTwelveHours();
     void statusLine();
     void windowsNameTheirFileInTheStatusLine_data();
     void windowsNameTheirFileInTheStatusLine();
@@ -214,6 +215,31 @@ void TstForm1Additions::listCopyAndSave()
     QCOMPARE(lines.at(0), readingLogHeader());
     QVERIFY(lines.at(2).endsWith(QStringLiteral(",CommError")));
     QVERIFY(!rig.form.additions().saveListAsCsv(dir.path()).isEmpty());
+}
+
+void TstForm1Additions::listKeepsTwelveHours()
+{
+    // Lines as the readings list them: the oldest leave the list (and its Save as CSV) once it
+    // holds twelve hours of them; the trend keeps them.
+    Rig rig;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    const int readings = Form1::kListedLines + 5;
+    for (int i = 0; i < readings; ++i) {
+        LiveReading reading;
+        reading.time = start.addSecs(10LL * i);
+        reading.address = 5;
+        reading.x = reading.y = QStringLiteral("+024.295");
+        reading.line = QStringLiteral("reading %1").arg(i);
+        rig.form.listLine(reading.line);
+        emit rig.form.readingTaken(reading);
+    }
+    QCOMPARE(rig.form.List1->count(), Form1::kListedLines);
+    QCOMPARE(rig.form.List1->item(0)->text(), QStringLiteral("reading 5"));
+    QCOMPARE(rig.form.List1->currentItem()->text(), QStringLiteral("reading %1").arg(readings - 1));
+    const QList<LiveReading> &listed = rig.form.additions().listed();
+    QCOMPARE(listed.size(), Form1::kListedLines);
+    QCOMPARE(listed.first().line, QStringLiteral("reading 5"));
+    QCOMPARE(rig.form.additions().trend().count(), readings);
 }
 
 void TstForm1Additions::statusLine()
