@@ -29,8 +29,8 @@ velmora::LiveReading readingAt(int i)
                       QStringLiteral("The device was removed from the system or is no longer "
                                      "available"));
     } else if (r.ok()) {
-        r.line = velmora::LiveReadings::line(time, QStringLiteral("  X: %1  Y: %2  Z: %3")
-                                                       .arg(r.x, r.y, r.z1));
+        r.line = velmora::LiveReadings::line(
+            time, QStringLiteral("  X: %1  Y: %2  Z: %3").arg(r.x, r.y, r.z1));
     } else {
         r.line = velmora::LiveReadings::line(time, QStringLiteral(" CommError"));
     }
@@ -95,8 +95,8 @@ int main(int argc, char *argv[])
     const double a = small[small.size() / 2];
     const double b = large[large.size() / 2];
     std::printf("one more reading after 1,000 readings: %.3f ms (median of 3 rounds of 40)\n", a);
-    std::printf("one more reading after %d readings: %.3f ms (the list keeps %d lines)\n", week,
-                b, velmora::Form1::kListedLines);
+    std::printf("one more reading after %d readings: %.3f ms (the list keeps %d lines)\n", week, b,
+                velmora::Form1::kListedLines);
     std::printf("ratio %.2f (goal at most 1.2)\n", b / a);
     return 0;
 }

@@ -93,9 +93,10 @@ public:
     void TestNo_KeyEnter();
     // A readout took a new address: the address box and the CCD list follow it.
     void showChangedAddress(int oldAddress, int newAddress);
-    // Adds a line of the live readings to the reading list, newest at the bottom. The list
-    // keeps the last twelve hours of ten-second readings; older lines leave it from the top
-    // (the log and the trend keep them).
+    // Adds a line of the live readings to the reading list, newest at the bottom, and selects
+    // it when the last line was selected or none was (a line the technician picked stays
+    // picked). The list keeps the last twelve hours of ten-second readings; older lines leave
+    // it from the top (the log and the trend keep them).
     void listLine(const QString &line);
     static constexpr int kListedLines = 12 * 360;
 

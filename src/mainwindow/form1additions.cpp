@@ -143,10 +143,6 @@ void Form1Additions::stopLog(const QString &message)
 
 void Form1Additions::onReading(const LiveReading &reading)
 {
-    // Several lines can be selected for Copy; a new reading still selects itself alone, as
-    // the list always did.
-    QListWidget *list = m_form.List1;
-    list->setCurrentRow(list->count() - 1, QItemSelectionModel::ClearAndSelect);
     m_listed.append(reading);
     // The readings of the list: as many as it keeps.
     while (m_listed.size() > Form1::kListedLines)

@@ -201,10 +201,16 @@ void Form1::listLine(const QString &line)
     if (List1->count() > 0 &&
         metrics.horizontalAdvance(line) > metrics.horizontalAdvance(List1->item(0)->text()))
         item->setToolTip(line);
+    // The list follows the newest line while the technician does (the last line selected, or
+    // none): a line picked meanwhile stays picked, for Copy from the list's menu too.
+    const int last = List1->count() - 1;
+    const bool follow =
+        !List1->selectionModel()->hasSelection() || (last >= 0 && List1->item(last)->isSelected());
     List1->addItem(item);
     while (List1->count() > kListedLines)
         delete List1->takeItem(0);
-    List1->setCurrentRow(List1->count() - 1);
+    if (follow)
+        List1->setCurrentRow(List1->count() - 1, QItemSelectionModel::ClearAndSelect);
 }
 
 void Form1::TestNo_KeyEnter()

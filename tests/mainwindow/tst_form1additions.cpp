@@ -24,14 +24,17 @@
 #include "windowkit/filequestions.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/writtenfileline.h"
+#include "windowsysteminput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -106,6 +109,9 @@ private slots:
     void trendWindowIsNotModal();
     void listCopyAndSave();
     void listKeepsTwelveHours();
+    void newLineKeepsTheSelection_data();
+    void newLineKeepsTheSelection();
+    void copyWithTheMenuOpenWhileAReadingComes();
     void statusLine();
     void windowsNameTheirFileInTheStatusLine_data();
     void windowsNameTheirFileInTheStatusLine();
@@ -240,6 +246,122 @@ void TstForm1Additions::listKeepsTwelveHours()
     QCOMPARE(listed.size(), Form1::kListedLines);
     QCOMPARE(listed.first().line, QStringLiteral("reading 5"));
     QCOMPARE(rig.form.additions().trend().count(), readings);
+}
+
+void TstForm1Additions::newLineKeepsTheSelection_data()
+{
+    // The rows selected among three lines before a fourth comes, and the rows selected after.
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("none selected: the new line is") << QList<int>{} << QList<int>{3};
+    QTest::newRow("the last selected: the new line is") << QList<int>{2} << QList<int>{3};
+    QTest::newRow("the last among others: the new line alone") << QList<int>{0, 2} << QList<int>{3};
+    QTest::newRow("an earlier line stays selected") << QList<int>{1} << QList<int>{1};
+    QTest::newRow("earlier lines stay selected") << QList<int>{0, 1} << QList<int>{0, 1};
+}
+
+void TstForm1Additions::newLineKeepsTheSelection()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    Rig rig;
+    QListWidget *list = rig.form.List1;
+    for (int i = 0; i < 3; ++i)
+        rig.form.listLine(QStringLiteral("line %1").arg(i));
+    list->clearSelection();
+    for (int row : before) {
+        list->setCurrentRow(row, QItemSelectionModel::Select);
+    }
+    const int currentBefore = list->currentRow();
+    rig.form.listLine(QStringLiteral("line 3"));
+    QList<int> selected;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            selected.append(row);
+    }
+    QCOMPARE(selected, after);
+    QCOMPARE(list->currentRow(), after == QList<int>{3} ? 3 : currentBefore);
+}
+
+void TstForm1Additions::copyWithTheMenuOpenWhileAReadingComes()
+{
+    // The readings' clock runs ten times faster than the wall clock: a reading about every
+    // second, with an idle wait between two. The technician's clicks come through the window
+    // system: a line picked, the list's menu opened on it, a reading arriving while the menu
+    // is open, then Copy.
+    Rig rig;
+    QElapsedTimer wall;
+    wall.start();
+    const QDateTime start(QDate(2024, 3, 15), QTime(12, 0, 5));
+    rig.form.setReadingClock([&] { return start.addMSecs(wall.elapsed() * 10); });
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("5"));
+    QApplication::clipboard()->clear();
+    QListWidget *list = rig.form.List1;
+
+    enum class Step { Pick, OpenMenu, AwaitReading, Copy, Done } step = Step::Pick;
+    int listedWithMenu = -1;
+    QString picked;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        // Clicks go in only between two readings, where the list takes them.
+        if (rig.form.operations().busy())
+            return;
+        QMenu *menu = rig.form.findChild<QMenu *>(QStringLiteral("ListMenu"));
+        const bool menuOpen = menu && menu->isVisible();
+        switch (step) {
+        case Step::Pick:
+            if (list->count() < 3)
+                return;
+            userClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());
+            step = Step::OpenMenu;
+            return;
+        case Step::OpenMenu:
+            if (!list->item(1)->isSelected())
+                return;
+            picked = list->item(1)->text();
+            userClickAt(list->viewport(), list->visualItemRect(list->item(1)).center(),
+                        Qt::RightButton);
+            step = Step::AwaitReading;
+            return;
+        case Step::AwaitReading:
+            if (!menuOpen)
+                return;
+            if (listedWithMenu < 0)
+                listedWithMenu = list->count();
+            if (list->count() == listedWithMenu)
+                return;
+            step = Step::Copy;
+            return;
+        case Step::Copy: {
+            QAction *copy = menu->findChild<QAction *>(QStringLiteral("CopyLines"));
+            userClickAt(menu, menu->actionGeometry(copy).center());
+            step = Step::Done;
+            return;
+        }
+        case Step::Done:
+            if (menuOpen || QApplication::clipboard()->text().isEmpty())
+                return;
+            poll.stop();
+            rig.form.Command2->click();
+            return;
+        }
+    });
+    poll.start();
+    QTimer::singleShot(60000, this, [&] {
+        if (rig.form.Command2->text() == QStringLiteral("Stop"))
+            rig.form.Command2->click();
+    });
+    rig.form.Command2->click();
+
+    QCOMPARE(step, Step::Done);
+    QVERIFY(list->count() > listedWithMenu);
+    QCOMPARE(QApplication::clipboard()->text(), picked);
+    QVERIFY(list->item(1)->isSelected());
+    QCOMPARE(list->selectedItems().size(), 1);
 }
 
 void TstForm1Additions::statusLine()
