@@ -348,6 +348,20 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool Form1::event(QEvent *event)
+{
+    // Every modal window opened while the readings wait (a dialog of the menus, a message box,
+    // a file dialog) runs inside that wait and blocks this window until it closes.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) && m_live &&
+        m_live->isRunning()) {
+        const bool held = type == QEvent::WindowBlocked;
+        m_live->setHeld(held);
+        emit liveReadingsHeld(held);
+    }
+    return QMainWindow::event(event);
+}
+
 void Form1::Form_Resize()
 {
     if (isMinimized())

@@ -156,12 +156,15 @@ signals:
     // or closed.
     void readingTaken(const velmora::LiveReading &reading);
     void liveReadingsRunning(bool running);
+    // A window opened from here holds the live readings (true) until it closes (false).
+    void liveReadingsHeld(bool held);
     void portStateChanged();
     // A window opened from here wrote this file.
     void fileWritten(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -32,6 +32,7 @@ namespace velmora {
 
 namespace {
 
+const QString kReadingsPausedText = QStringLiteral("Readings paused while a window is open");
 const QString kLogEntryText = QStringLiteral("Log Readings to File...");
 const QString kTrendEntryText = QStringLiteral("Trend");
 const QString kLogDialog = QStringLiteral("log");
@@ -71,6 +72,10 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
 
     connect(&form, &Form1::readingTaken, this, &Form1Additions::onReading);
     connect(&form, &Form1::liveReadingsRunning, this, &Form1Additions::onRunning);
+    connect(&form, &Form1::liveReadingsHeld, this, [this](bool held) {
+        m_held = held;
+        showStatus();
+    });
     connect(&form, &Form1::portStateChanged, this, &Form1Additions::showStatus);
     connect(&form, &Form1::fileWritten, this, &Form1Additions::showWritten);
     connect(form.TestNo, &QLineEdit::textChanged, this, &Form1Additions::showStatus);
@@ -143,10 +148,14 @@ void Form1Additions::stopLog(const QString &message)
 
 void Form1Additions::onReading(const LiveReading &reading)
 {
-    m_listed.append(reading);
-    // The readings of the list: as many as it keeps.
-    while (m_listed.size() > Form1::kListedLines)
-        m_listed.removeFirst();
+    // The list holds readings only; boundaries missed while a window was open are a gap in
+    // the trend and a line in the log.
+    if (reading.status != LiveReading::Status::Missed) {
+        m_listed.append(reading);
+        // The readings of the list: as many as it keeps.
+        while (m_listed.size() > Form1::kListedLines)
+            m_listed.removeFirst();
+    }
     m_trend.add(reading);
     if (m_log.isOpen() && !m_log.append(reading))
         stopLog(m_log.failureMessage());
@@ -157,6 +166,7 @@ void Form1Additions::onReading(const LiveReading &reading)
 void Form1Additions::onRunning(bool running)
 {
     m_running = running;
+    m_held = false;
     if (running) {
         // The list starts afresh with each start, and the trend with it.
         m_listed.clear();
@@ -265,7 +275,9 @@ void Form1Additions::showStatus()
                  open ? QStringLiteral("open") : QStringLiteral("closed")),
         QStringLiteral("Address: %1").arg(m_form.TestNo->text()),
         QStringLiteral("Type %1").arg(m_form.link().InstrumentType),
-        m_running ? QStringLiteral("Readings running") : QStringLiteral("Readings stopped"),
+        !m_running ? QStringLiteral("Readings stopped")
+        : m_held   ? kReadingsPausedText
+                   : QStringLiteral("Readings running"),
         m_log.isOpen() ? QStringLiteral("Log: %1").arg(fullPathText(m_log.path()))
                        : QStringLiteral("Log: off"),
     };

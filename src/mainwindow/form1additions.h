@@ -85,6 +85,8 @@ private:
     TrendData m_trend;
     QList<LiveReading> m_listed;
     bool m_running = false;
+    // A window opened from the main window holds the readings.
+    bool m_held = false;
     QAction *m_logEntry = nullptr;
     QAction *m_trendEntry = nullptr;
     QPointer<TrendWindow> m_trendWindow;

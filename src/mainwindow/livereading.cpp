@@ -14,6 +14,8 @@ QString liveReadingStatusText(LiveReading::Status status)
         return QStringLiteral("Z failed");
     case LiveReading::Status::AddressError:
         return QStringLiteral("Address Error");
+    case LiveReading::Status::Missed:
+        return QStringLiteral("missed while a window was open");
     }
     return {};
 }

@@ -11,7 +11,8 @@ namespace velmora {
 
 struct LiveReading
 {
-    enum class Status { Ok, CommError, ZFailed, AddressError };
+    // Missed: no reading, the boundaries that passed while a window held the readings.
+    enum class Status { Ok, CommError, ZFailed, AddressError, Missed };
 
     QDateTime time;
     // The address as read for this reading: 1..249, or 0 when the address box held none.
@@ -25,11 +26,13 @@ struct LiveReading
     QString line;
 
     bool ok() const { return status == Status::Ok; }
+    // A reading was taken and failed (not a missed boundary).
+    bool failed() const { return status != Status::Ok && status != Status::Missed; }
     // The X and Y fields are present (Z may still have failed).
     bool hasXY() const { return status == Status::Ok || status == Status::ZFailed; }
 };
 
-// "ok", "CommError", "Z failed", "Address Error".
+// "ok", "CommError", "Z failed", "Address Error", "missed while a window was open".
 QString liveReadingStatusText(LiveReading::Status status);
 
 // The address as the lines of several readouts lead with it: two digits at least ("05", "200").

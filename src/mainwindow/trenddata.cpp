@@ -69,7 +69,7 @@ void TrendData::add(const LiveReading &reading)
     m_has[slot(TrendDirection::Y)] = m_has[slot(TrendDirection::Y)] || instrument.hasY();
     m_has[slot(TrendDirection::Z1)] = m_has[slot(TrendDirection::Z1)] || reading.hasZ;
     m_has[slot(TrendDirection::Z2)] = m_has[slot(TrendDirection::Z2)] || reading.hasZ;
-    if (!reading.ok())
+    if (reading.failed())
         m_failures.append(time);
     if (reading.address > 0 && !m_addresses.contains(reading.address))
         m_addresses.append(reading.address);

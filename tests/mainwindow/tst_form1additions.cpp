@@ -12,6 +12,7 @@
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
+#include "mainwindow/form3.h"
 #include "mainwindow/portcombo.h"
 #include "mainwindow/trendplot.h"
 #include "mainwindow/trendwindow.h"
@@ -112,6 +113,7 @@ private slots:
     void newLineKeepsTheSelection_data();
     void newLineKeepsTheSelection();
     void copyWithTheMenuOpenWhileAReadingComes();
+    void noCatchUpReadingAfterAWindow();
     void statusLine();
     void windowsNameTheirFileInTheStatusLine_data();
     void windowsNameTheirFileInTheStatusLine();
@@ -362,6 +364,101 @@ void TstForm1Additions::copyWithTheMenuOpenWhileAReadingComes()
     QCOMPARE(QApplication::clipboard()->text(), picked);
     QVERIFY(list->item(1)->isSelected());
     QCOMPARE(list->selectedItems().size(), 1);
+}
+
+void TstForm1Additions::noCatchUpReadingAfterAWindow()
+{
+    // The readings' clock runs ten times faster than the wall clock. Once two readings are
+    // listed the Help window is opened from the menu in the wait that follows and kept open
+    // over a few boundaries, then closed by a click on its button in the middle of a ten
+    // seconds' span.
+    QTemporaryDir dir;
+    const QString log = dir.filePath("readings.csv");
+    Rig rig;
+    rig.prompter.answerFile(log);
+    rig.form.additions().logEntry()->trigger();
+    QElapsedTimer wall;
+    wall.start();
+    const QDateTime start(QDate(2024, 3, 15), QTime(12, 0, 5));
+    const auto now = [&] { return start.addMSecs(wall.elapsed() * 10); };
+    rig.form.setReadingClock(now);
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("5"));
+    QListWidget *list = rig.form.List1;
+
+    int listedBefore = -1;
+    QDateTime openedAt, closedAt;
+    QString statusWhileOpen;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (listedBefore < 0) {
+            if (list->count() < 2 || rig.form.operations().busy())
+                return;
+            listedBefore = list->count();
+            openedAt = now();
+            // Help runs modally inside this wait of the readings (from a call of its own, so
+            // this timer goes on meanwhile).
+            QTimer::singleShot(0, &rig.form, [&] { rig.form.Help->trigger(); });
+            return;
+        }
+        auto *help = qobject_cast<Form3 *>(QApplication::activeModalWidget());
+        if (help && closedAt.isNull()) {
+            const QDateTime t = now();
+            const qint64 intoSpan = t.toMSecsSinceEpoch() % 10000;
+            if (openedAt.msecsTo(t) < 25000 || intoSpan < 3000 || intoSpan > 6000)
+                return;
+            statusWhileOpen = rig.form.additions().statusLine()->text();
+            closedAt = t;
+            userClick(help->Command1);
+            return;
+        }
+        if (!closedAt.isNull() && list->count() > listedBefore) {
+            poll.stop();
+            rig.form.Command2->click();
+        }
+    });
+    poll.start();
+    QTimer::singleShot(60000, this, [&] {
+        if (auto *help = qobject_cast<Form3 *>(QApplication::activeModalWidget()))
+            help->reject();
+        if (rig.form.Command2->text() == QStringLiteral("Stop"))
+            rig.form.Command2->click();
+    });
+    rig.form.Command2->click();
+
+    QVERIFY(!closedAt.isNull());
+    QVERIFY2(statusWhileOpen.contains(QStringLiteral("Readings paused while a window is open")),
+             qPrintable(statusWhileOpen));
+    QVERIFY(rig.form.additions().statusLine()->text().contains(QStringLiteral("Readings stopped")));
+
+    // The list holds readings only: those before the window and the one after it, which came
+    // at the first boundary after the window closed, not at once.
+    const QList<LiveReading> &listed = rig.form.additions().listed();
+    QCOMPARE(list->count(), listedBefore + 1);
+    QCOMPARE(listed.size(), list->count());
+    const QDateTime after = listed.last().time;
+    const qint64 nextBoundary = (closedAt.toMSecsSinceEpoch() / 10000 + 1) * 10000;
+    QVERIFY2(after.toMSecsSinceEpoch() >= nextBoundary,
+             qPrintable(after.toString() + " closed " + closedAt.toString()));
+    QVERIFY(after.toMSecsSinceEpoch() < nextBoundary + 10000);
+    QVERIFY(listed.last().ok());
+
+    // The boundaries missed: one gap in the trend (not a failure) and one line in the log.
+    const TrendData &trend = rig.form.additions().trend();
+    QCOMPARE(trend.count(), listed.size() + 1);
+    QVERIFY(std::isnan(trend.values(TrendDirection::X).at(listedBefore)));
+    QVERIFY(trend.failureTimes().isEmpty());
+    const double missedAt = trend.times().at(listedBefore);
+    QVERIFY(missedAt > listed.at(listedBefore - 1).time.toMSecsSinceEpoch() / 1000.0);
+    QVERIFY(missedAt < closedAt.toMSecsSinceEpoch() / 1000.0);
+    const QStringList lines = fileLines(log);
+    QCOMPARE(lines.size(), 1 + listed.size() + 1);
+    QVERIFY2(lines.at(1 + listedBefore)
+                 .endsWith(QStringLiteral(",5,1,,,,,missed while a window was open")),
+             qPrintable(lines.at(1 + listedBefore)));
 }
 
 void TstForm1Additions::statusLine()
