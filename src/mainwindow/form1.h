@@ -193,8 +193,9 @@ private:
     // Names offered beside the system's ports, and the ports they open.
     QStringList m_extraNames;
     PortRegistry m_ports;
-    // The port made for the last name opened.
+    // The port made for the last name opened, and its device.
     std::unique_ptr<Port> m_madePort;
+    QString m_openedDevice;
     PortLister m_portLister;
     QMap<MenuWindow, WindowOpener> m_openers;
     std::function<QDateTime()> m_readingClock;

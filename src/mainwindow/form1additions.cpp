@@ -81,6 +81,11 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     connect(form.TestNo, &QLineEdit::textChanged, this, &Form1Additions::showStatus);
     connect(form.EchoCheck, &QCheckBox::toggled, this, &Form1Additions::showStatus);
     connect(form.Combo1, &QComboBox::currentTextChanged, this, &Form1Additions::showStatus);
+    // The echo setting belongs to the converter on the port: it follows the port the
+    // technician chooses from the list or types.
+    connect(form.Combo1, &QComboBox::activated, this, [this] { followPortEcho(true); });
+    connect(form.Combo1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { followPortEcho(false); });
     for (QRadioButton *option : {form.Option1, form.Option2, form.Option3, form.Option4})
         connect(option, &QRadioButton::clicked, this, &Form1Additions::showStatus);
     form.installEventFilter(this);
@@ -294,6 +299,19 @@ void Form1Additions::showStatus()
         m_memory->setInstrumentType(m_form.link().InstrumentType);
         m_memory->setAddress(m_form.TestNo->text());
     }
+}
+
+void Form1Additions::followPortEcho(bool chosenFromList)
+{
+    if (!m_memory)
+        return;
+    const QString port = m_form.Combo1->currentText().trimmed();
+    // A port chosen from the list without a setting of its own starts with the box clear; a
+    // name being typed changes it only once it names a port that has one.
+    if (m_memory->knowsEchoes(port))
+        m_form.EchoCheck->setChecked(m_memory->echoes(port));
+    else if (chosenFromList)
+        m_form.EchoCheck->setChecked(false);
 }
 
 void Form1Additions::showWritten(const QString &path)

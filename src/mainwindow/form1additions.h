@@ -76,6 +76,7 @@ private:
     void saveListEntry();
     void showStatus();
     void showWritten(const QString &path);
+    void followPortEcho(bool chosenFromList);
     void restore();
     void rememberGeometry(QWidget *window, const QString &name);
     void setFolder(const QString &dialog, const QString &path);

@@ -124,6 +124,10 @@ void Form1::Command1_Click()
     m_madePort = m_ports.open(device, *m_prompter);
     if (!m_madePort)
         return;
+    // The CCD list names the readouts found on the port searched last.
+    if (device != m_openedDevice)
+        NoList->clear();
+    m_openedDevice = device;
     usePort(m_madePort.get());
     showPortState();
 }

@@ -122,6 +122,7 @@ private slots:
     void rememberedPortChosenAfterFirstPaint();
     void rememberedPortNoLongerThere();
     void rememberedPortTypedByPath();
+    void echoSettingFollowsThePort();
 };
 
 void TstForm1Additions::trendAndLogGetEveryReading()
@@ -736,6 +737,74 @@ void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
     QCOMPARE(form.Combo1->currentText(), QStringLiteral("ttyS1"));
     QVERIFY(form.EchoCheck->isChecked());
     QVERIFY(form.link().echoTakenOff());
+}
+
+void TstForm1Additions::echoSettingFollowsThePort()
+{
+    // Remembered: the converter on sim echoes, the one on ttyS0 does not; ttyS1 has none yet.
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("velmora.ini");
+    {
+        WindowMemory memory(settingsIn(settings));
+        memory.setPort(QStringLiteral("sim"));
+        memory.setEchoes(QStringLiteral("sim"), true);
+        memory.setEchoes(QStringLiteral("ttyS0"), false);
+    }
+    Rig rig;
+    rig.form.setPortLister([] {
+        return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")},
+                                      {QStringLiteral("ttyS1"), QStringLiteral("/dev/ttyS1")}};
+    });
+    rig.form.listPortsAtStart();
+    rig.form.additions().rememberIn(settingsIn(settings));
+    PortCombo *box = rig.form.Combo1;
+    QCOMPARE(box->currentText(), QStringLiteral("sim"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+
+    // Chosen with the keys in the list (ttyS0, ttyS1, sim): the box follows each port.
+    const auto choose = [&](const QString &name) {
+        box->setFocus();
+        for (int i = 0; i < box->count() && box->currentText() != name; ++i)
+            QTest::keyClick(box,
+                            box->currentIndex() < box->findText(name) ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(box->currentText(), name);
+    };
+    choose(QStringLiteral("ttyS0"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    choose(QStringLiteral("sim"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    rig.form.EchoCheck->click();
+    choose(QStringLiteral("ttyS1"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    rig.form.EchoCheck->click();
+    // sim was changed but never opened so: still its old setting.
+    choose(QStringLiteral("sim"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    QVERIFY(rig.form.link().echoTakenOff());
+
+    // Opening stores the port's own setting and no other's.
+    rig.form.EchoCheck->click();
+    rig.openPort();
+    rig.form.Command1->click();
+    choose(QStringLiteral("ttyS0"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    choose(QStringLiteral("sim"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    {
+        WindowMemory memory(settingsIn(settings));
+        QVERIFY(!memory.echoes(QStringLiteral("sim")));
+        QVERIFY(!memory.knowsEchoes(QStringLiteral("ttyS1")));
+    }
+
+    // A name typed takes its port's setting once it names one that has one.
+    rig.form.EchoCheck->click();
+    rig.openPort();
+    rig.form.Command1->click();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("ttyS"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    QTest::keyClicks(box, QStringLiteral("0"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
 }
 
 QTEST_MAIN(TstForm1Additions)
