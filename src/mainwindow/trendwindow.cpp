@@ -19,7 +19,7 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     : QWidget(parent, Qt::Window), m_data(readings), m_prompter(prompter),
       m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
       m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this)),
-      m_written(new WrittenFileLine(this))
+      m_note(new QLabel(this)), m_written(new WrittenFileLine(this))
 {
     setObjectName(QStringLiteral("TrendWindow"));
     setWindowTitle(QStringLiteral("Trend"));
@@ -33,6 +33,9 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     bar->addWidget(m_point, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    m_note->setObjectName(QStringLiteral("TrendNote"));
+    m_note->hide();
+    layout->addWidget(m_note);
     layout->addWidget(m_plot, 1);
     layout->addWidget(hint);
     layout->addWidget(m_written);
@@ -46,6 +49,8 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
 void TrendWindow::refresh()
 {
     m_plot->draw(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
+    m_note->setText(m_data.startNote());
+    m_note->setVisible(!m_data.startNote().isEmpty());
 }
 
 void TrendWindow::saveGraph()

@@ -108,6 +108,7 @@ private slots:
     void trendAndLogGetEveryReading();
     void logThatCannotBeOpened();
     void trendWindowIsNotModal();
+    void trendStartsAfreshForAnotherAddress();
     void listCopyAndSave();
     void listKeepsTwelveHours();
     void newLineKeepsTheSelection_data();
@@ -136,8 +137,13 @@ void TstForm1Additions::trendAndLogGetEveryReading()
     QCOMPARE(rig.prompter.fileQuestions().last().form, FileForm::Append);
     QVERIFY(rig.form.additions().logEntry()->isChecked());
     rig.openPort();
-    // Readout 7 is silent: two failed readings in the middle.
-    rig.read({"5", "5", "7", "7", "5"});
+    // Readout 5 is silent for two readings in the middle.
+    sim::Faults silent;
+    silent.silent = true;
+    silent.after = 2;
+    silent.count = 2;
+    rig.bus.readout(5)->setFaults(silent);
+    rig.read({"5", "5", "5", "5", "5"});
 
     QCOMPARE(rig.form.List1->count(), 5);
     const TrendData &trend = rig.form.additions().trend();
@@ -157,7 +163,7 @@ void TstForm1Additions::trendAndLogGetEveryReading()
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines.at(0), readingLogHeader());
     QVERIFY(lines.at(1).endsWith(QStringLiteral(",ok")));
-    QVERIFY(lines.at(3).contains(QStringLiteral(",7,1,,,,,CommError")));
+    QVERIFY(lines.at(3).contains(QStringLiteral(",5,1,,,,,CommError")));
     QVERIFY(rig.form.additions().statusLine()->text().contains(log));
 }
 
@@ -201,6 +207,25 @@ void TstForm1Additions::trendWindowIsNotModal()
         QVERIFY2(QFileInfo(path).size() > 0, name);
     }
     QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1Additions::trendStartsAfreshForAnotherAddress()
+{
+    // The address typed over while readings run: the trend starts afresh for the new readout
+    // and says so.
+    Rig rig(fastBus({5, 18}));
+    rig.form.show();
+    rig.form.additions().trendEntry()->trigger();
+    TrendWindow *trend = rig.form.additions().trendWindow();
+    QVERIFY(trend->noteLabel()->isHidden());
+    rig.openPort();
+    rig.read({"5", "5", "18", "18"});
+    QCOMPARE(rig.form.additions().trend().count(), 2);
+    QCOMPARE(rig.form.additions().trend().addresses(), QList<int>{18});
+    QVERIFY(trend->noteLabel()->isVisible());
+    QVERIFY2(trend->noteLabel()->text().startsWith(QStringLiteral("Readout 18 from ")),
+             qPrintable(trend->noteLabel()->text()));
+    QVERIFY(trend->plot()->caption().startsWith(QStringLiteral("Readout 18, type 1, ")));
 }
 
 void TstForm1Additions::listCopyAndSave()
