@@ -380,6 +380,9 @@ void Form1::closeEvent(QCloseEvent *event)
     if (m_live)
         m_live->stop();
     closePort();
+    // The windows beside this one are windows of their own: they close with it.
+    if (m_busTraffic)
+        m_busTraffic->close();
     event->accept();
 }
 

@@ -85,8 +85,10 @@ public:
     void Command4_Click();
     void Option_Click(int type);
     void ResetSetting_Click();
-    // Opens the Bus Traffic window beside this one, or brings it forward.
+    // Opens the Bus Traffic window beside this one, or brings it forward. It is a window of its
+    // own (no child of this one), made on first use.
     void BusTraffic_Click();
+    BusTrafficWindow *busTrafficWindow() const { return m_busTraffic.get(); }
     void Help_Click();
     void Quit_Click();
     // Enter in the address box: what the reading button does, while no readings run.
@@ -161,6 +163,8 @@ signals:
     void portStateChanged();
     // A window opened from here wrote this file.
     void fileWritten(const QString &path);
+    // The Bus Traffic window was made, before it is first shown.
+    void busTrafficMade(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -40,6 +40,7 @@ const QString kListDialog = QStringLiteral("list");
 const QString kGraphDialog = QStringLiteral("trendGraph");
 const QString kMainWindow = QStringLiteral("main");
 const QString kTrendWindow = QStringLiteral("trend");
+const QString kTrafficWindow = QStringLiteral("traffic");
 
 } // namespace
 
@@ -78,6 +79,7 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     });
     connect(&form, &Form1::portStateChanged, this, &Form1Additions::showStatus);
     connect(&form, &Form1::fileWritten, this, &Form1Additions::showWritten);
+    connect(&form, &Form1::busTrafficMade, this, &Form1Additions::placeTraffic);
     connect(form.TestNo, &QLineEdit::textChanged, this, &Form1Additions::showStatus);
     connect(form.EchoCheck, &QCheckBox::toggled, this, &Form1Additions::showStatus);
     connect(form.Combo1, &QComboBox::currentTextChanged, this, &Form1Additions::showStatus);
@@ -92,7 +94,11 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
     showStatus();
 }
 
-Form1Additions::~Form1Additions() = default;
+Form1Additions::~Form1Additions()
+{
+    // The trend window draws the readings kept here.
+    delete m_trendWindow;
+}
 
 void Form1Additions::addEntries()
 {
@@ -185,7 +191,9 @@ void Form1Additions::onRunning(bool running)
 void Form1Additions::openTrend()
 {
     if (!m_trendWindow) {
-        m_trendWindow = new TrendWindow(m_trend, m_form.prompter(), &m_form);
+        // A window of its own, not one over the main window: a dialog modal to that leaves
+        // the trend live.
+        m_trendWindow = new TrendWindow(m_trend, m_form.prompter());
         m_trendWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_trendWindow->setSaveFolder(folder(kGraphDialog));
         m_trendWindow->setOnFolderUsed(
@@ -198,6 +206,16 @@ void Form1Additions::openTrend()
     }
     m_trendWindow->show();
     m_trendWindow->raise();
+}
+
+void Form1Additions::placeTraffic(QWidget *window)
+{
+    m_trafficWindow = window;
+    // Where it was last, or under the main window.
+    const QByteArray geometry = m_memory ? m_memory->geometry(kTrafficWindow) : QByteArray();
+    if (geometry.isEmpty() || !window->restoreGeometry(geometry))
+        window->move(m_form.frameGeometry().bottomLeft());
+    window->installEventFilter(this);
 }
 
 QMenu *Form1Additions::listMenu()
@@ -366,7 +384,12 @@ bool Form1Additions::eventFilter(QObject *watched, QEvent *event)
             m_memory->setGeometry(kMainWindow, m_form.saveGeometry());
         else if (watched == m_trendWindow)
             m_memory->setGeometry(kTrendWindow, m_trendWindow->saveGeometry());
+        else if (watched == m_trafficWindow)
+            m_memory->setGeometry(kTrafficWindow, m_trafficWindow->saveGeometry());
     }
+    // The trend window is one of its own: it closes with the main window.
+    if (watched == &m_form && type == QEvent::Close && m_trendWindow)
+        m_trendWindow->close();
     return QObject::eventFilter(watched, event);
 }
 

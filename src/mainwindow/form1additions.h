@@ -73,6 +73,7 @@ private:
     void onReading(const LiveReading &reading);
     void onRunning(bool running);
     void openTrend();
+    void placeTraffic(QWidget *window);
     void saveListEntry();
     void showStatus();
     void showWritten(const QString &path);
@@ -91,6 +92,7 @@ private:
     QAction *m_logEntry = nullptr;
     QAction *m_trendEntry = nullptr;
     QPointer<TrendWindow> m_trendWindow;
+    QPointer<QWidget> m_trafficWindow;
     QLabel *m_status = nullptr;
     WrittenFileLine *m_written = nullptr;
     QFrame *m_writtenRule = nullptr;

@@ -13,6 +13,7 @@
 #include "ops/ports.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/messageboxprompter.h"
+#include "windowkit/modaldialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,8 +240,11 @@ void Form1::ResetSetting_Click()
 
 void Form1::BusTraffic_Click()
 {
-    if (!m_busTraffic)
-        m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter, this);
+    if (!m_busTraffic) {
+        // A window of its own, not one over this: a dialog modal to this window leaves it live.
+        m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter);
+        emit busTrafficMade(m_busTraffic.get());
+    }
     m_busTraffic->show();
     m_busTraffic->raise();
     m_busTraffic->activateWindow();
@@ -290,7 +294,7 @@ void Form1::calibrationEntry(const QString &direction)
 void Form1::Help_Click()
 {
     Form3 help(this);
-    help.exec();
+    execModal(help);
 }
 
 void Form1::Quit_Click()

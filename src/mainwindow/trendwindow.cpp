@@ -4,6 +4,7 @@
 #include "link/prompter.h"
 #include "mainwindow/trendplot.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/tooltips.h"
 #include "windowkit/writtenfileline.h"
 
 #include <QComboBox>
@@ -40,6 +41,18 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     layout->addWidget(hint);
     layout->addWidget(m_written);
     resize(900, 600);
+    m_span->setObjectName(QStringLiteral("TrendSpan"));
+    m_save->setObjectName(QStringLiteral("SaveGraph"));
+    m_point->setObjectName(QStringLiteral("TrendPoint"));
+    giveTooltips(this,
+                 {
+                     {"TrendSpan", QStringLiteral("The time shown: every reading, or the last hour "
+                                                  "or ten minutes up to the newest")},
+                     {"SaveGraph", QStringLiteral("Save the chart as a PNG, JPEG or PDF picture")},
+                     {"TrendPoint", QStringLiteral("The reading nearest to the mouse")},
+                     {"TrendPlot", QStringLiteral("Drag down and right to zoom, up and left to "
+                                                  "restore; drag with the right button to pan")},
+                 });
     connect(m_span, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(m_save, &QPushButton::clicked, this, &TrendWindow::saveGraph);
     connect(m_plot, &TrendPlot::pointed, m_point, &QLabel::setText);

@@ -10,6 +10,7 @@
 #include "form1rig.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
+#include "mainwindow/bustraffic.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
 #include "mainwindow/form3.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/trendwindow.h"
 #include "mainwindow/windowmemory.h"
 #include "recordingprompter.h"
+#include "settings/form51.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
 #include "sim/simulatedport.h"
@@ -124,6 +126,8 @@ private slots:
     void rememberedPortNoLongerThere();
     void rememberedPortTypedByPath();
     void echoSettingFollowsThePort();
+    void trafficAndTrendLiveWhileADialogIsOpen();
+    void trafficWindowPlaceRemembered();
 };
 
 void TstForm1Additions::trendAndLogGetEveryReading()
@@ -830,6 +834,74 @@ void TstForm1Additions::echoSettingFollowsThePort()
     QVERIFY(rig.form.EchoCheck->isChecked());
     QTest::keyClicks(box, QStringLiteral("0"));
     QVERIFY(!rig.form.EchoCheck->isChecked());
+}
+
+void TstForm1Additions::trafficAndTrendLiveWhileADialogIsOpen()
+{
+    // A settings dialog open over the main window: clicks through the window system reach the
+    // Bus Traffic and trend windows beside it, not the main window under it.
+    Rig rig;
+    rig.form.setWindowOpener(MenuWindow::Offset, opener<Form51>());
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    rig.openPort();
+    rig.form.BusTraffic->trigger();
+    BusTrafficWindow *traffic = rig.form.busTrafficWindow();
+    QVERIFY(traffic);
+    QVERIFY(QTest::qWaitForWindowExposed(traffic));
+    rig.form.additions().trendEntry()->trigger();
+    TrendWindow *trend = rig.form.additions().trendWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(trend));
+    for (QWidget *control :
+         {static_cast<QWidget *>(trend->spanBox()), static_cast<QWidget *>(trend->saveButton()),
+          static_cast<QWidget *>(trend->plot())})
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+
+    bool dialogSeen = false, pauseTaken = false, saveTaken = false, searched = true;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<Form51 *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        dialogSeen = true;
+        userClick(traffic->Pause);
+        QTRY_VERIFY(traffic->Pause->isChecked());
+        pauseTaken = true;
+        const qsizetype asked = rig.prompter.fileQuestions().size();
+        userClick(trend->saveButton());
+        QTRY_COMPARE(rig.prompter.fileQuestions().size(), asked + 1);
+        saveTaken = true;
+        userClick(rig.form.Command4);
+        QTest::qWait(100);
+        searched = !rig.bus.receivedFrames().isEmpty();
+        dialog->reject();
+    });
+    rig.form.offset->trigger();
+
+    QVERIFY(dialogSeen);
+    QVERIFY(pauseTaken);
+    QVERIFY(saveTaken);
+    QVERIFY(!searched);
+}
+
+void TstForm1Additions::trafficWindowPlaceRemembered()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("velmora.ini");
+    QRect placed;
+    {
+        Rig rig;
+        rig.form.additions().rememberIn(settingsIn(settings));
+        rig.form.BusTraffic->trigger();
+        BusTrafficWindow *traffic = rig.form.busTrafficWindow();
+        traffic->setGeometry(QRect(QPoint(321, 234), traffic->size() - QSize(40, 30)));
+        placed = traffic->geometry();
+        traffic->close();
+    }
+    Rig rig;
+    rig.form.additions().rememberIn(settingsIn(settings));
+    rig.form.BusTraffic->trigger();
+    QCOMPARE(rig.form.busTrafficWindow()->geometry(), placed);
 }
 
 QTEST_MAIN(TstForm1Additions)
