@@ -92,7 +92,16 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
 
 bool answersValueQuery(Link &link, const QString &addressText)
 {
-    return !queryValues(link, addressText, kReadXYBody).isEmpty();
+    link.discardInput();
+    link.sendFrame(addressText, kReadXYBody);
+    const QString reply = takeReplyWithin(link, kValueReplyWaitSeconds, kValueReplyLength);
+    if (reply.isEmpty()) {
+        // What the look hoped for: nobody at the address.
+        link.addExpectedSilence(verdicts::addressFree());
+        return false;
+    }
+    judgeReplyLength(link, int(reply.size()), kValueReplyLength);
+    return true;
 }
 
 double readValuesSeconds(bool hasZ, bool answered)
