@@ -144,11 +144,19 @@ void BusTrafficWindow::fitColumns()
     };
     const int frame = 2 * Table->frameWidth() + Table->verticalScrollBar()->sizeHint().width() +
                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    // No narrower than its title either, in the header's font.
+    const QStringList titles = traffic::columnTitles();
+    const QFontMetrics header(Table->horizontalHeader()->font());
+    int fitted[traffic::ColumnCount];
     int left = width() - frame;
+    for (int c = 0; c < traffic::ColumnCount; ++c) {
+        fitted[c] = std::max(widths[c], header.horizontalAdvance(titles.value(c)) +
+                                            4 * header.averageCharWidth());
+        if (c != traffic::Text)
+            left -= fitted[c];
+    }
     for (int c = 0; c < traffic::ColumnCount; ++c)
-        left -= widths[c];
-    for (int c = 0; c < traffic::ColumnCount; ++c)
-        Table->setColumnWidth(c, c == traffic::Text ? std::max(left, wide("CR LF")) : widths[c]);
+        Table->setColumnWidth(c, c == traffic::Text ? std::max(left, fitted[c]) : fitted[c]);
 }
 
 void BusTrafficWindow::showEvent(QShowEvent *event)

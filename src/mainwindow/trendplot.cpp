@@ -137,8 +137,13 @@ void TrendPlot::draw(const TrendData &readings, TrendSpan span)
     m_span = span;
     if (newRows)
         buildRows();
-    for (int i = 0; i < m_graphs.size(); ++i)
+    // A single reading has no line to draw: it shows as a dot.
+    const QCPScatterStyle dot(
+        readings.count() == 1 ? QCPScatterStyle::ssDisc : QCPScatterStyle::ssNone, 5);
+    for (int i = 0; i < m_graphs.size(); ++i) {
         m_graphs.at(i)->setData(readings.times(), readings.values(m_rowDirections.at(i)), true);
+        m_graphs.at(i)->setScatterStyle(dot);
+    }
     m_failureGraph->setData(readings.failureTimes(),
                             QVector<double>(readings.failureTimes().size(), 0.5), true);
     if (!m_zoomed) {
