@@ -32,6 +32,7 @@ enum class MenuWindow {
     StitchingLocation,
     SaveAllSettings,
     CompareRestoreSettings,
+    ServiceReport,
 };
 
 struct WindowContext
