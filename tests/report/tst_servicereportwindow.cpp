@@ -41,7 +41,7 @@ TrendData oneReading()
 struct ReportRig
 {
     explicit ReportRig(bool lineTiming, const QString &memoryFile)
-        : sim({5}, 1, lineTiming),
+        : sim({5, 18}, 1, lineTiming),
           operations(sim.link, &prompter), context{sim.link, prompter, operations,
                                                    [] { return QStringLiteral("5"); }},
           window(context, {[this] { return session; },
@@ -181,6 +181,7 @@ void TestServiceReportWindow::anotherReadoutsSessionIsLeftOut()
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains("Address 18"), qPrintable(text));
     QVERIFY(text.contains("No readings were taken during the visit."));
+    QVERIFY(text.contains("Diameter(mm) 1.5"));
 }
 
 QTEST_MAIN(TestServiceReportWindow)
