@@ -21,9 +21,22 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-          RENAME velmora-cli)
+  # The completion offers the commands and options of the edition built.
+  set(VELMORA_CLI_COMMANDS "ports search read reset address wire switch offset reference invert clock")
+  set(VELMORA_CLI_WIRE_OPTIONS "")
+  if(NOT VELMORA_EDITION STREQUAL "USER")
+    string(APPEND VELMORA_CLI_COMMANDS " stitch")
+    set(VELMORA_CLI_WIRE_OPTIONS "--self-cal")
+  endif()
+  string(APPEND VELMORA_CLI_COMMANDS " auto download delete gray")
+  if(NOT VELMORA_EDITION STREQUAL "USER")
+    string(APPEND VELMORA_CLI_COMMANDS " calibration")
+  endif()
+  string(APPEND VELMORA_CLI_COMMANDS " snapshot")
+  configure_file(${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
+                 ${VELMORA_PACKAGING_OUT}/completions/velmora-cli @ONLY)
+  install(FILES ${VELMORA_PACKAGING_OUT}/completions/velmora-cli
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
   # Manual pages and the changelog carry the version of the project() line; Debian wants them
   # compressed with gzip -9n (no name, no time stamp, so the package is reproducible).

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages VELMORA needs (skipping those already there), then configures
-# and builds into build/ (or $VELMORA_BUILD_DIR), for the edition $VELMORA_EDITION (USER).
+# Installs the Debian packages VELMORA needs to build and run (skipping those already there),
+# then configures and builds into build/ (or $VELMORA_BUILD_DIR), for the edition
+# $VELMORA_EDITION (USER). The tools only the tests use (the X server, the sanitizer and fuzzing
+# tool chain, ...) are installed by scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
-          libqt6sql6-sqlite sqlite3
-          libqcustomplot-dev xvfb xauth fonts-wqy-microhei fonts-liberation
-          clang-14 libclang-rt-14-dev)
+          libqt6sql6-sqlite libqcustomplot-dev fonts-wqy-microhei fonts-liberation)
 . scripts/debian-packages.sh
 install_missing_packages "${packages[@]}"
 
