@@ -131,8 +131,8 @@ check "desktop entry and icon installed" \
     -a -f "$root/usr/share/icons/hicolor/scalable/apps/velmora.svg"
 check "help text installed" test -f "$root/usr/share/velmora/readme.txt"
 icons=0
-for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
-    [ -f "$root/usr/share/icons/hicolor/$size/apps/velmora.png" ] && icons=$((icons + 1))
+for icon in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    [ -f "$root/usr/share/icons/hicolor/$icon/apps/velmora.png" ] && icons=$((icons + 1))
 done
 check "icons at six sizes ($icons)" [ "$icons" -eq 6 ]
 check "AppStream metainfo installed" \

@@ -101,6 +101,7 @@ private slots:
     void loadLeavesTriggersBehind();
     void missingTableFileIsCreated_data();
     void missingTableFileIsCreated();
+    void olderDataFolderBroughtIn();
 };
 
 void TestCalibrationCli::userEditionSaysSo()
@@ -432,6 +433,33 @@ void TestCalibrationCli::missingTableFileIsCreated()
     QCOMPARE(runCli({"--type", type, "calibration", "--table", file, direction, "rule", "0", "1"})
                  .exitCode,
              0);
+}
+
+// The working table of the data folder's earlier name ("VELMORA") is copied into the data
+// folder ("velmora") at the first command that works on it, with a line on standard error, and
+// used from there; the next command finds it there and says nothing.
+void TestCalibrationCli::olderDataFolderBroughtIn()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QTemporaryDir home;
+    const QString earlier = home.filePath("VELMORA/XDirection.mdb");
+    QVERIFY(QDir().mkpath(home.filePath("VELMORA")));
+    QVERIFY(CreateCalibrationDb(earlier));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.path());
+    const Run first = runCliIn(environment, {"calibration", "x", "table"});
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(first.err.contains(QStringLiteral("The calibration table XDirection.mdb of an older "
+                                               "version was copied from %1 to %2.")
+                                    .arg(home.filePath("VELMORA"), home.filePath("velmora"))),
+             qPrintable(first.err));
+    QVERIFY(QFileInfo::exists(home.filePath("velmora/XDirection.mdb")));
+    QVERIFY(QFileInfo::exists(earlier));
+    const Run second = runCliIn(environment, {"calibration", "x", "table"});
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.out, first.out);
+    QVERIFY2(!second.err.contains(QStringLiteral("older version")), qPrintable(second.err));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationCli)
