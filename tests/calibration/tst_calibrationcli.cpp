@@ -102,6 +102,7 @@ private slots:
     void missingTableFileIsCreated_data();
     void missingTableFileIsCreated();
     void olderDataFolderBroughtIn();
+    void reportWithoutChineseFont();
 };
 
 void TestCalibrationCli::userEditionSaysSo()
@@ -460,6 +461,37 @@ void TestCalibrationCli::olderDataFolderBroughtIn()
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.out, first.out);
     QVERIFY2(!second.err.contains(QStringLiteral("older version")), qPrintable(second.err));
+}
+
+// Where no font has the Chinese characters of the report's texts the page would show boxes:
+// the report says so, is not written, and the command fails.
+void TestCalibrationCli::reportWithoutChineseFont()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    const QString latin = QStringLiteral("/usr/share/fonts/truetype/liberation");
+    if (!QFileInfo(latin).isDir())
+        QSKIP("Liberation fonts (fonts-liberation) are not installed");
+    Rig rig;
+    rig.typeTable();
+    // A font configuration of the Liberation fonts alone.
+    const QString config = rig.folder.filePath("fonts.conf");
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                              "<cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(latin, rig.folder.filePath("fontcache"))
+                   .toUtf8());
+    file.close();
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert("FONTCONFIG_FILE", config);
+    const QString pdf = rig.folder.filePath("boxes.pdf");
+    const Run run = rig.calibration({"x", "report", pdf}, "5", environment);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.startsWith("The calibration report is not written: no font with Chinese "
+                                "characters is installed for \""),
+             qPrintable(run.out + run.err));
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationCli)
