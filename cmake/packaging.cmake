@@ -44,7 +44,7 @@ if(UNIX AND NOT APPLE)
   if(NOT VELMORA_EDITION STREQUAL "USER")
     string(APPEND VELMORA_CLI_COMMANDS " calibration")
   endif()
-  string(APPEND VELMORA_CLI_COMMANDS " snapshot")
+  string(APPEND VELMORA_CLI_COMMANDS " snapshot report")
   configure_file(${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
                  ${VELMORA_PACKAGING_OUT}/completions/velmora-cli @ONLY)
   install(FILES ${VELMORA_PACKAGING_OUT}/completions/velmora-cli

@@ -72,13 +72,15 @@ lines=('velmora-cli --port sim read --csv site\ a/readings\ 1'
        'velmora-cli --port sim download pl'
        'velmora-cli --port sim gray x --data site\ a/readings\ 1'
        'velmora-cli --port sim gray x --graph pl'
-       'velmora-cli --port sim snapshot save pl')
+       'velmora-cli --port sim snapshot save pl'
+       'velmora-cli --port sim report visit.pdf --notes site\ a/readings\ 1')
 wanted=('--port|sim|read|--csv|site a/readings 1.csv|end'
         '--port=sim|--trace|site a/readings 1.csv|end'
         '--port|sim|download|plain.mdb|end'
         '--port|sim|gray|x|--data|site a/readings 1.csv|end'
         '--port|sim|gray|x|--graph|plain.mdb|end'
-        '--port|sim|snapshot|save|plain.mdb|end')
+        '--port|sim|snapshot|save|plain.mdb|end'
+        '--port|sim|report|visit.pdf|--notes|site a/readings 1.csv|end')
 if echo "$commands" | grep -qx calibration; then
     lines+=('velmora-cli --port sim calibration x load pl' 'velmora-cli --port sim calibration x save pl')
     wanted+=('--port|sim|calibration|x|load|plain.mdb|end' '--port|sim|calibration|x|save|plain.mdb|end')

@@ -6,7 +6,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/trafficmodel.h"
 #include "mainwindow/trenddata.h"
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 #include "windowkit/contrast.h"
 
 #include <QAbstractButton>
@@ -139,7 +139,7 @@ void TestDarkPalette::chosenColours()
     // The chart's marks against the chart's own background (3:1 for marks and lines).
     TrendPlot plot;
     TrendData readings;
-    plot.draw(readings, TrendSpan::All);
+    plot.plotReadings(readings, TrendSpan::All);
     const QColor chart = plot.background().toImage().isNull()
                              ? QColor(Qt::white)
                              : plot.background().toImage().pixelColor(0, 0);
