@@ -24,6 +24,8 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date -d "$(dpkg-parsechangelog -l packaging/changelog -S Date 2>/dev/null || echo 2025-12-18)" +%s)
 fi
 export SOURCE_DATE_EPOCH
+# The resource compiler stores each file's time in the program; it takes this one instead.
+export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 
 # Builds the package in folder $1 and prints the path of the .deb.
 build_package() {
@@ -105,6 +107,7 @@ lintian --fail-on error --display-level ">=warning" "$deb" >&2
 
 # The same sources built again in another folder give the same package.
 if [ "${VELMORA_PACKAGE_REPRODUCIBLE:-1}" != 0 ]; then
+    rm -rf "$build-again"
     again=$(build_package "$build-again")
     if ! cmp "$deb" "$again" >&2; then
         echo "package: a second build differs: $deb and $again" >&2
