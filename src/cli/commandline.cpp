@@ -109,6 +109,7 @@ std::optional<Options> parseOptions(const QStringList &arguments, QString *probl
     result.echo = parser.isSet(QStringLiteral("echo"));
     result.hasPort = parser.isSet(QStringLiteral("port"));
     result.port = parser.value(QStringLiteral("port"));
+    result.hasTrace = parser.isSet(QStringLiteral("trace"));
     result.trace = parser.value(QStringLiteral("trace"));
     result.address = parser.value(QStringLiteral("address"));
     if (parser.isSet(QStringLiteral("type"))) {

@@ -20,8 +20,9 @@ struct Options
     int type = 1;
     bool yes = false;
     bool echo = false;
-    // Where the decoded bus traffic goes ("-": standard error); empty for no trace.
+    // Where the decoded bus traffic goes ("-": standard error), when --trace was given.
     QString trace;
+    bool hasTrace = false;
     // --help (or -h) asks for the usage text alone; --version for the name and version.
     bool help = false;
     bool version = false;

@@ -99,20 +99,27 @@ int main(int argc, char *argv[])
 
     // The trace outlives the link and the port that report to it.
     TraceFile trace;
-    if (!options->trace.isEmpty()) {
+    const auto traceFailure = [&](const QString &reason) {
+        err << "velmora-cli: cannot write the trace " << options->trace << ": " << reason << '\n';
+        err.flush();
+    };
+    if (options->hasTrace) {
+        if (options->trace.isEmpty())
+            return usageError(QStringLiteral("--trace needs a file name (- for standard error)"));
         QString reason;
         if (!trace.open(options->trace, &reason)) {
-            err << "velmora-cli: cannot write the trace " << options->trace << ": " << reason
-                << '\n';
+            traceFailure(reason);
             return exitStatus(Outcome::Failed);
         }
+        // A trace that stops says so at once; the command goes on and fails at its end.
+        trace.setOnWriteFailure(traceFailure);
     }
     CliPrompter prompter(out, in, options->yes);
     Link link;
     link.InstrumentType = options->type;
     link.setEchoTakenOff(options->echo);
     LineNotePrompter notedPrompter(prompter, link);
-    if (!options->trace.isEmpty())
+    if (options->hasTrace)
         link.setTrafficObserver(&trace.log());
     std::unique_ptr<Port> port;
     bool portLost = false;
@@ -140,5 +147,8 @@ int main(int argc, char *argv[])
     }
     if (port)
         link.closePort();
+    trace.log().flush();
+    if (trace.failed() && outcome == Outcome::Done)
+        outcome = Outcome::Failed;
     return exitStatus(outcome);
 }
