@@ -17,7 +17,7 @@ void registerCalibrationWindows(const WindowRegistrar &add, const QString &folde
         if (!notes.isEmpty())
             context.prompter.message(notes.join(QStringLiteral("\r\n")));
         Celebration1 window(context, folder, parent);
-        window.exec();
+        execModal(window);
     });
 }
 
