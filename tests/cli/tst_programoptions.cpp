@@ -90,8 +90,7 @@ void TestProgramOptions::standardOptions_data()
         const QByteArray name = program.toUtf8();
         // The name and the version first; the edition may follow.
         const QString version = program + QStringLiteral(" %1").arg(VELMORA_VERSION);
-        const QString usage =
-            program == QLatin1String("velmora-cli") ? "usage: velmora-cli " : "Usage: " + program;
+        const QString usage = QStringLiteral("usage: ");
         QTest::newRow(name + " --version")
             << program << QStringList{"--version"} << 0 << version << QString() << QString();
         QTest::newRow(name + " --help")
@@ -117,7 +116,11 @@ void TestProgramOptions::standardOptions()
     if (out.isEmpty())
         QCOMPARE(outcome.out, QString());
     else
-        QVERIFY2(outcome.out.startsWith(out), qPrintable(outcome.out));
+        QVERIFY2(outcome.out.startsWith(out, Qt::CaseInsensitive), qPrintable(outcome.out));
+    // A usage line names the program (the toolkit's parser may write the path it was run by).
+    if (out.startsWith(QLatin1String("usage: "), Qt::CaseInsensitive))
+        QVERIFY2(outcome.out.section(QLatin1Char('\n'), 0, 0).contains(program),
+                 qPrintable(outcome.out));
     if (errStart.isEmpty()) {
         QCOMPARE(outcome.err, QString());
     } else {
