@@ -1,0 +1,28 @@
+#pragma once
+
+// What every thread of one collector run shares: the configuration, the station's file, the
+// outbox's counts, the doorbell of the sinks and the log.
+#include "collector/config.h"
+#include "collector/doorbell.h"
+#include "collector/eventlog.h"
+#include "collector/outbox.h"
+
+namespace velmora::collector {
+
+struct Station
+{
+    CollectorConfig config;
+    // The SQLite file in use (the configuration's, or the one --database named).
+    QString databasePath;
+    OutboxGauge gauge;
+    Doorbell doorbell;
+    EventLog log;
+
+    Station(CollectorConfig configuration, QString database, QStringList sinks)
+        : config(std::move(configuration)), databasePath(std::move(database)),
+          gauge(sinks, config.outboxRows)
+    {
+    }
+};
+
+} // namespace velmora::collector
