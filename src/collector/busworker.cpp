@@ -32,6 +32,10 @@ constexpr qint64 kOnTimeMs = 1000;
 constexpr qint64 kLookMs = 250;
 // A look for a lost port twice a second, as live readings look.
 constexpr double kPortLookSeconds = 0.5;
+// A port just opened may be in the middle of a reply that nobody asked for (the collector
+// killed during an exchange and started again): what arrives is dropped until the line is
+// quiet, this long at most.
+constexpr double kQuietAfterOpenSeconds = 1.0;
 // A chore starts only with this much time before the next pass.
 constexpr qint64 kChoreMarginMs = 2000;
 constexpr qint64 kDayMs = 24LL * 3600 * 1000;
@@ -141,6 +145,7 @@ bool BusWorker::openPort()
                      [this](const QString &reason) { m_lostReason = reason; });
     QString reason;
     if (m_port->open(&reason)) {
+        m_link->letLineGoQuiet(kQuietAfterOpenSeconds);
         m_station.log.line(QStringLiteral("bus %1: reading %2 readouts on %3")
                                .arg(m_bus.name)
                                .arg(m_bus.readouts.size())
@@ -160,6 +165,7 @@ void BusWorker::waitForPort(const QString &reason)
         m_link->WaitForInput(kPortLookSeconds, 0, UserInput::Allow);
     if (!back)
         return;
+    m_link->letLineGoQuiet(kQuietAfterOpenSeconds);
     m_lostReason.clear();
     m_portCameBack = true;
     event(nullptr, false,

@@ -64,7 +64,7 @@ QStringList rowColumns()
             QStringLiteral("drift_s")};
 }
 
-QString insertRowStatement(SqlDialect dialect)
+QString insertRowStatement()
 {
     const QStringList columns = rowColumns();
     QStringList marks;
@@ -73,10 +73,10 @@ QString insertRowStatement(SqlDialect dialect)
     const QString values =
         QStringLiteral("(%1) VALUES (%2)")
             .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (dialect == SqlDialect::Postgres)
-        return QStringLiteral("INSERT INTO readings ") + values +
-               QStringLiteral(" ON CONFLICT (row_key) DO NOTHING");
-    return QStringLiteral("INSERT OR IGNORE INTO readings ") + values;
+    // Only a row whose key is there already is left out: any other refusal (a missing value)
+    // stays an error. SQLite and PostgreSQL write it alike.
+    return QStringLiteral("INSERT INTO readings ") + values +
+           QStringLiteral(" ON CONFLICT (row_key) DO NOTHING");
 }
 
 } // namespace velmora::collector
@@ -165,7 +165,7 @@ void bindRow(QSqlQuery &query, const Row &row)
     query.bindValue(i++, row.station);
     query.bindValue(i++, row.bus);
     query.bindValue(i++, row.address);
-    query.bindValue(i++, row.readout);
+    query.bindValue(i++, row.readout.isNull() ? QStringLiteral("") : row.readout);
     query.bindValue(i++, row.instrumentType);
     query.bindValue(i++, utcText(row.timeUtc));
     query.bindValue(i++, row.utcOffsetSeconds);

@@ -21,7 +21,7 @@ QStringList schemaStep(int from, SqlDialect dialect);
 QStringList rowColumns();
 
 // The statement that inserts one row and leaves a row whose key is stored already as it is.
-QString insertRowStatement(SqlDialect dialect);
+QString insertRowStatement();
 
 } // namespace velmora::collector
 

@@ -84,8 +84,8 @@ bool StationStore::prepare()
     m_statements = std::make_unique<Statements>(m_db);
     Statements &s = *m_statements;
     const bool ok =
-        s.insert.prepare(insertRowStatement(SqlDialect::Sqlite)) &&
-        s.queue.prepare(QStringLiteral("INSERT OR IGNORE INTO outbox (sink, time_utc, reading_id) "
+        s.insert.prepare(insertRowStatement()) &&
+        s.queue.prepare(QStringLiteral("INSERT INTO outbox (sink, time_utc, reading_id) "
                                        "VALUES (?, ?, ?)")) &&
         s.pending.prepare(selectRows() + QStringLiteral(" FROM outbox o JOIN readings r ON r.id = "
                                                         "o.reading_id WHERE o.sink = ? ORDER BY "
