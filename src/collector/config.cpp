@@ -238,11 +238,14 @@ MqttConfig readMqtt(Reader &reader, const QJsonObject &object, const QString &pa
     MqttConfig mqtt;
     reader.onlyKnown(object, path,
                      {QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("clientId"),
-                      QStringLiteral("username"), QStringLiteral("password")});
+                      QStringLiteral("keepAliveSeconds"), QStringLiteral("username"),
+                      QStringLiteral("password")});
     mqtt.host = reader.text(object, path, QStringLiteral("host"));
     mqtt.port = reader.number(object, path, QStringLiteral("port"), 1, 65535, 1883);
     mqtt.clientId = reader.text(object, path, QStringLiteral("clientId"),
                                 QStringLiteral("velmora-collector-") + station);
+    mqtt.keepAliveSeconds =
+        reader.number(object, path, QStringLiteral("keepAliveSeconds"), 5, 3600, 30);
     mqtt.username = reader.text(object, path, QStringLiteral("username"), QString(), true);
     mqtt.password = reader.text(object, path, QStringLiteral("password"), QString(), true);
     return mqtt;
@@ -280,8 +283,13 @@ CollectorConfig readConfig(Reader &reader, const QJsonObject &root)
     }
     if (const auto pg = reader.object(root, QString(), QStringLiteral("postgresql"), false))
         config.postgres = readPostgres(reader, *pg, QStringLiteral("postgresql"));
-    if (const auto mqtt = reader.object(root, QString(), QStringLiteral("mqtt"), false))
+    if (const auto mqtt = reader.object(root, QString(), QStringLiteral("mqtt"), false)) {
         config.mqtt = readMqtt(reader, *mqtt, QStringLiteral("mqtt"), config.station);
+#ifndef VELMORA_HAVE_MOSQUITTO
+        reader.fail(QStringLiteral("mqtt"),
+                    QStringLiteral("this collector was built without libmosquitto: no MQTT sink"));
+#endif
+    }
     return config;
 }
 

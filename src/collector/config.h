@@ -56,6 +56,8 @@ struct MqttConfig
     QString host;
     int port = 1883;
     QString clientId;
+    // The broker takes the collector as gone (and sends its will) after 1.5 times this.
+    int keepAliveSeconds = 30;
     QString username;
     QString password;
 };
