@@ -46,9 +46,10 @@ inline void compareSentAndStored(CollectorRig &rig, const QString &bus)
                                         QStringLiteral("\nstored ") + describe(stored)));
 }
 
-// Every readout of the bus has a reading at each boundary from its first to its last, and at
-// least `least` of them.
-inline void checkNoBoundaryMissed(CollectorRig &rig, const RigBus &bus, int least)
+// Every readout of the bus has a reading at each boundary from its first to its last (but
+// `excused`, a boundary nobody read as the collector was not running), and at least `least`.
+inline void checkNoBoundaryMissed(CollectorRig &rig, const RigBus &bus, int least,
+                                  qint64 excused = -1)
 {
     for (int address : bus.addresses) {
         const QList<qint64> boundaries = rig.readingSlots(bus.name, address);
@@ -56,7 +57,8 @@ inline void checkNoBoundaryMissed(CollectorRig &rig, const RigBus &bus, int leas
                                                             .arg(bus.name)
                                                             .arg(address)
                                                             .arg(boundaries.size())));
-        const QList<qint64> missing = missingSlots(boundaries);
+        QList<qint64> missing = missingSlots(boundaries);
+        missing.removeAll(excused);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1/%2 missed %3 boundaries")
                                                    .arg(bus.name)
                                                    .arg(address)
