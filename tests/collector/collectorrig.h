@@ -193,6 +193,14 @@ public:
         m_log += QString::fromUtf8(m_collector.readAllStandardError());
     }
     QString log() const { return m_log; }
+    // What --status prints for the configuration.
+    QString status() const
+    {
+        QProcess process;
+        process.start(program(), {"--status", configPath()});
+        process.waitForFinished(scaledMs(10000));
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    }
 
     // Sleeps until `ms` after the next ten-second boundary of the PC's clock.
     static void waitUntilAfterBoundary(int ms)

@@ -3,6 +3,7 @@
 // the station file arrives, once, each readout's in time order.
 #include "collector/postgressink.h"
 #include "collector/schema.h"
+#include "mainwindow/stationtrend.h"
 #include "postgresserver.h"
 #include "stationrig.h"
 
@@ -17,6 +18,7 @@ class TstCollectorPostgres : public QObject
 private slots:
     void initTestCase();
     void batchSentTwiceStoredOnce();
+    void trendReadsTheServer();
     void serverStoppedAMinuteEveryRowOnceInOrder();
     void cleanupTestCase();
 
@@ -101,6 +103,30 @@ void TstCollectorPostgres::batchSentTwiceStoredOnce()
     PostgresSink other(config());
     QVERIFY2(other.connect(&reason), qPrintable(reason));
     sink.disconnect();
+}
+
+void TstCollectorPostgres::trendReadsTheServer()
+{
+    // The trend window's reading of a station database, given as a URL.
+    velmora::StationSource source;
+    QString problem;
+    QVERIFY2(source.open(QStringLiteral("postgresql://%1@127.0.0.1:%2/%3")
+                             .arg(m_server.user())
+                             .arg(m_server.port())
+                             .arg(m_server.database()),
+                         &problem),
+             qPrintable(problem));
+    const QList<velmora::StationReadout> readouts = source.readouts(&problem);
+    QCOMPARE(readouts.size(), 1);
+    QCOMPARE(readouts.first().label(), QStringLiteral("unit / a / 05 PL-1"));
+    velmora::TrendData data;
+    const QDateTime start(QDate(2027, 1, 3), QTime(8, 0), QTimeZone::utc());
+    QVERIFY(source.load(readouts.first(), start.addSecs(5), start.addSecs(60), data, &problem));
+    QCOMPARE(data.count(), 2);
+    QCOMPARE(data.values(velmora::TrendDirection::Z2).last(), 18.405);
+    QVERIFY(!source.open(
+        QStringLiteral("postgresql://nobody@127.0.0.1:%1/none").arg(m_server.port()), &problem));
+    QVERIFY(!problem.isEmpty());
 }
 
 void TstCollectorPostgres::serverStoppedAMinuteEveryRowOnceInOrder()

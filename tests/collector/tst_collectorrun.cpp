@@ -71,6 +71,16 @@ void TstCollectorRun::storesEveryReadingOnce()
                                        "kind = 'reading'")
                             .arg(offset)),
              0);
+    // The status names each readout with its last reading.
+    const QString status = rig.status();
+    QVERIFY2(
+        QRegularExpression(
+            QStringLiteral(
+                "readout 09 south-9 \\(type 3\\)\n    last reading: \\d{4}-\\d\\d-\\d\\dT[^ ]+Z X: "
+                "\\S{8}  Y: \\S{8}  Z1: \\S{8}  Z2: \\S{8} ok\n    last failure: none\n"))
+            .match(status)
+            .hasMatch(),
+        qPrintable(status));
     // Type 3 readings keep their Z fields as sent.
     QCOMPARE(rig.number(QStringLiteral("SELECT count(*) FROM readings WHERE kind = 'reading' AND "
                                        "bus = 'south' AND (length(z1) <> 8 OR length(z2) <> 8)")),
