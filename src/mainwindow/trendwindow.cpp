@@ -3,7 +3,7 @@
 
 #include "link/prompter.h"
 #include "mainwindow/stationdialog.h"
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/writtenfileline.h"
 
@@ -53,7 +53,7 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
 
 void TrendWindow::refresh()
 {
-    m_plot->draw(*m_shown, static_cast<TrendSpan>(m_span->currentData().toInt()));
+    m_plot->plotReadings(*m_shown, static_cast<TrendSpan>(m_span->currentData().toInt()));
 }
 
 void TrendWindow::showStationReadings(const TrendData &readings, const QString &title)
