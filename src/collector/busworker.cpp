@@ -177,6 +177,8 @@ void BusWorker::readOne(const ReadoutConfig &readout, qint64 slot)
     m_link->InstrumentType = readout.type;
     const QDateTime taken = QDateTime::currentDateTime();
     const ValueReading values = ReadValues(*m_link, readout.address);
+    // Storing the reading needs no line: it runs inside the next readout's lead-in.
+    m_link->startLeadIn();
     Row row = newRow(RowKind::Reading, &readout, taken);
     // One reading per readout and boundary: a restart inside the boundary's first second
     // reads it again and stores it once.
