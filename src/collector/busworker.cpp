@@ -104,8 +104,9 @@ int BusWorker::store(Row &row)
         m_station.log.line(QStringLiteral("bus %1: cannot store a row in %2: %3")
                                .arg(m_bus.name, m_station.databasePath, m_store->lastError()));
     }
-    if (!refused.isEmpty() && now - m_lastOutboxFullLogMs >= kLogPauseMs) {
-        m_lastOutboxFullLogMs = now;
+    qint64 lastLogged = m_station.outboxFullLoggedMs.load();
+    if (!refused.isEmpty() && now - lastLogged >= kLogPauseMs &&
+        m_station.outboxFullLoggedMs.compare_exchange_strong(lastLogged, now)) {
         m_station.log.line(QStringLiteral("bus %1: the outbox for %2 is full (%3 rows wait): new "
                                           "rows stay in the station file and are not sent")
                                .arg(m_bus.name, refused.join(QStringLiteral(", ")))

@@ -80,7 +80,6 @@ private:
     bool m_portCameBack = false;
     bool m_echoNoted = false;
     qint64 m_eventCount = 0;
-    qint64 m_lastOutboxFullLogMs = 0;
     qint64 m_lastStoreFailureLogMs = 0;
 };
 

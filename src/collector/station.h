@@ -7,6 +7,8 @@
 #include "collector/eventlog.h"
 #include "collector/outbox.h"
 
+#include <atomic>
+
 namespace velmora::collector {
 
 struct Station
@@ -17,6 +19,9 @@ struct Station
     OutboxGauge gauge;
     Doorbell doorbell;
     EventLog log;
+    // When the log last said that an outbox is full (ms since the epoch): once a minute for the
+    // whole station, whichever bus finds it full.
+    std::atomic<qint64> outboxFullLoggedMs{0};
 
     Station(CollectorConfig configuration, QString database, QStringList sinks)
         : config(std::move(configuration)), databasePath(std::move(database)),

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -29,6 +30,7 @@ class TstCollectorMqtt : public QObject
     Q_OBJECT
 private slots:
     void everyRowPublishedOnceLastReadingRetained();
+    void brokerDownOutboxFullOldestKept();
 };
 
 void TstCollectorMqtt::everyRowPublishedOnceLastReadingRetained()
@@ -111,6 +113,36 @@ void TstCollectorMqtt::everyRowPublishedOnceLastReadingRetained()
     rig.killCollector();
     QTest::qWait(scaledMs(10000));
     QCOMPARE(broker.retained(kState).value(0).payload, QByteArray("offline"));
+}
+
+void TstCollectorMqtt::brokerDownOutboxFullOldestKept()
+{
+    // No broker listens on the port: the sink is down the whole run.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const int port = probe.serverPort();
+    probe.close();
+    CollectorRig rig;
+    addThreeBuses(rig);
+    QVERIFY(startAllSims(rig));
+    QVERIFY(rig.writeConfig(
+        QStringLiteral("{\"readingEvery\": 1, \"downloadEveryMinutes\": 0, \"clockCheck\": false}"),
+        QStringLiteral("\"outboxRows\": 3, \"retryMaxSeconds\": 2, \"mqtt\": {\"host\": "
+                       "\"127.0.0.1\", \"port\": %1}")
+            .arg(port)));
+    rig.startCollector();
+    CollectorRig::waitUntilAfterBoundary(0);
+    CollectorRig::waitUntilAfterBoundary(3000);
+    QCOMPARE(rig.terminateCollector(), 0);
+    // Every reading is in the station file; the outbox holds the three stored first.
+    QVERIFY(rig.number(QStringLiteral("SELECT count(*) FROM readings")) >= 14);
+    QCOMPARE(rig.number(QStringLiteral("SELECT count(*) FROM outbox")), 3);
+    QCOMPARE(rig.number(QStringLiteral("SELECT count(*) FROM outbox WHERE reading_id > 3")), 0);
+    // The refusals are one line a minute, the sink's failure one line until it is back.
+    QCOMPARE(rig.log().count(QStringLiteral("the outbox for mqtt is full")), 1);
+    QCOMPARE(rig.log().count(QStringLiteral("mqtt: down")), 1);
+    QVERIFY2(rig.status().contains(QStringLiteral("outbox for mqtt: 3 rows wait")),
+             qPrintable(rig.status()));
 }
 
 QTEST_GUILESS_MAIN(TstCollectorMqtt)
