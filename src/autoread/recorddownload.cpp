@@ -132,7 +132,13 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             break;
         }
         const int slot = counter % counters.ringSize;
-        const Exchange fetch = runFrame(link, addressText, commands::fetchRecord(slot, withZ));
+        const SettingFrame frame = commands::fetchRecord(slot, withZ);
+        Exchange fetch = runFrame(link, addressText, frame);
+        // The first record tells whether the readout is of the type chosen, before anything is
+        // stored: a three-direction readout answers a frame for X and Y alone with 57
+        // characters, of which the frame takes 41 that do not end the line.
+        if (counter == counters.first)
+            replyEndsAtItsLength(link, frame, fetch);
         if (!fetch.replied()) {
             QStringList lines{QString::number(result.received) +
                               QStringLiteral(" records have been received, Comm Error")};
@@ -172,6 +178,9 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
                 prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
                                                result.received));
                 result.outcome = DownloadOutcome::FileError;
+                // The file keeps the records stored before, but it is not the download written
+                // whole: it is not named as written.
+                result.path.clear();
                 break;
             }
         }
@@ -201,6 +210,17 @@ QString downloadProgressText(int total, int received)
 QString downloadStoppedText(int total, int received)
 {
     return downloadProgressText(total, received) + QStringLiteral(" Download cancelled.");
+}
+
+QString downloadClosedText(const DownloadResult &result)
+{
+    if (result.path.isEmpty())
+        return QString();
+    return QStringLiteral("Download cancelled as the window closed: %1 of %2 records are kept "
+                          "in %3.")
+        .arg(result.received)
+        .arg(result.total)
+        .arg(fullPathText(result.path));
 }
 
 QString remainingTimeText(qint64 elapsedMs, int received, int total)

@@ -6,6 +6,7 @@
 #include "mainwindow/form1.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
+#include "sim/readout.h"
 #include "sim/simulatedport.h"
 #include "windowkit/filequestions.h"
 
@@ -219,6 +220,24 @@ private slots:
         QCOMPARE(window->Table->model()->rowCount(), 2);
     }
 
+    void aFailedReadingShowsUnderFailuresOnly()
+    {
+        // A reply shifted by two stray characters: 31 characters, a reading that failed.
+        Rig rig;
+        sim::Faults shifted;
+        shifted.staleBefore = "??";
+        rig.bus.readout(5)->setFaults(shifted);
+        BusTrafficWindow *window = rig.openTraffic();
+        rig.form.Command1->click();
+        QVERIFY(!ReadValues(rig.form.link(), 5).ok);
+        window->showArrived();
+        QTest::mouseClick(window->FailuresOnly, Qt::LeftButton, {},
+                          QPoint(4, window->FailuresOnly->height() / 2));
+        QCOMPARE(window->Table->model()->rowCount(), 1);
+        const QString shown = window->Table->model()->index(0, traffic::Verdict).data().toString();
+        QCOMPARE(shown, QStringLiteral("long reply: 31 of 29 characters"));
+    }
+
     void pauseHoldsLinesBackAndClearEmpties()
     {
         Rig rig;
@@ -280,6 +299,37 @@ private slots:
             QVERIFY(lines.at(1).endsWith("40015 characters  complete, as \"expected\""));
         }
         QVERIFY(rig.prompter.messages().isEmpty());
+    }
+
+    // An existing file is replaced only after the one overwrite question (the file dialog
+    // asks none): No keeps it as it was.
+    void saveOverAnExistingFile_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void saveOverAnExistingFile()
+    {
+        QFETCH(bool, yes);
+        Rig rig;
+        BusTrafficWindow *window = rig.openTraffic();
+        window->model().add(numbered(0));
+        window->showArrived();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+        rig.prompter = RecordingPrompter({yes});
+        rig.prompter.answerFile(path);
+        QTest::mouseClick(window->Save, Qt::LeftButton);
+        QCOMPARE(rig.prompter.questions(),
+                 QStringList{QStringLiteral("File already exists, overwrite this file?")});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray saved = old.readAll();
+        QCOMPARE(saved == "kept", !yes);
     }
 };
 
