@@ -6,6 +6,7 @@
 #include "collector/collectorprompter.h"
 #include "collector/station.h"
 #include "collector/stationstore.h"
+#include "link/instrument.h"
 #include "link/link.h"
 #include "link/readvalues.h"
 #include "mainwindow/livereading.h"
@@ -193,9 +194,10 @@ void BusWorker::readOne(const ReadoutConfig &readout, qint64 slot)
     row.z2 = values.z2;
     const bool lost = !m_link->isOpen();
     const bool disturbed = m_link->echoTakenOff() && m_link->lineDisturbed();
-    row.status = lost        ? QStringLiteral("port lost")
-                 : disturbed ? QStringLiteral("line disturbed")
-                             : liveReadingStatusText(liveReadingStatus(values));
+    row.status = lost ? QStringLiteral("port lost")
+                 : disturbed
+                     ? QStringLiteral("line disturbed")
+                     : liveReadingStatusText(liveReadingStatus(values, Instrument{readout.type}));
     store(row);
     m_station.log.detail(QStringLiteral("bus %1 readout %2: %3 %4 %5")
                              .arg(m_bus.name, twoDigitAddress(readout.address),

@@ -26,6 +26,8 @@ LiveReading::Status statusOf(const QString &text)
         return LiveReading::Status::Ok;
     if (text == QLatin1String("Z failed"))
         return LiveReading::Status::ZFailed;
+    if (text == liveReadingStatusText(LiveReading::Status::NotANumber))
+        return LiveReading::Status::NotANumber;
     return LiveReading::Status::CommError;
 }
 
