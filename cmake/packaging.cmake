@@ -55,6 +55,9 @@ if(UNIX AND NOT APPLE)
   find_program(VELMORA_GZIP gzip)
   if(VELMORA_GZIP)
     set(pages velmora.1 velmora-cli.1)
+    if(TARGET velmora-collector)
+      list(APPEND pages velmora-collector.1)
+    endif()
     if(TARGET velmora-sim)
       list(APPEND pages velmora-sim.1)
     endif()
@@ -80,6 +83,19 @@ if(UNIX AND NOT APPLE)
     install(FILES ${VELMORA_PACKAGING_OUT}/changelog.gz ${VELMORA_PACKAGING_DIR}/copyright
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
   endif()
+endif()
+
+# The station collector as a service: the unit, its system user, the commented example as the
+# configuration (a conffile), and its guide.
+if(UNIX AND NOT APPLE AND TARGET velmora-collector)
+  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-collector.service DESTINATION /lib/systemd/system)
+  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-collector.sysusers DESTINATION /usr/lib/sysusers.d
+          RENAME velmora-collector.conf)
+  install(FILES ${VELMORA_PACKAGING_DIR}/collector.conf DESTINATION /etc/velmora)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/collector.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VELMORA_PACKAGING_DIR}/debian/postinst
+                                         ${VELMORA_PACKAGING_DIR}/debian/conffiles)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 
 set(CPACK_PACKAGE_NAME velmora)
@@ -108,4 +124,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, fonts-liberation | fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk")
+# The collector's PostgreSQL sink loads Qt's driver at run time; only a station that sends to
+# PostgreSQL needs it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 include(CPack)

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 # No Qt Test and no private headers: the package build leaves the tests out.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
-          libqt6sql6-sqlite libqcustomplot-dev
+          libqt6sql6-sqlite libqcustomplot-dev libmosquitto-dev
           dpkg-dev lintian desktop-file-utils appstream gzip)
 . scripts/debian-packages.sh
 install_missing_packages "${packages[@]}"
@@ -45,7 +45,7 @@ build_package() {
         -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DBUILD_TESTING=OFF \
         -DVELMORA_EDITION="${VELMORA_EDITION:-USER}" >/dev/null
     cmake --build "$build" -j"${VELMORA_PACKAGE_JOBS:-$(nproc)}" \
-        --target velmora velmora-cli velmora-sim velmora_packaging_docs >&2
+        --target velmora velmora-cli velmora-sim velmora-collector velmora_packaging_docs >&2
     rm -f "$build"/package/velmora_*.deb
     (cd "$build" && cpack -G DEB >&2)
     local deb
@@ -66,7 +66,9 @@ deb=$(build_package "$build")
 # The files a technician's install needs, each where Debian and the desktops look for it.
 dpkg-deb -c "$deb" | tee "$build/package/content.txt" >&2
 metainfo=usr/share/metainfo/example.c_seed_f38ad082.velmora.metainfo.xml
-expected=(usr/bin/velmora usr/bin/velmora-cli usr/bin/velmora-sim
+expected=(usr/bin/velmora usr/bin/velmora-cli usr/bin/velmora-sim usr/bin/velmora-collector
+          etc/velmora/collector.conf lib/systemd/system/velmora-collector.service
+          usr/lib/sysusers.d/velmora-collector.conf usr/share/man/man1/velmora-collector.1.gz
           usr/share/velmora/readme.txt
           usr/share/applications/velmora.desktop
           usr/share/icons/hicolor/scalable/apps/velmora.svg

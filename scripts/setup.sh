@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
-          libqt6sql6-sqlite libqcustomplot-dev fonts-wqy-microhei fonts-liberation)
+          libqt6sql6-sqlite libqt6sql6-psql libmosquitto-dev libqcustomplot-dev
+          fonts-wqy-microhei fonts-liberation)
 . scripts/debian-packages.sh
 install_missing_packages "${packages[@]}"
 

@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 # service report read back), locales (a decimal-comma locale), an X server for the desktop
 # tests, bash-completion and python3 for the completion test (an interactive bash on a
 # pseudo-terminal), clang and its runtime for the fuzz harnesses, the sanitizers and the clang
-# build (about 230 MB, so scripts/setup.sh leaves them out).
-packages=(sqlite3 poppler-utils locales xvfb xauth bash-completion python3 clang-14 libclang-rt-14-dev)
+# build (about 230 MB, so scripts/setup.sh leaves them out), a PostgreSQL server and an MQTT
+# broker (with its clients) that the collector's tests start on the loopback.
+packages=(sqlite3 poppler-utils locales xvfb xauth bash-completion python3 clang-14 libclang-rt-14-dev
+          postgresql mosquitto mosquitto-clients)
 . scripts/debian-packages.sh
 install_missing_packages "${packages[@]}"
 
