@@ -5,6 +5,8 @@
 #include "collector/status.h"
 #include "collector/termination.h"
 
+#include "ops/programoptions.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -50,10 +52,12 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    // The description is printed as it stands: wrapped here as the option lines are.
+    parser.setApplicationDescription(velmora::wrappedText(
         QStringLiteral("Collects a station's pendulum readouts unattended, as configured in FILE: "
                        "live readings at ten-second boundaries, stored records, clock checks, "
-                       "into the station's SQLite file and the remote sinks it names."));
+                       "into the station's SQLite file and the remote sinks it names."),
+        0));
     const QCommandLineOption configOption(QStringLiteral("config"),
                                           QStringLiteral("Collect as FILE configures."),
                                           QStringLiteral("FILE"));

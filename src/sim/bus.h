@@ -50,8 +50,8 @@ public:
     // The complete lines the bus received (CR LF included), oldest first: the latest
     // kKeptFrames of them, at most kKeptFrameBytes in all, so a line flooded with noise for
     // hours keeps the simulator's memory bounded.
-    static constexpr int kKeptFrames = 1000;
-    static constexpr qsizetype kKeptFrameBytes = 1024 * 1024;
+    static constexpr int kKeptFrames = 20000;
+    static constexpr qsizetype kKeptFrameBytes = 2 * 1024 * 1024;
     QList<QByteArray> receivedFrames() const { return m_frames; }
     void clearReceivedFrames()
     {
