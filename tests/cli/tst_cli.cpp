@@ -232,7 +232,10 @@ void TestCli::interruptEndsReadings()
     QProcess process;
     process.start(cliPath(), {"--port", "sim", "--address", "5", "read"});
     QVERIFY(process.waitForStarted(5000));
-    QTest::qWait(500);
+    // The readings are under way once the first is out.
+    QByteArray out;
+    QVERIFY2(waitForOutput(process, QProcess::StandardOutput, out, aWholeLine),
+             "no reading from the live readings");
     process.terminate();
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

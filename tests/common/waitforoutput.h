@@ -13,8 +13,7 @@
 // Adds what the process writes on `channel` to `received` until `arrived(received)` holds, the
 // process ends, or `timeoutMs` (stretched by the test time scale) has passed; returns whether
 // it holds. The process's read channel is left as it was.
-inline bool waitForOutput(QProcess &process, QProcess::ProcessChannel channel,
-                          QByteArray &received,
+inline bool waitForOutput(QProcess &process, QProcess::ProcessChannel channel, QByteArray &received,
                           const std::function<bool(const QByteArray &)> &arrived,
                           int timeoutMs = 30000)
 {
