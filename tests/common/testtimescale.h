@@ -4,7 +4,7 @@
 // plain build; an instrumented build (the sanitizer run) starts and works several times slower
 // for reasons of its own, so its run stretches them by the factor in VELMORA_TEST_TIME_SCALE.
 // A hang still fails.
-#include <QtGlobal>
+#include <QString>
 
 inline double testTimeScale()
 {
@@ -12,8 +12,9 @@ inline double testTimeScale()
     return scale >= 1 ? scale : 1;
 }
 
-// A time limit of a plain build's run, stretched to this run's pace.
+// A time limit of a plain build's run, stretched to this run's pace; a negative one (no limit)
+// stays so.
 inline int scaledTimeoutMs(int plainMs)
 {
-    return int(plainMs * testTimeScale());
+    return plainMs < 0 ? plainMs : int(plainMs * testTimeScale());
 }
