@@ -23,6 +23,8 @@ struct LiveReading
     Status status = Status::Ok;
     // The line the reading list shows.
     QString line;
+    // What the line showed about a failed reading (an echo that nobody takes off), or "".
+    QString note;
 
     bool ok() const { return status == Status::Ok; }
     // The X and Y fields are present (Z may still have failed).

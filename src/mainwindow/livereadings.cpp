@@ -83,7 +83,14 @@ LiveReading LiveReadings::takeReading(const QDateTime &time, const QString &addr
     reading.z1 = values.z1;
     reading.z2 = values.z2;
     reading.status = liveReadingStatus(values);
+    reading.note = values.note;
     reading.line = line(timeText, values.line);
+    if (!reading.note.isEmpty()) {
+        if (m_onNote)
+            m_onNote(reading.note);
+        else
+            reading.line += QStringLiteral("  ") + reading.note;
+    }
     return reading;
 }
 

@@ -1,4 +1,5 @@
 // Live readings on the simulated bus, driven by a fast clock so ten seconds pass in one.
+#include "link/linenote.h"
 #include "mainwindow/livereadings.h"
 #include "readingpattern.h"
 
@@ -101,6 +102,7 @@ private slots:
     void threeDirectionLine();
     void silentReadoutGivesCommErrorLines();
     void stopDuringReading();
+    void echoLeftOnTheLineNamed();
     void clockJumpGivesOneReading();
     void addressLeftInvalidSendsNothing();
     void lostPortEndsWithMessage();
@@ -251,6 +253,31 @@ void TestLiveReadings::silentReadoutGivesCommErrorLines()
         QVERIFY2(line.endsWith(QStringLiteral("   CommError")) && line.size() == 8 + 2 + 10,
                  qPrintable(line));
     QCOMPARE(secondsOf(run.lines.at(1)) / 10, secondsOf(run.lines.at(0)) / 10 + 1);
+}
+
+void TestLiveReadings::echoLeftOnTheLineNamed()
+{
+    // The converter echoes and nobody takes the echo off: each failed reading's line says so
+    // (the window's list), or the note goes to a sink of its own (velmora-cli's standard error)
+    // and the line stays the bare failure.
+    sim::BusOptions options = SimBus::options({5}, 1);
+    options.echo = true;
+    for (const bool ownSink : {false, true}) {
+        SimBus sim(options);
+        RecordingPrompter prompter;
+        FastClock clock(kJustBeforeBoundary, 4);
+        Reader reader(sim, prompter, clock);
+        QStringList notes;
+        if (ownSink)
+            reader.readings.setOnNote([&notes](const QString &note) { notes.append(note); });
+        reader.readings.setMaxCount(1);
+        reader.readings.run();
+        QCOMPARE(reader.lines.size(), 1);
+        const QString failure = QStringLiteral("  ") + kValueCommErrorLine;
+        QCOMPARE(reader.lines.first().mid(8),
+                 ownSink ? failure : failure + QStringLiteral("  ") + kEchoSeenText);
+        QCOMPARE(notes, ownSink ? QStringList{kEchoSeenText} : QStringList{});
+    }
 }
 
 void TestLiveReadings::stopDuringReading()
