@@ -101,6 +101,7 @@ private slots:
     void twelveHourClockReads();
     void threeDirectionLine();
     void silentReadoutGivesCommErrorLines();
+    void garbledValuesAreFailures();
     void stopDuringReading();
     void echoLeftOnTheLineNamed();
     void clockJumpGivesOneReading();
@@ -278,6 +279,29 @@ void TestLiveReadings::echoLeftOnTheLineNamed()
                  ownSink ? failure : failure + QStringLiteral("  ") + kEchoSeenText);
         QCOMPARE(notes, ownSink ? QStringList{kEchoSeenText} : QStringList{});
     }
+}
+
+void TestLiveReadings::garbledValuesAreFailures()
+{
+    // Whole replies of printable garbage: the line lists them as they came, the reading is a
+    // failure whose status says why.
+    SimBus sim({5});
+    sim::Faults garbage;
+    garbage.garbage = true;
+    sim.bus().readout(5)->setFaults(garbage);
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    Reader reader(sim, prompter, clock);
+    QList<LiveReading> readings;
+    reader.readings.setOnReading([&](const LiveReading &reading) { readings.append(reading); });
+    reader.readings.setMaxCount(1);
+    QCOMPARE(reader.readings.run(), LiveReadings::End::CountReached);
+    QCOMPARE(readings.size(), 1);
+    const LiveReading &reading = readings.first();
+    QCOMPARE(reading.status, LiveReading::Status::NotANumber);
+    QVERIFY2(!isNumberField(reading.x) || !isNumberField(reading.y), qPrintable(reading.line));
+    QCOMPARE(reader.lines.first().mid(10), "  X: " + reading.x + "  Y: " + reading.y + "  ");
+    QCOMPARE(reader.readings.failures(), 1);
 }
 
 void TestLiveReadings::stopDuringReading()
