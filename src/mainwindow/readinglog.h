@@ -3,9 +3,9 @@
 // The log of live readings: every reading appended to a CSV file as one line, on disk before
 // the next one is taken. The main window's "Log Readings to File..." and velmora-cli's
 // read --csv write the same lines.
+#include "link/linefile.h"
 #include "mainwindow/livereading.h"
 
-#include <QFile>
 #include <QString>
 
 namespace velmora {
@@ -23,8 +23,9 @@ public:
     // Opens `path` for appending; a file that is new or empty gets the header first. False
     // with the reason (see reason()) when it cannot be opened or written.
     bool open(const QString &path);
-    // Writes and flushes the reading's line. On a write failure the log closes itself: false,
-    // with the reason; later appends do nothing until it is opened again.
+    // Writes the reading's line. On a write failure the log closes itself: false, with the
+    // reason, and the file ends with the last line written whole; later appends do nothing
+    // until it is opened again.
     bool append(const LiveReading &reading);
     void close();
 
@@ -37,9 +38,8 @@ public:
 
 private:
     bool writeLine(const QString &line);
-    bool fail();
 
-    QFile m_file;
+    LineFile m_file;
     QString m_path;
     QString m_reason;
 };

@@ -2,6 +2,7 @@
 #include "mainwindow/trendwindow.h"
 
 #include "link/prompter.h"
+#include "ops/filereplace.h"
 #include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/writtenfileline.h"
@@ -52,8 +53,9 @@ void TrendWindow::saveGraph()
 {
     FileQuestion question = trendPictureQuestion();
     question.folder = m_folder;
-    const QString path = chooseFile(m_prompter, question).path;
-    if (path.isEmpty())
+    const ChosenFile chosen = chooseFile(m_prompter, question);
+    const QString &path = chosen.path;
+    if (path.isEmpty() || !mayReplaceFile(chosen, m_prompter))
         return;
     m_folder = QFileInfo(path).absolutePath();
     if (m_folderUsed)
