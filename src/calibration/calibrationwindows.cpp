@@ -10,7 +10,7 @@ void registerCalibrationWindows(const WindowRegistrar &add, const QString &folde
 {
     add(MenuWindow::Calibration, [folder](QWidget *parent, WindowContext &context) {
         Celebration1 window(context, folder, parent);
-        window.exec();
+        execModal(window);
     });
 }
 

@@ -136,11 +136,12 @@ void Form1::buildControls()
                       "Label1_1");
     List1 = place(new QListWidget(central), twips, {1680, 3720, 5325, 1260}, "List1");
     List1->setFont(fixedFont(10));
-    // A line longer than the list (the port-lost line with its reason) wraps onto a second
-    // row rather than scrolling the list sideways: the reason stays in view beside the
-    // readings, and the item keeps its whole text for Copy. The rows follow the list's width.
-    List1->setWordWrap(true);
-    List1->setResizeMode(QListView::Adjust);
+    // Every row has the first line's size, so one more reading costs the same after a week
+    // of them as after a minute: nothing is measured again but the new row. A longer line (the
+    // port-lost line with its reason) is cut with "..." in its row, and its whole text is its
+    // tip and what Copy takes.
+    List1->setUniformItemSizes(true);
+    List1->setTextElideMode(Qt::ElideRight);
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
@@ -349,6 +350,20 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool Form1::event(QEvent *event)
+{
+    // Every modal window opened while the readings wait (a dialog of the menus, a message box,
+    // a file dialog) runs inside that wait and blocks this window until it closes.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) && m_live &&
+        m_live->isRunning()) {
+        const bool held = type == QEvent::WindowBlocked;
+        m_live->setHeld(held);
+        emit liveReadingsHeld(held);
+    }
+    return QMainWindow::event(event);
+}
+
 void Form1::Form_Resize()
 {
     if (isMinimized())
@@ -367,6 +382,9 @@ void Form1::closeEvent(QCloseEvent *event)
     if (m_live)
         m_live->stop();
     closePort();
+    // The windows beside this one are windows of their own: they close with it.
+    if (m_busTraffic)
+        m_busTraffic->close();
     event->accept();
 }
 
