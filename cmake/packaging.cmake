@@ -17,19 +17,47 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 if(UNIX AND NOT APPLE)
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The icon: the drawing, and renderings at the sizes desktops ask for (256 pixels is the
+  # windows' own icon; the smaller ones are scaled from it).
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-          RENAME velmora-cli)
+  foreach(size IN ITEMS 16 32 48 64 128)
+    install(FILES ${VELMORA_PACKAGING_DIR}/icons/${size}x${size}/velmora.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  # The software centres' description (AppStream), named after its component id.
+  set(VELMORA_APPSTREAM_ID example.c_seed_f38ad082.velmora)
+  configure_file(${VELMORA_PACKAGING_DIR}/velmora.metainfo.xml
+                 ${VELMORA_PACKAGING_OUT}/${VELMORA_APPSTREAM_ID}.metainfo.xml @ONLY)
+  install(FILES ${VELMORA_PACKAGING_OUT}/${VELMORA_APPSTREAM_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # The completion offers the commands and options of the edition built.
+  set(VELMORA_CLI_COMMANDS "ports search read reset address wire switch offset reference invert clock")
+  set(VELMORA_CLI_WIRE_OPTIONS "")
+  if(NOT VELMORA_EDITION STREQUAL "USER")
+    string(APPEND VELMORA_CLI_COMMANDS " stitch")
+    set(VELMORA_CLI_WIRE_OPTIONS "--self-cal")
+  endif()
+  string(APPEND VELMORA_CLI_COMMANDS " auto download delete gray")
+  if(NOT VELMORA_EDITION STREQUAL "USER")
+    string(APPEND VELMORA_CLI_COMMANDS " calibration")
+  endif()
+  string(APPEND VELMORA_CLI_COMMANDS " snapshot report")
+  configure_file(${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
+                 ${VELMORA_PACKAGING_OUT}/completions/velmora-cli @ONLY)
+  install(FILES ${VELMORA_PACKAGING_OUT}/completions/velmora-cli
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
   # Manual pages and the changelog carry the version of the project() line; Debian wants them
   # compressed with gzip -9n (no name, no time stamp, so the package is reproducible).
   find_program(VELMORA_GZIP gzip)
   if(VELMORA_GZIP)
     set(pages velmora.1 velmora-cli.1)
+    if(TARGET velmora-collector)
+      list(APPEND pages velmora-collector.1)
+    endif()
     if(TARGET velmora-sim)
       list(APPEND pages velmora-sim.1)
     endif()
@@ -57,6 +85,19 @@ if(UNIX AND NOT APPLE)
   endif()
 endif()
 
+# The station collector as a service: the unit, its system user, the commented example as the
+# configuration (a conffile), and its guide.
+if(UNIX AND NOT APPLE AND TARGET velmora-collector)
+  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-collector.service DESTINATION /lib/systemd/system)
+  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-collector.sysusers DESTINATION /usr/lib/sysusers.d
+          RENAME velmora-collector.conf)
+  install(FILES ${VELMORA_PACKAGING_DIR}/collector.conf DESTINATION /etc/velmora)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/collector.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VELMORA_PACKAGING_DIR}/debian/postinst
+                                         ${VELMORA_PACKAGING_DIR}/debian/conffiles)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
+
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "VELMORA")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -76,10 +117,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link are found by dpkg-shlibdeps; the Qt plugins loaded at run
-# time (the SQLite driver, the window-system plugins) are invisible to it and named here.
+# The libraries the programs link are found by dpkg-shlibdeps; what is loaded at run time is
+# invisible to it and named here: the SQLite driver (the window-system plugins, xcb and
+# offscreen, come with libqt6gui6), a font with Liberation Sans's widths, for which the windows
+# and pictures are laid out, and a CJK font for the calibration texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
-# The calibration texts are Chinese.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, fonts-liberation | fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk")
+# The collector's PostgreSQL sink loads Qt's driver at run time; only a station that sends to
+# PostgreSQL needs it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 include(CPack)

@@ -94,20 +94,25 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         counters.end < counters.first ? counters.first + counters.ringSize : counters.end;
     result.total = end - counters.first;
 
-    const ChosenFile chosen = hooks.fileName ? hooks.fileName() : ChosenFile();
-    const QString path = chosen.path;
-    if (path.isEmpty() || !replaceExistingFile(chosen, prompter)) {
-        // A file that could not be deleted was named in a message already.
-        result.outcome = DownloadOutcome::NoFile;
-        return result;
+    std::unique_ptr<RecordFile> file;
+    QString path;
+    if (!hooks.record) {
+        const ChosenFile chosen = hooks.fileName ? hooks.fileName() : ChosenFile();
+        path = chosen.path;
+        if (path.isEmpty() || !replaceExistingFile(chosen, prompter)) {
+            // A file that could not be deleted was named in a message already.
+            result.outcome = DownloadOutcome::NoFile;
+            return result;
+        }
+        file = makeRecordFile(path);
+        if (!file->create(path, withZ)) {
+            prompter.message(
+                fileErrorText(QStringLiteral("Cannot create"), path, file->reason(), -1));
+            result.outcome = DownloadOutcome::FileError;
+            return result;
+        }
+        result.path = path;
     }
-    const std::unique_ptr<RecordFile> file = makeRecordFile(path);
-    if (!file->create(path, withZ)) {
-        prompter.message(fileErrorText(QStringLiteral("Cannot create"), path, file->reason(), -1));
-        result.outcome = DownloadOutcome::FileError;
-        return result;
-    }
-    result.path = path;
 
     QElapsedTimer clock;
     clock.start();
@@ -154,24 +159,36 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             result.outcome = DownloadOutcome::BadRecord;
             break;
         }
-        QList<float> values;
-        for (const QString &field : record.values)
-            values << static_cast<float>(leadingNumber(field));
         // On disk before the next frame goes out, so a fault on the line or a crash in the
         // next exchange keeps every record received.
-        if (!file->add(record.time, values)) {
-            prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
-                                           result.received));
-            result.outcome = DownloadOutcome::FileError;
-            // The file keeps the records stored before, but it is not the download written
-            // whole: it is not named as written.
-            result.path.clear();
-            break;
+        if (hooks.record) {
+            QString reason;
+            if (!hooks.record(record, &reason)) {
+                prompter.message(joinLines(
+                    {reason,
+                     QStringLiteral("%1 records have been received.").arg(result.received)}));
+                result.outcome = DownloadOutcome::FileError;
+                break;
+            }
+        } else {
+            QList<float> values;
+            for (const QString &field : record.values)
+                values << static_cast<float>(leadingNumber(field));
+            if (!file->add(record.time, values)) {
+                prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
+                                               result.received));
+                result.outcome = DownloadOutcome::FileError;
+                // The file keeps the records stored before, but it is not the download written
+                // whole: it is not named as written.
+                result.path.clear();
+                break;
+            }
         }
         ++result.received;
         report(downloadProgressText(result.total, result.received));
     }
-    file->close();
+    if (file)
+        file->close();
     return result;
 }
 

@@ -13,6 +13,9 @@ namespace velmora {
 
 class Link;
 class Prompter;
+namespace commands {
+struct RecordReply;
+}
 
 inline const QString kNoDataText = QStringLiteral("No Data");
 
@@ -51,6 +54,10 @@ struct DownloadHooks
     std::function<void(const DownloadProgress &)> progress;
     // Asked after each stored record: true stops before the next fetch.
     std::function<bool()> stopRequested;
+    // Where the records go instead of a file (the station collector's database): told of each
+    // record as the readout sent it, and true once it is stored; false stops the download as a
+    // file that cannot be written does, with the reason given. When set, no file is asked for.
+    std::function<bool(const commands::RecordReply &record, QString *reason)> record;
 };
 
 enum class DownloadOutcome {

@@ -35,6 +35,27 @@ namespace {
 constexpr int kInnerWidth = 10365;
 constexpr int kInnerHeight = 7920;
 
+// A check box placed apart from its caption: the box grows to the indicator the style draws
+// (about its designed centre), and the caption starts a few pixels right of it, keeping its
+// own right edge, so under any style neither covers the other.
+void fitBoxBeforeCaption(QCheckBox *box, QLabel *caption)
+{
+    constexpr int kGap = 4;
+    const QSize wanted = box->sizeHint();
+    QRect at = box->geometry();
+    if (wanted.width() > at.width())
+        at.setWidth(wanted.width());
+    if (wanted.height() > at.height()) {
+        at.moveTop(at.top() - (wanted.height() - at.height()) / 2);
+        at.setHeight(wanted.height());
+    }
+    box->setGeometry(at);
+    QRect captionAt = caption->geometry();
+    if (captionAt.left() < at.right() + 1 + kGap)
+        captionAt.setLeft(at.right() + 1 + kGap);
+    caption->setGeometry(captionAt);
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -117,6 +138,10 @@ void Form1::buildControls()
     EchoLabel->setWordWrap(true);
     EchoLabel->setBuddy(EchoCheck);
     EchoLabel->setFont(designFont(QStringLiteral("Arial"), 9));
+    // The style decides the size of the box's indicator: the box and its caption are fitted
+    // again when the style changes.
+    fitBoxBeforeCaption(EchoCheck, EchoLabel);
+    EchoCheck->installEventFilter(this);
 
     Frame2 = place(new QGroupBox(QStringLiteral("Search CCD"), central), twips,
                    {120, 1920, 10095, 975}, "Frame2");
@@ -337,6 +362,8 @@ void Form1::Option_Click(int type)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == EchoCheck && event->type() == QEvent::StyleChange)
+        fitBoxBeforeCaption(EchoCheck, EchoLabel);
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         Form_Resize();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_firstPaintSeen) {

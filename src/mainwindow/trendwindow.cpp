@@ -2,9 +2,11 @@
 #include "mainwindow/trendwindow.h"
 
 #include "link/prompter.h"
+#include "mainwindow/stationdialog.h"
 #include "ops/filereplace.h"
 #include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/modaldialog.h"
 #include "windowkit/tooltips.h"
 #include "windowkit/writtenfileline.h"
 
@@ -18,10 +20,12 @@
 namespace velmora {
 
 TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_data(readings), m_prompter(prompter),
+    : QWidget(parent, Qt::Window), m_data(readings), m_shown(&m_data), m_prompter(prompter),
       m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
-      m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this)),
-      m_note(new QLabel(this)), m_written(new WrittenFileLine(this))
+      m_save(new QPushButton(QStringLiteral("Save Graph"), this)),
+      m_stationButton(new QPushButton(QStringLiteral("Station Database..."), this)),
+      m_liveButton(new QPushButton(QStringLiteral("Live Readings"), this)),
+      m_point(new QLabel(this)), m_note(new QLabel(this)), m_written(new WrittenFileLine(this))
 {
     setObjectName(QStringLiteral("TrendWindow"));
     setWindowTitle(QStringLiteral("Trend"));
@@ -32,6 +36,9 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     auto *bar = new QHBoxLayout;
     bar->addWidget(m_span);
     bar->addWidget(m_save);
+    bar->addWidget(m_stationButton);
+    bar->addWidget(m_liveButton);
+    m_liveButton->setEnabled(false);
     bar->addWidget(m_point, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -56,15 +63,42 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
                  });
     connect(m_span, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(m_save, &QPushButton::clicked, this, &TrendWindow::saveGraph);
+    connect(m_stationButton, &QPushButton::clicked, this, &TrendWindow::openStation);
+    connect(m_liveButton, &QPushButton::clicked, this, &TrendWindow::showLive);
     connect(m_plot, &TrendPlot::pointed, m_point, &QLabel::setText);
     refresh();
 }
 
 void TrendWindow::refresh()
 {
-    m_plot->plotReadings(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
-    m_note->setText(m_data.startNote());
-    m_note->setVisible(!m_data.startNote().isEmpty());
+    m_plot->plotReadings(*m_shown, static_cast<TrendSpan>(m_span->currentData().toInt()));
+    m_note->setText(m_shown->startNote());
+    m_note->setVisible(!m_shown->startNote().isEmpty());
+}
+
+void TrendWindow::showStationReadings(const TrendData &readings, const QString &title)
+{
+    m_station = readings;
+    m_shown = &m_station;
+    m_liveButton->setEnabled(true);
+    setWindowTitle(QStringLiteral("Trend - ") + title);
+    m_span->setCurrentIndex(m_span->findData(static_cast<int>(TrendSpan::All)));
+    refresh();
+}
+
+void TrendWindow::showLive()
+{
+    m_shown = &m_data;
+    m_liveButton->setEnabled(false);
+    setWindowTitle(QStringLiteral("Trend"));
+    refresh();
+}
+
+void TrendWindow::openStation()
+{
+    StationDialog dialog(m_prompter, this);
+    if (execModal(dialog) == QDialog::Accepted)
+        showStationReadings(dialog.readings(), dialog.title());
 }
 
 void TrendWindow::saveGraph()

@@ -28,6 +28,12 @@ public:
 
     // Draws the data again: after every reading.
     void refresh();
+    // Shows a collector's readings of one readout in place of the live ones (the live ones go
+    // on being kept and come back with the Live Readings button).
+    void showStationReadings(const TrendData &readings, const QString &title);
+    QPushButton *stationButton() const { return m_stationButton; }
+    QPushButton *liveButton() const { return m_liveButton; }
+    bool showsStation() const { return m_shown == &m_station; }
     TrendPlot *plot() const { return m_plot; }
     QComboBox *spanBox() const { return m_span; }
     QPushButton *saveButton() const { return m_save; }
@@ -49,12 +55,18 @@ public:
 
 private:
     void saveGraph();
+    void openStation();
+    void showLive();
 
     const TrendData &m_data;
+    TrendData m_station;
+    const TrendData *m_shown;
     Prompter &m_prompter;
     TrendPlot *m_plot;
     QComboBox *m_span;
     QPushButton *m_save;
+    QPushButton *m_stationButton;
+    QPushButton *m_liveButton;
     QLabel *m_point;
     QLabel *m_note;
     WrittenFileLine *m_written;
