@@ -1,6 +1,7 @@
 // The CSV log of live readings.
 #include "mainwindow/readinglog.h"
 
+#include "link/csvfield.h"
 #include "link/instrument.h"
 
 #include <QStringList>
@@ -9,30 +10,14 @@ namespace velmora {
 
 namespace {
 
-// Fields are the readout's own bytes: one holding a separator or a line break is quoted so
-// the line stays one record.
-QString csvField(const QString &text)
-{
-    static const QString kSpecial = QStringLiteral(",\"\r\n");
-    bool special = false;
-    for (const QChar c : text)
-        special = special || kSpecial.contains(c);
-    if (!special)
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
+// ISO 8601 with the offset from UTC, as QDateTime writes it, except that the log has always
+// written UTC itself as "+00:00" where QDateTime writes "Z".
 QString isoTimeWithOffset(const QDateTime &time)
 {
-    const int offset = time.offsetFromUtc();
-    const int minutes = (offset < 0 ? -offset : offset) / 60;
-    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           QLatin1Char(offset < 0 ? '-' : '+') +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const QString text = time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+    if (time.offsetFromUtc() == 0 && text.endsWith(QLatin1Char('Z')))
+        return text.chopped(1) + QStringLiteral("+00:00");
+    return text;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Formats of a decoded traffic line: the table's cells, the text line of a trace, CSV.
 #include "ops/trafficline.h"
 
+#include "link/csvfield.h"
 #include "link/printable.h"
 
 #include <QDateTime>
@@ -99,19 +100,6 @@ QString formatLine(const TrafficLine &line, bool whole)
         text += QStringLiteral("  ") + cell(line, Verdict);
     return text;
 }
-
-namespace {
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-} // namespace
 
 QString csvHeader()
 {

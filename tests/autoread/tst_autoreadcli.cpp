@@ -4,6 +4,7 @@
 #include "clirun.h"
 #include "simprocess.h"
 #include "usageerror.h"
+#include "waitforoutput.h"
 
 #include <QDir>
 #include <QProcess>
@@ -283,22 +284,18 @@ void TestAutoReadCli::killedMidDownload()
     QProcess cli;
     cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "5", "download", path});
     QVERIFY(cli.waitForStarted(5000));
+    // The records shown by the last whole progress line.
     int shown = 0;
-    QByteArray pending;
-    QElapsedTimer timer;
-    timer.start();
-    while (shown < 12 && timer.elapsed() < 30000) {
-        cli.waitForReadyRead(1000);
-        pending += cli.readAllStandardError();
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end);
-            pending.remove(0, end + 1);
+    QByteArray err;
+    waitForOutput(cli, QProcess::StandardError, err, [&shown](const QByteArray &received) {
+        const QList<QByteArray> lines = received.left(received.lastIndexOf('\n')).split('\n');
+        for (const QByteArray &line : lines) {
             const QList<QByteArray> words = line.split(' ');
             if (words.size() > 4)
                 shown = words.at(3).toInt();
         }
-    }
+        return shown >= 12;
+    });
     QVERIFY2(shown >= 12, "no progress from the download");
     cli.kill();
     QVERIFY(cli.waitForFinished(5000));
@@ -325,13 +322,11 @@ void TestAutoReadCli::interruptedDownload()
     cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "5", "download", path});
     QVERIFY(cli.waitForStarted(5000));
     QByteArray err;
-    QElapsedTimer timer;
-    timer.start();
-    while (!err.contains(" records have been received") && timer.elapsed() < 30000) {
-        cli.waitForReadyRead(1000);
-        err += cli.readAllStandardError();
-    }
-    QVERIFY2(err.contains(" records have been received"), "no progress from the download");
+    QVERIFY2(waitForOutput(cli, QProcess::StandardError, err,
+                           [](const QByteArray &received) {
+                               return received.contains(" records have been received");
+                           }),
+             "no progress from the download");
     ::kill(pid_t(cli.processId()), SIGINT);
     QVERIFY(cli.waitForFinished(10000));
     err += cli.readAllStandardError();

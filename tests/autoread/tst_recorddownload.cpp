@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "link/database.h"
 #include "recordingprompter.h"
+#include "replyfaults.h"
 #include "simbus.h"
 
 #include <QSqlDatabase>
@@ -14,6 +15,8 @@
 #include <optional>
 
 using namespace velmora;
+
+Q_DECLARE_METATYPE(velmora::DownloadOutcome)
 
 namespace {
 
@@ -46,6 +49,13 @@ QList<QVariantList> rows(const QString &path)
     return db.openRecordset(QStringLiteral("select * from data order by time")).rows;
 }
 
+// The fault hits one reply only.
+sim::Faults once(sim::Faults faults)
+{
+    faults.count = 1;
+    return faults;
+}
+
 QStringList fetchedSlots(const SimBus &sim)
 {
     QStringList fetched;
@@ -74,12 +84,10 @@ private slots:
     void wrongInstrumentType_data();
     void wrongInstrumentType();
     void recordOnDiskBeforeNextFrame();
-    void counterReplyShort();
-    void recordMissing_data();
-    void recordMissing();
+    void replyFault_data();
+    void replyFault();
     void impossibleDate_data();
     void impossibleDate();
-    void portLostMidDownload();
     void overwriteYes();
     void overwriteNo();
     void fileQuestionCancelled();
@@ -346,49 +354,51 @@ void TestRecordDownload::recordOnDiskBeforeNextFrame()
     QCOMPARE(rowsAtFrame, (QList<int>{0, 1, 2, 3, 4}));
 }
 
-void TestRecordDownload::counterReplyShort()
+void TestRecordDownload::replyFault_data()
 {
-    SimBus sim;
-    sim.bus().readout(5)->setRing(1000, 10, 15);
+    QTest::addColumn<sim::Faults>("faults");
+    QTest::addColumn<DownloadOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("fetched");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("portOpen");
+    // The ring holds slots 0010 to 0014. Replies: the counters, then one for each slot.
+    const QStringList all{"0010", "0011", "0012", "0013", "0014"};
+    const QStringList toThird{"0010", "0011", "0012"};
+    const QString missing = QStringLiteral("2 records have been received, Comm Error");
     // The counters all arrived, the closing characters did not: the download goes on.
-    sim::Faults faults;
-    faults.cutShort = 4;
-    faults.count = 1;
-    sim.bus().readout(5)->setFaults(faults);
-    RecordingPrompter prompter;
-    const Run run = runDownload(sim, prompter, path(QStringLiteral("short.mdb")));
-    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
-    QCOMPARE(run.result.outcome, DownloadOutcome::Done);
-    QCOMPARE(rows(run.result.path).size(), 5);
+    QTest::newRow("counter reply short")
+        << once(shortReply(4)) << DownloadOutcome::Done << "Comm Error" << all << 5 << true;
+    // Slot 0012's reply goes wrong: the two records before it are kept.
+    QTest::newRow("record silent") << once(silentReply(3)) << DownloadOutcome::RecordMissing
+                                   << missing << toThird << 2 << true;
+    QTest::newRow("record short") << once(shortReply(5, 3)) << DownloadOutcome::RecordMissing
+                                  << missing << toThird << 2 << true;
+    QTest::newRow("record late") << once(lateReply(2500, 3)) << DownloadOutcome::RecordMissing
+                                 << missing << toThird << 2 << true;
+    QTest::newRow("port lost in a record")
+        << once(vanishing(20, 3)) << DownloadOutcome::RecordMissing << missing << toThird << 2
+        << false;
 }
 
-void TestRecordDownload::recordMissing_data()
+void TestRecordDownload::replyFault()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("silent") << "silent";
-    QTest::newRow("short") << "short";
-    QTest::newRow("late") << "late";
-}
-
-void TestRecordDownload::recordMissing()
-{
-    QFETCH(QString, fault);
+    QFETCH(sim::Faults, faults);
+    QFETCH(DownloadOutcome, outcome);
+    QFETCH(QString, message);
+    QFETCH(QStringList, fetched);
+    QFETCH(int, kept);
+    QFETCH(bool, portOpen);
     SimBus sim;
     sim.bus().readout(5)->setRing(1000, 10, 15);
-    // Replies: the counters, slots 0010 and 0011, then slot 0012 goes wrong.
-    sim::Faults faults;
-    faults.silent = fault == QLatin1String("silent");
-    faults.cutShort = fault == QLatin1String("short") ? 5 : 0;
-    faults.delayMs = fault == QLatin1String("late") ? 2500 : 0;
-    faults.after = 3;
-    faults.count = 1;
     sim.bus().readout(5)->setFaults(faults);
     RecordingPrompter prompter;
-    const Run run = runDownload(sim, prompter, path(QStringLiteral("missing.mdb")));
-    QCOMPARE(run.result.outcome, DownloadOutcome::RecordMissing);
-    QCOMPARE(prompter.messages(), QStringList{"2 records have been received, Comm Error"});
-    QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012"}));
-    QCOMPARE(rows(run.result.path).size(), 2);
+    const Run run = runDownload(sim, prompter, path(QStringLiteral("fault.mdb")));
+    QCOMPARE(run.result.outcome, outcome);
+    QCOMPARE(prompter.messages(), QStringList{message});
+    QCOMPARE(fetchedSlots(sim), fetched);
+    QCOMPARE(sim.link.isOpen(), portOpen);
+    QCOMPARE(rows(run.result.path).size(), kept);
 }
 
 void TestRecordDownload::impossibleDate_data()
@@ -427,23 +437,6 @@ void TestRecordDownload::impossibleDate()
     if (!garbage)
         QVERIFY2(message.contains(QString::fromLatin1(timeText)), qPrintable(message));
     QCOMPARE(fetchedSlots(sim).size(), 3);
-    QCOMPARE(rows(run.result.path).size(), 2);
-}
-
-void TestRecordDownload::portLostMidDownload()
-{
-    SimBus sim;
-    sim.bus().readout(5)->setRing(1000, 10, 15);
-    sim::Faults faults;
-    faults.vanishAfter = 20;
-    faults.after = 3;
-    faults.count = 1;
-    sim.bus().readout(5)->setFaults(faults);
-    RecordingPrompter prompter;
-    const Run run = runDownload(sim, prompter, path(QStringLiteral("lost.mdb")));
-    QCOMPARE(run.result.outcome, DownloadOutcome::RecordMissing);
-    QCOMPARE(prompter.messages(), QStringList{"2 records have been received, Comm Error"});
-    QVERIFY(!sim.link.isOpen());
     QCOMPARE(rows(run.result.path).size(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "readingpattern.h"
 #include "simprocess.h"
 #include "usageerror.h"
+#include "waitforoutput.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,6 +33,12 @@ const QString kResetQuestionLine = QStringLiteral(
 // One reading line: the time with seconds ending in 0, two spaces, the value line.
 const QRegularExpression
     kReadingLine(QStringLiteral("^\\S*\\d\\d\\S*0(\\s?\\S*)?    X: .{8}  Y: .{8}  $"));
+
+// Whether what came holds a whole line (the first reading of live readings).
+bool aWholeLine(const QByteArray &received)
+{
+    return received.contains('\n');
+}
 
 } // namespace
 
@@ -226,7 +233,10 @@ void TestCli::interruptEndsReadings()
     QProcess process;
     process.start(cliPath(), {"--port", "sim", "--address", "5", "read"});
     QVERIFY(process.waitForStarted(5000));
-    QTest::qWait(500);
+    // The readings are under way once the first is out.
+    QByteArray out;
+    QVERIFY2(waitForOutput(process, QProcess::StandardOutput, out, aWholeLine),
+             "no reading from the live readings");
     process.terminate();
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -246,13 +256,8 @@ void TestCli::ctrlCEndsReadingsOverPseudoTerminal()
     cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "18", "read"});
     QVERIFY(cli.waitForStarted(5000));
     QByteArray out;
-    QElapsedTimer timer;
-    timer.start();
-    while (!out.contains('\n') && timer.elapsed() < 30000) {
-        cli.waitForReadyRead(1000);
-        out += cli.readAllStandardOutput();
-    }
-    QVERIFY2(out.contains('\n'), "no reading from the live readings");
+    QVERIFY2(waitForOutput(cli, QProcess::StandardOutput, out, aWholeLine),
+             "no reading from the live readings");
     ::kill(pid_t(cli.processId()), SIGINT);
     QVERIFY(cli.waitForFinished(10000));
     out += cli.readAllStandardOutput();
@@ -472,13 +477,10 @@ void TestCli::readLogNamesTheFile()
     QVERIFY(cli.waitForStarted(5000));
     QByteArray out;
     if (interrupt) {
-        QElapsedTimer timer;
-        timer.start();
-        while (out.count('\n') < 2 && timer.elapsed() < 60000) {
-            cli.waitForReadyRead(1000);
-            out += cli.readAllStandardOutput();
-        }
-        QVERIFY2(out.count('\n') >= 2, "no two readings from the live readings");
+        QVERIFY2(waitForOutput(
+                     cli, QProcess::StandardOutput, out,
+                     [](const QByteArray &received) { return received.count('\n') >= 2; }, 60000),
+                 "no two readings from the live readings");
 #ifdef Q_OS_UNIX
         ::kill(pid_t(cli.processId()), SIGINT);
 #endif

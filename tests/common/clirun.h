@@ -1,7 +1,10 @@
 #pragma once
 
 // Runs velmora-cli from VELMORA_BIN_DIR for an end-to-end test: its exit status, standard
-// output and standard error, with the given text on its standard input.
+// output and standard error, with the given text on its standard input. The time limits are a
+// plain build's and follow the test time scale.
+#include "testtimescale.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -39,11 +42,11 @@ inline CliOutcome runCliIn(const QProcessEnvironment &environment, const QString
     process.setProcessEnvironment(environment);
     process.start(cliPath(), arguments);
     CliOutcome outcome;
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(scaledTimeoutMs(5000)))
         return outcome;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(scaledTimeoutMs(timeoutMs))) {
         process.kill();
         process.waitForFinished();
         return outcome;

@@ -1,5 +1,7 @@
 #include "simprocess.h"
 
+#include "testtimescale.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -15,8 +17,9 @@ SimProcess::~SimProcess()
     stop();
 }
 
-bool SimProcess::start(QString *error, int timeoutMs)
+bool SimProcess::start(QString *error, int plainTimeoutMs)
 {
+    const int timeoutMs = scaledTimeoutMs(plainTimeoutMs);
     const QString dir = qEnvironmentVariable("VELMORA_BIN_DIR");
     const QString program = QDir(dir).filePath(m_program);
     m_process.start(program, m_arguments);
@@ -39,8 +42,9 @@ bool SimProcess::start(QString *error, int timeoutMs)
     return !m_devicePath.isEmpty();
 }
 
-int SimProcess::stop(int timeoutMs)
+int SimProcess::stop(int plainTimeoutMs)
 {
+    const int timeoutMs = scaledTimeoutMs(plainTimeoutMs);
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(timeoutMs)) {

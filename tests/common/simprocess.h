@@ -6,7 +6,8 @@
 
 // Runs velmora-sim (or another server that prints its device first, such as the fault suite's
 // faultpeer) from VELMORA_BIN_DIR for an end-to-end test and learns the pseudo-terminal device
-// it serves; the process is stopped when this object goes.
+// it serves; the process is stopped when this object goes. The time limits are a plain build's
+// and follow the test time scale.
 class SimProcess
 {
 public:

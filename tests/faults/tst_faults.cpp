@@ -7,6 +7,7 @@
 #include "faultrows.h"
 #include "link/link.h"
 #include "simprocess.h"
+#include "testtimescale.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -25,15 +26,6 @@ constexpr long kMaxPeakKb = 100 * 1024;
 // waits sleep; a tool that polls or copies a flood would use all of it).
 constexpr double kBaseCpuSeconds = 0.5;
 constexpr double kCpuShare = 0.1;
-
-// The bounds hold for a plain build. An instrumented build (the sanitizer run) starts and
-// works several times slower for reasons of its own, so its run stretches them by the factor
-// in VELMORA_TEST_TIME_SCALE; a hang still fails.
-double timeScale()
-{
-    const double scale = qEnvironmentVariable("VELMORA_TEST_TIME_SCALE").toDouble();
-    return scale >= 1 ? scale : 1;
-}
 
 const QString kNoSensors = QStringLiteral("No Sensors\\(or MCU\\) Found\\n");
 // A reading line: the time of day (its seconds end in 0), two spaces, the value line.
@@ -379,7 +371,7 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
     // A peer killed at a set moment of the tool's work needs the tool at its plain speed: an
     // instrumented build starts and works later by an amount of its own, so the moment would
     // fall elsewhere in the exchange.
-    if (killAtMs >= 0 && timeScale() > 1)
+    if (killAtMs >= 0 && testTimeScale() > 1)
         QSKIP("a kill timed to a plain build's pace");
     ChildRun run;
     // A machine so loaded that velmora-cli starts more than a second late misses the reading's
@@ -394,7 +386,7 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
         const KillPlan kill{pid_t(server.process().processId()), killAtMs};
         run = runChild(binPath(QStringLiteral("velmora-cli")),
                        QStringList{QStringLiteral("--port"), server.devicePath()} + command,
-                       int(maxSeconds * timeScale() * 1000) + 10000, kill);
+                       int(maxSeconds * testTimeScale() * 1000) + 10000, kill);
         const bool missedTheReading = beforeAReading && killAtMs < 0 && run.seconds > 9.0;
         if (!missedTheReading)
             break;
@@ -417,8 +409,8 @@ void TestFaults::runRow(bool beforeAReading, const QString &file, ChildRun *resu
         QVERIFY2(run.exitCode == exitCode, qPrintable(report));
     else
         QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(report));
-    QVERIFY2(run.seconds <= maxSeconds * timeScale(), qPrintable(report));
-    QVERIFY2(run.cpuSeconds <= (kBaseCpuSeconds + kCpuShare * run.seconds) * timeScale(),
+    QVERIFY2(run.seconds <= maxSeconds * testTimeScale(), qPrintable(report));
+    QVERIFY2(run.cpuSeconds <= (kBaseCpuSeconds + kCpuShare * run.seconds) * testTimeScale(),
              qPrintable(report));
     QVERIFY2(run.peakKb <= kMaxPeakKb, qPrintable(report));
     if (result)

@@ -2,9 +2,9 @@
 // its messages, questions and usage errors.
 #include "clirun.h"
 #include "simprocess.h"
+#include "waitforoutput.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,17 +56,14 @@ int repliesSent(const QString &tracePath)
 }
 
 // Reads the process's standard error until a line matches, for up to a minute.
-bool awaitErrorLine(QProcess &process, QString &err, const QRegularExpression &line)
+bool awaitErrorLine(QProcess &process, QByteArray &err, const QRegularExpression &line)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!line.match(err).hasMatch()) {
-        if (timer.elapsed() > 60000 || process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForReadyRead(200);
-        err += QString::fromUtf8(process.readAllStandardError());
-    }
-    return true;
+    return waitForOutput(
+        process, QProcess::StandardError, err,
+        [&line](const QByteArray &received) {
+            return line.match(QString::fromUtf8(received)).hasMatch();
+        },
+        60000);
 }
 #endif
 
@@ -242,44 +239,44 @@ void TestGrayCli::interruptDuringTheLine()
     cli.start(cliPath(), {"--port", sim.devicePath(), "--address", "5", "--type", "2", "gray", "x",
                           "--data", data});
     QVERIFY(cli.waitForStarted(5000));
-    cli.setReadChannel(QProcess::StandardError);
-    QString err;
+    QByteArray err;
     static const QRegularExpression kProgress(
         QStringLiteral("^\\d+ of 7513 characters, \\d+ s left$"),
         QRegularExpression::MultilineOption);
     static const QRegularExpression kFinishing(QStringLiteral("^Cancelled, \\d+ s to finish$"),
                                                QRegularExpression::MultilineOption);
-    QVERIFY2(awaitErrorLine(cli, err, kProgress), qPrintable(err));
+    QVERIFY2(awaitErrorLine(cli, err, kProgress), err.constData());
     ::kill(pid_t(cli.processId()), signalSent);
     if (twice) {
-        QVERIFY2(awaitErrorLine(cli, err, kFinishing), qPrintable(err));
+        QVERIFY2(awaitErrorLine(cli, err, kFinishing), err.constData());
         ::kill(pid_t(cli.processId()), SIGINT);
     }
     QVERIFY(cli.waitForFinished(60000));
     // Whether the simulator had sent the line's end when the command ended.
     const bool lineSent = repliesSent(simTrace) == 1;
-    err += QString::fromUtf8(cli.readAllStandardError());
+    err += cli.readAllStandardError();
+    const QString errText = QString::fromUtf8(err);
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 1);
     QCOMPARE(cli.readAllStandardOutput(), QByteArray());
     QVERIFY(!QFile::exists(data));
 
-    QStringList lines = err.split('\n', Qt::SkipEmptyParts);
+    QStringList lines = errText.split('\n', Qt::SkipEmptyParts);
     static const QRegularExpression kStillSending(
         QStringLiteral("^The readout may still be sending its line for about (\\d+) s$"));
     const QRegularExpressionMatch stillSending = kStillSending.match(lines.value(lines.size() - 1));
     if (twice) {
         QVERIFY(!lineSent);
-        QVERIFY2(stillSending.hasMatch(), qPrintable(err));
+        QVERIFY2(stillSending.hasMatch(), qPrintable(errText));
         QVERIFY(stillSending.captured(1).toInt() >= 1);
         lines.removeLast();
     } else {
         QVERIFY(lineSent);
-        QVERIFY2(!stillSending.hasMatch(), qPrintable(err));
+        QVERIFY2(!stillSending.hasMatch(), qPrintable(errText));
     }
     // The read's progress, then how long the line still takes, and nothing else.
     const qsizetype firstFinishing = lines.indexOf(kFinishing);
-    QVERIFY2(firstFinishing > 0, qPrintable(err));
+    QVERIFY2(firstFinishing > 0, qPrintable(errText));
     for (qsizetype i = 0; i < lines.size(); ++i)
         QVERIFY2((i < firstFinishing ? kProgress : kFinishing).match(lines.at(i)).hasMatch(),
                  qPrintable(lines.at(i)));

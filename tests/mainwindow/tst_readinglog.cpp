@@ -89,6 +89,16 @@ void TestReadingLog::lines_data()
     LiveReading west = reading(1, S::Ok, "+1", "+2");
     west.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(-16200));
     QTest::newRow("west of UTC") << west << "2024-01-02T03:04:05-04:30,5,1,+1,+2,,,ok";
+    // UTC itself with its offset written out, as every log has it; milliseconds are not written.
+    LiveReading utc = reading(1, S::Ok, "+1", "+2");
+    utc.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+    QTest::newRow("UTC") << utc << "2024-01-02T03:04:05+00:00,5,1,+1,+2,,,ok";
+    LiveReading zeroOffset = utc;
+    zeroOffset.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(0));
+    QTest::newRow("offset 0") << zeroOffset << "2024-01-02T03:04:05+00:00,5,1,+1,+2,,,ok";
+    // A line break in a field is quoted: the line stays one record.
+    QTest::newRow("line break in a field")
+        << reading(1, S::Ok, "+1\r\n", "+2") << "2024-03-15T14:05:30+02:00,5,1,\"+1\r\n\",+2,,,ok";
 }
 
 void TestReadingLog::lines()
