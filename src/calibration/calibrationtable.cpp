@@ -2,6 +2,7 @@
 #include "calibration/calibrationtable.h"
 
 #include "link/prompter.h"
+#include "link/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -220,8 +221,12 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings,
                                Database &db)
 {
-    if (!QFileInfo(file).isFile())
-        return QStringLiteral("The file does not exist.");
+    // Only a regular file is opened: SQLite would read a device for ever and wait on a FIFO.
+    if (const QString problem = readableFileProblem(file); !problem.isEmpty())
+        return problem;
+    if (QFileInfo(file).size() > kLargestCalibrationFile)
+        return QStringLiteral("It is larger than %1, no calibration table.")
+            .arg(boundText(kLargestCalibrationFile));
     if (!db.openReadOnly(file))
         return QStringLiteral("It is not a database (%1).").arg(db.lastError());
     QSqlQuery query(db.connection());
@@ -360,6 +365,10 @@ WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chos
     if (samePath(target, table.path())) {
         prompter.message(
             QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
+        return {};
+    }
+    if (const QString problem = writableTargetProblem(target); !problem.isEmpty()) {
+        prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), problem));
         return {};
     }
     table.close();

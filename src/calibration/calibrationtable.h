@@ -49,6 +49,9 @@ bool createCalibrationFile(const QString &path, const CalibrationDirectionSettin
 // The most rows a loaded table may have: the calibration walks the first 11, a few more are a
 // technician's spare rows, a table far longer is no calibration table.
 constexpr int kMostCalibrationRows = 1000;
+// The largest file taken as a calibration table: a table of that many rows is a few tens of
+// kilobytes; a far larger file is something else and is not read through.
+constexpr qint64 kLargestCalibrationFile = 16 * 1024 * 1024;
 
 // The folder of the working files: `programFolder` when a file can be created there, else the
 // user's data folder of the application VELMORA (created when missing), the same for the

@@ -2,6 +2,7 @@
 #include "mainwindow/form1additions.h"
 
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/portcombo.h"
 #include "mainwindow/trendwindow.h"
@@ -221,6 +222,8 @@ void Form1Additions::copySelected() const
 
 QString Form1Additions::saveListAsCsv(const QString &path) const
 {
+    if (const QString problem = writableTargetProblem(path); !problem.isEmpty())
+        return problem;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -2,6 +2,7 @@
 #include "mainwindow/readinglog.h"
 
 #include "link/instrument.h"
+#include "link/regularfile.h"
 
 #include <QStringList>
 
@@ -64,6 +65,10 @@ bool ReadingLog::open(const QString &path)
     close();
     m_path = path;
     m_reason.clear();
+    // A FIFO would hold the open, a device swallows the log: only a regular file or a new one.
+    m_reason = writableTargetProblem(path);
+    if (!m_reason.isEmpty())
+        return false;
     m_file.setFileName(path);
     // Append only: an existing log is continued, never truncated.
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -4,6 +4,7 @@
 #include "calibration/calibrationreport.h"
 #include "calibration/calibrationtable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/filereplace.h"
 
 #include <QDir>
@@ -189,6 +190,10 @@ void paintReport(QPainter &p, const CalibrationReport &report, const QRect &page
 bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
                                QString *reason)
 {
+    // Only a regular file or a new name: a FIFO would hold the open, a device is no report.
+    *reason = writableTargetProblem(path);
+    if (!reason->isEmpty())
+        return false;
     {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) {

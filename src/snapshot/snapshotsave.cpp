@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/filereplace.h"
 #include "ops/portcheck.h"
 #include "snapshot/snapshotfile.h"
@@ -17,6 +18,11 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
     const QString &path = file.path;
     if (!readyToSend(link, addressText, prompter))
         return SaveOutcome::NotSent;
+    // Only a regular file is replaced: a device or a FIFO at the name is never written.
+    if (const QString problem = writableTargetProblem(path); !problem.isEmpty()) {
+        prompter.message(QStringLiteral("Cannot write %1: %2").arg(path, problem));
+        return SaveOutcome::WriteFailed;
+    }
     // The old file stays until the new one is complete.
     if (QFileInfo::exists(path) && !file.replaceAgreed &&
         !prompter.askDestructive(kOverwriteQuestion))

@@ -1,0 +1,216 @@
+// velmora-cli end to end with names that are not regular files: a FIFO, a link to /dev/zero, a
+// folder and a device node, given as every file a command reads or writes. Each is refused at
+// once with a message that says what it is, and is still what it was afterwards.
+#include "calibration/calibrationtable.h"
+#include "link/link.h"
+
+#include "clirun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
+namespace {
+
+// What a name is, as `ls -l` would tell: the kind and, for a link, where it leads.
+QString kindOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder with %1 entries")
+            .arg(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    if (S_ISCHR(status.st_mode))
+        return QStringLiteral("device %1,%2").arg(major(status.st_rdev)).arg(minor(status.st_rdev));
+    return QStringLiteral("file of %1 bytes").arg(status.st_size);
+#else
+    return QFileInfo(path).exists() ? QStringLiteral("present") : QStringLiteral("missing");
+#endif
+}
+
+} // namespace
+
+class TestCliFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
+    void writesOnlyRegularFiles_data();
+    void writesOnlyRegularFiles();
+
+private:
+    // The name of a thing of `kind` in the test's folder, made fresh.
+    QString make(const QString &kind);
+    void addKinds(const QString &what, const QStringList &arguments, const QString &why = {});
+    QStringList entries() const
+    {
+        return QDir(m_dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void TestCliFiles::initTestCase()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and device nodes are made the POSIX way");
+#endif
+    QVERIFY2(QFileInfo(cliPath()).isExecutable(), qPrintable(cliPath()));
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestCliFiles::make(const QString &kind)
+{
+    const QString path = m_dir.filePath(kind);
+#ifdef Q_OS_UNIX
+    if (QFileInfo(path).isSymLink() || QFileInfo(path).exists())
+        return path;
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        [&] { QVERIFY(mkfifo(name.constData(), 0600) == 0); }();
+    else if (kind == QLatin1String("zero"))
+        [&] { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); }();
+    else if (kind == QLatin1String("folder"))
+        [&] { QVERIFY(QDir().mkpath(path)); }();
+    else if (kind.startsWith(QLatin1String("bytes "))) {
+        // A regular file of that many blanks: past a bound, it is not read through.
+        QFile file(path);
+        [&] { QVERIFY(file.open(QIODevice::WriteOnly)); }();
+        file.write(QByteArray(kind.mid(6).toLongLong(), ' '));
+    }
+    // A device node of the test's own (the null device): a tool that replaced it would take
+    // nothing from the machine. Without the right to make one, /dev/null itself stands in,
+    // which such a user cannot replace either.
+    else if (kind == QLatin1String("device") &&
+             mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        return QStringLiteral("/dev/null");
+#endif
+    return path;
+}
+
+void TestCliFiles::addKinds(const QString &what, const QStringList &arguments, const QString &why)
+{
+    const QList<std::pair<QString, QString>> kinds = {
+        {QStringLiteral("fifo"), QStringLiteral("It is a FIFO (a named pipe), not a regular file.")},
+        {QStringLiteral("zero"), QStringLiteral("It is a device, not a regular file.")},
+        {QStringLiteral("folder"), QStringLiteral("It is a folder, not a regular file.")},
+        {QStringLiteral("device"), QStringLiteral("It is a device, not a regular file.")},
+    };
+    for (const auto &[kind, reason] : kinds) {
+        QTest::newRow(qPrintable(what + QStringLiteral(", ") + kind))
+            << kind << arguments << (why.isEmpty() ? reason : why);
+    }
+}
+
+void TestCliFiles::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    // FILE stands for the name.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    addKinds("snapshot diff", {"snapshot", "diff", "FILE", "FILE"});
+    addKinds("snapshot restore",
+             {"--yes", "--port", "sim", "--address", "5", "snapshot", "restore", "FILE"});
+    QTest::newRow("settings file past 1 MB")
+        << QString("bytes %1").arg(1024 * 1024 + 1) << QStringList{"snapshot", "diff", "FILE", "FILE"}
+        << "It is larger than 1 MB.";
+    if (!velmora::isUserEdition()) {
+        addKinds("calibration --table", {"calibration", "--table", "FILE", "x", "table"});
+        QTest::newRow("calibration file past 16 MB")
+            << QString("bytes %1").arg(16 * 1024 * 1024 + 1)
+            << QStringList{"calibration", "--table", "FILE", "x", "table"}
+            << "It is larger than 16 MB";
+        addKinds("calibration load", {"calibration", "--table", m_dir.filePath("table.mdb"), "x",
+                                      "load", "FILE"});
+    }
+}
+
+// A link to /dev/zero once read until memory ran out and a FIFO held the read for ever.
+void TestCliFiles::readsOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const QString name = make(kind);
+    const QString before = kindOf(name);
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), name);
+    const CliOutcome outcome = runCli(arguments, {}, 20000);
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2((outcome.out + outcome.err).contains(reason), qPrintable(outcome.out + outcome.err));
+    QVERIFY2((outcome.out + outcome.err).contains(name), qPrintable(outcome.out + outcome.err));
+    QCOMPARE(kindOf(name), before);
+}
+
+void TestCliFiles::writesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QStringList sim{"--yes", "--port", "sim", "--address", "5"};
+    addKinds("download", sim + QStringList{"download", "FILE"});
+    addKinds("snapshot save", sim + QStringList{"snapshot", "save", "FILE"});
+    addKinds("gray --data", sim + QStringList{"gray", "x", "--data", "FILE"});
+    addKinds("gray --graph", sim + QStringList{"gray", "x", "--graph", "FILE"});
+    addKinds("read --csv", sim + QStringList{"read", "--count", "1", "--csv", "FILE"});
+    addKinds("trace", QStringList{"--trace", "FILE", "--port", "sim", "search"});
+    if (!velmora::isUserEdition()) {
+        addKinds("calibration report", {"calibration", "--table", m_dir.filePath("filled.mdb"),
+                                        "x", "report", "FILE"});
+        addKinds("calibration save", {"calibration", "--table", m_dir.filePath("table.mdb"), "x",
+                                      "save", "FILE"});
+    }
+}
+
+// A download, a settings file, gray data and pictures once replaced a device node by a file
+// (run as root, /dev/full), and a FIFO held the open for ever.
+void TestCliFiles::writesOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const QString name = make(kind);
+    const QString before = kindOf(name);
+    if (arguments.contains(QLatin1String("report"))) {
+        // A table that fits, so the report gets as far as its file.
+        const QString table = m_dir.filePath("filled.mdb");
+        if (!QFileInfo::exists(table)) {
+            QVERIFY(velmora::CreateCalibrationDb(table));
+            velmora::Database db;
+            QVERIFY(db.open(table));
+            velmora::Database::RecordSet set = db.openRecordset(velmora::kCalibrationQuery);
+            for (int row = 0; row < 11; ++row) {
+                QVERIFY(db.setField(set, row, "Rule_Data", row));
+                QVERIFY(db.setField(set, row, "X_Data", row + 0.012));
+            }
+        }
+    }
+    const QStringList entriesBefore = entries();
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), name);
+    const CliOutcome outcome = runCli(arguments, {}, 60000);
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2((outcome.out + outcome.err).contains(reason), qPrintable(outcome.out + outcome.err));
+    QVERIFY2((outcome.out + outcome.err).contains(name), qPrintable(outcome.out + outcome.err));
+    QVERIFY(!outcome.err.contains(QLatin1String("Wrote ")));
+    QCOMPARE(kindOf(name), before);
+    // Nothing was left beside it either: no temporary file of a replace that was given up.
+    QCOMPARE(entries(), entriesBefore);
+}
+
+QTEST_MAIN(TestCliFiles)
+#include "tst_clifiles.moc"
