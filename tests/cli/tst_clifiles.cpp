@@ -54,9 +54,11 @@ private slots:
     void writesOnlyRegularFiles();
 
 private:
-    // The name of a thing of `kind` in the test's folder, made fresh.
-    QString make(const QString &kind);
-    void addKinds(const QString &what, const QStringList &arguments, const QString &why = {});
+    // The thing `name` stands for in the test's folder ("fifo", "fifo.mdb": a FIFO), made once.
+    QString make(const QString &name);
+    // One row per kind of thing, named by the kind and `ending` (the save and the report add
+    // theirs to a name without one).
+    void addKinds(const QString &what, const QStringList &arguments, const QString &ending = {});
     QStringList entries() const
     {
         return QDir(m_dir.path())
@@ -75,15 +77,16 @@ void TestCliFiles::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-QString TestCliFiles::make(const QString &kind)
+QString TestCliFiles::make(const QString &name)
 {
-    const QString path = m_dir.filePath(kind);
+    const QString path = m_dir.filePath(name);
+    const QString kind = name.section(QLatin1Char('.'), 0, 0);
 #ifdef Q_OS_UNIX
     if (QFileInfo(path).isSymLink() || QFileInfo(path).exists())
         return path;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray encoded = QFile::encodeName(path);
     if (kind == QLatin1String("fifo"))
-        [&] { QVERIFY(mkfifo(name.constData(), 0600) == 0); }();
+        [&] { QVERIFY(mkfifo(encoded.constData(), 0600) == 0); }();
     else if (kind == QLatin1String("zero"))
         [&] { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); }();
     else if (kind == QLatin1String("folder"))
@@ -98,23 +101,25 @@ QString TestCliFiles::make(const QString &kind)
     // nothing from the machine. Without the right to make one, /dev/null itself stands in,
     // which such a user cannot replace either.
     else if (kind == QLatin1String("device") &&
-             mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+             mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
         return QStringLiteral("/dev/null");
 #endif
     return path;
 }
 
-void TestCliFiles::addKinds(const QString &what, const QStringList &arguments, const QString &why)
+void TestCliFiles::addKinds(const QString &what, const QStringList &arguments,
+                            const QString &ending)
 {
     const QList<std::pair<QString, QString>> kinds = {
-        {QStringLiteral("fifo"), QStringLiteral("It is a FIFO (a named pipe), not a regular file.")},
+        {QStringLiteral("fifo"),
+         QStringLiteral("It is a FIFO (a named pipe), not a regular file.")},
         {QStringLiteral("zero"), QStringLiteral("It is a device, not a regular file.")},
         {QStringLiteral("folder"), QStringLiteral("It is a folder, not a regular file.")},
         {QStringLiteral("device"), QStringLiteral("It is a device, not a regular file.")},
     };
     for (const auto &[kind, reason] : kinds) {
         QTest::newRow(qPrintable(what + QStringLiteral(", ") + kind))
-            << kind << arguments << (why.isEmpty() ? reason : why);
+            << kind + ending << arguments << reason;
     }
 }
 
@@ -128,16 +133,16 @@ void TestCliFiles::readsOnlyRegularFiles_data()
     addKinds("snapshot restore",
              {"--yes", "--port", "sim", "--address", "5", "snapshot", "restore", "FILE"});
     QTest::newRow("settings file past 1 MB")
-        << QString("bytes %1").arg(1024 * 1024 + 1) << QStringList{"snapshot", "diff", "FILE", "FILE"}
-        << "It is larger than 1 MB.";
+        << QString("bytes %1").arg(1024 * 1024 + 1)
+        << QStringList{"snapshot", "diff", "FILE", "FILE"} << "It is larger than 1 MB.";
     if (!velmora::isUserEdition()) {
         addKinds("calibration --table", {"calibration", "--table", "FILE", "x", "table"});
         QTest::newRow("calibration file past 16 MB")
             << QString("bytes %1").arg(16 * 1024 * 1024 + 1)
             << QStringList{"calibration", "--table", "FILE", "x", "table"}
             << "It is larger than 16 MB";
-        addKinds("calibration load", {"calibration", "--table", m_dir.filePath("table.mdb"), "x",
-                                      "load", "FILE"});
+        addKinds("calibration load",
+                 {"calibration", "--table", m_dir.filePath("table.mdb"), "x", "load", "FILE"});
     }
 }
 
@@ -170,10 +175,12 @@ void TestCliFiles::writesOnlyRegularFiles_data()
     addKinds("read --csv", sim + QStringList{"read", "--count", "1", "--csv", "FILE"});
     addKinds("trace", QStringList{"--trace", "FILE", "--port", "sim", "search"});
     if (!velmora::isUserEdition()) {
-        addKinds("calibration report", {"calibration", "--table", m_dir.filePath("filled.mdb"),
-                                        "x", "report", "FILE"});
-        addKinds("calibration save", {"calibration", "--table", m_dir.filePath("table.mdb"), "x",
-                                      "save", "FILE"});
+        addKinds("calibration report",
+                 {"calibration", "--table", m_dir.filePath("filled.mdb"), "x", "report", "FILE"},
+                 ".pdf");
+        addKinds("calibration save",
+                 {"calibration", "--table", m_dir.filePath("table.mdb"), "x", "save", "FILE"},
+                 ".mdb");
     }
 }
 
@@ -190,7 +197,8 @@ void TestCliFiles::writesOnlyRegularFiles()
         // A table that fits, so the report gets as far as its file.
         const QString table = m_dir.filePath("filled.mdb");
         if (!QFileInfo::exists(table)) {
-            QVERIFY(velmora::CreateCalibrationDb(table));
+            QVERIFY(velmora::createCalibrationFile(
+                table, *velmora::calibrationDirectionSettings(QStringLiteral("X"))));
             velmora::Database db;
             QVERIFY(db.open(table));
             velmora::Database::RecordSet set = db.openRecordset(velmora::kCalibrationQuery);
