@@ -1,6 +1,7 @@
 // The per-direction calibration table: its file, its folder, its cell values, load and save.
 #include "calibration/calibrationtable.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "link/regularfile.h"
 
@@ -157,14 +158,27 @@ bool calibrationCellValue(const QString &text, QVariant *stored)
     return true;
 }
 
+bool calibrationCellNumber(const QVariant &value, double *number)
+{
+    if (value.isNull() || !value.isValid())
+        return false;
+    const int type = value.metaType().id();
+    if (type == QMetaType::QString || type == QMetaType::QByteArray)
+        return false;
+    bool ok = false;
+    *number = value.toDouble(&ok);
+    return ok;
+}
+
 QString calibrationCellText(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return QString();
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        return value.toString();
+    double number = 0;
+    if (!calibrationCellNumber(value, &number))
+        return printableReplyText(value.metaType().id() == QMetaType::QByteArray
+                                      ? QString::fromLatin1(value.toByteArray())
+                                      : value.toString());
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
@@ -211,6 +225,48 @@ QString calibrationSaveTarget(const QString &chosen)
         return chosen;
     return chosen + QStringLiteral(".mdb");
 }
+
+namespace {
+
+// The first cell of the direction's fields, in SN order, that holds text or a blob; a row
+// number of SN that is no whole number counts too. "" when every cell is a number or empty.
+QString cellsProblem(Database &db, const CalibrationDirectionSettings &settings)
+{
+    const QStringList fields = calibrationFields(settings);
+    QStringList columns;
+    for (const QString &field : fields)
+        columns << QStringLiteral("typeof(%1), %1").arg(quotedName(field));
+    QSqlQuery rows(db.connection());
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT %4")
+                       .arg(columns.join(QLatin1String(", ")), quotedName(kCalibrationTableName),
+                            quotedName(kSnField))
+                       .arg(kMostCalibrationRows)))
+        return rows.lastError().text();
+    for (int row = 1; rows.next(); ++row) {
+        for (int i = 0; i < fields.size(); ++i) {
+            const QString type = rows.value(2 * i).toString();
+            const bool fits = type == QLatin1String("null") || type == QLatin1String("integer") ||
+                              (type == QLatin1String("real") && fields[i] != kSnField);
+            if (fits)
+                continue;
+            if (type == QLatin1String("real"))
+                return QStringLiteral("Row %1: its SN %2 is not a whole number.")
+                    .arg(row)
+                    .arg(rows.value(2 * i + 1).toString());
+            if (type == QLatin1String("blob"))
+                return QStringLiteral("Row %1: its %2 cell holds binary data, not a number.")
+                    .arg(row)
+                    .arg(fields[i]);
+            return QStringLiteral("Row %1: %2 is not a number a cell holds.")
+                .arg(row)
+                .arg(printableReplyText(rows.value(2 * i + 1).toString()));
+        }
+    }
+    return QString();
+}
+
+} // namespace
 
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings)
 {
@@ -261,6 +317,23 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
         return QStringLiteral("Its Calibration table has %1 rows, more than %2.")
             .arg(query.value(0).toLongLong())
             .arg(kMostCalibrationRows);
+    return cellsProblem(db, settings);
+}
+
+QString calibrationWorkFileProblem(const QString &file,
+                                   const CalibrationDirectionSettings &settings)
+{
+    Database db;
+    const QString problem = calibrationFileProblem(file, settings, db);
+    if (!problem.isEmpty())
+        return problem;
+    QSqlQuery query(db.connection());
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                   "ORDER BY name LIMIT 1")))
+        return query.lastError().text();
+    if (query.next())
+        return QStringLiteral("It holds a trigger (%1), which an edit of the table would run.")
+            .arg(printableReplyText(query.value(0).toString()));
     return QString();
 }
 

@@ -127,7 +127,7 @@ Outcome runRequest(Context &context, const Request &request)
         // created as the working file is.
         path = request.tableFile;
         const QString problem =
-            QFileInfo::exists(path) ? calibrationFileProblem(path, settings) : QString();
+            QFileInfo::exists(path) ? calibrationWorkFileProblem(path, settings) : QString();
         if (!problem.isEmpty())
             return failedWith(context,
                               QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);

@@ -91,15 +91,23 @@ Kind kindOf(const QString &declared)
     return Kind::Other;
 }
 
+// A number field of a file from elsewhere may hold text or a blob (SQLite keeps what it is
+// given when it is no number); it reads as what it holds, never as the number 0.
+bool storedAsNumber(const QVariant &stored)
+{
+    const int type = stored.metaType().id();
+    return type != QMetaType::QString && type != QMetaType::QByteArray;
+}
+
 QVariant fromStored(Kind kind, const QVariant &stored)
 {
     if (stored.isNull())
         return QVariant();
     switch (kind) {
     case Kind::Integer:
-        return stored.toInt();
+        return storedAsNumber(stored) ? QVariant(stored.toInt()) : stored;
     case Kind::Real:
-        return stored.toDouble();
+        return storedAsNumber(stored) ? QVariant(stored.toDouble()) : stored;
     case Kind::DateTime: {
         const QString text = stored.toString();
         QDate date;
