@@ -29,7 +29,7 @@ const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量�
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return printableFileText(QDir::toNativeSeparators(path));
 }
 
 // An identifier of the tool's own (a table or field name) as SQL text.

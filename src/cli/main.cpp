@@ -6,6 +6,7 @@
 #include "cli/interruptroute.h"
 #include "link/instrument.h"
 #include "link/link.h"
+#include "link/printable.h"
 #include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
@@ -183,8 +184,8 @@ int main(int argc, char *argv[])
     if (!options->trace.isEmpty()) {
         QString reason;
         if (!trace.open(options->trace, &reason)) {
-            err << "velmora-cli: cannot write the trace " << options->trace << ": " << reason
-                << '\n';
+            err << "velmora-cli: cannot write the trace " << printableFileText(options->trace)
+                << ": " << reason << '\n';
             return exitStatus(Outcome::Failed);
         }
     }

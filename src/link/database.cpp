@@ -2,6 +2,8 @@
 // kept in SQLite files through QtSql.
 #include "database.h"
 
+#include "link/printable.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -189,7 +191,7 @@ bool Database::openConnection(const QString &path, bool readOnly)
 bool Database::create(const QString &path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return fail(QStringLiteral("File already exists: %1").arg(path));
+        return fail(QStringLiteral("File already exists: %1").arg(printableFileText(path)));
     if (!openConnection(path, false))
         return false;
     // Writes the header at once, so the new file is a database even before it has a table.
@@ -205,14 +207,14 @@ bool Database::create(const QString &path)
 bool Database::open(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("No database file: %1").arg(path));
+        return fail(QStringLiteral("No database file: %1").arg(printableFileText(path)));
     return openConnection(path, false);
 }
 
 bool Database::openReadOnly(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("No database file: %1").arg(path));
+        return fail(QStringLiteral("No database file: %1").arg(printableFileText(path)));
     return openConnection(path, true);
 }
 

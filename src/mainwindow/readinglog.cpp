@@ -2,6 +2,7 @@
 #include "mainwindow/readinglog.h"
 
 #include "link/instrument.h"
+#include "link/printable.h"
 #include "link/regularfile.h"
 
 #include <QStringList>
@@ -10,10 +11,12 @@ namespace velmora {
 
 namespace {
 
-// Fields are the readout's own bytes: one holding a separator or a line break is quoted so
-// the line stays one record.
-QString csvField(const QString &text)
+// Fields are the readout's own bytes: a byte outside space to "~" is written as the traffic
+// shows it ("<1B>", "<CR>"), and a field holding a separator or a quote is quoted so the line
+// stays one record.
+QString csvField(const QString &reply)
 {
+    const QString text = visibleLineText(reply);
     static const QString kSpecial = QStringLiteral(",\"\r\n");
     bool special = false;
     for (const QChar c : text)
@@ -93,7 +96,8 @@ void ReadingLog::close()
 
 QString ReadingLog::failureMessage() const
 {
-    return QStringLiteral("Log stopped: cannot write %1: %2").arg(m_path, m_reason);
+    return QStringLiteral("Log stopped: cannot write %1: %2")
+        .arg(printableFileText(m_path), m_reason);
 }
 
 bool ReadingLog::writeLine(const QString &line)

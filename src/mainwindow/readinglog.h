@@ -14,7 +14,8 @@ namespace velmora {
 QString readingLogHeader();
 // One line without its line feed: the time in ISO 8601 with the UTC offset, the address, the
 // instrument type, the fields as sent (empty where the type has none or the reply failed) and
-// the status. Fields holding a comma, a quote or a line break are quoted.
+// the status. A field's bytes outside space to "~" are written as the bus traffic shows them
+// ("<1B>"); fields holding a comma or a quote are quoted.
 QString readingLogLine(const LiveReading &reading);
 
 class ReadingLog

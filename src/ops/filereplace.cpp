@@ -1,6 +1,7 @@
 // Asking before an existing file is replaced, and deleting it.
 #include "ops/filereplace.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "link/regularfile.h"
 #include "ops/messagetext.h"
@@ -25,7 +26,7 @@ bool refusedTarget(const ChosenFile &file, Prompter &prompter)
         return false;
     const QString verb = exists(QFileInfo(file.path)) ? QStringLiteral("Cannot replace ")
                                                       : QStringLiteral("Cannot write ");
-    prompter.message(joinLines({verb + file.path, problem}));
+    prompter.message(joinLines({verb + printableFileText(file.path), problem}));
     return true;
 }
 
@@ -49,8 +50,8 @@ bool replaceExistingFile(const ChosenFile &file, Prompter &prompter)
         return false;
     QFile old(file.path);
     if (!old.remove()) {
-        prompter.message(
-            joinLines({QStringLiteral("Cannot replace ") + file.path, old.errorString()}));
+        prompter.message(joinLines(
+            {QStringLiteral("Cannot replace ") + printableFileText(file.path), old.errorString()}));
         return false;
     }
     return true;

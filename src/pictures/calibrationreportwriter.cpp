@@ -3,6 +3,7 @@
 
 #include "calibration/calibrationreport.h"
 #include "calibration/calibrationtable.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "link/regularfile.h"
 #include "ops/filereplace.h"
@@ -254,11 +255,11 @@ WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &addre
         return {};
     if (!writeCalibrationReportPdf(report, target, &failure)) {
         prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
-                             .arg(QDir::toNativeSeparators(target), failure));
+                             .arg(printableFileText(QDir::toNativeSeparators(target)), failure));
         return {};
     }
-    prompter.message(
-        QStringLiteral("Calibration report saved: %1").arg(QDir::toNativeSeparators(target)));
+    prompter.message(QStringLiteral("Calibration report saved: %1")
+                         .arg(printableFileText(QDir::toNativeSeparators(target))));
     return {target};
 }
 

@@ -331,10 +331,11 @@ SnapshotLoad loadSnapshotFile(const QString &path)
     QByteArray bytes;
     QString reason;
     if (!readBoundedFile(path, kLargestFile, &bytes, &reason))
-        return refused(QStringLiteral("Cannot read %1: %2").arg(path, reason));
+        return refused(QStringLiteral("Cannot read %1: %2").arg(printableFileText(path), reason));
     SnapshotLoad load = parseSnapshot(bytes);
+    // The problem may quote the file's names and values: what is printed of them is escaped.
     if (!load.snapshot)
-        load.problem = path + QStringLiteral(": ") + load.problem;
+        load.problem = printableFileText(path + QStringLiteral(": ") + load.problem);
     return load;
 }
 

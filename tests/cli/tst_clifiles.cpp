@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -41,6 +44,17 @@ QString kindOf(const QString &path)
 #endif
 }
 
+// A character that would break a line or drive a terminal: anything below a blank but the line
+// feed that ends each printed line, and DEL.
+bool holdsControl(const QString &text)
+{
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\n')) || c.unicode() == 0x7F)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestCliFiles : public QObject
@@ -52,6 +66,10 @@ private slots:
     void readsOnlyRegularFiles();
     void writesOnlyRegularFiles_data();
     void writesOnlyRegularFiles();
+    void settingsFileEntriesPrintedEscaped_data();
+    void settingsFileEntriesPrintedEscaped();
+    void fileNamesPrintedEscaped_data();
+    void fileNamesPrintedEscaped();
 
 private:
     // The thing `name` stands for in the test's folder ("fifo", "fifo.mdb": a FIFO), made once.
@@ -218,6 +236,109 @@ void TestCliFiles::writesOnlyRegularFiles()
     QCOMPARE(kindOf(name), before);
     // Nothing was left beside it either: no temporary file of a replace that was given up.
     QCOMPARE(entries(), entriesBefore);
+}
+
+void TestCliFiles::settingsFileEntriesPrintedEscaped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString hostile = QString::fromUtf8("a\x1b[2J\x07") + QChar(0) + QStringLiteral("b");
+    QTest::newRow("in a name") << "name" << hostile << "a?[2J??b";
+    QTest::newRow("in a value") << "value" << hostile << "a?[2J??b";
+    QTest::newRow("in the message of a setting not read") << "message" << hostile << "a?[2J??b";
+}
+
+// A settings file's names, values and messages reach the terminal escaped, in the refusal of
+// the file and in the comparison alike.
+void TestCliFiles::settingsFileEntriesPrintedEscaped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QString saved = m_dir.filePath("saved.json");
+    if (!QFileInfo::exists(saved)) {
+        QCOMPARE(runCli({"--port", "sim", "--address", "5", "snapshot", "save", saved}).exitCode,
+                 0);
+    }
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray settings = root.value("settings").toArray();
+    QVERIFY(!settings.isEmpty());
+    QJsonObject entry = settings.at(0).toObject();
+    if (field == QLatin1String("message")) {
+        entry.insert("failed", true);
+        entry.insert("message", text);
+        entry.remove("value");
+    } else {
+        entry.insert(field, text);
+    }
+    settings.replace(0, entry);
+    root.insert("settings", settings);
+    const QString hostile = m_dir.filePath(field + ".json");
+    QFile out(hostile);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(root).toJson());
+    out.close();
+    const CliOutcome outcome = runCli({"snapshot", "diff", saved, hostile});
+    QCOMPARE(outcome.exitCode, 1);
+    const QString printed = outcome.out + outcome.err;
+    QVERIFY2(printed.contains(shown), qPrintable(printed));
+    QVERIFY2(!holdsControl(printed), qPrintable(printed.toUtf8().toPercentEncoding(" :\n")));
+}
+
+void TestCliFiles::fileNamesPrintedEscaped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("printed");
+    const QStringList sim{"--port", "sim", "--address", "5"};
+    QTest::newRow("snapshot save, line break")
+        << sim + QStringList{"snapshot", "save", "FILE"} << "two\nlines.json"
+        << "Settings saved to DIR/two?lines.json\n";
+    QTest::newRow("snapshot save, escape")
+        << sim + QStringList{"snapshot", "save", "FILE"} << "clear\x1b[2J.json"
+        << "Settings saved to DIR/clear?[2J.json\n";
+    QTest::newRow("gray --data, escape and bell")
+        << sim + QStringList{"gray", "x", "--data", "FILE"} << "bell\x07\x1b]0;t\x07.csv"
+        << "";
+    QTest::newRow("read --csv, line break")
+        << sim + QStringList{"read", "--count", "1", "--csv", "FILE"} << "log\r\n.csv"
+        << "";
+    QTest::newRow("snapshot diff of a missing file, escape")
+        << QStringList{"snapshot", "diff", "FILE", "FILE"} << "gone\x1b[1m.json"
+        << "Cannot read DIR/gone?[1m.json: It does not exist.\n";
+    QTest::newRow("a Chinese name stays")
+        << sim + QStringList{"snapshot", "save", "FILE"} << "设置.json"
+        << "Settings saved to DIR/设置.json\n";
+}
+
+// "Wrote ...", "Settings saved to ..." and the messages that name a file print its name
+// escaped: a line break or an escape sequence in a name once reached the terminal raw.
+void TestCliFiles::fileNamesPrintedEscaped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(QString, printed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), path);
+    const CliOutcome outcome = runCli(arguments);
+    const QString shownDir = QDir::toNativeSeparators(dir.path());
+    QVERIFY2(!holdsControl(outcome.out + outcome.err),
+             qPrintable((outcome.out + outcome.err).toUtf8().toPercentEncoding(" :/\n")));
+    if (!printed.isEmpty())
+        QVERIFY2(outcome.out.contains(printed.replace("DIR", dir.path())), qPrintable(outcome.out));
+    if (QFileInfo::exists(path)) {
+        QString escaped = name;
+        for (QChar &c : escaped) {
+            if (c.unicode() < 0x20)
+                c = QLatin1Char('?');
+        }
+        QVERIFY2(outcome.err.contains("Wrote " + shownDir + "/" + escaped + "\n"),
+                 qPrintable(outcome.err));
+    }
 }
 
 QTEST_MAIN(TestCliFiles)

@@ -74,6 +74,10 @@ void TestReadingLog::lines_data()
     QTest::newRow("separator in a field")
         << reading(1, S::Ok, "+02,.\"64", "+023.730")
         << "2024-03-15T14:05:30+02:00,5,1,\"+02,.\"\"64\",+023.730,,,ok";
+    // Bytes outside space to "~" as the bus traffic shows them, never raw in the file.
+    QTest::newRow("control bytes in a field")
+        << reading(1, S::Ok, QString::fromLatin1("+0\x1b[2J\r\n\x00\xe9", 10), "<23.730")
+        << "2024-03-15T14:05:30+02:00,5,1,+0<1B>[2J<CR><LF><00><E9>,<3C>23.730,,,ok";
     LiveReading west = reading(1, S::Ok, "+1", "+2");
     west.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(-16200));
     QTest::newRow("west of UTC") << west << "2024-01-02T03:04:05-04:30,5,1,+1,+2,,,ok";
