@@ -39,6 +39,23 @@ QString isoTimeWithOffset(const QDateTime &time)
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+// A file that is there and not empty is continued only when it is a log of these lines: one
+// that begins with another line (a database, a list of something else) is not appended to.
+QString notALogProblem(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || file.size() == 0 || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray first = file.readLine(readingLogHeader().size() + 3);
+    while (first.endsWith('\n') || first.endsWith('\r'))
+        first.chop(1);
+    if (first == readingLogHeader().toLatin1())
+        return QString();
+    return QStringLiteral("It is not a readings log (its first line is not \"%1\"); it is left "
+                          "as it is.")
+        .arg(readingLogHeader());
+}
+
 } // namespace
 
 QString readingLogHeader()
@@ -70,6 +87,8 @@ bool ReadingLog::open(const QString &path)
     m_reason.clear();
     // A FIFO would hold the open, a device swallows the log: only a regular file or a new one.
     m_reason = writableTargetProblem(path);
+    if (m_reason.isEmpty())
+        m_reason = notALogProblem(path);
     if (!m_reason.isEmpty())
         return false;
     m_file.setFileName(path);

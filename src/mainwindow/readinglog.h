@@ -22,7 +22,8 @@ class ReadingLog
 {
 public:
     // Opens `path` for appending; a file that is new or empty gets the header first. False
-    // with the reason (see reason()) when it cannot be opened or written.
+    // with the reason (see reason()) when it cannot be opened or written, when it is no regular
+    // file, or when an existing file does not begin with the header (it is no readings log).
     bool open(const QString &path);
     // Writes and flushes the reading's line. On a write failure the log closes itself: false,
     // with the reason; later appends do nothing until it is opened again.

@@ -2,6 +2,7 @@
 // folder and a device node, given as every file a command reads or writes. Each is refused at
 // once with a message that says what it is, and is still what it was afterwards.
 #include "calibration/calibrationtable.h"
+#include "link/database.h"
 #include "link/link.h"
 
 #include "clirun.h"
@@ -70,6 +71,8 @@ private slots:
     void settingsFileEntriesPrintedEscaped();
     void fileNamesPrintedEscaped_data();
     void fileNamesPrintedEscaped();
+    void targetsThatAreNoFileOfTheirKind_data();
+    void targetsThatAreNoFileOfTheirKind();
 
 private:
     // The thing `name` stands for in the test's folder ("fifo", "fifo.mdb": a FIFO), made once.
@@ -338,6 +341,68 @@ void TestCliFiles::fileNamesPrintedEscaped()
         }
         QVERIFY2(outcome.err.contains("Wrote " + shownDir + "/" + escaped + "\n"),
                  qPrintable(outcome.err));
+    }
+}
+
+void TestCliFiles::targetsThatAreNoFileOfTheirKind_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // What stands at the name before: nothing, a database, another text.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("message");
+    const QStringList sim{"--port", "sim", "--address", "5"};
+    const QString folderName = "Cannot save DIR/sub/\nThe name ends in a separator: it names a "
+                               "folder, not a file.\n";
+    QTest::newRow("gray --data sub/")
+        << sim + QStringList{"gray", "x", "--data", "DIR/sub/"} << "" << folderName;
+    QTest::newRow("gray --graph sub/")
+        << sim + QStringList{"gray", "x", "--graph", "DIR/sub/"} << "" << folderName;
+    const QString notALog = "Log stopped: cannot write DIR/log.csv: It is not a readings log "
+                            "(its first line is not \"time,address,type,x,y,z1,z2,status\"); "
+                            "it is left as it is.\n";
+    QTest::newRow("read --csv on a database")
+        << sim + QStringList{"read", "--count", "1", "--csv", "DIR/log.csv"} << "database"
+        << notALog;
+    QTest::newRow("read --csv on other text")
+        << sim + QStringList{"read", "--count", "1", "--csv", "DIR/log.csv"} << "text" << notALog;
+}
+
+// A name ending in a slash once wrote a file "sub" and said it wrote "sub/"; a readings log
+// was appended to a database.
+void TestCliFiles::targetsThatAreNoFileOfTheirKind()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, before);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString log = dir.filePath("log.csv");
+    if (before == QLatin1String("database")) {
+        velmora::Database db;
+        QVERIFY(db.create(log));
+        QVERIFY(db.defineTable("data", {{"sn", velmora::FieldType::Integer16}}));
+    } else if (before == QLatin1String("text")) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("sn,hd\n1,200\n");
+    }
+    QByteArray bytes;
+    if (QFileInfo::exists(log)) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    arguments.replaceInStrings("DIR", dir.path());
+    const CliOutcome outcome = runCli(arguments);
+    QCOMPARE(outcome.exitCode, 1);
+    message.replace("DIR", dir.path());
+    QVERIFY2(outcome.out.contains(message), qPrintable(outcome.out));
+    QVERIFY2(!outcome.err.contains("Wrote"), qPrintable(outcome.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             bytes.isEmpty() ? QStringList() : QStringList{"log.csv"});
+    if (!bytes.isEmpty()) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 }
 
