@@ -18,7 +18,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
+#endif
 #endif
 
 namespace {
