@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     plot.resize(900, 540);
     plot.show();
     QCoreApplication::processEvents();
-    const double drawMs = bestMs(kRuns, [&] { plot.draw(data, QStringLiteral("X"), 2); });
+    const double drawMs = bestMs(kRuns, [&] { plot.plotLine(data, QStringLiteral("X"), 2); });
     const double replotMs = bestMs(kRuns, [&] { plot.replot(); });
 
     std::printf("20000 pixels (%lld characters): parse %.2f ms, store with yield %.2f ms, "

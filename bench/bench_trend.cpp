@@ -1,12 +1,13 @@
 // The trend window with a week of ten-second readings of a three-direction readout (60,480
-// points per direction, a failed reading now and then): the time of one repaint of its chart
-// (goal under 20 ms), the memory the window takes with them over an empty one (goal under
+// points per direction, a failed reading now and then): the time of one more reading added
+// into the full week and the paint that follows, in the span the window opens with (goal under
+// 20 ms), the memory the window takes with them over an empty one (goal under
 // 50 MB), and the log's cost per flushed line (goal under 2 ms a reading).
 #include "link/prompter.h"
 #include "mainwindow/readinglog.h"
 #include "mainwindow/trenddata.h"
-#include "mainwindow/trendplot.h"
 #include "mainwindow/trendwindow.h"
+#include "pictures/trendplot.h"
 #include "trendreadings.h"
 
 #include <QApplication>
@@ -77,21 +78,36 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const long after = residentKb();
 
-    // One repaint as a new reading brings it: the data handed to the chart, then the replot.
+    // One more reading into the full week, as the live readings bring it: the reading added
+    // (the oldest then goes), the chart told, and the paint that follows, in the span the
+    // window opens with.
+    const auto oneMoreReading = [&](int i) {
+        QElapsedTimer t;
+        t.start();
+        data.add(settlingWireReading(start, week + i));
+        full.refresh();
+        full.repaint();
+        QApplication::processEvents();
+        return t.nsecsElapsed() / 1e6;
+    };
     std::vector<double> times;
-    for (int span = 0; span < 3; ++span) {
-        full.spanBox()->setCurrentIndex(span);
-        for (int i = 0; i < 20; ++i) {
-            QElapsedTimer t;
-            t.start();
-            full.refresh();
-            times.push_back(t.nsecsElapsed() / 1e6);
-        }
-    }
+    for (int i = 0; i < 40; ++i)
+        times.push_back(oneMoreReading(i));
     std::sort(times.begin(), times.end());
-    std::printf("trend repaint with %d readings per direction: median %.1f ms, worst %.1f ms "
-                "(goal under 20 ms)\n",
+    std::printf("one more reading into a week (%d per direction), added and painted, default "
+                "span: median %.1f ms, worst %.1f ms (goal under 20 ms)\n",
                 data.count(), times[times.size() / 2], times.back());
+    // The other spans, for comparison.
+    for (int span = 1; span < full.spanBox()->count(); ++span) {
+        full.spanBox()->setCurrentIndex(span);
+        std::vector<double> spanTimes;
+        for (int i = 0; i < 20; ++i)
+            spanTimes.push_back(oneMoreReading(100 + span * 20 + i));
+        std::sort(spanTimes.begin(), spanTimes.end());
+        std::printf("  in span \"%s\": median %.1f ms, worst %.1f ms\n",
+                    qPrintable(full.spanBox()->itemText(span)), spanTimes[spanTimes.size() / 2],
+                    spanTimes.back());
+    }
     if (before >= 0 && after >= 0)
         std::printf(
             "memory of the window with them: %.1f MB more than without (goal under 50 MB)\n",

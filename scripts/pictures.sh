@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb xauth)." >&2; exit 1; }
+command -v pdftoppm >/dev/null || { echo "pdftoppm is missing (apt-get install poppler-utils)." >&2; exit 1; }
 dirs=("$@")
 [ ${#dirs[@]} -gt 0 ] || dirs=(build build-factory)
 

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
-          libqt6sql6-sqlite sqlite3
+          libqt6sql6-sqlite sqlite3 poppler-utils
           libqcustomplot-dev xvfb xauth fonts-wqy-microhei fonts-liberation
           clang-14 libclang-rt-14-dev)
 . scripts/debian-packages.sh

@@ -6,6 +6,9 @@
 #include "calibration/calibrationwindows.h"
 #include "grayscale/grayscalewindows.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1additions.h"
+#include "mainwindow/windowmemory.h"
+#include "reportwindow/reportwindows.h"
 #include "settings/settingswindows.h"
 #include "snapshot/snapshotwindows.h"
 
@@ -21,6 +24,8 @@ void registerMenuWindows(Form1 &form)
     registerGrayScaleWindows(add);
     registerCalibrationWindows(add, calibrationFolder());
     registerSnapshotWindows(add);
+    registerReportWindows(add, {[&form] { return form.additions().trend(); },
+                                [] { return WindowMemory::userSettings(); }});
 }
 
 } // namespace velmora

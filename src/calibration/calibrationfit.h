@@ -1,8 +1,9 @@
 #pragma once
 
 // The straight-line fit of the calibration points: dial-gauge reading against the readout's
-// reading, in the single-precision sums of the original tool, with the nonlinear error (the
-// spread about the line) and the largest residual.
+// reading, every working value held as a 32-bit float (each step rounds there, which shows in the
+// last digits of slope and intercept), with the nonlinear error (the spread about the line) and
+// the largest residual.
 #include "link/database.h"
 
 #include <QList>

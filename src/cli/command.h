@@ -116,6 +116,7 @@ QList<Command> autoReadCommands();
 QList<Command> grayScaleCommands();
 QList<Command> calibrationCommands();
 QList<Command> snapshotCommands();
+QList<Command> reportCommands();
 
 // Every command, in the order the usage text lists them.
 QList<Command> allCommands();

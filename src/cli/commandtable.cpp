@@ -54,6 +54,7 @@ QList<Command> allCommands()
     commands += grayScaleCommands();
     commands += calibrationCommands();
     commands += snapshotCommands();
+    commands += reportCommands();
     return commands;
 }
 

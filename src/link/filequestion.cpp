@@ -80,6 +80,16 @@ FileQuestion readingListQuestion()
     return {FileForm::Save, {kCsvFilter}};
 }
 
+FileQuestion serviceReportQuestion()
+{
+    return {FileForm::Save, {QStringLiteral("PDF file(*.pdf)")}};
+}
+
+FileQuestion readingLogOpenQuestion()
+{
+    return {FileForm::Open, {kCsvFilter, QStringLiteral("All files(*)")}};
+}
+
 FileQuestion trendPictureQuestion()
 {
     return {FileForm::Save,

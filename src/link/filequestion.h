@@ -78,6 +78,9 @@ FileQuestion settingsOpenQuestion();
 // picture (PNG, JPEG or PDF).
 FileQuestion readingLogQuestion();
 FileQuestion readingListQuestion();
+// The service report (a PDF), and a log of readings read back into it.
+FileQuestion serviceReportQuestion();
+FileQuestion readingLogOpenQuestion();
 FileQuestion trendPictureQuestion();
 // The bus traffic saved as text or CSV.
 FileQuestion trafficFileQuestion();

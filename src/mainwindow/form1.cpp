@@ -190,6 +190,7 @@ void Form1::buildMenus()
     SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
     CompareRestoreSettings = entry(Settings, "CompareRestoreSettings",
                                    QStringLiteral("Compare and Restore Settings..."));
+    ServiceReport = entry(Settings, "ServiceReport", QStringLiteral("Service Report..."));
 
     Readings = menu("Readings", QStringLiteral("Readings"));
     ImmediateReading = entry(Readings, "ImmediateReading", QStringLiteral("Immediate Reading"));
@@ -240,6 +241,7 @@ void Form1::connectHandlers()
         {SL, MenuWindow::StitchingLocation},
         {SaveAllSettings, MenuWindow::SaveAllSettings},
         {CompareRestoreSettings, MenuWindow::CompareRestoreSettings},
+        {ServiceReport, MenuWindow::ServiceReport},
     };
     for (const auto &[action, window] : checked) {
         const MenuWindow w = window;

@@ -126,6 +126,7 @@ public:
     QAction *ResetSetting;
     QAction *SaveAllSettings;
     QAction *CompareRestoreSettings;
+    QAction *ServiceReport;
     QMenu *Readings;
     QAction *ImmediateReading;
     QAction *AutomaticReading;

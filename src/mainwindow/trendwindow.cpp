@@ -3,7 +3,7 @@
 
 #include "link/printable.h"
 #include "link/prompter.h"
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/writtenfileline.h"
 
@@ -46,7 +46,7 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
 
 void TrendWindow::refresh()
 {
-    m_plot->draw(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
+    m_plot->plotReadings(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
 }
 
 void TrendWindow::saveGraph()

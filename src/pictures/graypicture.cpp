@@ -8,7 +8,7 @@ namespace velmora {
 void drawGrayChart(GrayPlot &plot, const GrayData &data, const QString &direction,
                    int instrumentType)
 {
-    plot.draw(data, direction, instrumentType);
+    plot.plotLine(data, direction, instrumentType);
     plot.setHeader(grayChartTitle(direction));
 }
 

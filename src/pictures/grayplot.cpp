@@ -122,7 +122,7 @@ void GrayPlot::setHeader(const QString &text)
     replot(rpQueuedReplot);
 }
 
-void GrayPlot::draw(const GrayData &pixels, const QString &direction, int instrumentType)
+void GrayPlot::plotLine(const GrayData &pixels, const QString &direction, int instrumentType)
 {
     clearGraphs();
     m_data = &pixels;

@@ -30,7 +30,7 @@ public:
     void showReading();
     // Draws pixels 1 to N of `data` for the sensor and instrument type, with their axes,
     // labels and boundary lines, and shows the full view.
-    void draw(const GrayData &data, const QString &direction, int instrumentType);
+    void plotLine(const GrayData &data, const QString &direction, int instrumentType);
     QString header() const;
     void setHeader(const QString &text);
 

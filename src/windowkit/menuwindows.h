@@ -30,6 +30,7 @@ enum class MenuWindow {
     StitchingLocation,
     SaveAllSettings,
     CompareRestoreSettings,
+    ServiceReport,
 };
 
 struct WindowContext

@@ -198,6 +198,27 @@ private slots:
         QCOMPARE(reading.y, QString::fromLatin1(y));
     }
 
+    void lateZReplyIsGoneBeforeTheNextFrame()
+    {
+        // The Z reply starts just after its wait gave up, and arrives in the pause that ends
+        // the reading: nothing of it may be left for the next frame, which may be one that
+        // takes its reply without dropping what waits first.
+        sim::Bus bus(sim::BusOptions{{5}, 3, true});
+        sim::Faults faults;
+        faults.delayMs = int(velmora::kValueReplyWaitSeconds * 1000) + 20;
+        faults.after = 1;
+        faults.count = 1;
+        bus.readout(5)->setFaults(faults);
+        sim::SimulatedPort port(&bus);
+        QVERIFY(port.open(nullptr));
+        m_link.setPort(&port);
+        m_link.InstrumentType = 3;
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, 5);
+        QVERIFY(reading.zFailed);
+        QCOMPARE(m_link.InBufferCount(), 0);
+        QVERIFY(!m_link.WaitForInput(0.3, 1));
+    }
+
 private:
     Link m_link;
     ScriptedPort *m_port = nullptr;

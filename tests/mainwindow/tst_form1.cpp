@@ -428,19 +428,22 @@ void TstForm1::menuBar_data()
     QTest::addColumn<QStringList>("entries");  // object names, in order
     QTest::addColumn<QStringList>("captions"); // at type 1
     QTest::newRow("Settings")
-        << "Settings" << QStringList{"ChangeAddress",
-                                     "WireSetting",
-                                     "offset",
-                                     "OS",
-                                     "fz",
-                                     "ClockSetting",
-                                     "ResetSetting",
-                                     "SaveAllSettings",
-                                     "CompareRestoreSettings"}
+        << "Settings"
+        << QStringList{"ChangeAddress",
+                       "WireSetting",
+                       "offset",
+                       "OS",
+                       "fz",
+                       "ClockSetting",
+                       "ResetSetting",
+                       "SaveAllSettings",
+                       "CompareRestoreSettings",
+                       "ServiceReport"}
         << QStringList{
                "Change Address",    "Parameter Setting",    "Offset Setting",
                "Reference Setting", "Invert and Swap",      "Clock Setting",
-               "Reset Setting",     "Save All Settings...", "Compare and Restore Settings..."};
+               "Reset Setting",     "Save All Settings...", "Compare and Restore Settings...",
+               "Service Report..."};
     // Bus Traffic, the log and Trend end the menu, each after a separator (no name, no caption).
     QTest::newRow("Readings") << "Readings"
                               << QStringList{"ImmediateReading",

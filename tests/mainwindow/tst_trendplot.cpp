@@ -1,6 +1,6 @@
 // The trend chart under the mouse: zoom into a dragged rectangle, restore with an up-left
 // drag, pan with the right button, and the reading under the mouse.
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ void TestTrendPlot::zoomRestoreAndPan()
     TrendPlot plot;
     plot.resize(800, 600);
     plot.show();
-    plot.draw(data, TrendSpan::All);
+    plot.plotReadings(data, TrendSpan::All);
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
     QCOMPARE(plot.axisRects().size(), 3); // X, Y, failed
     QCPAxisRect *xRow = plot.axisRects().first();
@@ -86,7 +86,7 @@ void TestTrendPlot::hoverTellsTheReading()
     const TrendData data = tenMinutes();
     TrendPlot plot;
     plot.resize(800, 600);
-    plot.draw(data, TrendSpan::All);
+    plot.plotReadings(data, TrendSpan::All);
     QCOMPARE(plot.pointText(data.times().at(2) + 1),
              QStringLiteral("08:00:20  X: 22.000  Y: 23.500"));
     QCOMPARE(plot.pointText(data.times().at(30) - 2), QStringLiteral("08:05:00  failed"));
@@ -117,19 +117,19 @@ void TestTrendPlot::rowsRebuiltDuringADrag()
     TrendPlot plot;
     plot.resize(800, 600);
     plot.show();
-    plot.draw(xy, TrendSpan::All);
+    plot.plotReadings(xy, TrendSpan::All);
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
     const QPoint at = plot.axisRects().first()->rect().center();
     for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
         QTest::mousePress(&plot, button, {}, at);
         QTest::mouseMove(&plot, at + QPoint(20, 20));
-        plot.draw(xyz, TrendSpan::All);
+        plot.plotReadings(xyz, TrendSpan::All);
         QCOMPARE(plot.axisRects().size(), 5); // X, Y, Z1, Z2, failed
         const QCPRange shown = plot.axisRects().first()->axis(QCPAxis::atBottom)->range();
         QTest::mouseMove(&plot, at + QPoint(60, 60));
         QTest::mouseRelease(&plot, button, {}, at + QPoint(60, 60));
         QCOMPARE(plot.axisRects().first()->axis(QCPAxis::atBottom)->range(), shown);
-        plot.draw(xy, TrendSpan::All);
+        plot.plotReadings(xy, TrendSpan::All);
     }
     drag(&plot, Qt::RightButton, at, at + QPoint(100, 0));
     QVERIFY(plot.caption().endsWith(QStringLiteral("(zoomed)")));
@@ -170,7 +170,7 @@ void TestTrendPlot::savedOnlyWhole()
     const TrendData data = tenMinutes();
     TrendPlot plot;
     plot.resize(800, 600);
-    plot.draw(data, TrendSpan::All);
+    plot.plotReadings(data, TrendSpan::All);
     QTemporaryDir dir;
 
     const QString path = dir.filePath(QStringLiteral("trend") + ending);

@@ -14,6 +14,9 @@
 #include "mainwindow/trendwindow.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
+#include "pictures/servicereportwriter.h"
+#include "report/servicereport.h"
+#include "reportwindow/servicereportwindow.h"
 #include "settings/form2.h"
 #include "settings/form4.h"
 #include "settings/form51.h"
@@ -38,7 +41,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -185,6 +191,58 @@ bool trendWindow(const QString &path)
     return written(window, path);
 }
 
+// The service report window, and the pages of a report of readout 5 (type 3): a settings file
+// of the visit's start with two settings changed since, two hours of a wire settling, the
+// sensors' lines. The pages are rendered by pdftoppm (poppler-utils).
+bool serviceReport(const QDir &out)
+{
+    TrendData readings;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-7200);
+    for (int i = 0; i < 720; ++i)
+        readings.add(settlingWireReading(start, i));
+    WindowFixture f({5}, 3, QStringLiteral("5"));
+    f.readout(5)->setPixelCount(2000);
+    const std::optional<Snapshot> before = readSnapshot(f.sim.link, "5", f.prompter);
+    f.readout(5)->setOffset(sim::Axis::X, 1.5);
+    f.readout(5)->setInverted(sim::Axis::Y, true);
+    f.readout(5)->setClock(QDateTime::currentDateTime().addSecs(-47));
+
+    ServiceReportWindow window(f.context, {[&readings] { return readings; }, {}});
+    window.Text1->setText(QStringLiteral("A. Technician"));
+    window.Text2->setText(QStringLiteral("Dam 2, gallery 3, PL-3 upper"));
+    window.Text3->setText(QStringLiteral("/home/tech/visits/pl3-arrival.json"));
+    window.Text4->setPlainText(QStringLiteral("Wire cleaned; X offset set to +1.5 mm after the "
+                                              "survey; Y inverted to match the new mounting."));
+    window.show();
+    runFor(300);
+    bool ok = written(window, out.filePath(QStringLiteral("report-window.png")));
+
+    ServiceReportRequest request;
+    request.addressText = QStringLiteral("5");
+    request.technician = window.Text1->text();
+    request.site = window.Text2->text();
+    request.notes = window.Text4->toPlainText();
+    request.before = before;
+    request.beforeName = QStringLiteral("pl3-arrival.json");
+    request.readings = readings;
+    request.readingsSource = QStringLiteral("This session's live readings");
+    const std::optional<ServiceReport> report =
+        gatherServiceReport(f.sim.link, request, f.prompter);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    if (!report || !writeServiceReportPdf(*report, pdf).isEmpty()) {
+        std::printf("FAILED the service report\n");
+        return false;
+    }
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
+                  out.filePath(QStringLiteral("report-page"))});
+    ok &= render.waitForFinished(60000) && render.exitCode() == 0;
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(out.filePath("report-page-*.png")));
+    return ok;
+}
+
 // The compare and restore window: a file saved from readout 5, two of its settings and its
 // clock changed since, opened beside it.
 bool compareWindow(const QString &path)
@@ -307,6 +365,7 @@ int main(int argc, char *argv[])
         ok &= autoReadWindow(out.filePath(QStringLiteral("autoread.png")));
         ok &= trendWindow(out.filePath(QStringLiteral("trend.png")));
         ok &= compareWindow(out.filePath(QStringLiteral("snapshot-compare.png")));
+        ok &= serviceReport(out);
         ok &= trafficWindow(out);
         ok &= mainWindow(out.filePath(QStringLiteral("mainwindow.png")), seconds);
     }

@@ -19,7 +19,7 @@ public:
     explicit TrendPlot(QWidget *parent = nullptr);
 
     // Draws the data in the span; keeps a zoomed or panned view until restoreView().
-    void draw(const TrendData &readings, TrendSpan span);
+    void plotReadings(const TrendData &readings, TrendSpan span);
     void restoreView();
     TrendSpan span() const { return m_span; }
     // The caption printed on the chart: readout address, instrument type and time span shown.

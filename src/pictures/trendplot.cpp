@@ -1,5 +1,5 @@
 // The trend chart.
-#include "mainwindow/trendplot.h"
+#include "pictures/trendplot.h"
 
 #include "pictures/chartpicture.h"
 
@@ -103,7 +103,7 @@ void TrendPlot::buildRows()
     m_failureGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, Qt::red, 9));
 }
 
-void TrendPlot::draw(const TrendData &readings, TrendSpan span)
+void TrendPlot::plotReadings(const TrendData &readings, TrendSpan span)
 {
     const bool newRows = m_data != &readings || [&] {
         for (TrendDirection direction : kTrendDirections) {
@@ -135,7 +135,7 @@ void TrendPlot::restoreView()
 {
     m_zoomed = false;
     if (m_data)
-        draw(*m_data, m_span);
+        plotReadings(*m_data, m_span);
 }
 
 void TrendPlot::setTimeRange(const QCPRange &range)

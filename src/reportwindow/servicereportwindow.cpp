@@ -1,0 +1,231 @@
+// The service report window.
+#include "reportwindow/servicereportwindow.h"
+
+#include "link/filequestion.h"
+#include "link/prompter.h"
+#include "mainwindow/readinglogreader.h"
+#include "pictures/servicereportwriter.h"
+#include "report/servicereport.h"
+#include "snapshot/snapshotfile.h"
+#include "windowkit/cancelpassage.h"
+#include "windowkit/tooltips.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace velmora {
+
+namespace {
+
+const QString kTechnicianKey = QStringLiteral("ServiceReport/technician");
+const QString kSiteKey = QStringLiteral("ServiceReport/site");
+const QString kReadyText = QStringLiteral("Ready");
+
+} // namespace
+
+ServiceReportWindow::ServiceReportWindow(WindowContext &context,
+                                         const ServiceReportSources &sources, QWidget *parent)
+    : SettingsDialog(context, parent, "ServiceReport", QStringLiteral("Service Report")),
+      m_sources(sources)
+{
+    m_rows.row().label(Label1, "Label1", QStringLiteral("Technician")).make(Text1, "Text1", 2);
+    m_rows.row().label(Label2, "Label2", QStringLiteral("Site")).make(Text2, "Text2", 2);
+    m_rows.row()
+        .label(Label3, "Label3", QStringLiteral("Settings at the start"))
+        .make(Text3, "Text3")
+        .button(Command1, "Command1", QStringLiteral("Choose..."),
+                &ServiceReportWindow::Command1_Click);
+    m_rows.row()
+        .label(Label5, "Label5", QStringLiteral("Readings"))
+        .make(Text5, "Text5")
+        .button(Command5, "Command5", QStringLiteral("Log File..."),
+                &ServiceReportWindow::Command5_Click);
+    m_rows.row().label(Label4, "Label4", QStringLiteral("Notes")).make(Text4, "Text4", 2);
+    m_rows.row().make(Check1, "Check1", 3);
+    m_rows.row().make(Status, "Status", 3);
+    m_rows.row()
+        .button(Command2, "Command2", QStringLiteral("Write Report..."),
+                &ServiceReportWindow::Command2_Click)
+        .button(Command3, "Command3", QStringLiteral("Cancel"),
+                &ServiceReportWindow::Command3_Click)
+        .button(Command4, "Command4", QStringLiteral("Close"),
+                &ServiceReportWindow::Command4_Click);
+    Text3->setReadOnly(true);
+    Text3->setMinimumWidth(360);
+    Text3->setPlaceholderText(QStringLiteral("(none: the settings now only)"));
+    Text5->setReadOnly(true);
+    Text4->setFixedHeight(110);
+    // The one caption longer than the button column is wide.
+    Command2->setFixedWidth(Command2->sizeHint().width());
+    Check1->setText(QStringLiteral("Read the sensors' lines (about 40 s each)"));
+    Check1->setChecked(true);
+    Status->setText(kReadyText);
+    Command3->setEnabled(false);
+    giveTooltips(
+        this,
+        {
+            {"Text1", QStringLiteral("Who made the visit, as the report names them")},
+            {"Text2", QStringLiteral("Where the readout is, as the report names it")},
+            {"Text3", QStringLiteral("The settings file saved when the visit began")},
+            {"Command1", QStringLiteral("Choose the settings file saved when the visit began")},
+            {"Text5", QStringLiteral("The readings the report shows")},
+            {"Command5", QStringLiteral("Show the readings of a log file instead of this "
+                                        "session's")},
+            {"Text4", QStringLiteral("Notes printed at the end of the report")},
+            {"Check1", QStringLiteral("Put each sensor's pixel line into the report")},
+            {"Status", QStringLiteral("What the report is doing")},
+            {"Command2", QStringLiteral("Read the readout and write the report as a PDF file")},
+            {"Command3", QStringLiteral("Stop reading; the parts not read are marked")},
+            {"Command4", QStringLiteral("Close the window")},
+        });
+    if (m_sources.memory) {
+        const std::unique_ptr<QSettings> memory = m_sources.memory();
+        Text1->setText(memory->value(kTechnicianKey).toString());
+        Text2->setText(memory->value(kSiteKey).toString());
+    }
+    showReadingsSource();
+}
+
+void ServiceReportWindow::showReadingsSource()
+{
+    if (m_log) {
+        Text5->setText(QStringLiteral("%1 (%2 readings)").arg(m_logName).arg(m_log->count()));
+        return;
+    }
+    const int count = m_sources.sessionReadings ? m_sources.sessionReadings().count() : 0;
+    Text5->setText(QStringLiteral("This session's live readings (%1)").arg(count));
+}
+
+void ServiceReportWindow::remember()
+{
+    if (!m_sources.memory)
+        return;
+    const std::unique_ptr<QSettings> memory = m_sources.memory();
+    memory->setValue(kTechnicianKey, Text1->text());
+    memory->setValue(kSiteKey, Text2->text());
+}
+
+void ServiceReportWindow::Command1_Click()
+{
+    const ChosenFile file = chooseFile(m_context.prompter, settingsOpenQuestion());
+    if (!file.isEmpty())
+        openBefore(file.path);
+}
+
+bool ServiceReportWindow::openBefore(const QString &path)
+{
+    const SnapshotLoad load = loadSnapshotFile(path);
+    if (!load.snapshot) {
+        m_context.prompter.message(load.problem);
+        return false;
+    }
+    m_before = load.snapshot;
+    m_beforeName = QFileInfo(path).fileName();
+    Text3->setText(QDir::toNativeSeparators(path));
+    return true;
+}
+
+void ServiceReportWindow::Command5_Click()
+{
+    const ChosenFile file = chooseFile(m_context.prompter, readingLogOpenQuestion());
+    if (!file.isEmpty())
+        openLog(file.path);
+}
+
+bool ServiceReportWindow::openLog(const QString &path)
+{
+    const ReadingLogContent log = readReadingLogFile(path);
+    if (!log.readings) {
+        m_context.prompter.message(log.problem);
+        return false;
+    }
+    TrendData readings;
+    for (const LiveReading &reading : *log.readings)
+        readings.add(reading);
+    m_log = readings;
+    m_logName = QFileInfo(path).fileName();
+    showReadingsSource();
+    return true;
+}
+
+void ServiceReportWindow::Command2_Click()
+{
+    runOperation([this] {
+        const ChosenFile chosen = chooseFile(m_context.prompter, serviceReportQuestion());
+        if (chosen.isEmpty())
+            return;
+        remember();
+        ServiceReportRequest request;
+        request.addressText = m_context.mainAddress();
+        request.technician = Text1->text();
+        request.site = Text2->text();
+        request.notes = Text4->toPlainText();
+        request.before = m_before;
+        request.beforeName = m_beforeName;
+        request.withGray = Check1->isChecked();
+        if (m_log) {
+            request.readings = *m_log;
+            request.readingsSource = m_logName;
+        } else if (m_sources.sessionReadings) {
+            request.readings = m_sources.sessionReadings();
+            request.readingsSource = QStringLiteral("This session's live readings");
+        }
+        m_cancel.clear();
+        m_running = true;
+        Command2->setEnabled(false);
+        Command3->setEnabled(true);
+        std::optional<ServiceReport> report;
+        {
+            // Cancel is the one control whose clicks reach the gathering while it reads.
+            const CancelPassage passage(Command3);
+            report = gatherServiceReport(
+                m_context.link, request, m_context.prompter,
+                [this](const QString &step) {
+                    Status->setText(step);
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                },
+                &m_cancel);
+        }
+        m_running = false;
+        Command3->setEnabled(false);
+        Command2->setEnabled(true);
+        Status->setText(kReadyText);
+        if (report && !m_closeWhenDone) {
+            const ServiceReportSaved saved = saveServiceReport(*report, chosen, m_context.prompter);
+            m_context.tellWritten(saved.file.path);
+        }
+    });
+    if (m_closeWhenDone)
+        QDialog::reject();
+}
+
+void ServiceReportWindow::Command3_Click()
+{
+    if (m_running)
+        m_cancel.request();
+}
+
+void ServiceReportWindow::Command4_Click()
+{
+    close();
+}
+
+void ServiceReportWindow::reject()
+{
+    // A window closed while the report is gathered, the gathering below this call on the
+    // stack: it is cancelled and the window goes once it has ended (a pixel line that is
+    // arriving is waited for, so the next exchange gets a clean line); nothing is written.
+    if (m_running) {
+        m_cancel.request();
+        m_closeWhenDone = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace velmora
