@@ -76,9 +76,12 @@ QString writableTargetProblem(const QString &path)
 
 QString boundText(qint64 bound)
 {
-    constexpr qint64 kMegabyte = 1024 * 1024;
+    constexpr qint64 kKilobyte = 1024;
+    constexpr qint64 kMegabyte = 1024 * kKilobyte;
     if (bound >= kMegabyte && bound % kMegabyte == 0)
         return QStringLiteral("%1 MB").arg(bound / kMegabyte);
+    if (bound >= kKilobyte && bound % kKilobyte == 0)
+        return QStringLiteral("%1 KB").arg(bound / kKilobyte);
     return QStringLiteral("%1 bytes").arg(bound);
 }
 

@@ -25,7 +25,7 @@ QString writableTargetProblem(const QString &path);
 // the bound, whatever came in its place since the check).
 bool readBoundedFile(const QString &path, qint64 bound, QByteArray *bytes, QString *reason);
 
-// "1 MB", "16 MB", "512 bytes": a bound as the reasons name it.
+// "1 MB", "64 KB", "512 bytes": a bound as the reasons name it.
 QString boundText(qint64 bound);
 
 } // namespace velmora

@@ -155,6 +155,11 @@ void TestCliFiles::readsOnlyRegularFiles_data()
     addKinds("snapshot diff", {"snapshot", "diff", "FILE", "FILE"});
     addKinds("snapshot restore",
              {"--yes", "--port", "sim", "--address", "5", "snapshot", "restore", "FILE"});
+    const QStringList report{
+        "--port", "sim", "--address", "5", "report", m_dir.filePath("unwritten.pdf"), "--no-gray"};
+    addKinds("report --before", report + QStringList{"--before", "FILE"});
+    addKinds("report --notes", report + QStringList{"--notes", "FILE"});
+    addKinds("report --log", report + QStringList{"--log", "FILE"});
     QTest::newRow("settings file past 1 MB")
         << QString("bytes %1").arg(1024 * 1024 + 1)
         << QStringList{"snapshot", "diff", "FILE", "FILE"} << "It is larger than 1 MB.";
@@ -197,6 +202,7 @@ void TestCliFiles::writesOnlyRegularFiles_data()
     addKinds("gray --graph", sim + QStringList{"gray", "x", "--graph", "FILE"});
     addKinds("read --csv", sim + QStringList{"read", "--count", "1", "--csv", "FILE"});
     addKinds("trace", QStringList{"--trace", "FILE", "--port", "sim", "search"});
+    addKinds("report", sim + QStringList{"report", "FILE", "--no-gray"}, ".pdf");
     if (!velmora::isUserEdition()) {
         addKinds("calibration report",
                  {"calibration", "--table", m_dir.filePath("filled.mdb"), "x", "report", "FILE"},
