@@ -48,26 +48,82 @@ int intervalIndex(const QString &text)
     return intervalTexts().indexOf(text);
 }
 
-QString autoReadingDescription(const QString &reply)
+QString AutoReadingSetting::code() const
+{
+    QString text;
+    for (int field : fields)
+        text += QStringLiteral("%1").arg(field, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+AutoReadingSetting autoReadingSettingOf(const QString &reply)
 {
     const QStringList fields = commands::readAutoReading(reply);
-    const int mode = pairValue(fields.at(0));
-    const int f1 = pairValue(fields.at(1));
-    const int f2 = pairValue(fields.at(2));
-    const int f3 = pairValue(fields.at(3));
-    const int f4 = pairValue(fields.at(4));
-    if (mode == 1) {
+    AutoReadingSetting setting;
+    setting.mode = pairValue(fields.at(0));
+    for (int i = 0; i < setting.fields.size(); ++i)
+        setting.fields[i] = pairValue(fields.at(i + 1));
+    return setting;
+}
+
+std::optional<AutoReadingSetting> autoReadingSettingOf(int mode, const QString &code)
+{
+    constexpr int kFieldWidth = 2;
+    AutoReadingSetting setting;
+    if (code.size() != setting.fields.size() * kFieldWidth)
+        return std::nullopt;
+    setting.mode = mode;
+    for (int i = 0; i < setting.fields.size(); ++i)
+        setting.fields[i] = pairValue(code.mid(i * kFieldWidth, kFieldWidth));
+    // Only the fields code() writes: two digits, or "-" and a digit.
+    if (setting.code() != code)
+        return std::nullopt;
+    return setting;
+}
+
+int intervalOfSetting(const AutoReadingSetting &setting)
+{
+    if (setting.mode != 1)
+        return -1;
+    const QList<IntervalEntry> &entries = intervalEntries();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).code == setting.code())
+            return i;
+    }
+    return -1;
+}
+
+QString autoReadingDescription(const AutoReadingSetting &setting)
+{
+    const QList<int> &f = setting.fields;
+    if (setting.mode == 1) {
         return QStringLiteral("Current Interval is %1 hours %2 minutes %3 seconds")
-            .arg(f1)
-            .arg(f2)
-            .arg(f3);
+            .arg(f.at(0))
+            .arg(f.at(1))
+            .arg(f.at(2));
     }
     return QStringLiteral("Current AutoReading Mode is fixed time every day at %1,%2,%3,%4 "
                           "o'clock.")
-        .arg(f1)
-        .arg(f2)
-        .arg(f3)
-        .arg(f4);
+        .arg(f.at(0))
+        .arg(f.at(1))
+        .arg(f.at(2))
+        .arg(f.at(3));
+}
+
+QString autoReadingDescription(const QString &reply)
+{
+    return autoReadingDescription(autoReadingSettingOf(reply));
+}
+
+std::optional<AutoReadingSetting> queryAutoReading(Link &link, const QString &addressText,
+                                                   Prompter &prompter)
+{
+    if (!requireAddress(addressText, prompter))
+        return std::nullopt;
+    const Exchange query = runFrame(link, addressText, commands::queryAutoReading());
+    if (!requireReply(query, prompter))
+        return std::nullopt;
+    return autoReadingSettingOf(query.reply);
 }
 
 AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int interval,
@@ -78,7 +134,8 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
         return AutoSetOutcome::AddressError;
     const Exchange query = runFrame(link, addressText, commands::queryAutoReading());
     requireReply(query, prompter);
-    if (!prompter.ask(joinLines({autoReadingDescription(query.reply), kChangeAutoReadingQuestion})))
+    const AutoReadingSetting current = autoReadingSettingOf(query.reply);
+    if (!prompter.ask(joinLines({autoReadingDescription(current), kChangeAutoReadingQuestion})))
         return AutoSetOutcome::Declined;
 
     const QList<IntervalEntry> &entries = intervalEntries();

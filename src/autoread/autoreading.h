@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace velmora {
 
 class Link;
@@ -34,8 +36,39 @@ QStringList intervalTexts();
 // The position of an entry's text in the list, -1 for none.
 int intervalIndex(const QString &text);
 
-// The description of the setting in a reply to the mode query; what did not arrive reads 0.
+// The automatic-reading setting as the mode query reads it: the mode (1: interval mode) and
+// four fields; in interval mode hours, minutes, seconds and a fourth the tool writes as "00",
+// otherwise the hours of the day at which the readout reads.
+struct AutoReadingSetting
+{
+    int mode = 0;
+    QList<int> fields{0, 0, 0, 0};
+
+    // The four fields, two digits each; in interval mode the interval's code as the set frame
+    // carries it ("01000000").
+    QString code() const;
+    bool operator==(const AutoReadingSetting &other) const
+    {
+        return mode == other.mode && fields == other.fields;
+    }
+};
+
+// The setting of a reply to the mode query; what did not arrive reads 0.
+AutoReadingSetting autoReadingSettingOf(const QString &reply);
+// The setting of a mode and a code of four two-digit fields, or nothing when the code is not
+// four such fields.
+std::optional<AutoReadingSetting> autoReadingSettingOf(int mode, const QString &code);
+// The list position of the setting's interval, -1 when the list offers none (fixed daily
+// times, another interval).
+int intervalOfSetting(const AutoReadingSetting &setting);
+
+// The description of a setting, and of the setting in a reply to the mode query.
+QString autoReadingDescription(const AutoReadingSetting &setting);
 QString autoReadingDescription(const QString &reply);
+
+// Reads the setting and shows nothing; nothing after "Address Error" or "Comm Error".
+std::optional<AutoReadingSetting> queryAutoReading(Link &link, const QString &addressText,
+                                                   Prompter &prompter);
 
 enum class AutoSetOutcome {
     AddressError, // "Address Error": nothing sent

@@ -7,6 +7,7 @@
 #include "link/prompter.h"
 #include "link/regularfile.h"
 #include "mainwindow/readinglogreader.h"
+#include "ops/address.h"
 #include "ops/cancelrequest.h"
 #include "pictures/servicereportwriter.h"
 #include "report/servicereport.h"
@@ -122,8 +123,7 @@ std::optional<ServiceReportRequest> requestOf(Context &context, const ReportArgu
             context.prompter.message(log.problem);
             return std::nullopt;
         }
-        for (const LiveReading &reading : *log.readings)
-            request.readings.add(reading);
+        request.readings = readingsOfReadout(*log.readings, addressNumber(context.address));
         request.readingsSource = QFileInfo(arguments.log).fileName();
         request.seriesCount = 0;
     }

@@ -89,8 +89,9 @@ std::optional<Run> parseAddress(const QStringList &arguments)
 std::optional<Run> parseWire(const QStringList &arguments)
 {
     if (arguments == QStringList{QStringLiteral("query")})
-        return Run(
-            [](Context &context) { return outcomeOf(queryWireParameters(targetOf(context))); });
+        return Run([](Context &context) {
+            return outcomeOf(queryWireParameters(targetOf(context)).has_value());
+        });
     if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
     // The field edition hides the self-calibration list; its set always writes "on".

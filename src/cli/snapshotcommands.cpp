@@ -23,13 +23,17 @@ std::optional<Snapshot> loadFile(Context &context, const QString &path)
     return load.snapshot;
 }
 
-Outcome printDifferences(Context &context, const QList<CompareRow> &rows)
+// The instrument types when they differ, then each differing row.
+Outcome printDifferences(Context &context, const Snapshot &left, const Snapshot &right)
 {
-    const QList<CompareRow> differing = differingRows(rows);
+    const QString type = instrumentTypeLine(left, right);
+    if (!type.isEmpty())
+        context.out << type << '\n';
+    const QList<CompareRow> differing = differingRows(compareSnapshots(left, right));
     for (const CompareRow &row : differing)
         context.out << rowLine(row) << '\n';
     context.out.flush();
-    return outcomeOf(differing.isEmpty());
+    return outcomeOf(type.isEmpty() && differing.isEmpty());
 }
 
 Run saveRun(const QString &path)
@@ -53,7 +57,7 @@ Run diffRun(const QString &path)
             readSnapshot(context.link, context.address, context.prompter);
         if (!now)
             return Outcome::Failed;
-        return printDifferences(context, compareSnapshots(*file, *now));
+        return printDifferences(context, *file, *now);
     });
 }
 
@@ -64,7 +68,7 @@ Run diffFilesRun(const QString &left, const QString &right)
         const std::optional<Snapshot> b = a ? loadFile(context, right) : std::nullopt;
         if (!b)
             return Outcome::Failed;
-        return printDifferences(context, compareSnapshots(*a, *b));
+        return printDifferences(context, *a, *b);
     });
     run.needsPort = false;
     return run;

@@ -146,6 +146,16 @@ ReadingsSummary summarizeReadings(const TrendData &readings)
     return summary;
 }
 
+TrendData readingsOfReadout(const QList<LiveReading> &readings, int address)
+{
+    TrendData kept;
+    for (const LiveReading &reading : readings) {
+        if (reading.address == address)
+            kept.add(reading);
+    }
+    return kept;
+}
+
 bool ServiceReport::anyFailed() const
 {
     if (!settings.failures().isEmpty() || !readingsProblem.isEmpty())

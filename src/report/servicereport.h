@@ -42,6 +42,9 @@ struct ReadingsSummary
 };
 ReadingsSummary summarizeReadings(const TrendData &readings);
 
+// The readings of one readout among those of a log (a log may hold several readouts).
+TrendData readingsOfReadout(const QList<LiveReading> &readings, int address);
+
 // One sensor's line as the report shows it.
 struct ReportGrayLine
 {

@@ -4,6 +4,7 @@
 #include "link/filequestion.h"
 #include "link/prompter.h"
 #include "mainwindow/readinglogreader.h"
+#include "ops/address.h"
 #include "pictures/servicereportwriter.h"
 #include "report/servicereport.h"
 #include "snapshot/snapshotfile.h"
@@ -94,7 +95,7 @@ ServiceReportWindow::ServiceReportWindow(WindowContext &context,
 void ServiceReportWindow::showReadingsSource()
 {
     if (m_log) {
-        Text5->setText(QStringLiteral("%1 (%2 readings)").arg(m_logName).arg(m_log->count()));
+        Text5->setText(QStringLiteral("%1 (%2 readings)").arg(m_logName).arg(m_log->size()));
         return;
     }
     const int count = m_sources.sessionReadings ? m_sources.sessionReadings().count() : 0;
@@ -144,10 +145,7 @@ bool ServiceReportWindow::openLog(const QString &path)
         m_context.prompter.message(log.problem);
         return false;
     }
-    TrendData readings;
-    for (const LiveReading &reading : *log.readings)
-        readings.add(reading);
-    m_log = readings;
+    m_log = log.readings;
     m_logName = QFileInfo(path).fileName();
     showReadingsSource();
     return true;
@@ -169,7 +167,8 @@ void ServiceReportWindow::Command2_Click()
         request.beforeName = m_beforeName;
         request.withGray = Check1->isChecked();
         if (m_log) {
-            request.readings = *m_log;
+            // A log may hold several readouts: the report shows its own readout's readings.
+            request.readings = readingsOfReadout(*m_log, addressNumber(request.addressText));
             request.readingsSource = m_logName;
         } else if (m_sources.sessionReadings) {
             request.readings = m_sources.sessionReadings();

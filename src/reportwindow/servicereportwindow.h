@@ -79,7 +79,7 @@ private:
     ServiceReportSources m_sources;
     std::optional<Snapshot> m_before;
     QString m_beforeName;
-    std::optional<TrendData> m_log;
+    std::optional<QList<LiveReading>> m_log;
     QString m_logName;
     CancelRequest m_cancel;
     bool m_running = false;

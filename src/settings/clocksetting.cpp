@@ -66,11 +66,26 @@ QString clockDifferenceText(qint64 seconds)
     return QStringLiteral("in step with this computer");
 }
 
-QString clockQuestion(const QString &reply)
+QString clockQuestion(const ClockReading &reading)
 {
-    return QStringLiteral("Current time is ") + shownTime(reply) + QStringLiteral(".") +
+    return QStringLiteral("Current time is ") + reading.shown + QStringLiteral(".") +
            kMessageLineBreak +
            QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
+}
+
+QString clockQuestion(const QString &reply)
+{
+    return clockQuestion(clockReading(reply, QDateTime::currentDateTime()));
+}
+
+std::optional<ClockReading> queryReadoutClock(const ReadoutTarget &target)
+{
+    if (!target.ready())
+        return std::nullopt;
+    const std::optional<QString> reply = target.query(commands::queryClock());
+    if (!reply)
+        return std::nullopt;
+    return clockReading(*reply, QDateTime::currentDateTime());
 }
 
 ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QDateTime()> &clock,
@@ -78,13 +93,13 @@ ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QD
 {
     if (!target.ready())
         return ClockOutcome::NotSent;
-    const std::optional<QString> reply = target.query(commands::queryClock());
-    if (!reply)
+    const std::optional<ClockReading> reading = queryReadoutClock(target);
+    if (!reading)
         return ClockOutcome::CommError;
     if (shown)
-        shown(clockReading(*reply, QDateTime::currentDateTime()));
+        shown(*reading);
     Prompter &prompter = target.prompter();
-    if (!prompter.ask(clockQuestion(*reply)))
+    if (!prompter.ask(clockQuestion(*reading)))
         return ClockOutcome::Declined;
     // The time is taken when the frame goes out, after the answer.
     const std::optional<Exchange> set = target.run(commands::setClock(clock));

@@ -41,8 +41,13 @@ ClockReading clockReading(const QString &reply, const QDateTime &pcTime);
 // computer", "3 s ahead of this computer", "in step with this computer".
 QString clockDifferenceText(qint64 seconds);
 
-// The question for a clock reply: the readout's date and time, then whether to set it.
+// The question for a clock read: the readout's date and time, then whether to set it.
+QString clockQuestion(const ClockReading &reading);
 QString clockQuestion(const QString &reply);
+
+// Reads the readout's clock and shows nothing; what it read, or nothing after "Comm Error" (or
+// a check's message).
+std::optional<ClockReading> queryReadoutClock(const ReadoutTarget &target);
 
 // Called with the clock just read, before the question is asked.
 using ClockShown = std::function<void(const ClockReading &reading)>;

@@ -35,8 +35,8 @@ Form52::Form52(WindowContext &context, QWidget *parent)
 void Form52::queryAxis(Axis axis)
 {
     runOperation([this, axis] {
-        if (const std::optional<QString> offset = queryReference(mainTarget(), axis))
-            axisBox(axis)->setText(*offset);
+        if (const std::optional<ReferenceReading> read = queryReference(mainTarget(), axis))
+            axisBox(axis)->setText(read->offset);
     });
 }
 

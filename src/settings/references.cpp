@@ -50,13 +50,28 @@ QString referenceDifferenceWording(Axis axis)
                            : QStringLiteral("The real value without corrention is ");
 }
 
-QString differenceText(const QString &reading, const QString &offset)
+QString differenceText(double difference)
 {
-    const double difference = leadingNumber(reading) - leadingNumber(offset);
     return QString::number(difference, 'g', 15);
 }
 
-std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
+QString differenceText(const QString &reading, const QString &offset)
+{
+    return differenceText(leadingNumber(reading) - leadingNumber(offset));
+}
+
+QString referenceOffsetLine(Axis axis, const ReferenceReading &reading)
+{
+    return offsetWording(axis) + reading.offset + QStringLiteral("!");
+}
+
+QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading)
+{
+    return referenceDifferenceWording(axis) + differenceText(reading.difference) +
+           QStringLiteral("!");
+}
+
+std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis)
 {
     const std::optional<QString> reply = target.query(commands::queryReferenceOffset(axis));
     if (!reply)
@@ -65,10 +80,13 @@ std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis)
     const std::optional<QString> value = currentValue(target, axis);
     if (!value)
         return std::nullopt;
-    target.prompter().result(offsetWording(axis) + printableReplyText(offset) + QStringLiteral("!"),
-                             referenceDifferenceWording(axis) + differenceText(*value, offset) +
-                                 QStringLiteral("!"));
-    return printableReplyText(offset);
+    ReferenceReading reading;
+    reading.offset = printableReplyText(offset);
+    reading.currentValue = printableReplyText(*value);
+    reading.difference = leadingNumber(*value) - leadingNumber(offset);
+    target.prompter().result(referenceOffsetLine(axis, reading),
+                             referenceDifferenceLine(axis, reading));
+    return reading;
 }
 
 bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText)

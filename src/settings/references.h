@@ -22,9 +22,25 @@ constexpr double kReferenceZPauseSeconds = 1.0;
 // Second line of the result box of a reference query.
 QString referenceDifferenceWording(Axis axis);
 
+// What a reference query reads of an axis: the stored offset, the current value (which holds
+// the offset) and the value without it.
+struct ReferenceReading
+{
+    // The 8-character offset field as the box shows it ("+1.50000").
+    QString offset;
+    // The axis's 8-character current value as the reading gave it ("+011.500").
+    QString currentValue;
+    // Current value minus offset.
+    double difference = 0;
+};
+
+// The two lines of the result box of a reference query.
+QString referenceOffsetLine(Axis axis, const ReferenceReading &reading);
+QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading);
+
 // Reads the stored offset and the current reading of an axis and shows both in the result
-// box; the offset field (as the box shows it), or nothing after "Comm Error".
-std::optional<QString> queryReference(const ReadoutTarget &target, Axis axis);
+// box; what it read, or nothing after "Comm Error".
+std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis);
 
 // Makes the axis read the reference in the box text. "Reference Input Error", with nothing
 // sent, when the typed reference is not a number as a whole or would not fit its field, and
@@ -35,5 +51,6 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
 // Reading minus offset as general decimal text: at most 15 significant digits, no trailing
 // zeros ("10", "-2.345").
 QString differenceText(const QString &reading, const QString &offset);
+QString differenceText(double difference);
 
 } // namespace velmora

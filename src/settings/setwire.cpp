@@ -71,12 +71,12 @@ void SetWire::Command2_Click()
 void SetWire::Command3_Click()
 {
     runOperation([this] {
-        WireParameters read;
-        if (!queryWireParameters(targetOf(SensorNo), &read))
+        const std::optional<WireParameters> read = queryWireParameters(targetOf(SensorNo));
+        if (!read)
             return;
-        Dia->setText(read.diameter);
-        Dia_error->setText(read.permittedError);
-        Combo1->setCurrentIndex(read.selfCalibration ? 1 : 0);
+        Dia->setText(read->diameter);
+        Dia_error->setText(read->permittedError);
+        Combo1->setCurrentIndex(read->selfCalibration ? 1 : 0);
     });
 }
 

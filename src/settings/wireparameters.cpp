@@ -64,16 +64,18 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
 WireParameters wireParametersOf(const QString &reply)
 {
     const commands::WireReply fields = commands::readWire(reply);
+    WireParameters read;
     const float diameter = static_cast<float>(leadingNumber(fields.diameterTenths)) / 10.0f;
     const float error = static_cast<float>(leadingNumber(fields.errorTenths)) / 10.0f;
     const QString oneDecimal = QStringLiteral("0.0");
-    return {formatPictureSingle(diameter, oneDecimal), formatPictureSingle(error, oneDecimal),
-            fields.selfCalibration == QLatin1String("01")};
+    read.diameter = formatPictureSingle(diameter, oneDecimal);
+    read.permittedError = formatPictureSingle(error, oneDecimal);
+    read.selfCalibration = fields.selfCalibration == QLatin1String("01");
+    return read;
 }
 
-QString wireQueryText(const QString &reply, bool userEdition)
+QString wireQueryText(const WireParameters &read, bool userEdition)
 {
-    const WireParameters read = wireParametersOf(reply);
     QString text = QStringLiteral("Diameter and permitted Error is set as ") + read.diameter +
                    QStringLiteral("mm, ") + read.permittedError + QStringLiteral("mm") +
                    kMessageLineBreak;
@@ -82,15 +84,19 @@ QString wireQueryText(const QString &reply, bool userEdition)
     return text;
 }
 
-bool queryWireParameters(const ReadoutTarget &target, WireParameters *read)
+QString wireQueryText(const QString &reply, bool userEdition)
+{
+    return wireQueryText(wireParametersOf(reply), userEdition);
+}
+
+std::optional<WireParameters> queryWireParameters(const ReadoutTarget &target)
 {
     const std::optional<QString> reply = target.query(commands::queryWire());
     if (!reply)
-        return false;
-    target.prompter().message(wireQueryText(*reply, isUserEdition()));
-    if (read)
-        *read = wireParametersOf(*reply);
-    return true;
+        return std::nullopt;
+    const WireParameters read = wireParametersOf(*reply);
+    target.prompter().message(wireQueryText(read, isUserEdition()));
+    return read;
 }
 
 } // namespace velmora

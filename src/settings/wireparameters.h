@@ -4,6 +4,8 @@
 // two digits each, and its automatic self calibration.
 #include <QString>
 
+#include <optional>
+
 namespace velmora {
 
 class ReadoutTarget;
@@ -39,11 +41,11 @@ struct WireParameters
 WireParameters wireParametersOf(const QString &reply);
 
 // Reads the three settings and shows them in one message; the self-calibration sentence only
-// in editions other than the field edition. True when the reply arrived; then `read`, when
-// given, takes the settings so that a following "Set" writes back what was read.
-bool queryWireParameters(const ReadoutTarget &target, WireParameters *read = nullptr);
+// in editions other than the field edition. The settings read, or nothing after "Comm Error".
+std::optional<WireParameters> queryWireParameters(const ReadoutTarget &target);
 
-// The message of a query reply.
+// The message of the settings read, and of a query reply.
+QString wireQueryText(const WireParameters &read, bool userEdition);
 QString wireQueryText(const QString &reply, bool userEdition);
 
 } // namespace velmora

@@ -98,9 +98,15 @@ void CompareRestore::compare()
     if (!m_file)
         return;
     runOperation([this] {
-        if (const std::optional<Snapshot> now =
-                readSnapshot(m_context.link, m_context.mainAddress(), m_context.prompter))
-            showRows(compareSnapshots(*m_file, *now));
+        const std::optional<Snapshot> now =
+            readSnapshot(m_context.link, m_context.mainAddress(), m_context.prompter);
+        if (!now)
+            return;
+        showRows(compareSnapshots(*m_file, *now));
+        // The table has a row per setting; a different instrument type is said beneath it.
+        const QString type = instrumentTypeLine(*m_file, *now);
+        if (!type.isEmpty())
+            List1->addItem(type);
     });
 }
 

@@ -1,7 +1,6 @@
 // Reading a readout's settings with the settings windows' own queries.
 #include "snapshot/snapshot.h"
 
-#include "autoread/autoreading.h"
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
@@ -15,18 +14,18 @@
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
 #include "snapshot/quietprompter.h"
-#include "snapshot/replytap.h"
 
 namespace velmora {
 
 namespace {
 
-// One read of the snapshot: runs a window's query with a quiet prompter and keeps its replies.
+// One read of the snapshot: runs a window's query with a quiet prompter and keeps the value it
+// returns.
 class SnapshotReader
 {
 public:
     SnapshotReader(Link &link, const QString &address, Snapshot &snapshot)
-        : m_link(link), m_address(address), m_tap(link), m_snapshot(snapshot)
+        : m_link(link), m_address(address), m_snapshot(snapshot)
     {
     }
 
@@ -38,7 +37,6 @@ private:
         SnapshotEntry entry;
         entry.id = id;
         entry.value = value;
-        entry.reply = m_reply;
         m_snapshot.entries.append(entry);
         return m_snapshot.entries.last();
     }
@@ -48,54 +46,49 @@ private:
         entry.failed = true;
         entry.message = quiet.lastMessage().isEmpty() ? kCommErrorText : quiet.lastMessage();
     }
-    // Runs one query; true when it succeeded. Its replies are in m_reply afterwards.
-    template <typename Query> bool run(QuietPrompter &quiet, Query query)
+    ReadoutTarget target(QuietPrompter &quiet) const
     {
-        m_tap.takeReplies();
-        const ReadoutTarget target(m_link, m_address, quiet);
-        const bool ok = query(target);
-        m_reply = m_tap.takeReplies();
-        return ok;
+        return ReadoutTarget(m_link, m_address, quiet);
     }
+    void readWire(const QList<SettingId> &present);
 
     Link &m_link;
     QString m_address;
-    TappedLink m_tap;
     Snapshot &m_snapshot;
-    QString m_reply;
 };
+
+// One query gives the three wire settings.
+void SnapshotReader::readWire(const QList<SettingId> &present)
+{
+    QuietPrompter quiet;
+    const std::optional<WireParameters> wire = queryWireParameters(target(quiet));
+    const bool withSelfCalibration = present.contains(SettingId::SelfCalibration);
+    if (!wire) {
+        fail(SettingId::Diameter, quiet);
+        fail(SettingId::PermittedError, quiet);
+        if (withSelfCalibration)
+            fail(SettingId::SelfCalibration, quiet);
+        return;
+    }
+    add(SettingId::Diameter, wire->diameter);
+    add(SettingId::PermittedError, wire->permittedError);
+    if (withSelfCalibration)
+        add(SettingId::SelfCalibration, wire->selfCalibration ? kYesText : kNoText);
+    m_snapshot.readoutSelfCalibration = wire->selfCalibration;
+}
 
 void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
 {
     QuietPrompter quiet;
     switch (id) {
-    case SettingId::Diameter: {
-        // One query gives the three wire settings.
-        const bool ok = run(quiet, [](const ReadoutTarget &t) { return queryWireParameters(t); });
-        const WireParameters wire = wireParametersOf(m_reply);
-        const bool withSelfCalibration = present.contains(SettingId::SelfCalibration);
-        if (!ok) {
-            fail(SettingId::Diameter, quiet);
-            fail(SettingId::PermittedError, quiet);
-            if (withSelfCalibration)
-                fail(SettingId::SelfCalibration, quiet);
-            return;
-        }
-        add(SettingId::Diameter, wire.diameter);
-        add(SettingId::PermittedError, wire.permittedError);
-        if (withSelfCalibration)
-            add(SettingId::SelfCalibration, wire.selfCalibration ? kYesText : kNoText);
-        return;
-    }
+    case SettingId::Diameter:
+        return readWire(present);
     case SettingId::PermittedError:
     case SettingId::SelfCalibration:
         return;
     case SettingId::CorrectionSwitch: {
-        std::optional<bool> on;
-        if (!run(quiet, [&on](const ReadoutTarget &t) {
-                on = queryCorrectionSwitch(t);
-                return on.has_value();
-            }))
+        const std::optional<bool> on = queryCorrectionSwitch(target(quiet));
+        if (!on)
             return fail(id, quiet);
         add(id, *on ? kTrueText : kFalseText);
         return;
@@ -103,11 +96,8 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::OffsetX:
     case SettingId::OffsetY:
     case SettingId::OffsetZ: {
-        std::optional<QString> field;
-        if (!run(quiet, [&field, id](const ReadoutTarget &t) {
-                field = queryOffset(t, axisOf(id));
-                return field.has_value();
-            }))
+        const std::optional<QString> field = queryOffset(target(quiet), axisOf(id));
+        if (!field)
             return fail(id, quiet);
         add(id, *field);
         return;
@@ -115,29 +105,18 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::ReferenceX:
     case SettingId::ReferenceY:
     case SettingId::ReferenceZ: {
-        const Axis axis = axisOf(id);
-        if (!run(quiet,
-                 [axis](const ReadoutTarget &t) { return queryReference(t, axis).has_value(); }))
+        const std::optional<ReferenceReading> reading = queryReference(target(quiet), axisOf(id));
+        if (!reading)
             return fail(id, quiet);
-        // The result box's second line: the current value without the offset.
-        QString value = quiet.resultLine2();
-        const QString wording = referenceDifferenceWording(axis);
-        if (value.startsWith(wording))
-            value = value.mid(wording.size());
-        if (value.endsWith(QLatin1Char('!')))
-            value.chop(1);
-        add(id, value);
+        // Shown as the result box's second line shows it: the value without the offset.
+        add(id, differenceText(reading->difference)).reference = reading;
         return;
     }
     case SettingId::InvertX:
     case SettingId::InvertY:
     case SettingId::InvertZ:
     case SettingId::Swap: {
-        SwitchState state = SwitchState::NoReply;
-        run(quiet, [&state, id](const ReadoutTarget &t) {
-            state = queryInvert(t, invertTargetOf(id));
-            return true;
-        });
+        const SwitchState state = queryInvert(target(quiet), invertTargetOf(id));
         if (state == SwitchState::NoReply)
             return fail(id, quiet);
         if (state == SwitchState::Unknown) {
@@ -150,35 +129,23 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
         return;
     }
     case SettingId::AutoReading: {
-        // The window's button shows the setting in its question; answered No, nothing is set.
-        run(quiet, [this](const ReadoutTarget &t) {
-            return setAutoReadingMode(t.link(), m_address, kDefaultIntervalIndex, t.prompter()) ==
-                   AutoSetOutcome::Declined;
-        });
-        if (quiet.messages().contains(kCommErrorText) || quiet.questions().isEmpty())
+        const std::optional<AutoReadingSetting> setting =
+            queryAutoReading(m_link, m_address, quiet);
+        if (!setting)
             return fail(id, quiet);
-        add(id, quiet.questions().first().split(QStringLiteral("\r\n")).first());
+        add(id, autoReadingDescription(*setting)).autoReading = setting;
         return;
     }
     case SettingId::Stitching: {
-        std::optional<QString> location;
-        if (!run(quiet, [&location](const ReadoutTarget &t) {
-                location = queryStitching(t);
-                return location.has_value();
-            }))
+        const std::optional<QString> location = queryStitching(target(quiet));
+        if (!location)
             return fail(id, quiet);
         add(id, *location);
         return;
     }
     case SettingId::Clock: {
-        // The clock window's button shows the readout's time in its question; answered No,
-        // nothing is set.
-        std::optional<ClockReading> reading;
-        const bool ok = run(quiet, [&reading](const ReadoutTarget &t) {
-            return setReadoutClock(t, {}, [&reading](const ClockReading &r) { reading = r; }) ==
-                   ClockOutcome::Declined;
-        });
-        if (!ok || !reading)
+        const std::optional<ClockReading> reading = queryReadoutClock(target(quiet));
+        if (!reading)
             return fail(id, quiet);
         add(id, reading->shown).clock = reading;
         return;

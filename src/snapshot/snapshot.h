@@ -1,9 +1,10 @@
 #pragma once
 
-// A readout's settings as one value: what each setting's own query read, in the fixed order,
-// with the reply as it was received; and the read itself, built from the settings windows'
-// queries.
+// A readout's settings as one value: what each setting's own query read, in the fixed order;
+// and the read itself, built from the settings windows' queries and the values they return.
+#include "autoread/autoreading.h"
 #include "settings/clocksetting.h"
+#include "settings/references.h"
 #include "snapshot/settingslist.h"
 
 #include <QDateTime>
@@ -20,21 +21,27 @@ class Prompter;
 struct SnapshotEntry
 {
     SettingId id = SettingId::Diameter;
-    // As the window shows it ("1.5", "True", "+1.23400", "Current Interval is 1 hours ...").
+    // As the window shows it ("1.5", "True", "+1.23400", "Current Interval is 1 hours ...");
+    // what is compared and written back.
     QString value;
-    // The reply (or replies) as received, every byte as it came.
-    QString reply;
     // The query failed: `message` says how ("Comm Error"), `value` is empty.
     bool failed = false;
     QString message;
     // The clock entry's reading: the readout's time, the PC's, their difference.
     std::optional<ClockReading> clock;
+    // A reference entry's reading: offset, current value, difference (not in files of the
+    // first format, which hold the difference alone).
+    std::optional<ReferenceReading> reference;
+    // The automatic-reading entry's mode and fields.
+    std::optional<AutoReadingSetting> autoReading;
 };
 
 struct Snapshot
 {
-    static constexpr int kFormatVersion = 1;
+    // 1: values as the windows show them, the replies beside them; 2: values and codes.
+    static constexpr int kFormatVersion = 2;
 
+    // The version of the file it was read from; a file is always written in the latest.
     int formatVersion = kFormatVersion;
     QString toolVersion;
     QString edition;
@@ -43,6 +50,9 @@ struct Snapshot
     // The PC's time when the read began.
     QDateTime readAt;
     QList<SnapshotEntry> entries;
+    // The self calibration the wire query read, also where the edition hides it (not in a
+    // file): a wire set keeps it.
+    std::optional<bool> readoutSelfCalibration;
 
     const SnapshotEntry *entry(SettingId id) const;
     // The entries whose query failed.

@@ -1,6 +1,9 @@
 // Comparing two snapshots setting by setting.
 #include "snapshot/snapshotcompare.h"
 
+#include "link/numbers.h"
+#include "settings/offsets.h"
+
 namespace velmora {
 
 QList<CompareRow> compareSnapshots(const Snapshot &left, const Snapshot &right)
@@ -12,17 +15,37 @@ QList<CompareRow> compareSnapshots(const Snapshot &left, const Snapshot &right)
         if (!a && !b)
             continue;
         RowState state = RowState::Same;
-        if (!info.restorable)
-            state = RowState::Information;
-        else if (!a || !b)
+        if (!a || !b)
             state = RowState::OneSided;
+        else if (!info.restorable)
+            state = RowState::Information;
         else if (a->failed || b->failed)
             state = RowState::NotRead;
-        else if (a->value != b->value)
+        else if (!sameValue(info.id, a->value, b->value))
             state = RowState::Differs;
         rows.append({info.id, shownValue(a), shownValue(b), state});
     }
     return rows;
+}
+
+bool sameValue(SettingId id, const QString &left, const QString &right)
+{
+    if (id == SettingId::OffsetX || id == SettingId::OffsetY || id == SettingId::OffsetZ) {
+        const QString a = fittingField(left);
+        const QString b = fittingField(right);
+        if (!a.isEmpty() && !b.isEmpty())
+            return leadingNumber(a) == leadingNumber(b);
+    }
+    return left == right;
+}
+
+QString instrumentTypeLine(const Snapshot &left, const Snapshot &right)
+{
+    if (left.instrumentType == right.instrumentType)
+        return {};
+    return QStringLiteral("Instrument type: %1 | %2")
+        .arg(left.instrumentType)
+        .arg(right.instrumentType);
 }
 
 QList<CompareRow> differingRows(const QList<CompareRow> &rows)

@@ -13,8 +13,8 @@ enum class RowState {
     Same,
     Differs,
     NotRead,     // one side's query failed: no one can say they agree
-    OneSided,    // only one side has the setting (another type or edition)
-    Information, // shown, never compared (references, clock)
+    OneSided,    // only one side has the setting (another type or edition, a shorter list)
+    Information, // on both sides, shown, never compared (references, clock)
 };
 
 struct CompareRow
@@ -24,11 +24,22 @@ struct CompareRow
     QString right;
     RowState state;
 
-    // Counts as a difference for the comparison's verdict.
-    bool differs() const { return state == RowState::Differs || state == RowState::NotRead; }
+    // Counts as a difference for the comparison's verdict: a setting one side lacks is one.
+    bool differs() const
+    {
+        return state == RowState::Differs || state == RowState::NotRead ||
+               state == RowState::OneSided;
+    }
 };
 
 QList<CompareRow> compareSnapshots(const Snapshot &left, const Snapshot &right);
+
+// Whether two values of a setting agree: offsets as the numbers their fields hold ("-0.00000"
+// is "+0.00000"), every other setting as its text.
+bool sameValue(SettingId id, const QString &left, const QString &right);
+
+// "Instrument type: 3 | 1" when the two are of different instrument types, "" otherwise.
+QString instrumentTypeLine(const Snapshot &left, const Snapshot &right);
 
 // The rows that count as differences.
 QList<CompareRow> differingRows(const QList<CompareRow> &rows);

@@ -8,11 +8,12 @@
 #include "settings/offsets.h"
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
+#include "snapshot/duplicatekeys.h"
+#include "snapshot/snapshotentries.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace velmora {
@@ -26,146 +27,9 @@ QString hexText(ushort code, int digits)
     return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
-QJsonValue timeValue(const std::optional<QDateTime> &time)
-{
-    if (!time || !time->isValid())
-        return QJsonValue::Null;
-    return time->toOffsetFromUtc(time->offsetFromUtc()).toString(Qt::ISODate);
-}
-
-QJsonObject entryObject(const SnapshotEntry &entry)
-{
-    QJsonObject object;
-    object.insert(QStringLiteral("name"), settingInfo(entry.id).name);
-    if (entry.failed) {
-        object.insert(QStringLiteral("failed"), true);
-        object.insert(QStringLiteral("message"), entry.message);
-    } else {
-        object.insert(QStringLiteral("value"), entry.value);
-    }
-    object.insert(QStringLiteral("reply"), escapedReplyText(entry.reply));
-    if (entry.clock) {
-        object.insert(QStringLiteral("readoutTime"), timeValue(entry.clock->readoutTime));
-        object.insert(QStringLiteral("pcTime"), timeValue(entry.clock->pcTime));
-        object.insert(QStringLiteral("differenceSeconds"),
-                      entry.clock->differenceSeconds
-                          ? QJsonValue(static_cast<double>(*entry.clock->differenceSeconds))
-                          : QJsonValue(QJsonValue::Null));
-    }
-    return object;
-}
-
 SnapshotLoad refused(const QString &problem)
 {
     return {std::nullopt, problem};
-}
-
-QString entryProblem(const QString &name, const QString &problem)
-{
-    return QStringLiteral("Entry \"%1\": %2").arg(name, problem);
-}
-
-// A whole number held by a JSON value, or nothing.
-std::optional<qint64> wholeNumber(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    // The range first: a number beyond it has no whole-number form to compare with.
-    if (!(number >= -1e15 && number <= 1e15))
-        return std::nullopt;
-    const auto whole = static_cast<qint64>(number);
-    if (static_cast<double>(whole) != number)
-        return std::nullopt;
-    return whole;
-}
-
-// A time as the file holds it: ISO 8601 text or null.
-bool readTime(const QJsonValue &value, std::optional<QDateTime> *time)
-{
-    if (value.isNull() || value.isUndefined())
-        return true;
-    if (!value.isString())
-        return false;
-    const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (!parsed.isValid())
-        return false;
-    *time = parsed;
-    return true;
-}
-
-// One entry of the file, or the problem with it.
-std::optional<SnapshotEntry> readEntry(const QJsonObject &object, const Instrument &instrument,
-                                       QString *problem)
-{
-    const QJsonValue nameValue = object.value(QStringLiteral("name"));
-    if (!nameValue.isString()) {
-        *problem = QStringLiteral("An entry has no name");
-        return std::nullopt;
-    }
-    const QString name = nameValue.toString();
-    const SettingInfo *info = settingNamed(name);
-    if (!info) {
-        *problem = entryProblem(name, QStringLiteral("no such setting"));
-        return std::nullopt;
-    }
-    if (!typeHas(instrument, info->id)) {
-        *problem = entryProblem(
-            name, QStringLiteral("instrument type %1 has no such setting").arg(instrument.type));
-        return std::nullopt;
-    }
-    SnapshotEntry entry;
-    entry.id = info->id;
-    const QJsonValue replyValue = object.value(QStringLiteral("reply"));
-    if (!replyValue.isUndefined()) {
-        const std::optional<QString> reply =
-            replyValue.isString() ? unescapedReplyText(replyValue.toString()) : std::nullopt;
-        if (!reply) {
-            *problem = entryProblem(name, QStringLiteral("the reply is not escaped text"));
-            return std::nullopt;
-        }
-        entry.reply = *reply;
-    }
-    const QJsonValue failed = object.value(QStringLiteral("failed"));
-    if (!failed.isUndefined() && !failed.isBool()) {
-        *problem = entryProblem(name, QStringLiteral("\"failed\" is not true or false"));
-        return std::nullopt;
-    }
-    if (failed.toBool()) {
-        entry.failed = true;
-        entry.message = object.value(QStringLiteral("message")).toString();
-        return entry;
-    }
-    const QJsonValue value = object.value(QStringLiteral("value"));
-    if (!value.isString()) {
-        *problem = entryProblem(name, QStringLiteral("no value"));
-        return std::nullopt;
-    }
-    entry.value = value.toString();
-    if (const std::optional<QString> refusal = refusedValue(info->id, entry.value)) {
-        *problem = entryProblem(
-            name,
-            QStringLiteral("the value \"%1\" would be refused (%2)").arg(entry.value, *refusal));
-        return std::nullopt;
-    }
-    if (info->id == SettingId::Clock) {
-        ClockReading clock;
-        clock.shown = entry.value;
-        std::optional<QDateTime> pcTime;
-        const QJsonValue difference = object.value(QStringLiteral("differenceSeconds"));
-        const bool differenceOk =
-            difference.isNull() || difference.isUndefined() || wholeNumber(difference).has_value();
-        if (!readTime(object.value(QStringLiteral("readoutTime")), &clock.readoutTime) ||
-            !readTime(object.value(QStringLiteral("pcTime")), &pcTime) || !differenceOk) {
-            *problem = entryProblem(name, QStringLiteral("its times are not ISO 8601 text and "
-                                                         "its difference no whole number"));
-            return std::nullopt;
-        }
-        clock.pcTime = pcTime.value_or(QDateTime());
-        clock.differenceSeconds = wholeNumber(difference);
-        entry.clock = clock;
-    }
-    return entry;
 }
 
 } // namespace
@@ -232,7 +96,7 @@ QByteArray snapshotJson(const Snapshot &snapshot)
 {
     QJsonObject root;
     root.insert(QStringLiteral("format"), kFormatName);
-    root.insert(QStringLiteral("formatVersion"), snapshot.formatVersion);
+    root.insert(QStringLiteral("formatVersion"), Snapshot::kFormatVersion);
     root.insert(QStringLiteral("toolVersion"), snapshot.toolVersion);
     root.insert(QStringLiteral("edition"), snapshot.edition);
     root.insert(QStringLiteral("address"), snapshot.address);
@@ -254,11 +118,20 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
                            .arg(error.errorString())
                            .arg(error.offset));
     }
+    // The JSON reader keeps the last of two equal keys; a file that says a thing twice is
+    // refused instead of having one of its sayings dropped.
+    if (const std::optional<DuplicateKey> twice = firstDuplicateKey(json)) {
+        return refused(QStringLiteral("Not a settings file: the key \"%1\" is given twice in "
+                                      "one object, at character %2")
+                           .arg(twice->key)
+                           .arg(twice->offset));
+    }
     if (!document.isObject())
         return refused(QStringLiteral("Not a settings file: it holds no JSON object"));
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QStringLiteral("formatVersion"));
-    if (!version.isDouble() || version.toDouble() != Snapshot::kFormatVersion) {
+    const std::optional<qint64> versionNumber = wholeJsonNumber(version);
+    if (!versionNumber || *versionNumber < 1 || *versionNumber > Snapshot::kFormatVersion) {
         const QString shown =
             version.isUndefined()
                 ? QStringLiteral("none")
@@ -267,18 +140,22 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
                       .mid(1)
                       .chopped(1);
         return refused(QStringLiteral("Entry \"formatVersion\": format version %1 is unknown; "
-                                      "this tool reads version %2")
+                                      "this tool reads versions 1 to %2")
                            .arg(shown)
                            .arg(Snapshot::kFormatVersion));
     }
+    // The version of the file as read; a snapshot written again is written in the latest.
+    const int formatVersion = static_cast<int>(*versionNumber);
     Snapshot snapshot;
-    const std::optional<qint64> type = wholeNumber(root.value(QStringLiteral("instrumentType")));
+    snapshot.formatVersion = formatVersion;
+    const std::optional<qint64> type =
+        wholeJsonNumber(root.value(QStringLiteral("instrumentType")));
     if (!type || *type < 1 || *type > 4) {
         return refused(QStringLiteral("Entry \"instrumentType\": not an instrument type of this "
                                       "tool (1 to 4)"));
     }
     snapshot.instrumentType = static_cast<int>(*type);
-    const std::optional<qint64> address = wholeNumber(root.value(QStringLiteral("address")));
+    const std::optional<qint64> address = wholeJsonNumber(root.value(QStringLiteral("address")));
     if (!address || *address < 1 || *address > 249)
         return refused(QStringLiteral("Entry \"address\": not an address from 1 to 249"));
     snapshot.address = static_cast<int>(*address);
@@ -297,7 +174,7 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
             return refused(QStringLiteral("Entry \"settings\": an item is not an object"));
         QString problem;
         const std::optional<SnapshotEntry> entry =
-            readEntry(value.toObject(), instrument, &problem);
+            readEntry(value.toObject(), formatVersion, instrument, &problem);
         if (!entry)
             return refused(problem);
         if (snapshot.entry(entry->id)) {
@@ -370,11 +247,7 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
             return kOffsetInputErrorText;
         return std::nullopt;
     case SettingId::AutoReading: {
-        static const QRegularExpression kDescription(QStringLiteral(
-            "^(Current Interval is \\d{1,2} hours \\d{1,2} minutes \\d{1,2} seconds|Current "
-            "AutoReading Mode is fixed time every day at \\d{1,2},\\d{1,2},\\d{1,2},\\d{1,2} "
-            "o'clock\\.)$"));
-        if (!kDescription.match(value).hasMatch())
+        if (!settingOfDescription(value))
             return QStringLiteral("not a description of an automatic-reading setting");
         return std::nullopt;
     }
@@ -394,14 +267,8 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
 
 int intervalOfDescription(const QString &description)
 {
-    const QList<IntervalEntry> &entries = intervalEntries();
-    for (int i = 0; i < entries.size(); ++i) {
-        // The mode reply of interval mode with the entry's code: mode at 6-7, fields from 8.
-        const QString reply = QStringLiteral(":0006") + QStringLiteral("01") + entries.at(i).code;
-        if (autoReadingDescription(reply) == description)
-            return i;
-    }
-    return -1;
+    const std::optional<AutoReadingSetting> setting = settingOfDescription(description);
+    return setting ? intervalOfSetting(*setting) : -1;
 }
 
 } // namespace velmora

@@ -42,8 +42,15 @@ QString changeLine(SettingId id, const QString &from, const QString &to)
            QStringLiteral(" -> ") + printableFileText(to);
 }
 
+// The list position of the file's interval, -1 when the list has none.
+int fileInterval(const Snapshot &file)
+{
+    const SnapshotEntry *entry = file.entry(SettingId::AutoReading);
+    return entry && entry->autoReading ? intervalOfSetting(*entry->autoReading) : -1;
+}
+
 // The step that writes one setting whose file value differs from the readout's.
-std::optional<RestoreStep> singleStep(SettingId id, const QString &value)
+std::optional<RestoreStep> singleStep(const Snapshot &file, SettingId id, const QString &value)
 {
     RestoreStep step;
     step.ids = {id};
@@ -70,7 +77,7 @@ std::optional<RestoreStep> singleStep(SettingId id, const QString &value)
         };
         return step;
     case SettingId::AutoReading: {
-        const int interval = intervalOfDescription(value);
+        const int interval = fileInterval(file);
         if (interval < 0)
             return std::nullopt;
         step.write = [interval](Link &link, const QString &address, Prompter &prompter) {
@@ -98,7 +105,7 @@ std::optional<RestoreStep> wireStep(const Snapshot &file, const Snapshot &now,
     QList<SettingId> ids;
     for (SettingId id : kWireIds) {
         const std::optional<QString> value = fileValue(file, id);
-        if (!present.contains(id) || !value || *value == nowValue(now, id))
+        if (!present.contains(id) || !value || sameValue(id, *value, nowValue(now, id)))
             continue;
         ids.append(id);
         changes.append(changeLine(id, nowValue(now, id), *value));
@@ -113,8 +120,8 @@ std::optional<RestoreStep> wireStep(const Snapshot &file, const Snapshot &now,
     if (present.contains(SettingId::SelfCalibration)) {
         selfCalibration = fileValue(file, SettingId::SelfCalibration)
                               .value_or(nowValue(now, SettingId::SelfCalibration)) == kYesText;
-    } else if (const SnapshotEntry *read = now.entry(SettingId::Diameter)) {
-        selfCalibration = wireParametersOf(read->reply).selfCalibration;
+    } else {
+        selfCalibration = now.readoutSelfCalibration.value_or(false);
     }
     RestoreStep step;
     step.ids = ids;
@@ -170,7 +177,7 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
         const bool inFile = file.entry(id) != nullptr;
         const std::optional<QString> value = fileValue(file, id);
         const bool writable = present.contains(id) && value &&
-                              (id != SettingId::AutoReading || intervalOfDescription(*value) >= 0);
+                              (id != SettingId::AutoReading || fileInterval(file) >= 0);
         if (!writable) {
             if (inFile || present.contains(id)) {
                 plan.skipped.append(info.caption + QStringLiteral(": skipped, ") +
@@ -186,9 +193,9 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
             }
             continue;
         }
-        if (*value == nowValue(now, id))
+        if (sameValue(id, *value, nowValue(now, id)))
             continue;
-        if (std::optional<RestoreStep> step = singleStep(id, *value)) {
+        if (std::optional<RestoreStep> step = singleStep(file, id, *value)) {
             step->change = changeLine(id, nowValue(now, id), *value);
             plan.steps.append(*step);
         }
@@ -280,7 +287,8 @@ RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snap
     QStringList skippedNames;
     QStringList differing;
     for (const CompareRow &row : differingRows(result.after)) {
-        bool skipped = false;
+        // A setting one side lacks cannot be written; the plan listed it as skipped.
+        bool skipped = row.state == RowState::OneSided;
         for (const QString &line : plan.skipped)
             skipped = skipped || line.startsWith(settingInfo(row.id).caption + QStringLiteral(":"));
         if (!skipped)

@@ -14,6 +14,9 @@ class TestAutoReading : public QObject
 private slots:
     void describesSetting_data();
     void describesSetting();
+    void settingRead_data();
+    void settingRead();
+    void queryShowsNothing();
     void setsSelectedInterval_data();
     void setsSelectedInterval();
     void noReplyToQuery();
@@ -50,6 +53,53 @@ void TestAutoReading::describesSetting()
     QFETCH(QString, reply);
     QFETCH(QString, description);
     QCOMPARE(autoReadingDescription(reply), description);
+}
+
+void TestAutoReading::settingRead_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("20 seconds") << ":05060100002000FF\r\n" << 1 << "00002000" << 0;
+    QTest::newRow("01 hour") << ":05060101000000FF\r\n" << 1 << "01000000" << 7;
+    QTest::newRow("15 minutes, not in the list") << ":05060100150000FF\r\n"
+                                                 << 1 << "00150000" << -1;
+    QTest::newRow("fixed times") << ":05060208121620FF\r\n" << 2 << "08121620" << -1;
+    QTest::newRow("nothing arrived") << "" << 0 << "00000000" << -1;
+}
+
+void TestAutoReading::settingRead()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, mode);
+    QFETCH(QString, code);
+    QFETCH(int, interval);
+    const AutoReadingSetting setting = autoReadingSettingOf(reply);
+    QCOMPARE(setting.mode, mode);
+    QCOMPARE(setting.code(), code);
+    QCOMPARE(intervalOfSetting(setting), interval);
+    // The mode and the code give the setting back, and its description.
+    QCOMPARE(autoReadingSettingOf(mode, code), std::optional(setting));
+    QCOMPARE(autoReadingDescription(setting), autoReadingDescription(reply));
+}
+
+void TestAutoReading::queryShowsNothing()
+{
+    SimBus sim;
+    sim.bus().readout(5)->setAutoReading(1, {0, 0, 20, 0});
+    RecordingPrompter prompter;
+    const std::optional<AutoReadingSetting> read = queryAutoReading(sim.link, "5", prompter);
+    QVERIFY(read);
+    QCOMPARE(intervalOfSetting(*read), 0);
+    QCOMPARE(sim.frames(), QStringList{":0506FF\r\n"});
+    QCOMPARE(prompter.events(), QStringList());
+    // No reply: "Comm Error" and nothing read.
+    sim::Faults silent;
+    silent.silent = true;
+    sim.bus().readout(5)->setFaults(silent);
+    QVERIFY(!queryAutoReading(sim.link, "5", prompter));
+    QCOMPARE(prompter.messages(), QStringList{"Comm Error"});
 }
 
 void TestAutoReading::setsSelectedInterval_data()

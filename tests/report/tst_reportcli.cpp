@@ -63,7 +63,8 @@ QStringList linesWith(const QString &text, const QString &word)
     return found;
 }
 
-// A log of three readings, the second failed, as the tool's log writes it.
+// A log of three readings of readout 5, the second failed, as the tool's log writes it, and one
+// of readout 18 between them, which is not readout 5's.
 QByteArray readingLog(int type)
 {
     QByteArray text = "time,address,type,x,y,z1,z2,status\n";
@@ -72,6 +73,8 @@ QByteArray readingLog(int type)
     text += "2027-01-02T09:00:00+01:00,5," + t + ",+024.250,+023.700," +
             (z ? "+015.700,+018.700" : ",") + ",ok\n";
     text += "2027-01-02T09:00:10+01:00,5," + t + ",,,,,CommError\n";
+    text += "2027-01-02T09:00:15+01:00,18," + t + ",+099.000,+099.000," +
+            (z ? "+099.000,+099.000" : ",") + ",ok\n";
     text += "2027-01-02T09:00:20+01:00,5," + t + ",+024.300,+023.600," +
             (z ? "+015.800,+018.650" : ",") + ",ok\n";
     return text;

@@ -14,6 +14,7 @@ class TestClockSetting : public QObject
 private slots:
     void question();
     void setsAfterYes();
+    void queryReadsTime();
     void timeTakenAfterTheAnswer();
     void noSendsNothingMore();
     void failures_data();
@@ -43,6 +44,21 @@ void TestClockSetting::setsAfterYes()
     QVERIFY(f.prompter.questions().first().startsWith("Current time is 2024-03-05  14:07:"));
     QCOMPARE(f.prompter.messages(), QStringList{"Set OK"});
     QVERIFY(qAbs(f.readout(1)->clock().secsTo(pc)) <= 2);
+}
+
+void TestClockSetting::queryReadsTime()
+{
+    BusFixture f({1});
+    const QDateTime readout(QDate(2024, 3, 5), QTime(14, 7, 9));
+    f.readout(1)->setClock(readout);
+    const std::optional<ClockReading> read = queryReadoutClock(f.target());
+    QVERIFY(read);
+    QCOMPARE(read->shown.left(18), QStringLiteral("2024-03-05  14:07:"));
+    QVERIFY(read->readoutTime && qAbs(read->readoutTime->secsTo(readout)) <= 2);
+    QVERIFY(read->differenceSeconds);
+    QCOMPARE(f.sim.frames(), framesTo("01", {"04FF"}));
+    // Nothing is asked or shown.
+    QCOMPARE(f.prompter.events(), QStringList());
 }
 
 // A prompter that notes when the question was answered.

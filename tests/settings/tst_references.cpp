@@ -231,7 +231,11 @@ void TestReferences::queryX()
     BusFixture f({1});
     f.readout(1)->setOffset(sim::Axis::X, 1.5);
     answerWith(f.sim, 1, "2101FF", ":012101+011.500+020.00000FF\r\n");
-    QCOMPARE(queryReference(f.target(), Axis::X), std::optional(QStringLiteral("+1.50000")));
+    const std::optional<ReferenceReading> read = queryReference(f.target(), Axis::X);
+    QVERIFY(read);
+    QCOMPARE(read->offset, QStringLiteral("+1.50000"));
+    QCOMPARE(read->currentValue, QStringLiteral("+011.500"));
+    QCOMPARE(read->difference, 10.0);
     QCOMPARE(f.sim.frames(), framesTo("01", {"72FF", "2101FF"}));
     QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The reference of X-Direction is +1.50000!",
@@ -268,7 +272,7 @@ void TestReferences::queryWithFailedReading()
     QFETCH(sim::Faults, faults);
     BusFixture f({1}, type);
     f.setFaults(faults);
-    QCOMPARE(queryReference(f.target(), axis), std::nullopt);
+    QVERIFY(!queryReference(f.target(), axis));
     QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
     QVERIFY(f.prompter.results().isEmpty());
 }
@@ -280,7 +284,9 @@ void TestReferences::queryYKeepsWaitingInput()
     f.readout(1)->setOffset(sim::Axis::Y, 1.5);
     f.sim.bus().injectToHost("**");
     QTRY_COMPARE(f.sim.port.bytesWaiting(), qint64(2));
-    QCOMPARE(queryReference(f.target(), Axis::Y), std::optional(QStringLiteral("74+1.500")));
+    const std::optional<ReferenceReading> read = queryReference(f.target(), Axis::Y);
+    QVERIFY(read);
+    QCOMPARE(read->offset, QStringLiteral("74+1.500"));
 }
 
 void TestReferences::differenceText_data()

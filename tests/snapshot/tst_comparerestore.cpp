@@ -52,6 +52,7 @@ class TestCompareRestore : public QObject
 private slots:
     void controls();
     void compareTable();
+    void otherInstrumentType();
     void refusedFile();
 };
 
@@ -111,6 +112,26 @@ void TestCompareRestore::compareTable()
              QStringLiteral("Compared again: the readout agrees with the file."));
     for (const QString &row : tableRows(f.window.Grid1))
         QVERIFY2(!row.endsWith(" *"), qPrintable(row));
+}
+
+void TestCompareRestore::otherInstrumentType()
+{
+    DialogFixture<CompareRestore> f({5}, 1, "5");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("three.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"formatVersion": 2, "instrumentType": 3, "address": 5, "settings": [
+        {"name": "offsetX", "value": "+0.00000"}, {"name": "offsetZ", "value": "-2"}]})");
+    file.close();
+    f.window.openFile(path);
+    const QStringList rows = tableRows(f.window.Grid1);
+    QCOMPARE(rowsOf(rows, {"X-Direction offset", "Z-Direction offset", "Swap X and Y"}),
+             QStringList({"X-Direction offset | +0.00000 | +0.00000 | no",
+                          "Z-Direction offset | -2.00000 | (none) | not on both *",
+                          "Swap X and Y | (none) | False | not on both *"}));
+    QCOMPARE(f.window.List1->count(), 1);
+    QCOMPARE(f.window.List1->item(0)->text(), QStringLiteral("Instrument type: 3 | 1"));
 }
 
 void TestCompareRestore::refusedFile()

@@ -29,6 +29,7 @@ private slots:
     void entriesOfType_data();
     void entriesOfType();
     void onlyQueriesSent();
+    void valuesKept();
     void failedQueryKept();
     void clockDifference();
     void fieldEditionKeepsSelfCalibration();
@@ -89,13 +90,32 @@ void TestSnapshot::onlyQueriesSent()
 {
     BusFixture f({5}, 3);
     QVERIFY(readSnapshot(f.sim.link, "5", f.prompter));
-    // Queries only: the interval and clock questions are answered No, so neither is set.
+    // Queries only: the interval and the clock are read by their queries, nothing is set.
     QStringList bodies;
     for (const QString &frame : f.sim.frames())
         bodies.append(frame.mid(3, frame.size() - 5));
     QCOMPARE(bodies, QStringList({"68FF", "76FF", "72FF", "74FF", "7806FF", "72FF", "2101FF",
                                   "2102FF", "74FF", "2101FF", "2102FF", "7806FF", "2102FF",
                                   "7704FF", "7706FF", "7708FF", "7702FF", "06FF", "04FF"}));
+}
+
+void TestSnapshot::valuesKept()
+{
+    BusFixture f({5}, 1);
+    f.readout(5)->setOffset(sim::Axis::X, 1.5);
+    f.readout(5)->setAutoReading(1, {0, 20, 0, 0});
+    const std::optional<Snapshot> snapshot = readSnapshot(f.sim.link, "5", f.prompter);
+    QVERIFY(snapshot);
+    const SnapshotEntry *reference = snapshot->entry(SettingId::ReferenceX);
+    QVERIFY(reference->reference);
+    QCOMPARE(reference->reference->offset, QStringLiteral("+1.50000"));
+    QCOMPARE(reference->reference->currentValue.size(), 8);
+    QCOMPARE(reference->reference->difference, reference->reference->currentValue.toDouble() - 1.5);
+    QCOMPARE(reference->value, differenceText(reference->reference->difference));
+    const SnapshotEntry *interval = snapshot->entry(SettingId::AutoReading);
+    QCOMPARE(interval->autoReading->code(), QStringLiteral("00200000"));
+    QCOMPARE(interval->value, QStringLiteral("Current Interval is 0 hours 20 minutes 0 seconds"));
+    QCOMPARE(snapshot->readoutSelfCalibration, std::optional<bool>(true));
 }
 
 void TestSnapshot::failedQueryKept()

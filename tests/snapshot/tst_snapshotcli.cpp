@@ -56,9 +56,14 @@ private slots:
     void stopsAnsweringHalfWay();
     void type3FileOntoType1();
     void twoFilesWithoutPort();
+    void diffFiles_data();
+    void diffFiles();
     void refusedFile();
     void portLostDuringSave();
     void clockBehind();
+    void throughEchoingConverter();
+    void earlierFormatRestored_data();
+    void earlierFormatRestored();
 
 private:
     QTemporaryDir m_dir;
@@ -201,6 +206,56 @@ void TestSnapshotCli::twoFilesWithoutPort()
     QCOMPARE(differ.exitCode, 1);
 }
 
+void TestSnapshotCli::diffFiles_data()
+{
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("right");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+    auto file = [](int type, const QByteArray &entries) {
+        return R"({"formatVersion": 2, "address": 5, "instrumentType": )" +
+               QByteArray::number(type) + R"(, "settings": [)" + entries + "]}";
+    };
+    const QByteArray offsets = R"({"name": "offsetX", "value": "+1.50000"},
+                                  {"name": "invertX", "value": false})";
+    QTest::newRow("same") << file(1, offsets) << file(1, offsets) << QString() << 0;
+    QTest::newRow("other instrument type")
+        << file(3, offsets) << file(1, offsets) << QStringLiteral("Instrument type: 3 | 1\n") << 1;
+    QTest::newRow("empty list against a full one")
+        << file(1, "") << file(1, offsets)
+        << QStringLiteral("X-Direction offset: (none) | +1.50000\n"
+                          "X Direction invert: (none) | False\n")
+        << 1;
+    QTest::newRow("entry on one side only")
+        << file(3, offsets + R"(, {"name": "offsetZ", "value": "-2"})") << file(3, offsets)
+        << QStringLiteral("Z-Direction offset: -2.00000 | (none)\n") << 1;
+    QTest::newRow("offset -0 and +0.00000")
+        << file(1, R"({"name": "offsetX", "value": "-0"})")
+        << file(1, R"({"name": "offsetX", "value": "+0.00000"})") << QString() << 0;
+    QTest::newRow("first format's -0 and +0.00000")
+        << QByteArray(R"({"formatVersion": 1, "address": 5, "instrumentType": 1, "settings": [
+                          {"name": "offsetX", "value": "-0"}]})")
+        << file(1, R"({"name": "offsetX", "value": "+0.00000"})") << QString() << 0;
+}
+
+void TestSnapshotCli::diffFiles()
+{
+    QFETCH(QByteArray, left);
+    QFETCH(QByteArray, right);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    const QString leftPath = m_dir.filePath(QStringLiteral("left.json"));
+    const QString rightPath = m_dir.filePath(QStringLiteral("right.json"));
+    for (const auto &[path, text] : {std::pair{leftPath, left}, std::pair{rightPath, right}}) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(text);
+    }
+    const CliOutcome diff = runCli({"snapshot", "diff", leftPath, rightPath});
+    QCOMPARE(diff.out, out);
+    QCOMPARE(diff.exitCode, exitCode);
+}
+
 void TestSnapshotCli::refusedFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("bad.json"));
@@ -215,6 +270,18 @@ void TestSnapshotCli::refusedFile()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, path + QStringLiteral(": Entry \"offsetY\": the value \"1000\" would be "
                                             "refused (Offset Input Error)\n"));
+    // A key given twice is refused, not "the last one wins".
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"formatVersion": 2, "instrumentType": 1, "address": 5, "settings": [
+        {"name": "offsetX", "value": "+0.00000", "value": "+2.00000"}]})");
+    file.close();
+    const CliOutcome twice =
+        runCli({"--yes", "--port", "sim", "--address", "5", "snapshot", "restore", path});
+    QCOMPARE(twice.exitCode, 1);
+    QVERIFY2(twice.out.startsWith(path + QStringLiteral(": Not a settings file: the key "
+                                                        "\"value\" is given twice in one "
+                                                        "object")),
+             qPrintable(twice.out));
 }
 
 void TestSnapshotCli::portLostDuringSave()
@@ -263,6 +330,101 @@ void TestSnapshotCli::clockBehind()
     const QString text = QString::fromUtf8(saved.readAll());
     QVERIFY2(QRegularExpression("\"differenceSeconds\": -9[01],").match(text).hasMatch(),
              qPrintable(text));
+}
+
+void TestSnapshotCli::throughEchoingConverter()
+{
+    // The same changed settings on a readout behind a converter that echoes and on one without.
+    Bus echoing(1, {"--echo"});
+    Bus plain(1);
+    QString error;
+    QVERIFY2(echoing.start(&error), qPrintable(error));
+    QVERIFY2(plain.start(&error), qPrintable(error));
+    const QList<QStringList> changes{{"wire", "set", "2.0", "0.4"},
+                                     {"offset", "set", "x", "1.5"},
+                                     {"auto", "set", "20 seconds"}};
+    for (const QStringList &change : changes) {
+        QCOMPARE(echoing.run(QStringList{"--echo", "--yes"} + change).exitCode, 0);
+        QCOMPARE(plain.run(QStringList{"--yes"} + change).exitCode, 0);
+    }
+    const QString echoed = m_dir.filePath(QStringLiteral("echoed.json"));
+    const QString direct = m_dir.filePath(QStringLiteral("direct.json"));
+    QCOMPARE(echoing.run({"--echo", "snapshot", "save", echoed}).exitCode, 0);
+    QCOMPARE(plain.run({"snapshot", "save", direct}).exitCode, 0);
+
+    const velmora::SnapshotLoad load = velmora::loadSnapshotFile(echoed);
+    QVERIFY2(load.snapshot, qPrintable(load.problem));
+    QCOMPARE(load.snapshot->entry(velmora::SettingId::Diameter)->value, QStringLiteral("2.0"));
+    QCOMPARE(load.snapshot->entry(velmora::SettingId::PermittedError)->value,
+             QStringLiteral("0.4"));
+    QCOMPARE(load.snapshot->entry(velmora::SettingId::OffsetX)->value, QStringLiteral("+1.50000"));
+    const CliOutcome same = runCli({"snapshot", "diff", echoed, direct});
+    QCOMPARE(same.out, QString());
+    QCOMPARE(same.exitCode, 0);
+
+    // Restored through the echoing converter onto a fresh readout, and compared again.
+    Bus fresh(1, {"--echo"});
+    QVERIFY2(fresh.start(&error), qPrintable(error));
+    const CliOutcome restore = fresh.run({"--echo", "--yes", "snapshot", "restore", echoed});
+    QCOMPARE(restore.exitCode, 0);
+    QCOMPARE(restore.out.count(QStringLiteral(": written (")), changes.size());
+    QVERIFY2(restore.out.endsWith("Compared again: the readout agrees with the file.\n"),
+             qPrintable(restore.out));
+    const CliOutcome diff = fresh.run({"--echo", "snapshot", "diff", direct});
+    QCOMPARE(diff.out, QString());
+    QCOMPARE(diff.exitCode, 0);
+}
+
+void TestSnapshotCli::earlierFormatRestored_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("written");
+    // Saved by the field edition's velmora-cli of format version 1 from readouts whose wire,
+    // switch, X offset, Y inversion and interval (and on type 3 Z offset and Z inversion) had
+    // been changed.
+    const QString wire = QStringLiteral("Diameter(mm), Permitted Error (mm): written (Diameter "
+                                        "Parameters Setted OK)");
+    const QString interval = QStringLiteral("Auto_Reading Mode: written (Set OK)");
+    QTest::newRow("type 1") << 1
+                            << QStringList{wire, "Reference Feature: written (Set OK!)",
+                                           "X-Direction offset: written (Set OK!)",
+                                           "Y Direction invert: written (Set OK!)", interval};
+    QTest::newRow("type 3") << 3
+                            << QStringList{wire,
+                                           "Reference Feature: written (Set OK!)",
+                                           "X-Direction offset: written (Set OK!)",
+                                           "Z-Direction offset: written (Set OK!)",
+                                           "Y Direction invert: written (Set OK!)",
+                                           "Z Direction invert: written (Set OK!)",
+                                           interval};
+}
+
+void TestSnapshotCli::earlierFormatRestored()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, written);
+    const QString file =
+        QStringLiteral(VELMORA_SNAPSHOT_FIXTURES "/settings-v1-type%1.json").arg(type);
+    Bus bus(type);
+    QString error;
+    QVERIFY2(bus.start(&error), qPrintable(error));
+    const CliOutcome restore =
+        runCli(QStringList{"--yes", "--port", bus.process.devicePath(), "--address", "5", "--type",
+                           QString::number(type), "snapshot", "restore", file});
+    QCOMPARE(restore.exitCode, 0);
+    QCOMPARE(lines(restore.out).filter(": written ("), written);
+    QVERIFY2(restore.out.endsWith("Compared again: the readout agrees with the file.\n"),
+             qPrintable(restore.out));
+    const QString wire = bus.run({"wire", "query"}).out;
+    QVERIFY2(wire.startsWith("Diameter and permitted Error is set as 2.0mm, 0.4mm\n"),
+             qPrintable(wire));
+    // The files come from the field edition, which does not show self calibration: another
+    // edition lists it as a setting only the readout has.
+    const CliOutcome diff = bus.run({"snapshot", "diff", file});
+    const bool sameEdition = velmora::isUserEdition();
+    QCOMPARE(diff.out,
+             sameEdition ? QString() : QStringLiteral("Self Calibration: (none) | Yes\n"));
+    QCOMPARE(diff.exitCode, sameEdition ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestSnapshotCli)
