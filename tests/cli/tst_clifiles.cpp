@@ -277,7 +277,13 @@ void TestCliFiles::settingsFileEntriesPrintedEscaped()
     QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     QJsonArray settings = root.value("settings").toArray();
     QVERIFY(!settings.isEmpty());
-    QJsonObject entry = settings.at(0).toObject();
+    // A setting whose value is text (an offset), so a value is what the file gives there.
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < settings.size(); ++i) {
+        if (settings.at(i).toObject().value("name") == QLatin1String("offsetX"))
+            at = i;
+    }
+    QJsonObject entry = settings.at(at).toObject();
     if (field == QLatin1String("message")) {
         entry.insert("failed", true);
         entry.insert("message", text);
@@ -285,7 +291,7 @@ void TestCliFiles::settingsFileEntriesPrintedEscaped()
     } else {
         entry.insert(field, text);
     }
-    settings.replace(0, entry);
+    settings.replace(at, entry);
     root.insert("settings", settings);
     const QString hostile = m_dir.filePath(field + ".json");
     QFile out(hostile);
