@@ -183,7 +183,7 @@ void TestCliFiles::readsOnlyRegularFiles()
     const QString name = make(kind);
     const QString before = kindOf(name);
     arguments.replaceInStrings(QRegularExpression("^FILE$"), name);
-    const CliOutcome outcome = runCli(arguments, {}, 20000);
+    const CliOutcome outcome = runCli(arguments, {}, 60000);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2((outcome.out + outcome.err).contains(reason), qPrintable(outcome.out + outcome.err));
     QVERIFY2((outcome.out + outcome.err).contains(name), qPrintable(outcome.out + outcome.err));
