@@ -127,7 +127,13 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             break;
         }
         const int slot = counter % counters.ringSize;
-        const Exchange fetch = runFrame(link, addressText, commands::fetchRecord(slot, withZ));
+        const SettingFrame frame = commands::fetchRecord(slot, withZ);
+        Exchange fetch = runFrame(link, addressText, frame);
+        // The first record tells whether the readout is of the type chosen, before anything is
+        // stored: a three-direction readout answers a frame for X and Y alone with 57
+        // characters, of which the frame takes 41 that do not end the line.
+        if (counter == counters.first)
+            replyEndsAtItsLength(link, frame, fetch);
         if (!fetch.replied()) {
             QStringList lines{QString::number(result.received) +
                               QStringLiteral(" records have been received, Comm Error")};

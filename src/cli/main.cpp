@@ -30,8 +30,9 @@ struct Options
     int type = 1;
     bool yes = false;
     bool echo = false;
-    // Where the decoded bus traffic goes ("-": standard error); empty for no trace.
+    // Where the decoded bus traffic goes ("-": standard error), when --trace was given.
     QString trace;
+    bool hasTrace = false;
     // --help (or -h) asks for the usage text alone.
     bool help = false;
     QString command;
@@ -88,6 +89,7 @@ std::optional<Options> parseOptions(const QStringList &args, QString *problem)
             if (!v)
                 return std::nullopt;
             options.trace = *v;
+            options.hasTrace = true;
         } else if (option == QLatin1String("--address")) {
             const auto v = value(option);
             if (!v)
@@ -181,20 +183,28 @@ int main(int argc, char *argv[])
 
     // The trace outlives the link and the port that report to it.
     TraceFile trace;
-    if (!options->trace.isEmpty()) {
+    const auto traceFailure = [&](const QString &reason) {
+        err << "velmora-cli: cannot write the trace " << printableFileText(options->trace) << ": "
+            << reason << '\n';
+        err.flush();
+    };
+    if (options->hasTrace) {
+        if (options->trace.isEmpty())
+            return usageError(QStringLiteral("--trace needs a file name (- for standard error)"));
         QString reason;
         if (!trace.open(options->trace, &reason)) {
-            err << "velmora-cli: cannot write the trace " << printableFileText(options->trace)
-                << ": " << reason << '\n';
+            traceFailure(reason);
             return exitStatus(Outcome::Failed);
         }
+        // A trace that stops says so at once; the command goes on and fails at its end.
+        trace.setOnWriteFailure(traceFailure);
     }
     CliPrompter prompter(out, in, options->yes);
     Link link;
     link.InstrumentType = options->type;
     link.setEchoTakenOff(options->echo);
     LineNotePrompter notedPrompter(prompter, link);
-    if (!options->trace.isEmpty())
+    if (options->hasTrace)
         link.setTrafficObserver(&trace.log());
     std::unique_ptr<Port> port;
     bool portLost = false;
@@ -222,5 +232,8 @@ int main(int argc, char *argv[])
     }
     if (port)
         link.closePort();
+    trace.log().flush();
+    if (trace.failed() && outcome == Outcome::Done)
+        outcome = Outcome::Failed;
     return exitStatus(outcome);
 }

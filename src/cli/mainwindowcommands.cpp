@@ -12,6 +12,7 @@
 #include "ops/serialports.h"
 
 #include <optional>
+#include <utility>
 
 namespace velmora::cli {
 
@@ -103,6 +104,14 @@ Outcome read(Context &context, const ReadArguments &arguments)
     readings.setOnLine([&context](const QString &line) {
         context.out << line << '\n';
         context.out.flush();
+    });
+    // What the line showed goes beside the readings, once.
+    bool noted = false;
+    readings.setOnNote([&context, &noted](const QString &note) {
+        if (std::exchange(noted, true))
+            return;
+        context.err << note << '\n';
+        context.err.flush();
     });
     readings.setOnReading([&](const LiveReading &reading) {
         // A log that cannot be written stops; the readings go on.

@@ -15,7 +15,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
 
@@ -30,10 +29,14 @@ double singleAsStored(float value)
 {
     if (!std::isfinite(value))
         return value;
+    // Both conversions are the C++ library's locale-independent ones: strtod would read the
+    // text under the locale the application object sets, and stop at the point under a
+    // decimal-comma locale.
     char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text - 1, value);
-    *written.ptr = '\0';
-    return std::strtod(text, nullptr);
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    double stored = value;
+    std::from_chars(text, written.ptr, stored);
+    return stored;
 }
 
 // Date-and-time fields are wall-clock times without a zone: a readout's clock knows no daylight

@@ -11,6 +11,8 @@ bool hasLineNote(const Link &link)
 
 QString withLineNote(const Link &link, const QString &failure)
 {
+    if (link.echoMissing())
+        return kNoEchoText;
     if (link.lineDisturbed())
         return kLineDisturbedText;
 

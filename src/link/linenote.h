@@ -1,8 +1,8 @@
 #pragma once
 
 // What the line showed about the last text sent, as the failure that follows it explains it:
-// a disturbed echo replaces the failure's own text (the reply was never the fault), an echo
-// that nobody takes off adds the way to take it off.
+// a disturbed echo, or a reply where the echo was due, replaces the failure's own text (the
+// reply was never the fault), an echo that nobody takes off adds the way to take it off.
 #include <QString>
 
 namespace velmora {
@@ -13,6 +13,9 @@ class Link;
 inline const QString kEchoSettingText = QStringLiteral("The converter echoes what it sends");
 inline const QString kLineDisturbedText =
     QStringLiteral("The line was disturbed while sending: a character came back different.");
+inline const QString kNoEchoText = QStringLiteral(
+    "No echo came back: the converter does not echo; turn off 'The converter echoes what it "
+    "sends'");
 inline const QString kEchoSeenText = QStringLiteral(
     "The converter echoes what is sent: turn on 'The converter echoes what it sends'.");
 

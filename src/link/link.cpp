@@ -133,6 +133,10 @@ void Link::SendString(const QString &text)
             loop.quit();
             return;
         }
+        // A converter that echoes has brought something back before the last character goes
+        // out; a readout answers only after it.
+        if (next > 0 && next + 1 == text.size() && m_port)
+            m_sent.cameWhileSending = m_port->bytesWaiting() > 0;
         if (isOpen())
             m_port->write(QByteArray(1, static_cast<char>(text.at(next).toLatin1())));
         if (m_traffic)
@@ -290,20 +294,47 @@ void Link::takeEcho()
     if (!m_port || m_sent.disturbed || echoStillDue() == 0 || m_port->bytesWaiting() == 0)
         return;
     const QByteArray echo = m_port->take(qMin<qint64>(m_port->bytesWaiting(), echoStillDue()));
-    if (echo != m_sent.text.mid(m_sent.heard.size(), echo.size()))
-        m_sent.disturbed = true;
+    const bool same = echo == m_sent.text.mid(m_sent.heard.size(), echo.size());
     m_sent.heard += echo;
+    if (same)
+        return;
+    m_sent.disturbed = true;
+    // Nothing came while the text went out, and what came since begins as every reply does:
+    // a reply, with no echo in front of it.
+    m_sent.noEcho = !m_sent.cameWhileSending && m_sent.heard.startsWith(':');
+    if (m_sent.noEcho && m_traffic)
+        m_traffic->received(QString::fromLatin1(m_sent.heard));
+}
+
+void Link::showUnechoed(bool toItsEnd)
+{
+    if (!m_port)
+        return;
+    QByteArray came;
+    if (toItsEnd && !m_sent.noEchoReplyShown) {
+        // The rest of the reply is on its way: taken to its end, so the traffic shows it whole
+        // and the next exchange does not find it waiting.
+        m_sent.noEchoReplyShown = true;
+        bool quiet = false;
+        came = takeUntilQuiet(QDeadlineTimer::current().deadline() + kByteTimeoutMs, {}, &quiet);
+    } else {
+        came = m_port->take(0);
+    }
+    if (m_traffic && !came.isEmpty())
+        m_traffic->received(QString::fromLatin1(came));
 }
 
 bool Link::sentTextCameBack() const
 {
     if (m_echoTakenOff || m_sent.text.isEmpty() || !m_port)
         return false;
-    // Some replies repeat their command whole: only a repetition that something follows is
-    // an echo. A reply shorter than the text took part of it; the rest still waits.
+    // Some replies repeat their command whole: only a repetition that a reply follows is an
+    // echo (a setting's reply with noise or more characters after it is none). A reply shorter
+    // than the text took part of it; the rest still waits.
     const qsizetype missing = m_sent.text.size() + 1 - m_sent.heard.size();
     const QByteArray after = m_sent.heard + (missing > 0 ? m_port->peek(missing) : QByteArray());
-    return after.size() > m_sent.text.size() && after.startsWith(m_sent.text);
+    return after.size() > m_sent.text.size() && after.startsWith(m_sent.text) &&
+           after.at(m_sent.text.size()) == ':';
 }
 
 int Link::InBufferCount() const
@@ -320,6 +351,10 @@ QString Link::Input(int count)
     if (!m_port)
         return {};
     takeEcho();
+    if (m_sent.noEcho) {
+        showUnechoed(false);
+        return {};
+    }
     // Before the whole echo is in nothing of a reply can be.
     if (m_sent.disturbed || echoStillDue() > 0)
         return {};
@@ -378,8 +413,18 @@ bool Link::dropUntilQuiet(qint64 byMs, const QuietLineWatch &watch)
     // The echo that has come is checked first, as a discard does; what the line still brings
     // is dropped as it comes and shown to the traffic once.
     takeEcho();
-    QByteArray dropped = m_port->take(0);
     bool quiet = false;
+    const QByteArray dropped = takeUntilQuiet(byMs, watch, &quiet);
+    if (m_traffic && !dropped.isEmpty())
+        m_traffic->discarded(QString::fromLatin1(dropped));
+    if (m_port)
+        m_port->discardInput();
+    return quiet;
+}
+
+QByteArray Link::takeUntilQuiet(qint64 byMs, const QuietLineWatch &watch, bool *quiet)
+{
+    QByteArray dropped = m_port->take(0);
     for (qint64 left; isOpen() && (left = byMs - QDeadlineTimer::current().deadline()) > 0;) {
         if (watch && !watch(static_cast<int>(dropped.size())))
             break;
@@ -389,16 +434,12 @@ bool Link::dropUntilQuiet(qint64 byMs, const QuietLineWatch &watch)
         if (!m_port)
             break;
         if (!more) {
-            quiet = ms == kQuietLineMs && isOpen();
+            *quiet = ms == kQuietLineMs && isOpen();
             break;
         }
         dropped += m_port->take(0);
     }
-    if (m_traffic && !dropped.isEmpty())
-        m_traffic->discarded(QString::fromLatin1(dropped));
-    if (m_port)
-        m_port->discardInput();
-    return quiet;
+    return dropped;
 }
 
 int Link::frameLength(const QString &body)

@@ -37,7 +37,8 @@ public:
     Link() = default;
     explicit Link(Port *port) : m_port(port) {}
 
-    // A port given open is reported to the traffic observer as opened.
+    // A port given open is reported to the traffic observer as opened, unless it takes the
+    // place of a port that is open too.
     void setPort(Port *port);
     Port *port() const { return m_port; }
     bool isOpen() const;
@@ -63,6 +64,10 @@ public:
     // With the echo taken off: a character of the last text sent came back different (two
     // senders at once, noise). Nothing received after it counts as a reply.
     bool lineDisturbed() const { return m_sent.disturbed; }
+    // With the echo taken off: nothing came back while the last text went out, and what came
+    // after it begins as a reply does, so the converter does not echo. The line counts as
+    // disturbed; what came is shown to the traffic as received.
+    bool echoMissing() const { return m_sent.noEcho; }
     // With the echo not taken off: the characters received after the last text sent begin
     // with that text whole and go on, as a converter's echo ahead of a reply does.
     bool sentTextCameBack() const;
@@ -150,6 +155,9 @@ private:
     bool takeSome(int upTo);
     // Takes the echo of the last text sent as far as it has arrived and compares it.
     void takeEcho();
+    // Without an echo: takes what waits (and, with `toItsEnd`, what still comes until the line
+    // is quiet) and shows it to the traffic as received; none of it is a reply to the caller.
+    void showUnechoed(bool toItsEnd);
     int echoStillDue() const;
 
     // The last text sent and what came back of it.
@@ -159,6 +167,11 @@ private:
         // Characters received since: its echo when taken off, else the first ones taken.
         QByteArray heard;
         bool disturbed = false;
+        // Something had come back before the text's last character went out, as an echo does.
+        bool cameWhileSending = false;
+        bool noEcho = false;
+        // The reply that came in place of the echo has been shown to the traffic to its end.
+        bool noEchoReplyShown = false;
     };
 
     LineEnd receiveLine(const LineWatcher &watch);
@@ -176,6 +189,8 @@ private:
     // Drops what is waiting and what arrives until the line has been quiet, `byMs` on the
     // monotonic clock at the latest; true when it went quiet with the port open.
     bool dropUntilQuiet(qint64 byMs, const QuietLineWatch &watch);
+    // Takes what waits and what arrives until the line has been quiet, `byMs` at the latest.
+    QByteArray takeUntilQuiet(qint64 byMs, const QuietLineWatch &watch, bool *quiet);
 
     QPointer<Port> m_port;
     // The latest moment, in ms of the monotonic clock, the next text waits for a quiet line;

@@ -8,9 +8,12 @@ namespace velmora {
 
 void Link::setPort(Port *port)
 {
+    // A port put in place of an open one is the same device seen through another object (a tap
+    // that keeps the replies, and the port again once the tap goes): it was opened once.
+    const bool wasOpen = isOpen();
     m_port = port;
     watchPortLoss();
-    if (m_traffic && isOpen())
+    if (m_traffic && isOpen() && !wasOpen)
         m_traffic->portOpened(port->name(), kLineSettingsText);
 }
 
@@ -42,11 +45,18 @@ void Link::watchPortLoss()
 
 bool Link::waitEnded(bool complete, qint64 waitedMs)
 {
-    if (m_traffic)
-        m_traffic->waitEnded(complete   ? WaitEnd::Complete
-                             : isOpen() ? WaitEnd::TimedOut
-                                        : WaitEnd::PortLost,
-                             waitedMs);
+    // A reply that came in place of an echo is shown to its end before the wait is judged.
+    if (m_sent.noEcho)
+        showUnechoed(true);
+    if (!m_traffic)
+        return complete;
+    WaitEnd end = WaitEnd::Complete;
+    if (!complete)
+        end = !isOpen()          ? WaitEnd::PortLost
+              : m_sent.noEcho    ? WaitEnd::NoEcho
+              : m_sent.disturbed ? WaitEnd::Disturbed
+                                 : WaitEnd::TimedOut;
+    m_traffic->waitEnded(end, waitedMs);
     return complete;
 }
 

@@ -7,6 +7,8 @@
 #include "link/printable.h"
 #include "link/timedreply.h"
 
+#include <QElapsedTimer>
+
 #include <optional>
 
 namespace velmora {
@@ -20,25 +22,44 @@ constexpr double kPauseAtEnd = 0.1;
 // brings more characters while the pause that follows runs, so the whole pause looks for
 // them: on a loaded machine they may come well after the 29th.
 // Sends the query and takes the reply as soon as 29 characters are there (or all that came
-// when the time ran out).
+// when the time ran out). The reply is judged by the caller once the reading knows it whole.
 QString queryValues(Link &link, const QString &address, const QString &body)
 {
     link.discardInput();
     link.sendFrame(address, body);
-    const QString reply = takeReplyWithin(link, kValueReplyWaitSeconds, kValueReplyLength);
-    judgeReplyLength(link, int(reply.size()), kValueReplyLength);
-    return reply;
+    return takeReplyWithin(link, kValueReplyWaitSeconds, kValueReplyLength);
+}
+
+// The traffic's verdict on a value reply as the reading takes it: complete only when the
+// reading gets its fields from it.
+void judgeValueReply(Link &link, const QString &reply)
+{
+    const bool ok = readValueReply(reply).has_value();
+    link.addVerdict(
+        [&] {
+            const int length = int(reply.size());
+            return ok || length != kValueReplyLength
+                       ? verdicts::lengthVerdict(length, kValueReplyLength)
+                       : QStringLiteral("not a value reply");
+        },
+        !ok);
 }
 
 // The pause after a reply of 29 characters: whatever arrives while it runs belongs to a longer
-// reply and is added to it, and the pause ends there; otherwise it lasts `seconds`. True when
-// the reply grew.
+// reply and is added to it, so the reply is judged as long as it came; otherwise it lasts
+// `seconds`. True when the reply grew.
 bool pauseAfterReply(Link &link, QString &reply, double seconds)
 {
-    if (!link.WaitForInput(seconds, 1))
-        return false;
-    reply += link.Input(0);
-    return true;
+    QElapsedTimer paused;
+    paused.start();
+    bool grew = false;
+    for (double left; (left = seconds - double(paused.elapsed()) / 1000.0) > 0;) {
+        if (!link.WaitForInput(left, 1))
+            break;
+        reply += link.Input(0);
+        grew = true;
+    }
+    return grew;
 }
 
 // The fields as the list shows them: the readout's bytes, with those a screen or terminal
@@ -70,6 +91,18 @@ bool takeFields(const QString &reply, QString *first, QString *second)
     return true;
 }
 
+// The reading of a failed X/Y reply. A disturbed line is no reply error: the list says what
+// happened on the line instead.
+ValueReading failedReading(const Link &link, const QString &xy)
+{
+    ValueReading failed = valueReading(xy, false, QString());
+    if (link.lineDisturbed())
+        failed.line = QStringLiteral(" ") + withLineNote(link, QString());
+    else if (link.sentTextCameBack())
+        failed.note = kEchoSeenText;
+    return failed;
+}
+
 } // namespace
 
 ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zReply)
@@ -92,7 +125,9 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
 
 bool answersValueQuery(Link &link, const QString &addressText)
 {
-    return !queryValues(link, addressText, kReadXYBody).isEmpty();
+    const QString reply = queryValues(link, addressText, kReadXYBody);
+    judgeValueReply(link, reply);
+    return !reply.isEmpty();
 }
 
 double readValuesSeconds(bool hasZ, bool answered)
@@ -113,15 +148,15 @@ ValueReading ReadValues(Link &link, int address)
     QString xy = queryValues(link, addressText, kReadXYBody);
     // A failed X/Y reply ends the reading at once: nothing more is sent or discarded.
     if (xy.size() != kValueReplyLength) {
-        ValueReading failed = valueReading(xy, false, QString());
-        // A disturbed line is no reply error: the list says what happened on the line.
-        if (link.lineDisturbed())
-            failed.line = QStringLiteral(" ") + kLineDisturbedText;
-        return failed;
+        judgeValueReply(link, xy);
+        return failedReading(link, xy);
     }
     const bool hasZ = link.instrument().hasZ();
-    if (pauseAfterReply(link, xy, hasZ ? kPauseBeforeZ : kPauseAtEnd))
-        return valueReading(xy, false, QString());
+    const bool grew = pauseAfterReply(link, xy, hasZ ? kPauseBeforeZ : kPauseAtEnd);
+    // Judged with what the pause added: a reply that grew is a longer one, and fails.
+    judgeValueReply(link, xy);
+    if (grew)
+        return failedReading(link, xy);
     QString z;
     if (hasZ) {
         z = queryValues(link, addressText, kReadZBody);
@@ -129,6 +164,7 @@ ValueReading ReadValues(Link &link, int address)
         // is followed by the whole pause.
         if (z.size() != kValueReplyLength || pauseAfterReply(link, z, kPauseAtEnd))
             link.WaitForInput(kPauseAtEnd, 0);
+        judgeValueReply(link, z);
     }
     link.discardInput();
     return valueReading(xy, hasZ, z);

@@ -23,6 +23,9 @@ struct ValueReading
     // empty where their reply failed.
     QString x, y, z1, z2;
     bool zFailed = false;
+    // What the line showed about a failed reading that the line itself does not say: the
+    // frame's echo in front of the reply, with nobody taking it off (kEchoSeenText); else "".
+    QString note;
 };
 
 inline const QString kValueCommErrorLine = QStringLiteral(" CommError");

@@ -9,8 +9,9 @@
 
 namespace velmora {
 
-// How a wait for input ended.
-enum class WaitEnd { Complete, TimedOut, PortLost };
+// How a wait for input ended. With the echo taken off a wait also ends when a character of the
+// echo came back different (Disturbed) or when a reply came where the echo was due (NoEcho).
+enum class WaitEnd { Complete, TimedOut, PortLost, Disturbed, NoEcho };
 
 // The fixed line settings of every port, as the traffic shows them.
 inline const QString kLineSettingsText = QStringLiteral("9600,N,8,1");

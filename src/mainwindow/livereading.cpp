@@ -1,6 +1,8 @@
 // The status of a live reading and its text.
 #include "mainwindow/livereading.h"
 
+#include "link/numbers.h"
+
 namespace velmora {
 
 QString liveReadingStatusText(LiveReading::Status status)
@@ -14,6 +16,8 @@ QString liveReadingStatusText(LiveReading::Status status)
         return QStringLiteral("Z failed");
     case LiveReading::Status::AddressError:
         return QStringLiteral("Address Error");
+    case LiveReading::Status::NotANumber:
+        return QStringLiteral("not a number");
     }
     return {};
 }
@@ -23,11 +27,19 @@ QString twoDigitAddress(int address)
     return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));
 }
 
-LiveReading::Status liveReadingStatus(const ValueReading &reading)
+bool isNumberField(const QString &field)
 {
-    if (reading.ok)
-        return LiveReading::Status::Ok;
-    return reading.zFailed ? LiveReading::Status::ZFailed : LiveReading::Status::CommError;
+    return wholeNumber(field).has_value();
+}
+
+LiveReading::Status liveReadingStatus(const ValueReading &reading, const Instrument &instrument)
+{
+    if (!reading.ok)
+        return reading.zFailed ? LiveReading::Status::ZFailed : LiveReading::Status::CommError;
+    const bool numbers =
+        isNumberField(reading.x) && (!instrument.hasY() || isNumberField(reading.y)) &&
+        (!instrument.hasZ() || (isNumberField(reading.z1) && isNumberField(reading.z2)));
+    return numbers ? LiveReading::Status::Ok : LiveReading::Status::NotANumber;
 }
 
 } // namespace velmora

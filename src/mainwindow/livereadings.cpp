@@ -76,14 +76,22 @@ LiveReading LiveReadings::takeReading(const QDateTime &time, const QString &addr
     }
     reading.address = addressNumber(addressText);
     const ValueReading values = ReadValues(m_link, reading.address);
-    if (!values.ok)
-        ++m_failures;
     reading.x = values.x;
     reading.y = values.y;
     reading.z1 = values.z1;
     reading.z2 = values.z2;
-    reading.status = liveReadingStatus(values);
+    reading.status = liveReadingStatus(values, m_link.instrument());
+    reading.note = values.note;
+    // A value that is not a number is no reading of the wire either.
+    if (!reading.ok())
+        ++m_failures;
     reading.line = line(timeText, values.line);
+    if (!reading.note.isEmpty()) {
+        if (m_onNote)
+            m_onNote(reading.note);
+        else
+            reading.line += QStringLiteral("  ") + reading.note;
+    }
     return reading;
 }
 

@@ -78,6 +78,10 @@ public:
     }
     // Told of every reading, with its fields, after its line.
     void setOnReading(ReadingSink sink) { m_onReading = std::move(sink); }
+    // Told of what the line showed about a failed reading (an echo that nobody takes off),
+    // before its line; without it the note stands in the reading's line after the failure.
+    using NoteSink = std::function<void(const QString &note)>;
+    void setOnNote(NoteSink sink) { m_onNote = std::move(sink); }
     // Several readouts in turn: at every boundary each address of the list is read, one line
     // each, the line led by the address in two digits and a blank. The count then counts
     // passes. An empty list reads the address source's one address.
@@ -120,6 +124,7 @@ private:
     StatusSink m_onStatus;
     bool m_waitForLostPort = false;
     ReadingSink m_onReading;
+    NoteSink m_onNote;
     QStringList m_addresses;
     QString m_timeFormat;
     int m_maxCount = 0;

@@ -52,7 +52,7 @@ LiveReading::Status statusOf(const QString &text)
 {
     for (LiveReading::Status status :
          {LiveReading::Status::Ok, LiveReading::Status::CommError, LiveReading::Status::ZFailed,
-          LiveReading::Status::AddressError}) {
+          LiveReading::Status::AddressError, LiveReading::Status::NotANumber}) {
         if (liveReadingStatusText(status) == text)
             return status;
     }

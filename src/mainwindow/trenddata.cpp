@@ -42,10 +42,10 @@ QString trendDirectionText(TrendDirection direction)
 
 double TrendData::fieldValue(const QString &field)
 {
-    if (!std::any_of(field.begin(), field.end(), [](QChar c) { return c.isDigit(); }))
-        return kNoValue;
-    const double value = leadingNumber(field);
-    return std::isfinite(value) ? value : kNoValue;
+    // Not the number rule: it reads 0 from "????????" and 2 from "+02?.295", a jump a
+    // technician would take for a movement of the wire.
+    const std::optional<double> value = wholeNumber(field);
+    return value && std::isfinite(*value) ? *value : kNoValue;
 }
 
 void TrendData::add(const LiveReading &reading)
@@ -56,12 +56,20 @@ void TrendData::add(const LiveReading &reading)
     m_times.append(time);
     const Instrument instrument{reading.instrumentType};
     const bool xy = reading.hasXY();
-    const bool z = reading.ok() && reading.hasZ;
+    const bool z = reading.hasZFields();
+    bool notANumber = false;
+    const auto value = [&](bool present, const QString &field) {
+        if (!present)
+            return kNoValue;
+        const double number = fieldValue(field);
+        notANumber = notANumber || std::isnan(number);
+        return number;
+    };
     const double values[4] = {
-        xy ? fieldValue(reading.x) : kNoValue,
-        xy && instrument.hasY() ? fieldValue(reading.y) : kNoValue,
-        z ? fieldValue(reading.z1) : kNoValue,
-        z ? fieldValue(reading.z2) : kNoValue,
+        value(xy, reading.x),
+        value(xy && instrument.hasY(), reading.y),
+        value(z, reading.z1),
+        value(z, reading.z2),
     };
     for (int i = 0; i < 4; ++i)
         m_values[i].append(values[i]);
@@ -69,7 +77,7 @@ void TrendData::add(const LiveReading &reading)
     m_has[slot(TrendDirection::Y)] = m_has[slot(TrendDirection::Y)] || instrument.hasY();
     m_has[slot(TrendDirection::Z1)] = m_has[slot(TrendDirection::Z1)] || reading.hasZ;
     m_has[slot(TrendDirection::Z2)] = m_has[slot(TrendDirection::Z2)] || reading.hasZ;
-    if (!reading.ok())
+    if (!reading.ok() || notANumber)
         m_failures.append(time);
     if (reading.address > 0 && !m_addresses.contains(reading.address))
         m_addresses.append(reading.address);

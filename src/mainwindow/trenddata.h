@@ -35,10 +35,11 @@ public:
     int count() const { return static_cast<int>(m_times.size()); }
     // Seconds since the epoch (UTC) of every kept reading, oldest first.
     const QVector<double> &times() const { return m_times; }
-    // The direction's value at every kept reading; NaN where the reading failed or has no
-    // such value (a gap in the curve, never a zero).
+    // The direction's value at every kept reading; NaN where the reading failed, has no such
+    // value or sent one that is not a number (a gap in the curve, never a zero).
     const QVector<double> &values(TrendDirection direction) const;
-    // The times of the readings that failed (CommError, a failed Z value, Address Error).
+    // The times of the readings that failed (CommError, a failed Z value, Address Error, a
+    // value that is not a number).
     const QVector<double> &failureTimes() const { return m_failures; }
     // Whether any kept reading has the direction (Y: not on the X-only instrument; Z: only on
     // the three-direction one).
@@ -59,7 +60,7 @@ public:
     // The index of the kept reading nearest to the time; -1 when nothing is kept.
     int nearest(double time) const;
 
-    // A reading's value field as a number: NaN for a field without a digit.
+    // A reading's value field as a number: NaN for a field that is not a number as a whole.
     static double fieldValue(const QString &field);
 
 private:

@@ -12,6 +12,9 @@ namespace velmora::commands {
 
 namespace {
 
+// "77" and the sub-code in front of an invert or swap set's state.
+constexpr int kInvertCodeLength = 4;
+
 struct Named
 {
     QString code;
@@ -27,6 +30,10 @@ QList<Named> makeTable()
     };
     const auto lead = [](const char *code, const char *name) {
         return Named{QString::fromLatin1(code), QString::fromLatin1(name), false};
+    };
+    const auto setCode = [](InvertTarget target, const char *name) {
+        return Named{setInvert(target, false).body.left(kInvertCodeLength),
+                     QString::fromLatin1(name), false};
     };
     QList<Named> table{
         {search(0).body, QStringLiteral("search"), true},
@@ -52,10 +59,11 @@ QList<Named> makeTable()
         lead("71", "offset set X"),
         lead("73", "offset set Y"),
         lead("7805", "offset set Z"),
-        lead("7702", "swap set"),
-        lead("7704", "invert set X"),
-        lead("7706", "invert set Y"),
-        lead("7708", "invert set Z"),
+        // "77" and the set's own sub-code lead the state.
+        setCode(InvertTarget::Swap, "swap set"),
+        setCode(InvertTarget::X, "invert set X"),
+        setCode(InvertTarget::Y, "invert set Y"),
+        setCode(InvertTarget::Z, "invert set Z"),
         lead("03", "clock set"),
         lead("7821", "stitching set"),
         lead("0501", "auto reading set"),

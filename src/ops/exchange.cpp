@@ -20,6 +20,36 @@ QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, in
     return QString();
 }
 
+bool replyEndsAtItsLength(Link &link, const SettingFrame &frame, Exchange &exchange)
+{
+    // Long enough for the next character on a loaded machine or behind a USB adapter's latency;
+    // a longer reply's characters follow each other without a gap.
+    constexpr double kLookSeconds = 0.1;
+    static const QString kLineEnd = QStringLiteral("\r\n");
+    // A reply that ends as a line ends is the frame's own: nothing to look for, no pause.
+    if (!exchange.ok() || exchange.reply.size() != frame.replyLength ||
+        exchange.reply.endsWith(kLineEnd))
+        return true;
+    for (int type = 1; type <= frame.replyLengthByType.size(); ++type) {
+        const int missing = frame.replyLengthByType.at(type - 1) - frame.replyLength;
+        if (type == link.instrument().type || missing <= 0)
+            continue;
+        if (!link.WaitForInput(Link::receiveSeconds(missing) + kLookSeconds, missing))
+            return true;
+        // Only the characters the longer reply still had to bring: a line that streams on keeps
+        // the rest.
+        const QString longer = exchange.reply + link.Input(missing);
+        if (!longer.endsWith(kLineEnd))
+            return true;
+        exchange.reply = longer;
+        exchange.failure = ExchangeFailure::NoReply;
+        exchange.typeHint = instrumentTypeHint(frame, exchange.reply, link.instrument().type);
+        judgeReplyLength(link, int(exchange.reply.size()), frame.replyLength);
+        return false;
+    }
+    return true;
+}
+
 QString commErrorText(const Exchange &exchange)
 {
     if (exchange.typeHint.isEmpty())

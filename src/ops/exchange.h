@@ -78,6 +78,14 @@ struct Exchange
 // named); "" otherwise.
 QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, int chosenType);
 
+// After a reply of the frame's own length that does not end as a line ends (CR LF), when
+// another instrument type answers the frame with a longer reply: waits a short time for the
+// characters that reply still has to bring. When they come and end the line, they are taken
+// with the reply, and the exchange fails as a reply of the wrong length, with the hint that
+// names the type it fits; false then. True otherwise, the exchange left as it was (characters
+// taken to look are dropped: the reply was broken already).
+bool replyEndsAtItsLength(Link &link, const SettingFrame &frame, Exchange &exchange);
+
 // Sends one frame to the readout at addressText and tests its reply.
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame);
 

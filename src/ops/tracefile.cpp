@@ -1,4 +1,4 @@
-// Writes the decoded bus traffic line by line.
+// Writes the decoded bus traffic line by line, within the trace's bound.
 #include "ops/tracefile.h"
 
 #include "link/regularfile.h"
@@ -33,13 +33,37 @@ bool TraceFile::open(const QString &path, QString *reason)
     return opened;
 }
 
+QString TraceFile::boundLine(qint64 bound)
+{
+    return QStringLiteral("The trace stops here: it has reached its bound of %1 bytes.").arg(bound);
+}
+
+bool TraceFile::writeWhole(const QByteArray &bytes)
+{
+    if (m_file.write(bytes) == bytes.size() && m_file.flush()) {
+        m_written += bytes.size();
+        return true;
+    }
+    m_failure = m_file.errorString();
+    m_file.close();
+    if (m_onWriteFailure)
+        m_onWriteFailure(m_failure);
+    return false;
+}
+
 void TraceFile::write(const TrafficLine &line)
 {
     if (!m_file.isOpen())
         return;
     // Every character is printable ASCII after formatting, so Latin-1 is the file's bytes.
-    m_file.write(traffic::formatLine(line, true).toLatin1() + '\n');
-    m_file.flush();
+    const QByteArray bytes = traffic::formatLine(line, true).toLatin1() + '\n';
+    const QByteArray last = boundLine(m_bound).toLatin1() + '\n';
+    if (m_written + bytes.size() + last.size() <= m_bound) {
+        writeWhole(bytes);
+        return;
+    }
+    if (writeWhole(last))
+        m_file.close();
 }
 
 } // namespace velmora

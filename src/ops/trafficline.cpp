@@ -72,13 +72,13 @@ QString cell(const TrafficLine &line, Column column)
     case Address:
         return addressText(line.address);
     case Command:
-        return line.command;
+        return printableReplyText(line.command);
     case Text:
         return shownText(line, false);
     case Length:
         return lengthText(line);
     case Verdict:
-        return line.verdict;
+        return printableReplyText(line.verdict);
     case ColumnCount:
         break;
     }
@@ -88,15 +88,15 @@ QString cell(const TrafficLine &line, Column column)
 QString formatLine(const TrafficLine &line, bool whole)
 {
     // The leading columns are padded so the texts of a trace line up.
-    QString text = timeOfDay(line.timeMs) + QStringLiteral("  ") +
-                   directionText(line.kind).leftJustified(9) + QStringLiteral("  ") +
-                   addressText(line.address).leftJustified(3) + QStringLiteral("  ") +
-                   line.command.leftJustified(21) + QStringLiteral("  ") + shownText(line, whole);
+    QString text =
+        timeOfDay(line.timeMs) + QStringLiteral("  ") + directionText(line.kind).leftJustified(9) +
+        QStringLiteral("  ") + addressText(line.address).leftJustified(3) + QStringLiteral("  ") +
+        cell(line, Command).leftJustified(21) + QStringLiteral("  ") + shownText(line, whole);
     const QString length = lengthText(line);
     if (!length.isEmpty())
         text += QStringLiteral("  ") + length + QStringLiteral(" characters");
     if (!line.verdict.isEmpty())
-        text += QStringLiteral("  ") + line.verdict;
+        text += QStringLiteral("  ") + cell(line, Verdict);
     return text;
 }
 

@@ -52,7 +52,8 @@ QString addressText(int address);
 // first characters and "... (N characters)" unless `whole`.
 QString shownText(const TrafficLine &line, bool whole);
 QString lengthText(const TrafficLine &line);
-// One cell; the text cell shortened.
+// One cell; the text cell shortened. Every cell is printable ASCII: the texts of the owner and
+// of the catalogue pass the same mask as a reply's.
 QString cell(const TrafficLine &line, Column column);
 
 // The line as text: the cells separated by two blanks, the leading ones padded. `whole` keeps a

@@ -57,7 +57,15 @@ void TrafficLog::closeReply()
         }
         m_reply.timeMs = now();
     }
-    if (m_waited && m_waitEnd != WaitEnd::Complete) {
+    if (m_waited && (m_waitEnd == WaitEnd::Disturbed || m_waitEnd == WaitEnd::NoEcho)) {
+        // The line, not the reply, is the fault: what the owner made of the reply it never got
+        // says nothing more.
+        m_reply.verdict = m_waitEnd == WaitEnd::NoEcho
+                              ? QStringLiteral("no echo came back: the converter does not echo")
+                              : QStringLiteral("line disturbed: a character of the echo came "
+                                               "back different");
+        m_reply.failure = true;
+    } else if (m_waited && m_waitEnd != WaitEnd::Complete) {
         const QString end = m_waitEnd == WaitEnd::PortLost
                                 ? QStringLiteral("port lost")
                                 : QStringLiteral("timed out after %1 ms").arg(m_waitedMs);

@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QImageWriter>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -79,6 +80,13 @@ PictureFormat pictureFormatFor(const QString &path, bool pdfOffered)
     if (pdfOffered && path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return PictureFormat::Pdf;
     return PictureFormat::Jpeg;
+}
+
+void useFileNumbers(QCustomPlot &chart)
+{
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart.setLocale(numbers);
 }
 
 QString writeChartPicture(QCustomPlot &chart, const QString &path, PictureFormat format,

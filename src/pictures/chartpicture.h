@@ -14,6 +14,10 @@ enum class PictureFormat { Jpeg, Png, Pdf };
 // chart offers PDF, JPEG otherwise.
 PictureFormat pictureFormatFor(const QString &path, bool pdfOffered);
 
+// Makes the chart's own axis numbers those of every file the tool writes ("24.5", no group
+// separator) whatever the system's locale, since a saved picture shows them as drawn.
+void useFileNumbers(QCustomPlot &chart);
+
 // Writes the chart as drawn in that format, at `size` (the chart's own size when empty). `note`,
 // when given, goes in small type into the picture's top left corner (the chart on screen is left
 // without it). The picture is written beside the file and put in its place only when whole: an

@@ -93,6 +93,7 @@ GrayPlot::GrayPlot(QWidget *parent)
                     },
                     [this] { restoreFullView(); }})
 {
+    useFileNumbers(*this);
     plotLayout()->insertRow(0);
     plotLayout()->addElement(0, 0, m_header);
     setBackground(Qt::white);

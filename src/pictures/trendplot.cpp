@@ -43,6 +43,7 @@ TrendPlot::TrendPlot(QWidget *parent)
                     [this] { restoreView(); }})
 {
     setObjectName(QStringLiteral("TrendPlot"));
+    useFileNumbers(*this);
     // Large data: the curve is drawn with adaptive sampling and without antialiasing.
     setNotAntialiasedElements(QCP::aeAll);
     setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);

@@ -1,7 +1,8 @@
 #include "sim/wirefields.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace sim {
 
@@ -53,27 +54,41 @@ QByteArray decimalField(int value, int width)
     return QByteArray::number(value).rightJustified(width, '0');
 }
 
+namespace {
+
+// Fixed-point digits with a point, never a comma: to_chars does not look at the locale, where
+// printf takes the decimal comma that the application object's locale may name.
+QByteArray fixedDigits(double value, int decimals)
+{
+    char text[400];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc())
+        return QByteArray();
+    return QByteArray(text, static_cast<int>(written.ptr - text));
+}
+
+} // namespace
+
 QByteArray readingField(double value)
 {
-    char text[32];
     // A value that rounds to zero keeps the plus sign, so the field stays 8 characters.
     const double rounded = std::round(value * 1000.0) / 1000.0;
-    std::snprintf(text, sizeof text, "%c%07.3f", rounded < 0 ? '-' : '+', std::fabs(rounded));
-    return QByteArray(text);
+    return (rounded < 0 ? '-' : '+') + fixedDigits(std::fabs(rounded), 3).rightJustified(7, '0');
 }
 
 QByteArray offsetField(double value)
 {
     const double size = std::fabs(value);
-    char digits[32];
+    QByteArray digits;
     // The decimals follow the size as written, not as held: 9.999996 rounds to 10 and is
     // written "10.0000", as a field "10.00000" would not fit its 8 characters.
     for (int decimals = 5; decimals >= 3; --decimals) {
-        const int length = std::snprintf(digits, sizeof digits, "%.*f", decimals, size);
-        if (length == 7)
+        digits = fixedDigits(size, decimals);
+        if (digits.size() == 7)
             break;
     }
-    return (value < 0 ? '-' : '+') + QByteArray(digits);
+    return (value < 0 ? '-' : '+') + digits;
 }
 
 bool parseSigned(const QByteArray &text, double *value)

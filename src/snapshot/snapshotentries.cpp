@@ -368,9 +368,15 @@ std::optional<SnapshotEntry> readEntry(const QJsonObject &object, int formatVers
                                          : readValue(object, entry, problem);
     if (!read)
         return std::nullopt;
-    // An offset is the field its value gives: "-0" and "0" are the offset "+0.00000".
-    if (isOffset(entry.id))
+    // An offset is the field its value gives: "-0" and "0" are the offset "+0.00000". A
+    // negative value too small for the field gives "-0.00000", whose own field is "+0.00000":
+    // the field kept is the one that reads back as itself, so a file written again is the same.
+    if (isOffset(entry.id)) {
         entry.value = fittingField(entry.value);
+        const QString settled = fittingField(entry.value);
+        if (!settled.isEmpty())
+            entry.value = settled;
+    }
     return entry;
 }
 

@@ -68,6 +68,8 @@ private slots:
     void downloadFromPseudoTerminal_data();
     void downloadFromPseudoTerminal();
     void downloadOverwriteNo();
+    void wrongTypeSaysSoBeforeStoring_data();
+    void wrongTypeSaysSoBeforeStoring();
     void portLostMidDownload();
     void killedMidDownload();
     void interruptedDownload();
@@ -206,6 +208,35 @@ void TestAutoReadCli::downloadFromPseudoTerminal()
             QVERIFY2(ok && value > 1 && value < 50, qPrintable(row));
         }
     }
+}
+
+void TestAutoReadCli::wrongTypeSaysSoBeforeStoring_data()
+{
+    QTest::addColumn<QString>("readoutType");
+    QTest::addColumn<QString>("chosenType");
+    // 41-character records where 57 are awaited, and 57 where 41 are.
+    QTest::newRow("type 3 chosen, type 1 readout") << "1"
+                                                   << "3";
+    QTest::newRow("type 1 chosen, type 3 readout") << "3"
+                                                   << "1";
+}
+
+void TestAutoReadCli::wrongTypeSaysSoBeforeStoring()
+{
+    QFETCH(QString, readoutType);
+    QFETCH(QString, chosenType);
+    SimProcess sim({"--addresses", "18", "--type", readoutType, "--ring", "1000,10,15"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath("wrongtype" + chosenType + ".mdb");
+    const Outcome outcome = runCli(
+        {"--port", sim.devicePath(), "--type", chosenType, "--address", "18", "download", path});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QStringLiteral("0 records have been received, Comm Error\n"
+                                         "the reply fits instrument type %1: check the Instrument "
+                                         "Type\n")
+                              .arg(readoutType));
+    QCOMPARE(readBack(path, "select count(*) from data"), QStringList{"0"});
 }
 
 void TestAutoReadCli::downloadOverwriteNo()

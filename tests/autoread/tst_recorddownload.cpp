@@ -284,6 +284,16 @@ void TestRecordDownload::wrongInstrumentType_data()
         << 1 << 3
         << "0 records have been received, Comm Error\r\nthe reply fits instrument type 1: "
            "check the Instrument Type";
+    // A type 3 record is 57 characters where the others await 41: the rest that follows the
+    // 41st says so, before anything is stored.
+    QTest::newRow("type 1 chosen, type 3 readout")
+        << 3 << 1
+        << "0 records have been received, Comm Error\r\nthe reply fits instrument type 3: "
+           "check the Instrument Type";
+    QTest::newRow("type 4 chosen, type 3 readout")
+        << 3 << 4
+        << "0 records have been received, Comm Error\r\nthe reply fits instrument type 3: "
+           "check the Instrument Type";
     // A record cut short fits no type: the message stays as it was.
     QTest::newRow("reply cut short") << 3 << 3 << "0 records have been received, Comm Error";
 }
@@ -308,6 +318,8 @@ void TestRecordDownload::wrongInstrumentType()
     QCOMPARE(run.result.outcome, DownloadOutcome::RecordMissing);
     QCOMPARE(prompter.messages(), QStringList{message});
     QCOMPARE(rows(run.result.path).size(), 0);
+    // The download stops at the first record: no second frame.
+    QCOMPARE(fetchedSlots(sim).size(), 1);
 }
 
 void TestRecordDownload::recordOnDiskBeforeNextFrame()

@@ -53,6 +53,7 @@ private slots:
     void ctrlCEndsReadingsOverPseudoTerminal();
     void searchOverPseudoTerminal();
     void readOverPseudoTerminal();
+    void readGarbledValueOverPseudoTerminal();
     void entriesTheTypeHasNot_data();
     void entriesTheTypeHasNot();
     void readSeveralInTurnWithLog();
@@ -287,6 +288,31 @@ void TestCli::readOverPseudoTerminal()
     for (const QString &line : lines)
         QVERIFY2(line.contains(QRegularExpression("    X: .{8}  Y: .{8}  " + zPartPattern() + "$")),
                  qPrintable(line));
+}
+
+void TestCli::readGarbledValueOverPseudoTerminal()
+{
+    // Whole value replies of printable garbage: listed as they came, a failed reading, and the
+    // log holds the fields as received with the status that says so.
+    SimProcess sim({"--addresses", "18", "--garbage"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString log = dir.filePath("readings.csv");
+    const Outcome outcome = runCli(
+        {"--port", sim.devicePath(), "--address", "18", "read", "--count", "1", "--csv", log});
+    QCOMPARE(outcome.exitCode, 1);
+    const QRegularExpressionMatch line =
+        QRegularExpression("^\\S+    X: (.{8})  Y: (.{8})  \n$").match(outcome.out);
+    QVERIFY2(line.hasMatch(), qPrintable(outcome.out));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(
+        lines.at(1).endsWith(
+            QStringLiteral(",18,1,%1,%2,,,not a number").arg(line.captured(1), line.captured(2))),
+        qPrintable(lines.at(1)));
 }
 
 void TestCli::entriesTheTypeHasNot_data()

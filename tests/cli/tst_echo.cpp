@@ -3,6 +3,7 @@
 // one; left on, the failure names the echo; a changed echo character names the disturbed line.
 #include "clirun.h"
 #include "link/linenote.h"
+#include "link/readvalues.h"
 #include "simprocess.h"
 
 #include <QFile>
@@ -61,6 +62,8 @@ private slots:
     void sameAsWithoutEcho();
     void echoNamed_data();
     void echoNamed();
+    void settingAgainstTheLine_data();
+    void settingAgainstTheLine();
 
 private:
     QTemporaryDir m_dir;
@@ -143,6 +146,72 @@ void TstEcho::echoNamed()
         QCOMPARE(lines.size(), 1);
         QCOMPARE(run.outcome.exitCode, 1);
     }
+}
+
+void TstEcho::settingAgainstTheLine_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("cliOptions");
+    QTest::addColumn<QStringList>("command");
+    // What standard output's last line ends with, what standard error holds, and the verdict of
+    // the trace's reply line (the reply's own characters in front of it, where any came).
+    QTest::addColumn<QString>("outEnd");
+    QTest::addColumn<QString>("errHolds");
+    QTest::addColumn<QString>("traceReply");
+    const QString noEcho = velmora::kNoEchoText;
+    const QStringList reading{"--address", "5", "read", "--count", "1"};
+    const QString noEchoVerdict =
+        QStringLiteral("characters  no echo came back: the converter does not echo");
+    QTest::newRow("setting on, no echo: a query")
+        << QStringList{} << QStringList{"--echo"}
+        << QStringList{"--address", "5", "switch", "query"} << noEcho << QString()
+        << QStringLiteral(":057601FF<CR><LF>  11 ") + noEchoVerdict;
+    QTest::newRow("setting on, no echo: a reading")
+        << QStringList{} << QStringList{"--echo"} << reading << noEcho << QString()
+        << QStringLiteral(":052101.*<CR><LF>  29 ") + noEchoVerdict;
+    // The search's answers are shown, each on its line.
+    QTest::newRow("setting on, no echo: the search")
+        << QStringList{"--addresses", "18"} << QStringList{"--echo"} << QStringList{"search"}
+        << noEcho << QString() << QStringLiteral("18 +search +:12.*<CR><LF>  11 characters");
+    QTest::newRow("setting on, changed echo: a reading")
+        << QStringList{"--echo-corrupt", "5"} << QStringList{"--echo"} << reading
+        << velmora::kLineDisturbedText << QString()
+        << QStringLiteral("0 characters  line disturbed: a character of the echo came back "
+                          "different");
+    // The reading's own verdict: the frame's echo in front of the reply makes it a longer one.
+    QTest::newRow("setting off, echo on the line: a reading")
+        << QStringList{"--echo"} << QStringList{} << reading << velmora::kValueCommErrorLine
+        << velmora::kEchoSeenText
+        << QStringLiteral(":052101FF<CR><LF>:052101.*  \\d+ characters  long reply: \\d+ of "
+                          "29 characters");
+    QTest::newRow("stray characters in front of the reply")
+        << QStringList{"--stale", "??"} << QStringList{} << reading << velmora::kValueCommErrorLine
+        << QString()
+        << QStringLiteral("\\?\\?:052101.*  3\\d characters  long reply: 3\\d of 29 "
+                          "characters");
+}
+
+void TstEcho::settingAgainstTheLine()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, cliOptions);
+    QFETCH(QStringList, command);
+    QFETCH(QString, outEnd);
+    QFETCH(QString, errHolds);
+    QFETCH(QString, traceReply);
+    const Run run = runAgainstSim(simArguments, cliOptions, QStringList{"--trace", kFile} + command,
+                                  m_dir.path());
+    QCOMPARE(run.outcome.exitCode, 1);
+    const QStringList lines = run.outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() && lines.last().endsWith(outEnd), qPrintable(run.outcome.out));
+    if (errHolds.isEmpty())
+        QVERIFY2(!run.outcome.err.contains(velmora::kEchoSeenText), qPrintable(run.outcome.err));
+    else
+        QCOMPARE(run.outcome.err.count(errHolds), 1);
+    // The reply line of the trace is a failure with the verdict that says why.
+    const QRegularExpression replyLine(QStringLiteral("  received  .*") + traceReply +
+                                       QStringLiteral("\n"));
+    QVERIFY2(run.file.contains(replyLine), qPrintable(run.file));
 }
 
 QTEST_GUILESS_MAIN(TstEcho)

@@ -59,6 +59,16 @@ private slots:
             << QStringList{"--wrong-echo", "6"}
             << QStringList{"--address", "5", "offset", "set", "x", "0.5"}
             << QStringList{"sent 05 offset set X", "received 05 offset set X"};
+        // Each invert and swap frame by its own name, a set's apart from its query's.
+        QTest::newRow("swap set") << QStringList{}
+                                  << QStringList{"--address", "5", "invert", "set", "swap", "true"}
+                                  << QStringList{"sent 05 swap set", "received 05 swap set"};
+        QTest::newRow("invert set")
+            << QStringList{} << QStringList{"--address", "5", "invert", "set", "y", "false"}
+            << QStringList{"sent 05 invert set Y", "received 05 invert set Y"};
+        QTest::newRow("invert query")
+            << QStringList{} << QStringList{"--address", "5", "invert", "query", "x"}
+            << QStringList{"sent 05 invert query X", "received 05 invert query X"};
         QTest::newRow("reading") << QStringList{}
                                  << QStringList{"--address", "18", "read", "--count", "1"}
                                  << QStringList{"sent 18 value query X/Y",
@@ -126,6 +136,47 @@ private slots:
         QVERIFY2(outcome.err.contains(QRegularExpression(
                      QStringLiteral("\\d\\d:\\d\\d:\\d\\d\\.\\d{3}  sent       all  search +"
                                     ":FF01FF<CR><LF>  9 characters"))),
+                 qPrintable(outcome.err));
+    }
+
+    void aTraceThatCannotBeWrittenFailsTheCommandAfterItsResult()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
+        const CliOutcome outcome = runCli({"--port", "sim", "--trace", "/dev/full", "search"});
+        QCOMPARE(outcome.exitCode, 1);
+        // The search itself ran as ever.
+        QCOMPARE(outcome.out, QStringLiteral("05,18,200\n"));
+        QCOMPARE(outcome.err.count(QStringLiteral("velmora-cli: cannot write the trace /dev/full: "
+                                                  "No space left on device\n")),
+                 1);
+    }
+
+    void thePortIsOpenedOnceInTheTrace()
+    {
+        // The snapshot commands read the settings through a tap between link and port.
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("settings.json"));
+        const QString tracePath = dir.filePath(QStringLiteral("trace.txt"));
+        const QList<QStringList> commands{{"snapshot", "save", settings},
+                                          {"snapshot", "diff", settings},
+                                          {"--yes", "snapshot", "restore", settings}};
+        for (const QStringList &command : commands) {
+            const CliOutcome outcome = runCli(
+                QStringList{"--port", "sim", "--address", "5", "--trace", tracePath} + command);
+            QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.out + outcome.err));
+            const QString trace = readAll(tracePath);
+            QCOMPARE(trace.count(QRegularExpression(QStringLiteral("  port +opened "))), 1);
+            QCOMPARE(trace.count(QRegularExpression(QStringLiteral("  port +closed\n"))), 1);
+        }
+    }
+
+    void anEmptyTraceNameIsAUsageError()
+    {
+        const CliOutcome outcome = runCli({"--port", "sim", "--trace", "", "search"});
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY(outcome.out.isEmpty());
+        QVERIFY2(outcome.err.startsWith(QStringLiteral("velmora-cli: --trace needs a file name")),
                  qPrintable(outcome.err));
     }
 

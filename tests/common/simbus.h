@@ -21,6 +21,14 @@ struct SimBus
         link.InstrumentType = instrumentType;
     }
 
+    // A bus of its own options (a converter that echoes, ...).
+    explicit SimBus(const sim::BusOptions &busOptions) : port(busOptions)
+    {
+        port.open(nullptr);
+        link.setPort(&port);
+        link.InstrumentType = busOptions.instrumentType;
+    }
+
     sim::Bus &bus() { return *port.bus(); }
     // Every line the readouts received, as text.
     QStringList frames() const

@@ -176,6 +176,17 @@ void addDownloadRows()
                                            "Type\\n"),
              1, 4.5},
         });
+    // Type 1 chosen against a type 3 readout: its 57-character records say so before a record
+    // is stored from their first 41.
+    addRows(
+        {QStringLiteral("--address"), QStringLiteral("5"), QStringLiteral("download"),
+         kFileArgument},
+        {
+            {"type 1 chosen, type 3 readout", kSim, kRing + QStringList{"--type", "3"}, -1,
+             missing("0") + QStringLiteral("the reply fits instrument type 3: check the Instrument "
+                                           "Type\\n"),
+             1, 4.5},
+        });
 }
 
 void checkRecordFile(const QString &path, const ChildRun &run)

@@ -165,9 +165,10 @@ void TestFaults::read_data()
                 {"late beyond the wait", kSim, {"--delay", "2000"}, -1, kCommError, 1, 3},
                 {"stale bytes", kSim, {"--stale", "x"}, -1, kCommError, 1, 3},
                 {"extra bytes", kSim, {"--extra", "y"}, -1, kCommError, 1, 3},
-                // Printable garbage of the right length cannot be told from a reading.
-                {"garbage", kSim, {"--garbage"}, -1, kReading, 0, 2},
-                {"binary noise of a reply's length", kPeer, {"--noise", "29"}, -1, kReading, 0, 2},
+                // Garbage of the right length is listed as it came, a reading line, but its
+                // values are not numbers: a failed reading.
+                {"garbage", kSim, {"--garbage"}, -1, kReading, 1, 2},
+                {"binary noise of a reply's length", kPeer, {"--noise", "29"}, -1, kReading, 1, 2},
                 {"binary noise, longer", kPeer, {"--noise", "45"}, -1, kCommError, 1, 3},
                 {"endless stream", kPeer, {"--stream", "XXXXXXXXXXXXXXXX"}, -1, kCommError, 1, 3},
                 {"endless binary noise", kPeer, {"--noise-stream"}, -1, kCommError, 1, 3},

@@ -2,6 +2,7 @@
 // it, recognised when it is not, and what the failure message then says.
 #include "link/linenote.h"
 #include "link/readvalues.h"
+#include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/linenoteprompter.h"
 #include "recordingprompter.h"
@@ -51,6 +52,8 @@ private slots:
     void valueQuery();
     void discardBeforeTheFrame();
     void noteGoesWithTheFirstMessageOnly();
+    void echoHintNeedsAReplyAfterTheFrame_data();
+    void echoHintNeedsAReplyAfterTheFrame();
 };
 
 void TstLineEcho::valueQuery_data()
@@ -61,13 +64,20 @@ void TstLineEcho::valueQuery_data()
     QTest::addColumn<bool>("replyOk");
     QTest::addColumn<bool>("disturbed");
     QTest::addColumn<bool>("cameBack");
-    QTest::newRow("no echo") << false << 0 << false << true << false << false;
-    QTest::newRow("echo taken off") << true << 0 << true << true << false << false;
-    QTest::newRow("echo left on the line") << true << 0 << false << false << false << true;
-    QTest::newRow("first echoed character changed") << true << 1 << true << false << true << false;
-    QTest::newRow("line feed of the echo changed") << true << 10 << true << false << true << false;
-    // Told of an echo that does not come: the reply's start is no echo of the frame.
-    QTest::newRow("echo expected, none comes") << false << 0 << true << false << true << false;
+    QTest::addColumn<QString>("failedLine");
+    QTest::newRow("no echo") << false << 0 << false << true << false << false << QString();
+    QTest::newRow("echo taken off") << true << 0 << true << true << false << false << QString();
+    QTest::newRow("echo left on the line")
+        << true << 0 << false << false << false << true << kValueCommErrorLine;
+    const QString disturbedLine = QStringLiteral(" ") + kLineDisturbedText;
+    QTest::newRow("first echoed character changed")
+        << true << 1 << true << false << true << false << disturbedLine;
+    QTest::newRow("line feed of the echo changed")
+        << true << 10 << true << false << true << false << disturbedLine;
+    // Told of an echo that does not come: nothing came while the frame went out, and the reply
+    // came where the echo was due.
+    QTest::newRow("echo expected, none comes")
+        << false << 0 << true << false << true << false << QStringLiteral(" ") + kNoEchoText;
 }
 
 void TstLineEcho::valueQuery()
@@ -78,13 +88,18 @@ void TstLineEcho::valueQuery()
     QFETCH(bool, replyOk);
     QFETCH(bool, disturbed);
     QFETCH(bool, cameBack);
+    QFETCH(QString, failedLine);
     EchoBus rig(echo, corruptAt, takenOff);
     const ValueReading reading = ReadValues(rig.link, 5);
     QCOMPARE(reading.ok, replyOk);
     QCOMPARE(rig.link.lineDisturbed(), disturbed);
+    QCOMPARE(rig.link.echoMissing(), echo != takenOff && takenOff);
     QCOMPARE(rig.link.sentTextCameBack(), cameBack);
-    if (disturbed)
-        QCOMPARE(reading.line, QStringLiteral(" ") + kLineDisturbedText);
+    if (!replyOk)
+        QCOMPARE(reading.line, failedLine);
+    // The echo nobody takes off is named beside the failure; a line that says what happened
+    // needs no note.
+    QCOMPARE(reading.note, cameBack ? kEchoSeenText : QString());
     // The readout heard the frame whatever came back.
     QCOMPARE(rig.frames(), QStringList{":052101FF\r\n"});
 }
@@ -115,6 +130,38 @@ void TstLineEcho::noteGoesWithTheFirstMessageOnly()
     QCOMPARE(
         recorded.messages(),
         QStringList({kCommErrorText + QStringLiteral("\r\n") + kEchoSeenText, kCommErrorText}));
+}
+
+void TstLineEcho::echoHintNeedsAReplyAfterTheFrame_data()
+{
+    QTest::addColumn<bool>("lineEchoes");
+    QTest::addColumn<QByteArray>("afterReply");
+    QTest::addColumn<bool>("hint");
+    // A setting's reply repeats its frame whole: what follows it tells an echo from a reply.
+    QTest::newRow("reply, noise after it") << false << QByteArray("x#7") << false;
+    QTest::newRow("reply, more characters of a longer reply")
+        << false << QByteArray("0000FF\r\n") << false;
+    QTest::newRow("echo, then the reply") << true << QByteArray() << true;
+}
+
+void TstLineEcho::echoHintNeedsAReplyAfterTheFrame()
+{
+    QFETCH(bool, lineEchoes);
+    QFETCH(QByteArray, afterReply);
+    QFETCH(bool, hint);
+    EchoBus rig(lineEchoes, 0, false);
+    sim::Faults faults;
+    faults.extraAfter = afterReply;
+    rig.port.bus()->setFaultsForAll(faults);
+    RecordingPrompter recorded;
+    LineNotePrompter prompter(recorded, rig.link);
+    const Exchange exchange =
+        runFrame(rig.link, "5", commands::setOffset(Axis::X, QStringLiteral("+0.50000")));
+    // Whatever follows has come by the time the message is shown.
+    QTest::qWait(50);
+    reportSet(exchange, prompter);
+    QCOMPARE(rig.link.sentTextCameBack(), hint);
+    QCOMPARE(recorded.messages().join(QLatin1Char('|')).contains(kEchoSeenText), hint);
 }
 
 QTEST_GUILESS_MAIN(TstLineEcho)

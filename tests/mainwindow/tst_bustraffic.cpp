@@ -6,6 +6,7 @@
 #include "mainwindow/form1.h"
 #include "recordingprompter.h"
 #include "sim/bus.h"
+#include "sim/readout.h"
 #include "sim/simulatedport.h"
 #include "windowkit/filequestions.h"
 
@@ -217,6 +218,24 @@ private slots:
         QCOMPARE(window->selectedText(), traffic::formatLine(numbered(4, true, 18), true));
         window->AddressFilter->clear();
         QCOMPARE(window->Table->model()->rowCount(), 2);
+    }
+
+    void aFailedReadingShowsUnderFailuresOnly()
+    {
+        // A reply shifted by two stray characters: 31 characters, a reading that failed.
+        Rig rig;
+        sim::Faults shifted;
+        shifted.staleBefore = "??";
+        rig.bus.readout(5)->setFaults(shifted);
+        BusTrafficWindow *window = rig.openTraffic();
+        rig.form.Command1->click();
+        QVERIFY(!ReadValues(rig.form.link(), 5).ok);
+        window->showArrived();
+        QTest::mouseClick(window->FailuresOnly, Qt::LeftButton, {},
+                          QPoint(4, window->FailuresOnly->height() / 2));
+        QCOMPARE(window->Table->model()->rowCount(), 1);
+        const QString shown = window->Table->model()->index(0, traffic::Verdict).data().toString();
+        QCOMPARE(shown, QStringLiteral("long reply: 31 of 29 characters"));
     }
 
     void pauseHoldsLinesBackAndClearEmpties()

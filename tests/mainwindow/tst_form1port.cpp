@@ -89,7 +89,7 @@ void TstForm1Port::echoCheckBox_data()
                                   << QStringList{QStringLiteral("05,18,200\r\n") +
                                                  velmora::kEchoSeenText};
     QTest::newRow("echo expected, none comes")
-        << false << true << QStringList{velmora::kLineDisturbedText};
+        << false << true << QStringList{velmora::kNoEchoText};
 }
 
 void TstForm1Port::echoCheckBox()
@@ -115,9 +115,8 @@ void TstForm1Port::echoCheckBox()
 
     QTest::mouseClick(form.Command4, Qt::LeftButton);
     QCOMPARE(prompter.messages(), messages);
-    QCOMPARE(form.NoList->text(), messages.isEmpty() || echoOnTheLine
-                                      ? QStringLiteral("05,18,200")
-                                      : velmora::kLineDisturbedText);
+    QCOMPARE(form.NoList->text(), messages.isEmpty() || echoOnTheLine ? QStringLiteral("05,18,200")
+                                                                      : velmora::kNoEchoText);
 }
 
 void TstForm1Port::readingsGoOnOnceThePortIsBack()

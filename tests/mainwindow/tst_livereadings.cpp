@@ -1,4 +1,5 @@
 // Live readings on the simulated bus, driven by a fast clock so ten seconds pass in one.
+#include "link/linenote.h"
 #include "mainwindow/livereadings.h"
 #include "readingpattern.h"
 
@@ -100,7 +101,9 @@ private slots:
     void twelveHourClockReads();
     void threeDirectionLine();
     void silentReadoutGivesCommErrorLines();
+    void garbledValuesAreFailures();
     void stopDuringReading();
+    void echoLeftOnTheLineNamed();
     void clockJumpGivesOneReading();
     void addressLeftInvalidSendsNothing();
     void lostPortEndsWithMessage();
@@ -251,6 +254,54 @@ void TestLiveReadings::silentReadoutGivesCommErrorLines()
         QVERIFY2(line.endsWith(QStringLiteral("   CommError")) && line.size() == 8 + 2 + 10,
                  qPrintable(line));
     QCOMPARE(secondsOf(run.lines.at(1)) / 10, secondsOf(run.lines.at(0)) / 10 + 1);
+}
+
+void TestLiveReadings::echoLeftOnTheLineNamed()
+{
+    // The converter echoes and nobody takes the echo off: each failed reading's line says so
+    // (the window's list), or the note goes to a sink of its own (velmora-cli's standard error)
+    // and the line stays the bare failure.
+    sim::BusOptions options = SimBus::options({5}, 1);
+    options.echo = true;
+    for (const bool ownSink : {false, true}) {
+        SimBus sim(options);
+        RecordingPrompter prompter;
+        FastClock clock(kJustBeforeBoundary, 4);
+        Reader reader(sim, prompter, clock);
+        QStringList notes;
+        if (ownSink)
+            reader.readings.setOnNote([&notes](const QString &note) { notes.append(note); });
+        reader.readings.setMaxCount(1);
+        reader.readings.run();
+        QCOMPARE(reader.lines.size(), 1);
+        const QString failure = QStringLiteral("  ") + kValueCommErrorLine;
+        QCOMPARE(reader.lines.first().mid(8),
+                 ownSink ? failure : failure + QStringLiteral("  ") + kEchoSeenText);
+        QCOMPARE(notes, ownSink ? QStringList{kEchoSeenText} : QStringList{});
+    }
+}
+
+void TestLiveReadings::garbledValuesAreFailures()
+{
+    // Whole replies of printable garbage: the line lists them as they came, the reading is a
+    // failure whose status says why.
+    SimBus sim({5});
+    sim::Faults garbage;
+    garbage.garbage = true;
+    sim.bus().readout(5)->setFaults(garbage);
+    RecordingPrompter prompter;
+    FastClock clock(kJustBeforeBoundary);
+    Reader reader(sim, prompter, clock);
+    QList<LiveReading> readings;
+    reader.readings.setOnReading([&](const LiveReading &reading) { readings.append(reading); });
+    reader.readings.setMaxCount(1);
+    QCOMPARE(reader.readings.run(), LiveReadings::End::CountReached);
+    QCOMPARE(readings.size(), 1);
+    const LiveReading &reading = readings.first();
+    QCOMPARE(reading.status, LiveReading::Status::NotANumber);
+    QVERIFY2(!isNumberField(reading.x) || !isNumberField(reading.y), qPrintable(reading.line));
+    QCOMPARE(reader.lines.first().mid(10), "  X: " + reading.x + "  Y: " + reading.y + "  ");
+    QCOMPARE(reader.readings.failures(), 1);
 }
 
 void TestLiveReadings::stopDuringReading()

@@ -1,6 +1,7 @@
 // The CSV log of live readings: its lines, appending to a file that exists, and a file that
 // cannot be written.
 #include "mainwindow/readinglog.h"
+#include "mainwindow/readinglogreader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,7 @@ class TestReadingLog : public QObject
 private slots:
     void lines_data();
     void lines();
+    void readBackKeepsTheStatus();
     void newFileGetsHeader();
     void existingFileIsAppended();
     void fileThatCannotBeOpened();
@@ -67,6 +69,10 @@ void TestReadingLog::lines_data()
     QTest::newRow("type 3, Z failed")
         << reading(3, S::ZFailed, "+024.264", "+023.730")
         << "2024-03-15T14:05:30+02:00,5,3,+024.264,+023.730,,,Z failed";
+    // A value that is not a number: the fields as received, and the status says so.
+    QTest::newRow("not a number")
+        << reading(1, S::NotANumber, "+02?.2X5", "+023.730")
+        << "2024-03-15T14:05:30+02:00,5,1,+02?.2X5,+023.730,,,not a number";
     // Type 4 has no Y: its field stays empty whatever the reply held there.
     QTest::newRow("type 4") << reading(4, S::Ok, "+001.000", "+002.000")
                             << "2024-03-15T14:05:30+02:00,5,4,+001.000,,,,ok";
@@ -88,6 +94,26 @@ void TestReadingLog::lines()
     QFETCH(LiveReading, reading);
     QFETCH(QString, line);
     QCOMPARE(readingLogLine(reading), line);
+}
+
+void TestReadingLog::readBackKeepsTheStatus()
+{
+    using S = LiveReading::Status;
+    const QList<LiveReading> written = {
+        reading(1, S::Ok, "+024.264", "+023.730"),         reading(1, S::CommError, {}, {}),
+        reading(3, S::ZFailed, "+024.264", "+023.730"),    reading(1, S::AddressError, {}, {}),
+        reading(1, S::NotANumber, "+02?.2X5", "+023.730"),
+    };
+    QString text = readingLogHeader() + QLatin1Char('\n');
+    for (const LiveReading &r : written)
+        text += readingLogLine(r) + QLatin1Char('\n');
+    const ReadingLogContent content = parseReadingLog(text, QStringLiteral("log.csv"));
+    QVERIFY2(content.readings, qPrintable(content.problem));
+    QCOMPARE(content.readings->size(), written.size());
+    for (int i = 0; i < written.size(); ++i) {
+        QCOMPARE(content.readings->at(i).status, written.at(i).status);
+        QCOMPARE(content.readings->at(i).x, written.at(i).x);
+    }
 }
 
 void TestReadingLog::newFileGetsHeader()

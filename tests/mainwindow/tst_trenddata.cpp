@@ -25,7 +25,7 @@ LiveReading reading(int seconds, int type, LiveReading::Status status,
         r.x = x;
         r.y = y;
     }
-    if (status == LiveReading::Status::Ok && r.hasZ) {
+    if (r.hasZFields()) {
         r.z1 = "+015.754";
         r.z2 = "+018.734";
     }
@@ -72,9 +72,17 @@ void TestTrendData::valuesAndGaps_data()
         << 3 << int(S::ZFailed) << "+024.264" << QList<double>{24.264, 23.73, gap, gap} << true;
     QTest::newRow("type 4 has no Y")
         << 4 << int(S::Ok) << "+024.264" << QList<double>{24.264, gap, gap, gap} << false;
-    // A field without a number is a gap, not the zero the number rule would read.
+    // A field that is not a number as a whole is a gap with the failure mark, not the zero
+    // (or the 2) the number rule would read; the other fields stay.
     QTest::newRow("garbled field")
-        << 1 << int(S::Ok) << "????????" << QList<double>{gap, 23.73, gap, gap} << false;
+        << 1 << int(S::NotANumber) << "????????" << QList<double>{gap, 23.73, gap, gap} << true;
+    QTest::newRow("partly garbled field") << 3 << int(S::NotANumber) << "+02?.295"
+                                          << QList<double>{gap, 23.73, 15.754, 18.734} << true;
+    // The trend judges the text itself, whoever made the reading.
+    QTest::newRow("garbled field counted ok")
+        << 1 << int(S::Ok) << "+024.2X4" << QList<double>{gap, 23.73, gap, gap} << true;
+    QTest::newRow("blanks around a number")
+        << 1 << int(S::Ok) << " 24.264 " << QList<double>{24.264, 23.73, gap, gap} << false;
     QTest::newRow("address error")
         << 1 << int(S::AddressError) << "" << QList<double>{gap, gap, gap, gap} << true;
 }

@@ -49,6 +49,7 @@ private slots:
     void rowsRebuiltDuringADrag();
     void savedOnlyWhole_data();
     void savedOnlyWhole();
+    void axisNumbersKeepThePoint();
 };
 
 void TestTrendPlot::zoomRestoreAndPan()
@@ -184,6 +185,24 @@ void TestTrendPlot::savedOnlyWhole()
     QVERIFY(!plot.savePicture(longest).isEmpty());
     QCOMPARE(fileText(longest), QByteArray("old picture"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestTrendPlot::axisNumbersKeepThePoint()
+{
+    // A laptop set to a decimal-comma locale: the saved picture shows the axes as drawn.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TrendPlot plot;
+    QLocale::setDefault(previous);
+    plot.resize(800, 600);
+    const TrendData data = tenMinutes();
+    plot.plotReadings(data, TrendSpan::All);
+    plot.replot();
+    QStringList labels;
+    for (QCPAxisRect *rect : plot.axisRects())
+        labels += rect->axis(QCPAxis::atLeft)->tickVectorLabels().toList();
+    QVERIFY2(labels.filter(QStringLiteral(".")).size() > 0, qPrintable(labels.join(' ')));
+    QVERIFY2(labels.filter(QStringLiteral(",")).isEmpty(), qPrintable(labels.join(' ')));
 }
 
 QTEST_MAIN(TestTrendPlot)

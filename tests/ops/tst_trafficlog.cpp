@@ -5,10 +5,13 @@
 
 #include "link/readvalues.h"
 #include "mainwindow/sensorsearch.h"
+#include "ops/commandnames.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
+#include "ops/tracefile.h"
 #include "ops/trafficlog.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -129,6 +132,12 @@ private slots:
             << 1 << Operation::Reading << cut << QByteArray()
             << QStringList{xySent, QStringLiteral("received|05|value query X/Y|18|timed out "
                                                   "after N ms; short reply: 18 of 29 characters")};
+        sim::Faults shifted;
+        shifted.staleBefore = "??";
+        QTest::newRow("reading of a shifted reply")
+            << 1 << Operation::Reading << shifted << QByteArray()
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|31|long reply: 31 "
+                                                  "of 29 characters")};
         QTest::newRow("stale input discarded before the frame")
             << 1 << Operation::Reading << sim::Faults{} << QByteArray("42\r\n")
             << QStringList{QStringLiteral("discarded|||4|discarded before a frame"), xySent,
@@ -192,6 +201,134 @@ private slots:
                 QCOMPARE(line.failure, !line.verdict.startsWith(QLatin1String("complete")) &&
                                            line.verdict != QLatin1String("echo as expected"));
         }
+    }
+
+    void echoSettingAgainstTheLine_data()
+    {
+        QTest::addColumn<bool>("lineEchoes");
+        QTest::addColumn<int>("corruptAt");
+        QTest::addColumn<bool>("takenOff");
+        QTest::addColumn<QStringList>("expected");
+        const QString xySent = QStringLiteral("sent|05|value query X/Y|11|");
+        // The reading's own verdict: the frame's echo in front makes the reply a longer one.
+        QTest::newRow("echo left on the line")
+            << true << 0 << false
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|40|long reply: "
+                                                  "40 of 29 characters")};
+        // The reply is shown whole where the echo was due.
+        QTest::newRow("echo taken off, none comes")
+            << false << 0 << true
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|29|no echo came "
+                                                  "back: the converter does not echo")};
+        QTest::newRow("a character of the echo changed")
+            << true << 3 << true
+            << QStringList{xySent, QStringLiteral("received|05|value query X/Y|0|line disturbed: "
+                                                  "a character of the echo came back different")};
+    }
+
+    void echoSettingAgainstTheLine()
+    {
+        QFETCH(bool, lineEchoes);
+        QFETCH(int, corruptAt);
+        QFETCH(bool, takenOff);
+        QFETCH(QStringList, expected);
+        sim::BusOptions options = SimBus::options({5, 18, 200}, 1);
+        options.echo = lineEchoes;
+        options.echoCorruptAt = corruptAt;
+        sim::SimulatedPort port(options);
+        port.open(nullptr);
+        Link link(&port);
+        link.setEchoTakenOff(takenOff);
+        QList<TrafficLine> lines;
+        TrafficLog log([&lines](const TrafficLine &line) { lines.append(line); });
+        link.setTrafficObserver(&log);
+        const ValueReading reading = ReadValues(link, 5);
+        log.flush();
+        link.setTrafficObserver(nullptr);
+        QVERIFY(!reading.ok);
+        QStringList outlines;
+        for (const TrafficLine &line : lines)
+            outlines.append(outline(line));
+        QCOMPARE(outlines, expected);
+        // A failed reading is a failure row, for "Failures only".
+        QVERIFY(lines.last().failure);
+        if (lines.last().length > 0)
+            QVERIFY2(lines.last().text.endsWith(QStringLiteral("\r\n")) &&
+                         lines.last().text.contains(QStringLiteral(":052101")),
+                     qPrintable(lines.last().text));
+    }
+
+    void everyInvertFrameHasItsOwnName_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("name");
+        using commands::queryInvert;
+        using commands::setInvert;
+        QTest::newRow("swap set") << setInvert(InvertTarget::Swap, true).body << "swap set";
+        QTest::newRow("swap query") << queryInvert(InvertTarget::Swap).body << "swap query";
+        QTest::newRow("X set") << setInvert(InvertTarget::X, false).body << "invert set X";
+        QTest::newRow("X query") << queryInvert(InvertTarget::X).body << "invert query X";
+        QTest::newRow("Y set") << setInvert(InvertTarget::Y, true).body << "invert set Y";
+        QTest::newRow("Y query") << queryInvert(InvertTarget::Y).body << "invert query Y";
+        QTest::newRow("Z set") << setInvert(InvertTarget::Z, true).body << "invert set Z";
+        QTest::newRow("Z query") << queryInvert(InvertTarget::Z).body << "invert query Z";
+    }
+
+    void everyInvertFrameHasItsOwnName()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, name);
+        QCOMPARE(commands::commandName(body), name);
+        QCOMPARE(commands::frameCommandName(QStringLiteral(":05") + body + QStringLiteral("\r\n")),
+                 name);
+    }
+
+    void aTraceStopsAtItsBound()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        constexpr qint64 kBound = 2000;
+        {
+            TraceFile trace;
+            trace.setBound(kBound);
+            QVERIFY(trace.open(path, nullptr));
+            for (int n = 0; n < 100; ++n) {
+                TrafficLine line;
+                line.kind = TrafficKind::Received;
+                line.text = QStringLiteral(":05%1\r\n").arg(n);
+                line.length = line.text.size();
+                trace.write(line);
+            }
+            // A bound reached is no failure.
+            QVERIFY(!trace.failed());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.size() <= kBound);
+        QVERIFY(written.size() > kBound - 200);
+        QVERIFY(written.endsWith('\n'));
+        const QList<QByteArray> lines = written.chopped(1).split('\n');
+        QCOMPARE(lines.last(), TraceFile::boundLine(kBound).toLatin1());
+        // Whole lines before it, in order.
+        QVERIFY(lines.first().contains(":050<CR><LF>"));
+        QVERIFY(lines.at(lines.size() - 2)
+                    .contains(QStringLiteral(":05%1<CR><LF>").arg(lines.size() - 2).toLatin1()));
+    }
+
+    void aTraceThatCannotBeWrittenStopsAndSaysSoOnce()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
+        TraceFile trace;
+        QStringList told;
+        trace.setOnWriteFailure([&told](const QString &reason) { told.append(reason); });
+        QVERIFY(trace.open(QStringLiteral("/dev/full"), nullptr));
+        for (int n = 0; n < 3; ++n)
+            trace.write(TrafficLine());
+        QVERIFY(trace.failed());
+        QCOMPARE(told, QStringList{QStringLiteral("No space left on device")});
+        QCOMPARE(trace.failure(), told.first());
     }
 
     void lostPortIsReportedWithItsReason()

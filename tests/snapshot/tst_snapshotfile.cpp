@@ -146,6 +146,9 @@ void TestSnapshotFile::values_data()
                                   << "+0.00000";
     QTest::newRow("2: offset -0") << 2 << QByteArray(R"({"name": "offsetX", "value": "-0"})")
                                   << "+0.00000";
+    // Too small for the field: "-0.00000", which itself reads as "+0.00000".
+    QTest::newRow("2: offset -1e-8")
+        << 2 << QByteArray(R"({"name": "offsetX", "value": "-0.00000001"})") << "+0.00000";
     QTest::newRow("2: offset 1.5")
         << 2 << QByteArray(R"({"name": "offsetY", "value": "1.5"})") << "+1.50000";
     QTest::newRow("2: diameter") << 2 << QByteArray(R"({"name": "diameter", "value": 2})") << "2.0";
