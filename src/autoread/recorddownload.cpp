@@ -163,6 +163,9 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
                                            result.received));
             result.outcome = DownloadOutcome::FileError;
+            // The file keeps the records stored before, but it is not the download written
+            // whole: it is not named as written.
+            result.path.clear();
             break;
         }
         ++result.received;
@@ -190,6 +193,17 @@ QString downloadProgressText(int total, int received)
 QString downloadStoppedText(int total, int received)
 {
     return downloadProgressText(total, received) + QStringLiteral(" Download cancelled.");
+}
+
+QString downloadClosedText(const DownloadResult &result)
+{
+    if (result.path.isEmpty())
+        return QString();
+    return QStringLiteral("Download cancelled as the window closed: %1 of %2 records are kept "
+                          "in %3.")
+        .arg(result.received)
+        .arg(result.total)
+        .arg(fullPathText(result.path));
 }
 
 QString remainingTimeText(qint64 elapsedMs, int received, int total)

@@ -71,11 +71,17 @@ struct DownloadResult
     DownloadOutcome outcome = DownloadOutcome::PortClosed;
     int total = 0;
     int received = 0;
-    // The file written, "" when none was made.
+    // The file written, "" when none was made or a write to it failed (the message of the
+    // failure names it).
     QString path;
     // What the progress label shows at the end ("" when no record was fetched).
     QString labelText;
 };
+
+// The message after the window was closed during a download: how many records the file
+// kept ("Download cancelled as the window closed: 3 of 30 records are kept in FILE."); ""
+// when no file holds them (a failure has said why already).
+QString downloadClosedText(const DownloadResult &result);
 
 // The two variants: x and y per record, or x, y, z1 and z2 for the three-direction instrument.
 DownloadResult DownloadRecordsXY(Link &link, const QString &addressText, Prompter &prompter,

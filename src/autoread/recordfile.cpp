@@ -2,6 +2,7 @@
 #include "autoread/recordfile.h"
 
 #include "link/database.h"
+#include "link/linefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +42,9 @@ public:
         for (const QString &name : recordFieldNames(withZ).mid(1))
             fields.append({name, FieldType::Float32});
         if (!m_database.create(path) || !m_database.defineTable(kTable, fields)) {
+            // The file is new (the probe made it): one without its table is taken away again.
             m_reason = m_database.lastError();
-            m_database.close();
+            m_database.removeCreated(path);
             return false;
         }
         return true;
@@ -70,36 +72,33 @@ class CsvRecordFile : public RecordFile
 public:
     bool create(const QString &path, bool withZ) override
     {
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text))
-            return fail();
-        return write(recordFieldNames(withZ).join(QLatin1Char(',')));
+        m_file.setSystemLineEnds(true);
+        if (!m_file.open(path, false)) {
+            m_reason = m_file.reason();
+            return false;
+        }
+        if (m_file.writeLine(recordFieldNames(withZ).join(QLatin1Char(','))))
+            return true;
+        // A file without its header is no record file: none is left behind.
+        m_reason = m_file.reason();
+        m_file.remove();
+        return false;
     }
     bool add(const QDateTime &time, const QList<float> &values) override
     {
         QString line = time.toString(kTimeFormat);
         for (float value : values)
             line += QLatin1Char(',') + shortestFloatText(value);
-        return write(line);
+        if (m_file.writeLine(line))
+            return true;
+        m_reason = m_file.reason();
+        return false;
     }
     void close() override { m_file.close(); }
     QString reason() const override { return m_reason; }
 
 private:
-    bool write(const QString &line)
-    {
-        const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-        if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-            return fail();
-        return true;
-    }
-    bool fail()
-    {
-        m_reason = m_file.errorString();
-        return false;
-    }
-
-    QFile m_file;
+    LineFile m_file;
     QString m_reason;
 };
 

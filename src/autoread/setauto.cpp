@@ -109,26 +109,32 @@ void SetAuto::Command1_Click()
 
 void SetAuto::Command2_Click()
 {
-    runOperation(m_context.operations, [this] {
+    QString closedText;
+    runOperation(m_context.operations, [this, &closedText] {
         clearProgress();
         DownloadHooks hooks;
         hooks.fileName = [this] { return chooseFile(m_context.prompter, recordFileQuestion()); };
         hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
         hooks.stopRequested = [this] { return m_cancel.requested(); };
-        QString written;
+        DownloadResult result;
         setDownloading(true);
         {
             // Cancel is the one control whose clicks reach the download while it waits.
             const CancelPassage passage(Command4);
-            written =
-                downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks).path;
+            result = downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks);
         }
         setDownloading(false);
-        showWrittenFile(written);
-        m_context.tellWritten(written);
+        showWrittenFile(result.path);
+        m_context.tellWritten(result.path);
+        // The label that says how far it came closes with the window.
+        if (m_closeAfterDownload)
+            closedText = downloadClosedText(result);
     });
-    if (m_closeAfterDownload)
+    if (m_closeAfterDownload) {
+        if (!closedText.isEmpty())
+            m_context.prompter.message(closedText);
         QDialog::reject();
+    }
 }
 
 void SetAuto::Command3_Click()

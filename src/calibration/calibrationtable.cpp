@@ -98,6 +98,9 @@ bool createTable(const QString &path, const QStringList &measuredFields, QString
         ok = db.addRow(kCalibrationTableName, {sn});
     if (!ok && reason)
         *reason = db.lastError();
+    // A table without all its rows is not left to be taken for one.
+    if (!ok && db.isOpen())
+        db.removeCreated(path);
     return ok;
 }
 
@@ -284,17 +287,17 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
         return QStringLiteral("It is larger than %1, no calibration table.")
             .arg(boundText(kLargestCalibrationFile));
     if (!db.openReadOnly(file))
-        return QStringLiteral("It is not a database (%1).").arg(db.lastError());
+        return QStringLiteral("It is not a database.\r\n%1").arg(db.lastError());
     QSqlQuery query(db.connection());
     // A damaged file reads wrong rows or none at all; it is not taken in part.
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
-        return QStringLiteral("It is not a database (%1).").arg(query.lastError().text());
+        return QStringLiteral("It is not a database.\r\n%1").arg(sqlErrorText(query.lastError()));
     if (query.value(0).toString() != QLatin1String("ok"))
         return QStringLiteral("The file is damaged (%1).").arg(query.value(0).toString());
     // Names are matched as the database matches them, whatever their case.
     if (!query.prepare(QStringLiteral(
             "SELECT type FROM sqlite_master WHERE lower(name) = lower(?) AND type <> 'trigger'")))
-        return query.lastError().text();
+        return sqlErrorText(query.lastError());
     query.addBindValue(kCalibrationTableName);
     if (!query.exec() || !query.next())
         return QStringLiteral("It holds no Calibration table.");
@@ -312,7 +315,7 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
     if (!query.exec(
             QStringLiteral("SELECT count(*) FROM %1").arg(quotedName(kCalibrationTableName))) ||
         !query.next())
-        return query.lastError().text();
+        return sqlErrorText(query.lastError());
     if (query.value(0).toLongLong() > kMostCalibrationRows)
         return QStringLiteral("Its Calibration table has %1 rows, more than %2.")
             .arg(query.value(0).toLongLong())
@@ -352,8 +355,13 @@ QString copyCalibrationRows(Database &source, const CalibrationDirectionSettings
             fields.append({field, FieldType::Float32});
     }
     Database fresh;
-    if (!fresh.create(target) || !fresh.defineTable(kCalibrationTableName, fields))
+    if (!fresh.create(target))
         return fresh.lastError();
+    if (!fresh.defineTable(kCalibrationTableName, fields)) {
+        const QString reason = fresh.lastError();
+        fresh.removeCreated(target);
+        return reason;
+    }
     // The values as the file stores them, so that one a cell cannot hold (a text, a whole
     // number beyond 16 bits for SN) is refused by the new table rather than read as a number.
     QSqlQuery rows(source.connection());
@@ -362,7 +370,7 @@ QString copyCalibrationRows(Database &source, const CalibrationDirectionSettings
                        .arg(columns.join(QLatin1String(", ")), quotedName(kCalibrationTableName),
                             quotedName(kSnField))
                        .arg(kMostCalibrationRows)))
-        return rows.lastError().text();
+        return sqlErrorText(rows.lastError());
     // One commit for the whole table: the file is not the working file yet.
     QSqlDatabase connection = fresh.connection();
     connection.transaction();
@@ -387,7 +395,7 @@ QString copyCalibrationRows(Database &source, const CalibrationDirectionSettings
         }
     }
     if (!connection.commit())
-        return connection.lastError().text();
+        return sqlErrorText(connection.lastError());
     return QString();
 }
 

@@ -90,9 +90,9 @@ GrayReadResult readInterruptibly(Context &context, const GrayArguments &argument
             printProgress(context.err, p, lastLine);
         },
         &cancel, &leave);
-    if (result.end == GrayReadEnd::Cancelled && leave.requested() && result.lineSecondsLeft > 0) {
-        context.err << "The readout may still be sending its line for about "
-                    << std::max(1L, std::lround(result.lineSecondsLeft)) << " s\n";
+    if (const QString left = grayLineStillSendingText(result);
+        leave.requested() && !left.isEmpty()) {
+        context.err << left << '\n';
         context.err.flush();
     }
     return result;

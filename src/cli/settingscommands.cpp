@@ -94,7 +94,8 @@ std::optional<Run> parseWire(const QStringList &arguments)
         });
     if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(0) != QLatin1String("set"))
         return std::nullopt;
-    // The field edition hides the self-calibration list; its set always writes "on".
+    // The field edition hides the self-calibration list; its set always writes "on"
+    // (selfCalibrationToWrite).
     bool selfCalibration = true;
     if (arguments.size() == 5) {
         if (isUserEdition() || arguments.at(3) != QLatin1String("--self-cal"))
@@ -107,7 +108,8 @@ std::optional<Run> parseWire(const QStringList &arguments)
     const QString diameter = arguments.at(1);
     const QString error = arguments.at(2);
     return Run([=](Context &context) {
-        return outcomeOf(setWireParameters(targetOf(context), diameter, error, selfCalibration));
+        return outcomeOf(setWireParameters(targetOf(context), diameter, error,
+                                           selfCalibrationToWrite(selfCalibration)));
     });
 }
 
@@ -140,7 +142,8 @@ std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, S
         return std::nullopt;
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
         return offeredWith(Run([=, axis = *axis](Context &context) {
-                               return outcomeOf(query(targetOf(context), axis).has_value());
+                               return outcomeOf(
+                                   query(targetOf(context), axis, FieldRead()).has_value());
                            }),
                            axisNeed(*axis), rowWord(word));
     }

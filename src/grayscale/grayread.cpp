@@ -181,7 +181,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
     if (!parsed.ok()) {
         prompter.message(reader->checkFailedText);
         result.end = GrayReadEnd::CheckFailed;
-        result.saveEnabled = false;
+        result.saveEnabled = reader->savesAfterFailedCheck;
         return result;
     }
     data.store(parsed.pixels);
@@ -199,6 +199,14 @@ long graySecondsLeft(const GrayProgress &progress)
 QString grayFinishingText(const GrayProgress &progress)
 {
     return QStringLiteral("Cancelled, %1 s to finish").arg(graySecondsLeft(progress));
+}
+
+QString grayLineStillSendingText(const GrayReadResult &read)
+{
+    if (read.end != GrayReadEnd::Cancelled || read.lineSecondsLeft <= 0)
+        return QString();
+    return QStringLiteral("The readout may still be sending its line for about %1 s")
+        .arg(std::max(1L, std::lround(read.lineSecondsLeft)));
 }
 
 QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType)

@@ -67,6 +67,10 @@ QString grayReadNote(const GrayReadResult &read, const QString &direction, int i
 // by, as the window and the command line show them.
 long graySecondsLeft(const GrayProgress &progress);
 QString grayFinishingText(const GrayProgress &progress);
+// What is said when the read was left while the readout still sends its line (the window
+// closed, a second Ctrl+C): "The readout may still be sending its line for about 12 s".
+// "" when the line had gone quiet.
+QString grayLineStillSendingText(const GrayReadResult &read);
 
 // Reads the pixel line of the sensor `direction` names ("X", "Y", "Z1", "Z2") from the
 // readout at addressText into `data`, showing the reader's messages through the prompter.

@@ -35,9 +35,8 @@ QString writeCsv(const GrayData &data, const QString &path)
     return {};
 }
 
-QString writeDatabase(const GrayData &data, const QString &path)
+QString fillDatabase(const GrayData &data, const QString &path, Database &db)
 {
-    Database db;
     if (!db.create(path))
         return db.lastError();
     if (!db.defineTable(QStringLiteral("data"), {{QStringLiteral("sn"), FieldType::Integer16},
@@ -55,8 +54,18 @@ QString writeDatabase(const GrayData &data, const QString &path)
         }
     }
     if (!connection.commit())
-        return connection.lastError().text();
+        return sqlErrorText(connection.lastError());
     return {};
+}
+
+QString writeDatabase(const GrayData &data, const QString &path)
+{
+    Database db;
+    const QString reason = fillDatabase(data, path, db);
+    // A half-written database must not pass for the data.
+    if (!reason.isEmpty() && db.isOpen())
+        db.removeCreated(path);
+    return reason;
 }
 
 } // namespace
@@ -74,9 +83,6 @@ WrittenFile saveGrayData(const GrayData &data, const ChosenFile &file, Prompter 
     const QString reason = isCsvName(path) ? writeCsv(data, path) : writeDatabase(data, path);
     if (reason.isEmpty())
         return {path};
-    // A half-written database must not pass for the data.
-    if (!isCsvName(path))
-        QFile::remove(path);
     prompter.message(cannotSaveMessage(path, reason));
     return {};
 }

@@ -153,6 +153,13 @@ void GrayScaleChart::Form_Activate()
         reject();
         return;
     }
+    // Closed while the line came: the window has gone, and the technician learns that the
+    // readout is not done yet (the next exchange waits for it).
+    if (ran && m_closedDuringRead) {
+        if (const QString left = grayLineStillSendingText(result); !left.isEmpty())
+            m_context.prompter.message(left);
+        return;
+    }
     // A read refused for another operation leaves the save buttons as they were; a cancelled
     // one offers them only for an earlier line the store still holds.
     Command1->setEnabled(ran ? result.saveEnabled : savesBefore[0]);
@@ -195,8 +202,8 @@ void GrayScaleChart::Command1_Click()
 {
     runOperation(m_context.operations, [this] {
         const ChosenFile chosen = chooseFile(m_context.prompter, pictureFileQuestion());
-        // The picture takes the old file's place only once it is written in full.
-        if (chosen.isEmpty() || !mayReplaceFile(chosen, m_context.prompter))
+        // An existing picture is replaced without a question, and only by one written in full.
+        if (chosen.isEmpty())
             return;
         const QString reason = TChart1->savePicture(chosen.path, m_pictureNote);
         if (!reason.isEmpty())
@@ -229,6 +236,7 @@ void GrayScaleChart::reject()
     if (m_reading) {
         m_cancel.request();
         m_leave.request();
+        m_closedDuringRead = true;
     }
     QDialog::reject();
 }

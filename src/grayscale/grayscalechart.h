@@ -66,6 +66,8 @@ private:
     GrayData m_data;
     bool m_activated = false;
     bool m_reading = false;
+    // The window was closed while its read ran.
+    bool m_closedDuringRead = false;
     CancelRequest m_cancel;
     // The window closes while the read runs.
     CancelRequest m_leave;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -142,6 +143,21 @@ QString nextConnectionName()
 
 } // namespace
 
+QString sqlErrorText(const QSqlError &error)
+{
+    // QSqlError::text() runs the database's words and the driver's together with a blank
+    // ("database or disk is full Unable to fetch row"): they are two sentences.
+    QStringList lines;
+    for (const QString &part : {error.databaseText(), error.driverText()}) {
+        const QString line = part.trimmed();
+        if (!line.isEmpty() && !lines.contains(line))
+            lines << line;
+    }
+    if (lines.isEmpty())
+        lines << QStringLiteral("Unknown database error");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 Database::Database() : m_name(nextConnectionName()) {}
 
 Database::~Database()
@@ -165,7 +181,7 @@ bool Database::openConnection(const QString &path, bool readOnly)
         if (readOnly)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
-            m_error = db.lastError().text();
+            m_error = sqlErrorText(db.lastError());
         } else {
             QSqlQuery query(db);
             // A file switched to a write-ahead log elsewhere is put back on the rollback
@@ -177,7 +193,7 @@ bool Database::openConnection(const QString &path, bool readOnly)
             for (std::size_t i = readOnly ? 2 : 0; i < std::size(setUp); ++i) {
                 const char *statement = setUp[i];
                 if (!query.exec(QLatin1String(statement))) {
-                    m_error = query.lastError().text();
+                    m_error = sqlErrorText(query.lastError());
                     break;
                 }
             }
@@ -195,16 +211,29 @@ bool Database::create(const QString &path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return fail(QStringLiteral("File already exists: %1").arg(printableFileText(path)));
-    if (!openConnection(path, false))
+    if (!openConnection(path, false)) {
+        // Whatever the failed open left of the new file is no database.
+        removeCreated(path);
         return false;
+    }
     // Writes the header at once, so the new file is a database even before it has a table.
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("PRAGMA user_version=1"))) {
-        m_error = query.lastError().text();
+        m_error = sqlErrorText(query.lastError());
         close();
+        removeCreated(path);
         return false;
     }
     return true;
+}
+
+bool Database::removeCreated(const QString &path)
+{
+    close();
+    // The journal goes with it: one left beside a later file of the same name would be
+    // played back into that file.
+    QFile::remove(path + QStringLiteral("-journal"));
+    return QFile::remove(path) || !QFileInfo::exists(path);
 }
 
 bool Database::open(const QString &path)
@@ -257,7 +286,7 @@ bool Database::defineTable(const QString &table, const QList<FieldDef> &fields)
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)")
                         .arg(quoted(table), columns.join(QLatin1String(", ")))))
-        return fail(query.lastError().text());
+        return fail(sqlErrorText(query.lastError()));
     m_columns.remove(table);
     m_inserts.remove(table);
     return true;
@@ -271,7 +300,7 @@ QList<Database::Column> Database::columns(const QString &table)
     QList<Column> result;
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) {
-        fail(query.lastError().text());
+        fail(sqlErrorText(query.lastError()));
         return result;
     }
     while (query.next())
@@ -357,7 +386,7 @@ bool Database::addRow(const QString &table, const QVariantList &values)
         if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(quoted(table), names.join(QLatin1String(", ")),
                                     marks.join(QLatin1String(", ")))))
-            return fail(query.lastError().text());
+            return fail(sqlErrorText(query.lastError()));
         insert = m_inserts.insert(table, query);
     }
     for (int i = 0; i < cols.size(); ++i) {
@@ -368,7 +397,7 @@ bool Database::addRow(const QString &table, const QVariantList &values)
     }
     // Outside a transaction every statement commits on its own: the row is on disk now.
     if (!insert->exec())
-        return fail(insert->lastError().text());
+        return fail(sqlErrorText(insert->lastError()));
     return true;
 }
 
@@ -404,7 +433,7 @@ Database::RecordSet Database::openRecordset(const QString &sqlOrTable)
     // A table without rowids (from another tool) still reads; it just cannot be written back.
     const bool withRowIds = !rowIdSql.isEmpty() && query.exec(rowIdSql);
     if (!withRowIds && !query.exec(sql)) {
-        fail(query.lastError().text());
+        fail(sqlErrorText(query.lastError()));
         return set;
     }
     const int first = withRowIds ? 1 : 0;
@@ -460,17 +489,17 @@ bool Database::setField(RecordSet &set, int row, int position, const QVariant &v
     QSqlQuery query(connection());
     if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                            .arg(quoted(set.table), quoted(field))))
-        return fail(query.lastError().text());
+        return fail(sqlErrorText(query.lastError()));
     query.addBindValue(stored);
     query.addBindValue(set.rowIds[row]);
     if (!query.exec())
-        return fail(query.lastError().text());
+        return fail(sqlErrorText(query.lastError()));
     // A statement can succeed and leave the row as it was (the row gone, a trigger of the
     // file undoing it): the row is read back before the write counts.
     QSqlQuery check(connection());
     if (!check.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                            .arg(quoted(field), quoted(set.table))))
-        return fail(check.lastError().text());
+        return fail(sqlErrorText(check.lastError()));
     check.addBindValue(set.rowIds[row]);
     if (query.numRowsAffected() != 1 || !check.exec() || !check.next() ||
         fromStored(kindOf(declared), check.value(0)) != fromStored(kindOf(declared), stored))

@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSqlError;
+
 namespace velmora {
+
+// The database's reason and the driver's, one per line (CR LF between them), each once.
+QString sqlErrorText(const QSqlError &error);
 
 // Field type codes of the tables the tool writes.
 enum class FieldType { Integer16 = 3, Float32 = 6, DateTime = 8 };
@@ -42,8 +47,12 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Creates a new, empty file and opens it; fails when a file of that name exists.
+    // Creates a new, empty file and opens it; fails when a file of that name exists. A file
+    // that could not be made whole is not left behind.
     bool create(const QString &path);
+    // Closes and deletes a file this store created (with its journal), after a later step of
+    // making it failed. True when no such file is left.
+    bool removeCreated(const QString &path);
     // Opens an existing database file for reading and writing; fails on a missing file or one
     // that is not a database.
     bool open(const QString &path);

@@ -15,6 +15,8 @@ namespace {
 
 const QString kDatabaseFilter = QStringLiteral("Database file(*.mdb)");
 const QString kCsvFilter = QStringLiteral("CSV file(*.csv)");
+// Offered after a question's formats, for a name whose ending says none of them.
+const QString kAllFilesFilter = QStringLiteral("All files (*)");
 
 } // namespace
 
@@ -30,12 +32,14 @@ QString wroteFileText(const QString &path)
 
 FileQuestion recordFileQuestion()
 {
-    return {FileForm::Save, {kDatabaseFilter, kCsvFilter}};
+    // Any name but "*.csv" is written as a database, so any name may be given.
+    return {FileForm::Save, {kDatabaseFilter, kCsvFilter, kAllFilesFilter}};
 }
 
 FileQuestion pictureFileQuestion()
 {
-    return {FileForm::Save, {QStringLiteral("(*.jpg)"), QStringLiteral("PNG picture(*.png)")}};
+    return {FileForm::Save,
+            {QStringLiteral("JPEG picture(*.jpg)"), QStringLiteral("PNG picture(*.png)")}};
 }
 
 FileQuestion grayDataFileQuestion()
@@ -50,7 +54,7 @@ FileQuestion calibrationSaveQuestion()
 
 FileQuestion calibrationLoadQuestion()
 {
-    return {FileForm::Open, {kDatabaseFilter, QStringLiteral("All files(*)")}};
+    return {FileForm::Open, {kDatabaseFilter, kAllFilesFilter}};
 }
 
 FileQuestion reportFileQuestion()
@@ -66,8 +70,7 @@ FileQuestion settingsSaveQuestion()
 
 FileQuestion settingsOpenQuestion()
 {
-    return {FileForm::Open,
-            {QStringLiteral("Settings file(*.json)"), QStringLiteral("All files(*)")}};
+    return {FileForm::Open, {QStringLiteral("Settings file(*.json)"), kAllFilesFilter}};
 }
 
 FileQuestion readingLogQuestion()

@@ -1,6 +1,8 @@
 // QSerialPort behind the port interface, with the line settings every readout speaks.
 #include "link/serialdeviceport.h"
 
+#include "link/usbserialnumber.h"
+
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
@@ -51,6 +53,18 @@ QString deviceLocation(const QString &name)
     return QFileInfo(name).isAbsolute() ? name : QSerialPortInfo(name).systemLocation();
 }
 
+const QString kSysfsRoot = QStringLiteral("/sys");
+
+// The USB serial number of the port just opened. Where the kernel describes its ttys, it is
+// read from this device's own entry; elsewhere the system's port list names it (Windows keeps
+// that list at hand; on Linux it costs a walk over every serial device).
+QString serialNumberOf(const QSerialPort &port, const QString &name)
+{
+    if (hasTtyDeviceTree(kSysfsRoot))
+        return usbSerialNumberInDeviceTree(kSysfsRoot, name);
+    return QSerialPortInfo(port).serialNumber();
+}
+
 } // namespace
 
 SerialDevicePort::SerialDevicePort(const QString &name, QObject *parent)
@@ -83,7 +97,7 @@ bool SerialDevicePort::open(QString *reason)
     }
     // Bytes that waited in the driver before the port was opened belong to nobody.
     m_serial.clear();
-    m_serialNumber = QSerialPortInfo(m_serial).serialNumber();
+    m_serialNumber = serialNumberOf(m_serial, m_name);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "link/prompter.h"
 #include "link/regularfile.h"
 #include "ops/address.h"
+#include "ops/filereplace.h"
 #include "windowkit/filequestions.h"
 
 #include <QApplication>
@@ -219,9 +220,9 @@ bool BusTrafficWindow::saveTo(const QString &fileName, QString *reason) const
 
 void BusTrafficWindow::Save_Click()
 {
-    // The dialog's own question is the one before an existing file is replaced.
-    const QString fileName = chooseFile(m_prompter, trafficFileQuestion()).path;
-    if (fileName.isEmpty())
+    const ChosenFile chosen = chooseFile(m_prompter, trafficFileQuestion());
+    const QString &fileName = chosen.path;
+    if (fileName.isEmpty() || !mayReplaceFile(chosen, m_prompter))
         return;
     showArrived();
     QString reason;

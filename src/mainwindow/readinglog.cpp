@@ -91,10 +91,11 @@ bool ReadingLog::open(const QString &path)
         m_reason = notALogProblem(path);
     if (!m_reason.isEmpty())
         return false;
-    m_file.setFileName(path);
     // Append only: an existing log is continued, never truncated.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return fail();
+    if (!m_file.open(path, true)) {
+        m_reason = m_file.reason();
+        return false;
+    }
     if (m_file.size() == 0 && !writeLine(readingLogHeader()))
         return false;
     return true;
@@ -121,17 +122,9 @@ QString ReadingLog::failureMessage() const
 
 bool ReadingLog::writeLine(const QString &line)
 {
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-        return fail();
-    return true;
-}
-
-bool ReadingLog::fail()
-{
-    m_reason = m_file.errorString();
-    if (m_reason.isEmpty())
-        m_reason = QStringLiteral("unknown error");
+    if (m_file.writeLine(line))
+        return true;
+    m_reason = m_file.reason();
     close();
     return false;
 }

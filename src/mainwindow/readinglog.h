@@ -3,9 +3,9 @@
 // The log of live readings: every reading appended to a CSV file as one line, on disk before
 // the next one is taken. The main window's "Log Readings to File..." and velmora-cli's
 // read --csv write the same lines.
+#include "link/linefile.h"
 #include "mainwindow/livereading.h"
 
-#include <QFile>
 #include <QString>
 
 namespace velmora {
@@ -25,8 +25,9 @@ public:
     // with the reason (see reason()) when it cannot be opened or written, when it is no regular
     // file, or when an existing file does not begin with the header (it is no readings log).
     bool open(const QString &path);
-    // Writes and flushes the reading's line. On a write failure the log closes itself: false,
-    // with the reason; later appends do nothing until it is opened again.
+    // Writes the reading's line. On a write failure the log closes itself: false, with the
+    // reason, and the file ends with the last line written whole; later appends do nothing
+    // until it is opened again.
     bool append(const LiveReading &reading);
     void close();
 
@@ -39,9 +40,8 @@ public:
 
 private:
     bool writeLine(const QString &line);
-    bool fail();
 
-    QFile m_file;
+    LineFile m_file;
     QString m_path;
     QString m_reason;
 };

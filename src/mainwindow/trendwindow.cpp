@@ -3,6 +3,7 @@
 
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "ops/filereplace.h"
 #include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
 #include "windowkit/writtenfileline.h"
@@ -53,8 +54,9 @@ void TrendWindow::saveGraph()
 {
     FileQuestion question = trendPictureQuestion();
     question.folder = m_folder;
-    const QString path = chooseFile(m_prompter, question).path;
-    if (path.isEmpty())
+    const ChosenFile chosen = chooseFile(m_prompter, question);
+    const QString &path = chosen.path;
+    if (path.isEmpty() || !mayReplaceFile(chosen, m_prompter))
         return;
     m_folder = QFileInfo(path).absolutePath();
     if (m_folderUsed)

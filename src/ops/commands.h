@@ -177,6 +177,9 @@ struct GrayReader
     int firstPixelAt = 0;
     int extraLength = 0;
     QString checkFailedText;
+    // After a line that fails its check the save buttons are offered all the same (the Z
+    // sensors' readers skip only the storing); the X and Y readers leave them disabled.
+    bool savesAfterFailedCheck = false;
     bool discardFirst = true;
 
     // Characters of a reply announcing `count` pixels, CR LF included.

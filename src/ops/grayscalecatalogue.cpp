@@ -40,9 +40,9 @@ const QList<GrayReader> &grayReaders()
         // The Z sensors' readers say the same as Y's: a reply that fails its check must not
         // pass for a sensor without pixels.
         {QStringLiteral("Z1"), QStringLiteral("7803FF"), QStringLiteral("7803"), 8, 12, 15,
-         kGrayDataError},
+         kGrayDataError, true},
         {QStringLiteral("Z2"), QStringLiteral("7804FF"), QStringLiteral("7804"), 8, 12, 15,
-         kGrayDataError},
+         kGrayDataError, true},
     };
     return readers;
 }

@@ -49,6 +49,16 @@ double tickStep(double span, int ticks)
     return 10 * magnitude;
 }
 
+// Decimals that tell the ticks of `step` apart (at least three, the readout's own).
+int decimalsOf(double step)
+{
+    int decimals = 3;
+    while (decimals < 9 && std::fabs(std::round(step * std::pow(10.0, decimals)) -
+                                     step * std::pow(10.0, decimals)) > 1e-6)
+        ++decimals;
+    return decimals;
+}
+
 void drawTable(QPainter &p, const CalibrationReport &report, QRect area)
 {
     QStringList headers = report.fields;
@@ -64,8 +74,11 @@ void drawTable(QPainter &p, const CalibrationReport &report, QRect area)
     p.setFont(reportFont(9));
     for (int r = 0; r < report.rows.size(); ++r) {
         QStringList cells = report.rows[r];
-        for (const LineFit &fit : report.fits)
-            cells << QString::number(fit.residuals.value(r), 'f', 4);
+        for (const LineFit &fit : report.fits) {
+            // Float noise of a near-perfect fit is no sign: "0.0000", not "-0.0000".
+            const QString residual = QString::number(fit.residuals.value(r), 'f', 4);
+            cells << (residual == QLatin1String("-0.0000") ? residual.mid(1) : residual);
+        }
         const int top = area.top() + (r + 1) * rowHeight;
         for (int c = 0; c < columns; ++c)
             p.drawText(QRect(area.left() + c * columnWidth, top, columnWidth, rowHeight),
@@ -91,7 +104,8 @@ void drawChart(QPainter &p, const CalibrationReport &report, QRect area)
     }
     if (xMax <= xMin)
         xMax = xMin + 1;
-    yLimit = yLimit > 0 ? yLimit * 1.2 : 0.01;
+    const ResidualAxis axis = residualAxis(yLimit);
+    yLimit = axis.halfSpan;
     const QRect plot = area.adjusted(260, 60, -40, -140);
     auto toX = [&](double x) { return plot.left() + (x - xMin) / (xMax - xMin) * plot.width(); };
     auto toY = [&](double y) { return plot.center().y() - y / yLimit * plot.height() / 2.0; };
@@ -106,12 +120,12 @@ void drawChart(QPainter &p, const CalibrationReport &report, QRect area)
                    QString::number(x, 'g', 6));
         p.setPen(QPen(QColor(210, 210, 210), 1));
     }
-    const double yStep = tickStep(2 * yLimit, 8);
-    for (double y = std::ceil(-yLimit / yStep) * yStep; y <= yLimit + yStep * 1e-6; y += yStep) {
+    for (int t = 0; t < axis.ticks.size(); ++t) {
+        const double y = axis.ticks[t];
         p.drawLine(QPointF(plot.left(), toY(y)), QPointF(plot.right(), toY(y)));
         p.setPen(Qt::black);
         p.drawText(QRectF(plot.left() - 250, toY(y) - 30, 230, 60),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'f', 3));
+                   Qt::AlignRight | Qt::AlignVCenter, axis.labels[t]);
         p.setPen(QPen(QColor(210, 210, 210), 1));
     }
     p.setPen(QPen(Qt::black, 3));
@@ -187,6 +201,23 @@ void paintReport(QPainter &p, const CalibrationReport &report, const QRect &page
 }
 
 } // namespace
+
+ResidualAxis residualAxis(double largestResidual)
+{
+    ResidualAxis axis;
+    const double largest = std::isfinite(largestResidual) ? std::fabs(largestResidual) : 0;
+    axis.halfSpan = std::max(largest * 1.2, kLeastResidualHalfSpan);
+    axis.step = tickStep(2 * axis.halfSpan, 8);
+    const int decimals = decimalsOf(axis.step);
+    const long first = std::lround(std::ceil(-axis.halfSpan / axis.step - 1e-9));
+    for (long k = first; k * axis.step <= axis.halfSpan + axis.step * 1e-6; ++k) {
+        // Whole multiples of the step, so 0 is 0 and not float noise beside it.
+        const double y = k == 0 ? 0.0 : k * axis.step;
+        axis.ticks << y;
+        axis.labels << QString::number(y, 'f', decimals);
+    }
+    return axis;
+}
 
 bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
                                QString *reason)

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,20 @@ namespace velmora {
 class CalibrationTable;
 class Prompter;
 struct CalibrationReport;
+
+// The residual axis of the report's chart: symmetric about 0, reaching the largest residual
+// with a fifth to spare and at least kLeastResidualHalfSpan (a readout reads to 0.001 mm; a
+// near-perfect fit's float noise is drawn as the flat line it is), with its ticks from the
+// bottom up, each label written to the step's decimals.
+constexpr double kLeastResidualHalfSpan = 0.005;
+struct ResidualAxis
+{
+    double halfSpan = kLeastResidualHalfSpan;
+    double step = 0;
+    QList<double> ticks;
+    QStringList labels;
+};
+ResidualAxis residualAxis(double largestResidual);
 
 // Writes the report to `path` as a PDF page, or as a PNG picture of the page when the name ends
 // in ".png"; false with the reason when the file cannot be written.

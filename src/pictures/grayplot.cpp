@@ -165,6 +165,7 @@ void GrayPlot::updateTicks()
         std::abs(xAxis->range().upper - m_fullX.upper) <= m_fullX.size() * kSameView &&
         std::abs(yAxis->range().lower - fullY.lower) <= fullY.size() * kSameView &&
         std::abs(yAxis->range().upper - fullY.upper) <= fullY.size() * kSameView;
+    m_fullTicks = fullView;
     if (!fullView) {
         xAxis->setTicker(zoomedTicks(xAxis->range(), kMmCaption));
         yAxis->setTicker(zoomedTicks(yAxis->range(), kGrayCaption));
@@ -176,9 +177,21 @@ void GrayPlot::updateTicks()
     grayTicks->addTick(kGrayTop, kGrayCaption);
     yAxis->setTicker(grayTicks);
 
+    // The blanks follow once the axis is laid out (updateLayout).
+    xAxis->setTicker(fullMmTicks(m_captionBlanks));
+}
+
+QSharedPointer<QCPAxisTickerText> GrayPlot::fullMmTicks(int blanks) const
+{
     QSharedPointer<QCPAxisTickerText> mmTicks(new QCPAxisTickerText);
     for (int mm = 0; mm <= m_range; mm += 5)
         mmTicks->addTick(mm, QString::number(mm));
+    mmTicks->addTick(m_range + 1.5, QString(blanks, QLatin1Char(' ')) + kMmCaption);
+    return mmTicks;
+}
+
+int GrayPlot::captionBlanks() const
+{
     // "(mm)" stands 1.5 mm after the last number, its text centred there; on a narrow chart
     // blanks before it move the text clear of the number.
     const QFontMetrics metrics(xAxis->tickLabelFont());
@@ -186,9 +199,45 @@ void GrayPlot::updateTicks()
     const double needed = metrics.horizontalAdvance(QString::number(int(m_range))) / 2.0 +
                           kCaptionGap + metrics.horizontalAdvance(kMmCaption) / 2.0;
     const int space = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
-    const int blanks = needed > free ? int(std::ceil(2 * (needed - free) / space)) : 0;
-    mmTicks->addTick(m_range + 1.5, QString(blanks, QLatin1Char(' ')) + kMmCaption);
-    xAxis->setTicker(mmTicks);
+    return needed > free ? int(std::ceil(2 * (needed - free) / space)) : 0;
+}
+
+void GrayPlot::updateLayout()
+{
+    QCustomPlot::updateLayout();
+    if (!m_drawn || !m_fullTicks)
+        return;
+    // The spacing is that of the layout just made, not of the one before it: a chart drawn
+    // off screen for a picture, or after another sensor's range, gets its caption in view.
+    // A label that would reach past the chart's edge is not drawn at all, so where the caption
+    // does not fit (100 mm on a chart of ordinary width) the full view reaches a little
+    // further right. Neither changes the axis's width or height.
+    const QFontMetrics metrics(xAxis->tickLabelFont());
+    const double captionAt = m_range + 1.5;
+    int blanks = captionBlanks();
+    bool extended = false;
+    for (int pass = 0; pass < 3; ++pass) {
+        const QString label = QString(blanks, QLatin1Char(' ')) + kMmCaption;
+        const double rightEdge =
+            xAxis->coordToPixel(captionAt) + metrics.horizontalAdvance(label) / 2.0;
+        const double limit = viewport().right() - kCaptionGap;
+        const QCPRange range = xAxis->range();
+        const double left = axisRect()->left();
+        const double width = axisRect()->width();
+        const double room = limit - metrics.horizontalAdvance(label) / 2.0 - left;
+        if (rightEdge <= limit || room <= 0 || width <= 0)
+            break;
+        m_fullX.upper = range.lower + (captionAt - range.lower) * width / room;
+        xAxis->setRange(m_fullX);
+        extended = true;
+        blanks = captionBlanks();
+    }
+    if (!extended && blanks == m_captionBlanks)
+        return;
+    m_captionBlanks = blanks;
+    xAxis->setTicker(fullMmTicks(blanks));
+    // The axis takes its new labels and range in the layout's first step.
+    QCustomPlot::updateLayout();
 }
 
 void GrayPlot::restoreFullView()

@@ -54,12 +54,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Lays the chart out (for the screen and for a picture alike), then moves the "(mm)"
+    // caption clear of the last number by the pixels this layout gives the axis.
+    void updateLayout() override;
 
 private:
     void point(const QPoint &at);
     // Before each drawing: the full view's labels, or for a zoomed or panned view numbers that
     // fit it and both captions at the visible ends.
     void updateTicks();
+    // The full view's millimetre numbers and the caption with `blanks` before it.
+    QSharedPointer<QCPAxisTickerText> fullMmTicks(int blanks) const;
+    // The blanks the caption needs on the axis as laid out now.
+    int captionBlanks() const;
 
     double m_range = 50;
     bool m_drawn = false;
@@ -68,6 +75,9 @@ private:
     QCPRange m_fullX{-2, 53};
     const GrayData *m_data = nullptr;
     int m_type = 1;
+    // The full view's ticks are on the axis, with this many blanks before the caption.
+    bool m_fullTicks = false;
+    int m_captionBlanks = 0;
 };
 
 } // namespace velmora

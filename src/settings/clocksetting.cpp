@@ -73,6 +73,14 @@ QString clockQuestion(const ClockReading &reading)
            QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
 }
 
+std::optional<ClockReading> readClockAgain(const ReadoutTarget &target)
+{
+    const Exchange read = runFrame(target.link(), target.address(), commands::queryClock());
+    if (!read.replied())
+        return std::nullopt;
+    return clockReading(read.reply, QDateTime::currentDateTime());
+}
+
 QString clockQuestion(const QString &reply)
 {
     return clockQuestion(clockReading(reply, QDateTime::currentDateTime()));

@@ -13,6 +13,8 @@ class ReadoutTarget;
 
 inline const QString kClockSetOkText = QStringLiteral("Set OK");
 inline const QString kClockSetErrorText = QStringLiteral("Set Error");
+// The clock window's time line when the clock could not be read after a set.
+inline const QString kClockNotReadAgainText = QStringLiteral("not read after the set");
 
 enum class ClockOutcome {
     NotSent,   // a check refused ("CommPort not Opened", "Address Error")
@@ -51,6 +53,10 @@ std::optional<ClockReading> queryReadoutClock(const ReadoutTarget &target);
 
 // Called with the clock just read, before the question is asked.
 using ClockShown = std::function<void(const ClockReading &reading)>;
+
+// Reads the clock once more without a message, as the clock window does after a set to show
+// the drift that is left; nothing when the reply did not arrive in full.
+std::optional<ClockReading> readClockAgain(const ReadoutTarget &target);
 
 // Reads the clock, tells `shown` what it read, asks, and sets it to `clock()` taken after the
 // answer (the PC's time when no clock is given).

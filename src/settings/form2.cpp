@@ -41,9 +41,13 @@ void Form2::Command1_Click()
     runOperation([this] {
         const QString oldText = Text1->text();
         const QString newText = Text2->text();
-        if (changeAddress(m_context.link, oldText, newText, m_context.prompter) ==
-                AddressChange::Done &&
-            m_context.addressChanged)
+        if (changeAddress(m_context.link, oldText, newText, m_context.prompter) !=
+            AddressChange::Done)
+            return;
+        // The readout answers at the new address now: it is the original one of the next
+        // change, and OK again says that the readout has it already.
+        Text1->setText(QString::number(addressNumber(newText)));
+        if (m_context.addressChanged)
             m_context.addressChanged(addressNumber(oldText), addressNumber(newText));
     });
 }

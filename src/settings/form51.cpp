@@ -31,9 +31,10 @@ Form51::Form51(WindowContext &context, QWidget *parent)
 
 void Form51::queryAxis(Axis axis)
 {
+    // The field is in the box before the result box shows it.
     runOperation([this, axis] {
-        if (const std::optional<QString> field = queryOffset(mainTarget(), axis))
-            axisBox(axis)->setText(*field);
+        queryOffset(mainTarget(), axis,
+                    [box = axisBox(axis)](const QString &field) { box->setText(field); });
     });
 }
 

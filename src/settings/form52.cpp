@@ -34,9 +34,11 @@ Form52::Form52(WindowContext &context, QWidget *parent)
 
 void Form52::queryAxis(Axis axis)
 {
+    // The stored offset goes into the box as soon as it is read, also when the reading
+    // after it fails.
     runOperation([this, axis] {
-        if (const std::optional<ReferenceReading> read = queryReference(mainTarget(), axis))
-            axisBox(axis)->setText(read->offset);
+        queryReference(mainTarget(), axis,
+                       [box = axisBox(axis)](const QString &offset) { box->setText(offset); });
     });
 }
 

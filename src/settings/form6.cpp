@@ -27,9 +27,9 @@ Form6::Form6(WindowContext &context, QWidget *parent)
 
 void Form6::Command1_Click()
 {
+    // The location is in the box before the message names it.
     runOperation([this] {
-        if (const std::optional<QString> location = queryStitching(mainTarget()))
-            Text1->setText(*location);
+        queryStitching(mainTarget(), [this](const QString &location) { Text1->setText(location); });
     });
 }
 

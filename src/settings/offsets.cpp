@@ -44,12 +44,14 @@ QString offsetWording(Axis axis)
     return QStringLiteral("The offset of Z-Direction is ");
 }
 
-std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis)
+std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis, const FieldRead &read)
 {
     const std::optional<QString> reply = target.query(commands::queryOffset(axis));
     if (!reply)
         return std::nullopt;
     const QString field = printableReplyText(commands::readOffset(axis, *reply));
+    if (read)
+        read(field);
     target.prompter().result(offsetWording(axis) + field + QStringLiteral("!"), QString());
     return field;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -22,12 +23,17 @@ std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target);
 // Writes the correction switch; true for "Set OK!".
 bool setCorrectionSwitch(const ReadoutTarget &target, bool on);
 
+// Told the field a query read before its outcome is shown: the window puts it into its box
+// there, so the box holds what the result box or the message names.
+using FieldRead = std::function<void(const QString &field)>;
+
 // First line of the result box of an offset or reference query.
 QString offsetWording(Axis axis);
 
-// Reads the stored offset of an axis and shows it in the result box; the 8-character field
-// (as the box shows it), or nothing after "Comm Error".
-std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis);
+// Reads the stored offset of an axis, tells `read`, and shows it in the result box; the
+// 8-character field (as the box shows it), or nothing after "Comm Error".
+std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis,
+                                   const FieldRead &read = {});
 // Writes the box text as the axis's offset: "Offset Input Error" and nothing sent when the box
 // is not a number as a whole or its field would not be 8 characters; then "Set OK!",
 // "Set Failed!" or "Comm Error".

@@ -71,12 +71,16 @@ QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading)
            QStringLiteral("!");
 }
 
-std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis)
+std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis,
+                                               const FieldRead &read)
 {
     const std::optional<QString> reply = target.query(commands::queryReferenceOffset(axis));
     if (!reply)
         return std::nullopt;
     const QString offset = commands::readOffset(axis, *reply);
+    // The stored offset is in the box before the reading is taken, whatever that gives.
+    if (read)
+        read(printableReplyText(offset));
     const std::optional<QString> value = currentValue(target, axis);
     if (!value)
         return std::nullopt;

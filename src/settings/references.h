@@ -4,6 +4,7 @@
 // readout keeps only the offset, so a set clears the offset, takes a fresh reading and writes
 // reference minus reading as the new offset.
 #include "ops/commands.h"
+#include "settings/offsets.h"
 
 #include <QString>
 
@@ -38,9 +39,11 @@ struct ReferenceReading
 QString referenceOffsetLine(Axis axis, const ReferenceReading &reading);
 QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading);
 
-// Reads the stored offset and the current reading of an axis and shows both in the result
-// box; what it read, or nothing after "Comm Error".
-std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis);
+// Reads the stored offset of an axis and tells `read` at once, then takes the current reading
+// and shows both in the result box; what it read, or nothing after "Comm Error" (a failed
+// reading after the offset has arrived still leaves `read` told).
+std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis,
+                                               const FieldRead &read = {});
 
 // Makes the axis read the reference in the box text. "Reference Input Error", with nothing
 // sent, when the typed reference is not a number as a whole or would not fit its field, and

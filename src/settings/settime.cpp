@@ -46,7 +46,16 @@ void SetTime::Command1_Click()
                     QStringLiteral(")");
         Label3->setText(text);
     };
-    runOperation([this, &shown] { setReadoutClock(targetOf(Text1), {}, shown); });
+    runOperation([this, &shown] {
+        const ReadoutTarget target = targetOf(Text1);
+        if (setReadoutClock(target, {}, shown) != ClockOutcome::Done)
+            return;
+        // The line shows the clock as the set left it, not the drift it was set from.
+        if (const std::optional<ClockReading> after = readClockAgain(target))
+            shown(*after);
+        else
+            Label3->setText(kClockNotReadAgainText);
+    });
 }
 
 void SetTime::Command2_Click()

@@ -59,7 +59,7 @@ void SetWire::Command1_Click()
 {
     runOperation([this] {
         setWireParameters(targetOf(SensorNo), Dia->text(), Dia_error->text(),
-                          Combo1->currentIndex() == 1);
+                          selfCalibrationToWrite(Combo1->currentIndex() == 1));
     });
 }
 
@@ -76,7 +76,9 @@ void SetWire::Command3_Click()
             return;
         Dia->setText(read->diameter);
         Dia_error->setText(read->permittedError);
-        Combo1->setCurrentIndex(read->selfCalibration ? 1 : 0);
+        // The field edition's list is hidden: it stays at "Yes", which its set writes.
+        if (!isUserEdition())
+            Combo1->setCurrentIndex(read->selfCalibration ? 1 : 0);
     });
 }
 

@@ -20,12 +20,15 @@ QString stitchingLocation(const QString &boxText)
     return location;
 }
 
-std::optional<QString> queryStitching(const ReadoutTarget &target)
+std::optional<QString> queryStitching(const ReadoutTarget &target,
+                                      const std::function<void(const QString &)> &read)
 {
     const std::optional<QString> reply = target.query(commands::queryStitching());
     if (!reply)
         return std::nullopt;
     const QString location = printableReplyText(commands::readStitching(*reply));
+    if (read)
+        read(location);
     target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
     return location;
 }

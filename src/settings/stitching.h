@@ -3,6 +3,7 @@
 // The Y-direction stitching location of a readout: four characters.
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -17,9 +18,10 @@ inline const QString kStitchingSetOkText = QStringLiteral("SetOK!");
 // characters other than ":" (which would start a new frame on the bus); empty when refused.
 QString stitchingLocation(const QString &boxText);
 
-// Reads the location and shows it; the location (as the box shows it), or nothing after
-// "Comm Error".
-std::optional<QString> queryStitching(const ReadoutTarget &target);
+// Reads the location, tells `read` (the window's box takes it), then shows it; the location
+// (as the box shows it), or nothing after "Comm Error".
+std::optional<QString> queryStitching(const ReadoutTarget &target,
+                                      const std::function<void(const QString &)> &read = {});
 // Writes the location: "Location input error, pls input 4 numbers" and nothing sent when the
 // box is refused; then "SetOK!", "Set Failed!" or "Comm Error". True for "SetOK!".
 bool setStitching(const ReadoutTarget &target, const QString &boxText);

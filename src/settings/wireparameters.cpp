@@ -35,6 +35,11 @@ QString wireTenthsField(const QString &millimetres)
     return field.size() == kFieldLength ? field : QString();
 }
 
+bool selfCalibrationToWrite(bool chosen)
+{
+    return isUserEdition() || chosen;
+}
+
 bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
                        const QString &permittedError, bool selfCalibration)
 {

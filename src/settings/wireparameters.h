@@ -23,6 +23,10 @@ inline const QString kSelfCalibrationOffText =
 // than exactly "0", negative, 10 mm or more after rounding, or too large for single precision.
 QString wireTenthsField(const QString &millimetres);
 
+// The self calibration a set writes: the choice of the list, or on ("01") in the field
+// edition, whose list is hidden and so cannot be changed from the "Yes" it opens with.
+bool selfCalibrationToWrite(bool chosen);
+
 // Writes diameter, permitted error and self calibration; "Diameter Parameters Setted OK" when
 // the reply arrives in full. True on success.
 bool setWireParameters(const ReadoutTarget &target, const QString &diameter,

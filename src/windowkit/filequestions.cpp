@@ -27,14 +27,14 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question,
     QFileDialog dialog(parent);
     if (const QString folder = startFolder(memory, question); !folder.isEmpty())
         dialog.setDirectory(folder);
-    // A file to append to is kept: the dialog asks nothing about it.
-    if (question.form == FileForm::Append)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The dialog never asks about an existing file: the operation that writes it asks its own
+    // question ("File already exists, overwrite this file?", No first), or replaces it without
+    // one where that is the rule (a grayscale picture), so the technician meets one question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(question.filters);
-    // The dialog adds the ending before it asks about an existing file, so the question is
-    // about the file that is written.
+    // The ending of the chosen filter goes onto a name typed without one.
     const auto followFilter = [&dialog](const QString &filter) {
         if (dialog.acceptMode() == QFileDialog::AcceptSave)
             dialog.setDefaultSuffix(filterEnding(filter));
@@ -44,9 +44,7 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     rememberChosenFolder(memory, question, dialog.selectedFiles().constFirst());
-    // A save dialog confirms the replacing of an existing file itself.
-    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(),
-            question.form == FileForm::Save};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), false};
 }
 
 } // namespace velmora

@@ -2,8 +2,8 @@
 
 // The one file dialog of the windows: the open form for a file to read, the save form for a
 // file to write, each with the question's filters (the first offered first). The save form adds
-// the chosen filter's ending to a name typed without one and asks its own overwrite question,
-// the only one the technician sees.
+// the chosen filter's ending to a name typed without one and asks nothing about an existing
+// file: the operation that writes it asks the one overwrite question where it asks one.
 #include "link/filequestion.h"
 
 #include <functional>

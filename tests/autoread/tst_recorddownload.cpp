@@ -1,6 +1,7 @@
 // The download of stored records: counters, the file questions, fetches, what the file holds,
 // and how each fault ends it, against the in-process simulated bus.
 #include "autoread/recorddownload.h"
+#include "filesizelimit.h"
 #include "link/database.h"
 #include "recordingprompter.h"
 #include "simbus.h"
@@ -9,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace velmora;
 
@@ -84,6 +87,10 @@ private slots:
     void fileCannotBeMade();
     void folderWithoutWritePermission();
     void writeFails();
+    void diskFillsMidDownload_data();
+    void diskFillsMidDownload();
+    void creationFailsLeavesNoFile_data();
+    void creationFailsLeavesNoFile();
     void stopAfterRecordInHand();
     void csvFile();
     void addressAndPortChecked();
@@ -571,15 +578,104 @@ void TestRecordDownload::writeFails()
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(result.outcome, DownloadOutcome::FileError);
     QCOMPARE(prompter.messages().size(), 1);
+    // The tool's sentence, then the database's words and the driver's each on its own line.
     const QStringList lines = prompter.messages().first().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(0), QStringLiteral("Cannot write ") + file);
-    QVERIFY(!lines.at(1).isEmpty());
-    QCOMPARE(lines.at(2), QStringLiteral("2 records have been received."));
+    QCOMPARE(lines, (QStringList{QStringLiteral("Cannot write ") + file, "database is locked",
+                                 "Unable to fetch row", "2 records have been received."}));
+    // A file whose writing failed is not named as written.
+    QCOMPARE(result.path, QString());
     // Each record is written before the next frame: nothing goes after the third.
     QCOMPARE(fetchedSlots(sim).size(), 3);
     QCOMPARE(rows(file).size(), 2);
     QVERIFY(!sim.port.bytesWaiting());
+}
+
+void TestRecordDownload::diskFillsMidDownload_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("database") << "full.mdb";
+    QTest::newRow("CSV") << "full.csv";
+}
+
+// The disk fills after two records: the download stops with the system's reason, the file
+// keeps the two records whole (no torn CSV line) and is not named as written.
+void TestRecordDownload::diskFillsMidDownload()
+{
+    QFETCH(QString, name);
+    if (!FileSizeLimit::available())
+        QSKIP("no file size limits on this system");
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 20);
+    const QString file = path(name);
+    RecordingPrompter prompter;
+    DownloadHooks hooks;
+    hooks.fileName = [file] { return file; };
+    std::optional<FileSizeLimit> limit;
+    QByteArray before;
+    hooks.progress = [&](const DownloadProgress &p) {
+        if (p.received != 2)
+            return;
+        QFile written(file);
+        if (written.open(QIODevice::ReadOnly))
+            before = written.readAll();
+        // A CSV file has room for a part of the next line; the database's journal for none
+        // of the page it must save.
+        limit.emplace(before.size() + 10);
+    };
+    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    limit.reset();
+    QCOMPARE(result.outcome, DownloadOutcome::FileError);
+    QCOMPARE(result.path, QString());
+    QCOMPARE(prompter.messages().size(), 1);
+    const QStringList lines = prompter.messages().first().split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.size() >= 3, qPrintable(prompter.messages().first()));
+    QCOMPARE(lines.first(), QStringLiteral("Cannot write ") + file);
+    QCOMPARE(lines.last(), QStringLiteral("2 records have been received."));
+    QCOMPARE(fetchedSlots(sim).size(), 3);
+    if (name.endsWith(QLatin1String(".csv"))) {
+        QCOMPARE(lines.at(1), QStringLiteral("File too large"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), before);
+        QCOMPARE(before.count('\n'), 3);
+        QVERIFY(before.endsWith('\n'));
+    } else {
+        QCOMPARE(rows(file).size(), 2);
+    }
+}
+
+// A disk too full for the new file's table or header: the message says why, and no file is
+// left that could pass for a download.
+void TestRecordDownload::creationFailsLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("database") << "new.mdb";
+    QTest::newRow("CSV") << "new.csv";
+}
+
+void TestRecordDownload::creationFailsLeavesNoFile()
+{
+    QFETCH(QString, name);
+    if (!FileSizeLimit::available())
+        QSKIP("no file size limits on this system");
+    SimBus sim;
+    sim.bus().readout(5)->setRing(1000, 10, 15);
+    RecordingPrompter prompter;
+    Run run;
+    {
+        const FileSizeLimit limit(4);
+        QVERIFY(limit.active());
+        run = runDownload(sim, prompter, path(name));
+    }
+    QCOMPARE(run.result.outcome, DownloadOutcome::FileError);
+    QCOMPARE(run.result.path, QString());
+    QCOMPARE(prompter.messages().size(), 1);
+    QVERIFY2(prompter.messages().first().startsWith(QStringLiteral("Cannot create ") + path(name) +
+                                                    QStringLiteral("\r\n")),
+             qPrintable(prompter.messages().first()));
+    QVERIFY(!QFileInfo::exists(path(name)));
+    QVERIFY(!QFileInfo::exists(path(name) + QStringLiteral("-journal")));
+    QCOMPARE(sim.frames().size(), 1);
 }
 
 void TestRecordDownload::stopAfterRecordInHand()

@@ -158,7 +158,7 @@ void TestSetAuto::downloadShowsProgress()
     window.show();
     window.Command2->click();
     QCOMPARE(f.prompter.fileQuestions().first().filters,
-             (QStringList{"Database file(*.mdb)", "CSV file(*.csv)"}));
+             (QStringList{"Database file(*.mdb)", "CSV file(*.csv)", "All files (*)"}));
     QVERIFY(window.Label3->isVisible());
     QCOMPARE(window.Label3->text(),
              QStringLiteral("Total 5 records. 5 records have been received."));
@@ -226,6 +226,12 @@ void TestSetAuto::closingStopsDownload()
     QVERIFY(!window.isVisible());
     const int stored = rowCount(path);
     QVERIFY2(stored > 0 && stored < 30, qPrintable(QString::number(stored)));
+    // The progress label closed with the window: a message says how many records were kept.
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QStringLiteral("Download cancelled as the window closed: %1 of 30 "
+                                        "records are kept in %2.")
+                             .arg(stored)
+                             .arg(QDir::toNativeSeparators(path))});
 }
 
 void TestSetAuto::cancelReachesTheDownload_data()
@@ -337,6 +343,13 @@ void TestSetAuto::downloadFileFromTheQuestion_data()
     QTest::newRow("own ending") << "run.csv"
                                 << "Database file(*.mdb)"
                                 << "run.csv";
+    // "All files" adds no ending: any name but "*.csv" is a database.
+    QTest::newRow("all files, own ending") << "records.db"
+                                           << "All files (*)"
+                                           << "records.db";
+    QTest::newRow("all files, no ending") << "plain"
+                                          << "All files (*)"
+                                          << "plain";
 }
 
 // The window asks its file question through the prompter; the answer's filter decides the

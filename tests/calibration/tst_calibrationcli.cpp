@@ -298,7 +298,8 @@ void TestCalibrationCli::reportAsPdfAndPicture()
     QCOMPARE(rig.calibration({"x", "report", png}).exitCode, 0);
     QImage page(png);
     QCOMPARE(page.size(), QSize(1240, 1754));
-    // Ink in the table's band and in the chart's band of the page.
+    // Ink in the table's band and in the chart's band of the page (the table is a perfect fit:
+    // the chart's frame, its labels and the flat residual line with its points).
     auto inked = [&](int top, int bottom) {
         int dark = 0;
         for (int y = top; y < bottom; y += 2)
@@ -307,7 +308,7 @@ void TestCalibrationCli::reportAsPdfAndPicture()
         return dark;
     };
     QVERIFY(inked(220, 600) > 2000);
-    QVERIFY(inked(800, 1550) > 2000);
+    QVERIFY(inked(800, 1550) > 1000);
 }
 
 void TestCalibrationCli::downloadAnsweredNo()

@@ -203,7 +203,8 @@ void TestCalibrationTable::saveCopiesAndReplacesWithoutAsking()
     QCOMPARE(saved.openRecordset(kCalibrationQuery).value(0, "Rule_Data").toDouble(), 4.5);
     saved.close();
 
-    // Saving again over it replaces it: the file dialog asked already.
+    // Saving again over it replaces it without a question: the save copies over a file of
+    // that name.
     setCell(table, 0, "Rule_Data", 7.0);
     QVERIFY(saveCalibrationTable(table, dir.filePath("abc"), prompter));
     QVERIFY(prompter.events().isEmpty());

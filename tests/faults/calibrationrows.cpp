@@ -123,7 +123,8 @@ const Spoiling kSpoilings[] = {
 void addCalibrationLoadRows()
 {
     addColumns();
-    const QString refused = QStringLiteral("Cannot load .*\\n.*\\n");
+    // The tool's sentence, then the reasons one per line (a database's may be several).
+    const QString refused = QStringLiteral("Cannot load .*\\n(.*\\n)+");
     // A file is read, never the line: the bound is the file's checks and copy.
     addRows(calibrationCommand({QStringLiteral("load"), kSecondFileArgument}),
             {

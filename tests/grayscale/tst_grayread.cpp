@@ -157,7 +157,8 @@ void TestGrayRead::readerTable()
     QCOMPARE(result.end, end);
     QCOMPARE(storedPixels(data), pixels);
     QCOMPARE(prompter.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(result.saveEnabled, end == GrayReadEnd::Stored);
+    // A failed check leaves the saves disabled after X and Y; the Z readers offer them still.
+    QCOMPARE(result.saveEnabled, end == GrayReadEnd::Stored || direction.startsWith('Z'));
     QVERIFY(!result.closeWindow);
 }
 

@@ -5,6 +5,7 @@
 #include "grayscale/grayscalewindows.h"
 #include "link/link.h"
 #include "link/readvalues.h"
+#include "pictures/graypicture.h"
 #include "pictures/grayplot.h"
 #include "recordingprompter.h"
 #include "scriptedport.h"
@@ -85,6 +86,8 @@ struct SimFixture
 };
 
 const QRegularExpression kFinishingText(QStringLiteral("^Cancelled, \\d+ s to finish$"));
+const QRegularExpression kStillSendingText(
+    QStringLiteral("^The readout may still be sending its line for about (\\d+) s$"));
 
 // Clicks Cancel once the line is well under way, then calls `finishing` once the window
 // shows that the readout is finishing its line.
@@ -156,11 +159,14 @@ private slots:
     void saveRefusedWhileAnotherOperationRuns();
     void cancelWaitsForTheRestOfTheLine();
     void closedWhileTheLineEnds();
+    void closedMidLineSaysTheRestComes();
     void progressTextBesideItsBar();
     void zoomedChartKeepsCaptions_data();
     void zoomedChartKeepsCaptions();
     void mmCaptionClearOfLastNumber_data();
     void mmCaptionClearOfLastNumber();
+    void mmCaptionInThePicture_data();
+    void mmCaptionInThePicture();
     void menuEntryOpensTheWindow();
     void headerDuringAndAfterTheRead();
     void axesAndBoundaryLines_data();
@@ -322,7 +328,12 @@ void TestGrayScaleChart::saveButtons_data()
     QTest::newRow("stored") << "X" << pixelLine(":0565", 3) << true << true << 3;
     QTest::newRow("failed check") << "X" << QByteArray(":05650003007FFFF\r\n") << true << false
                                   << 0;
-    QTest::newRow("Z1 echo 7804") << "Z1" << pixelLine(":057804", 3) << true << false << 0;
+    // The Z readers skip only the storing of a line that fails its check: the saves stay.
+    QTest::newRow("Z1 echo 7804") << "Z1" << pixelLine(":057804", 3) << true << true << 0;
+    QTest::newRow("Z2 one pixel digit short")
+        << "Z2" << QByteArray(":0578040003007FFFF\r\n") << true << true << 0;
+    QTest::newRow("Y failed check")
+        << "Y" << QByteArray(":05660003007FFFF\r\n") << true << false << 0;
     QTest::newRow("no reply") << "Y" << QByteArray() << true << true << 0;
     QTest::newRow("Y with the port closed") << "Y" << QByteArray() << false << true << 0;
 }
@@ -439,7 +450,7 @@ void TestGrayScaleChart::savedPictures_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    const QString jpg = QStringLiteral("(*.jpg)");
+    const QString jpg = QStringLiteral("JPEG picture(*.jpg)");
     const QString png = QStringLiteral("PNG picture(*.png)");
     QTest::newRow("jpeg") << "chart.jpg" << jpg << "chart.jpg" << QByteArray("jpeg");
     QTest::newRow("no ending, JPEG chosen") << "chart" << jpg << "chart.jpg" << QByteArray("jpeg");
@@ -466,16 +477,14 @@ void TestGrayScaleChart::savedPictures()
     Fixture f("X", 2, pixelLine(":0565", 3700));
     f.window->show();
     f.window->Form_Activate();
-    // The dialog asked about replacing the file it returns: the window asks nothing more.
-    f.prompter.answerFiles({{dir.filePath(typed), filter, true}});
+    // An existing picture is replaced without a question (the file dialog asks none either).
+    f.prompter.answerFiles({{dir.filePath(typed), filter, false}});
     f.window->Command1->click();
     QCOMPARE(f.prompter.fileQuestions().size(), 1);
     QCOMPARE(f.prompter.fileQuestions().first().filters,
-             (QStringList{"(*.jpg)", "PNG picture(*.png)"}));
+             (QStringList{"JPEG picture(*.jpg)", "PNG picture(*.png)"}));
     QVERIFY(f.prompter.messages().isEmpty());
-    QCOMPARE(f.prompter.questions(),
-             typed == written ? QStringList()
-                              : QStringList{"File already exists, overwrite this file?"});
+    QCOMPARE(f.prompter.questions(), QStringList());
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
     const QImage picture = reader.read();
@@ -710,6 +719,43 @@ void TestGrayScaleChart::closedWhileTheLineEnds()
     const ValueReading reading = ReadValues(f.bus.link, 5);
     QVERIFY2(reading.ok, qPrintable(reading.line));
     QCOMPARE(f.bus.frames().size(), 2);
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY2(kStillSendingText.match(f.prompter.messages().first()).hasMatch(),
+             qPrintable(f.prompter.messages().first()));
+}
+
+// Closed in the middle of the line, without Cancel first: the window goes at once and says
+// that the readout is still sending, and for about how long (the rest of a 2500-pixel line
+// at 9600 baud, a few seconds).
+void TestGrayScaleChart::closedMidLineSaysTheRestComes()
+{
+    SimFixture f(2500);
+    int shownAtClose = 0;
+    {
+        GrayScaleChart window(f.context);
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+            if (!window.Progress->isVisible() || window.Progress->value() < 1000)
+                return;
+            poll.stop();
+            shownAtClose = window.Progress->value();
+            userClose(&window);
+        });
+        poll.start();
+        window.exec();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(shownAtClose >= 1000);
+    QCOMPARE(f.prompter.messages().size(), 1);
+    const QRegularExpressionMatch said = kStillSendingText.match(f.prompter.messages().first());
+    QVERIFY2(said.hasMatch(), qPrintable(f.prompter.messages().first()));
+    // 5013 characters in all at about 1.04 ms each, at least 1000 of them in by the close.
+    const int seconds = said.captured(1).toInt();
+    QVERIFY2(seconds >= 1 && seconds <= 5, qPrintable(said.captured(1)));
+    // The next exchange waits for the line's end and gets its reply whole.
+    const ValueReading reading = ReadValues(f.bus.link, 5);
+    QVERIFY2(reading.ok, qPrintable(reading.line));
 }
 
 void TestGrayScaleChart::saveRefusedWhileAnotherOperationRuns()
@@ -836,6 +882,71 @@ void TestGrayScaleChart::mmCaptionClearOfLastNumber()
                                  metrics.horizontalAdvance(QString(caption.size() - 4, ' '));
     QVERIFY2(captionStarts > numberEnds + 2,
              qPrintable(QStringLiteral("%1 %2").arg(captionStarts).arg(numberEnds)));
+}
+
+void TestGrayScaleChart::mmCaptionInThePicture_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fromWindow");
+    QTest::addColumn<int>("lastNumber");
+    QTest::newRow("Y type 2, velmora-cli's picture") << "Y" << 2 << false << 100;
+    QTest::newRow("X type 2, velmora-cli's picture") << "X" << 2 << false << 50;
+    QTest::newRow("Y type 1, velmora-cli's picture") << "Y" << 1 << false << 50;
+    QTest::newRow("Y type 2, Save Graph") << "Y" << 2 << true << 100;
+    QTest::newRow("X type 2, Save Graph") << "X" << 2 << true << 50;
+}
+
+// The picture of a chart drawn once, off screen as velmora-cli's or in the window after its
+// first read, carries "(mm)" 1.5 mm after the last number, in ink right of that number and
+// within the picture.
+void TestGrayScaleChart::mmCaptionInThePicture()
+{
+    QFETCH(QString, direction);
+    QFETCH(int, type);
+    QFETCH(bool, fromWindow);
+    QFETCH(int, lastNumber);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    std::unique_ptr<Fixture> f;
+    GrayPlot offScreen;
+    GrayPlot *plot = &offScreen;
+    if (fromWindow) {
+        f = std::make_unique<Fixture>(direction, type, pixelLine(headOf(direction), 3700));
+        f->window->show();
+        f->window->Form_Activate();
+        plot = f->window->TChart1;
+        QCOMPARE(plot->savePicture(path), QString());
+    } else {
+        GrayData data;
+        data.store(QVector<qint16>(3700, 100));
+        QCOMPARE(saveGrayChartPicture(data, direction, type, path, {}), QString());
+        // The same chart laid out at the picture's size says where its labels stand.
+        const QImage size(path);
+        offScreen.resize(size.size());
+        drawGrayChart(offScreen, data, direction, type);
+        offScreen.toPixmap(size.width(), size.height());
+    }
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    const double captionAt = lastNumber + 1.5;
+    const auto ticker = plot->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    QVERIFY(ticker);
+    QCOMPARE(ticker->ticks().value(captionAt).trimmed(), QString("(mm)"));
+    QVERIFY(plot->xAxis->range().contains(captionAt));
+
+    const QFontMetrics metrics(plot->xAxis->tickLabelFont());
+    const int numberEnds =
+        int(std::ceil(plot->xAxis->coordToPixel(lastNumber) +
+                      metrics.horizontalAdvance(QString::number(lastNumber)) / 2.0)) +
+        2;
+    const int labelsTop = plot->xAxis->axisRect()->bottom() + 3;
+    int ink = 0;
+    for (int y = labelsTop; y < qMin(picture.height(), labelsTop + metrics.height() + 10); ++y)
+        for (int x = numberEnds; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 128;
+    QVERIFY2(ink >= 10,
+             qPrintable(QStringLiteral("%1 dark pixels right of %2").arg(ink).arg(numberEnds)));
 }
 
 QTEST_MAIN(TestGrayScaleChart)

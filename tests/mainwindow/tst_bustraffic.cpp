@@ -300,6 +300,37 @@ private slots:
         }
         QVERIFY(rig.prompter.messages().isEmpty());
     }
+
+    // An existing file is replaced only after the one overwrite question (the file dialog
+    // asks none): No keeps it as it was.
+    void saveOverAnExistingFile_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void saveOverAnExistingFile()
+    {
+        QFETCH(bool, yes);
+        Rig rig;
+        BusTrafficWindow *window = rig.openTraffic();
+        window->model().add(numbered(0));
+        window->showArrived();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+        rig.prompter = RecordingPrompter({yes});
+        rig.prompter.answerFile(path);
+        QTest::mouseClick(window->Save, Qt::LeftButton);
+        QCOMPARE(rig.prompter.questions(),
+                 QStringList{QStringLiteral("File already exists, overwrite this file?")});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray saved = old.readAll();
+        QCOMPARE(saved == "kept", !yes);
+    }
 };
 
 QTEST_MAIN(TestBusTraffic)

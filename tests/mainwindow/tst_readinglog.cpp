@@ -3,6 +3,8 @@
 #include "mainwindow/readinglog.h"
 #include "mainwindow/readinglogreader.h"
 
+#include "filesizelimit.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +54,7 @@ private slots:
     void existingFileIsAppended();
     void fileThatCannotBeOpened();
     void writeFailureStopsTheLog();
+    void fullInTheMiddleOfALine();
 };
 
 void TestReadingLog::lines_data()
@@ -170,7 +173,39 @@ void TestReadingLog::writeFailureStopsTheLog()
     QVERIFY(!log.open(full));
     QVERIFY(!log.isOpen());
     QVERIFY2(log.failureMessage().contains(full), qPrintable(log.failureMessage()));
-    QVERIFY(!log.reason().isEmpty());
+    // The system's reason, not a buffer's "Unknown error".
+    QCOMPARE(log.reason(), QStringLiteral("No space left on device"));
+}
+
+// The disk fills in the middle of a line: the log stops with the reason and the file ends with
+// the last whole line, so a later append or a reader of the CSV meets no torn record.
+void TestReadingLog::fullInTheMiddleOfALine()
+{
+    if (!FileSizeLimit::available())
+        QSKIP("no file size limits on this system");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    ReadingLog log;
+    QVERIFY(log.open(path));
+    QVERIFY(log.append(reading(1, LiveReading::Status::Ok, "+024.264", "+023.730")));
+    const QByteArray whole = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    bool appended = true;
+    {
+        // Room for ten more characters: the next line goes out in part.
+        const FileSizeLimit limit(whole.size() + 10);
+        QVERIFY(limit.active());
+        appended = log.append(reading(1, LiveReading::Status::Ok, "+024.265", "+023.731"));
+    }
+    QVERIFY(!appended);
+    QVERIFY(!log.isOpen());
+    QCOMPARE(log.reason(), QStringLiteral("File too large"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), whole);
+    QVERIFY(whole.endsWith('\n'));
 }
 
 QTEST_GUILESS_MAIN(TestReadingLog)

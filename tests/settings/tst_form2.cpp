@@ -19,6 +19,7 @@ private slots:
     void controls();
     void okButton_data();
     void okButton();
+    void okAgainAfterChange();
     void cancelCloses();
     void typedAndClicked_data();
     void typedAndClicked();
@@ -77,6 +78,27 @@ void TestForm2::okButton()
     QCOMPARE(f.addressChanges.size(), message == kAddressChangedText ? 1 : 0);
     if (!f.addressChanges.isEmpty())
         QCOMPARE(f.addressChanges.first(), qMakePair(1, 12));
+    // After a change the readout's address is the new one; otherwise the box is as typed.
+    QCOMPARE(f.window.Text1->text(),
+             message == kAddressChangedText ? QStringLiteral("12") : oldText);
+}
+
+// A second OK after a change says the readout has the address already, and sends nothing: the
+// original box holds the new address.
+void TestForm2::okAgainAfterChange()
+{
+    DialogFixture<Form2> f({1}, 1, "1");
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::keyClicks(f.window.Text2, QStringLiteral("12"));
+    QTest::mouseClick(f.window.Command1, Qt::LeftButton);
+    QCOMPARE(f.window.Text1->text(), QStringLiteral("12"));
+    const int framesAfterChange = int(f.sim.frames().size());
+    QTest::mouseClick(f.window.Command1, Qt::LeftButton);
+    QCOMPARE(f.prompter.messages(), (QStringList{kAddressChangedText, kSameAddressText}));
+    QCOMPARE(f.sim.frames().size(), framesAfterChange);
+    QVERIFY(f.sim.bus().readout(12));
+    QCOMPARE(f.addressChanges, (QList<QPair<int, int>>{qMakePair(1, 12)}));
 }
 
 void TestForm2::cancelCloses()

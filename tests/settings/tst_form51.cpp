@@ -4,6 +4,7 @@
 
 #include "settings/offsets.h"
 
+#include "boxwatcher.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@ private slots:
     void switchButtons_data();
     void switchButtons();
     void axisQueryFillsBox();
+    void boxFilledBeforeResultBox();
     void axisSetSendsBox_data();
     void axisSetSendsBox();
     void typedBoxRefused_data();
@@ -134,6 +136,22 @@ void TestForm51::axisQueryFillsBox()
     f.window.Command3->click();
     QCOMPARE(f.window.Text2->text(), QStringLiteral("-0.50000"));
     QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
+}
+
+// The read field stands in the box while the result box shows it.
+void TestForm51::boxFilledBeforeResultBox()
+{
+    BusFixture bus({1});
+    bus.readout(1)->setOffset(sim::Axis::X, -0.5);
+    BoxWatcher watcher;
+    OperationTracker operations(bus.sim.link, &watcher);
+    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    Form51 window(context);
+    watcher.box = window.Text2;
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QCOMPARE(watcher.results(),
+             (QList<QStringList>{{"The reference of X-Direction is -0.50000!", ""}}));
+    QCOMPARE(watcher.seen, QStringList{"-0.50000"});
 }
 
 void TestForm51::axisSetSendsBox_data()

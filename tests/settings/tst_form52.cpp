@@ -2,6 +2,7 @@
 // the query into the box and the result box, and a failed reading.
 #include "settings/form52.h"
 
+#include "boxwatcher.h"
 #include "settings/references.h"
 #include "windowfixture.h"
 
@@ -37,6 +38,8 @@ private slots:
     void controls();
     void setX();
     void queryX();
+    void queryFillsBoxBeforeReading_data();
+    void queryFillsBoxBeforeReading();
     void failedReadingWritesNothing();
     void referenceInputError();
     void typedReferenceRefused_data();
@@ -93,6 +96,41 @@ void TestForm52::queryX()
     QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The reference of X-Direction is +1.50000!",
                                   "The current value without reference is 10!"}}));
+}
+
+// The stored offset goes into the box as soon as it is read: it stands there while the result
+// box shows, and also when the reading that follows fails ("Comm Error", no result box).
+void TestForm52::queryFillsBoxBeforeReading_data()
+{
+    QTest::addColumn<bool>("readingFails");
+    QTest::newRow("reading arrives") << false;
+    QTest::newRow("reading silent") << true;
+}
+
+void TestForm52::queryFillsBoxBeforeReading()
+{
+    QFETCH(bool, readingFails);
+    BusFixture bus({1});
+    bus.readout(1)->setOffset(sim::Axis::X, 1.5);
+    if (readingFails)
+        bus.setFaults(silentReply(1, 1));
+    BoxWatcher watcher;
+    OperationTracker operations(bus.sim.link, &watcher);
+    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    Form52 window(context);
+    watcher.box = window.Text2;
+    window.Text2->setText("10");
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QCOMPARE(window.Text2->text(), QStringLiteral("+1.50000"));
+    QCOMPARE(watcher.seen, QStringList{"+1.50000"});
+    if (readingFails) {
+        QCOMPARE(watcher.messages(), QStringList{"Comm Error"});
+        QVERIFY(watcher.results().isEmpty());
+    } else {
+        QCOMPARE(watcher.results().size(), 1);
+        QCOMPARE(watcher.results().first().first(),
+                 QStringLiteral("The reference of X-Direction is +1.50000!"));
+    }
 }
 
 void TestForm52::failedReadingWritesNothing()

@@ -1,6 +1,7 @@
 // The stitching window offscreen: its row, the query filling the box, and the set from it.
 #include "settings/form6.h"
 
+#include "boxwatcher.h"
 #include "settings/stitching.h"
 #include "windowfixture.h"
 
@@ -17,6 +18,7 @@ class TestForm6 : public QObject
 private slots:
     void controls();
     void queryFillsBox();
+    void boxFilledBeforeMessage();
     void setButton_data();
     void setButton();
 };
@@ -38,6 +40,21 @@ void TestForm6::queryFillsBox()
     f.window.Command1->click();
     QCOMPARE(f.window.Text1->text(), QStringLiteral("0731"));
     QCOMPARE(f.prompter.messages(), QStringList{"Y-Direction stitching location is 0731"});
+}
+
+// The location stands in the box while the message names it.
+void TestForm6::boxFilledBeforeMessage()
+{
+    BusFixture bus({1});
+    bus.readout(1)->setStitching("0731");
+    BoxWatcher watcher;
+    OperationTracker operations(bus.sim.link, &watcher);
+    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    Form6 window(context);
+    watcher.box = window.Text1;
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QCOMPARE(watcher.messages(), QStringList{"Y-Direction stitching location is 0731"});
+    QCOMPARE(watcher.seen, QStringList{"0731"});
 }
 
 void TestForm6::setButton_data()

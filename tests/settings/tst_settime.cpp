@@ -1,6 +1,7 @@
 // The clock window offscreen: the copied address, the question, and the set after Yes.
 #include "settings/settime.h"
 
+#include "replyfaults.h"
 #include "windowfixture.h"
 
 #include <QLabel>
@@ -18,6 +19,8 @@ private slots:
     void controls();
     void setButton_data();
     void setButton();
+    void timeLineReadAgainAfterSet_data();
+    void timeLineReadAgainAfterSet();
     void differenceBesideTime();
 };
 
@@ -37,7 +40,7 @@ void TestSetTime::setButton_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("Yes") << "1" << true << 2 << QStringList{"Set OK"};
+    QTest::newRow("Yes") << "1" << true << 3 << QStringList{"Set OK"};
     QTest::newRow("No") << "1" << false << 1 << QStringList{};
     QTest::newRow("address 250") << "250" << true << 0 << QStringList{"Address Error"};
 }
@@ -65,6 +68,43 @@ void TestSetTime::setButton()
         QCOMPARE(sent.size(), 21);
         QVERIFY(qAbs(f.readout(1)->clock().secsTo(QDateTime::currentDateTime())) <= 2);
     }
+    // After the set the clock is read again for the time line.
+    if (frames > 2)
+        QCOMPARE(f.sim.frames().at(2), QStringLiteral(":0104FF\r\n"));
+}
+
+// After a set the time line shows the clock as the set left it: in step, not the 90 s behind
+// it was set from; a clock that cannot be read again says so instead of keeping the old drift.
+void TestSetTime::timeLineReadAgainAfterSet_data()
+{
+    QTest::addColumn<bool>("readAgainFails");
+    QTest::newRow("read again") << false;
+    QTest::newRow("read again silent") << true;
+}
+
+void TestSetTime::timeLineReadAgainAfterSet()
+{
+    QFETCH(bool, readAgainFails);
+    DialogFixture<SetTime> f({1});
+    f.prompter = RecordingPrompter({true});
+    f.readout(1)->setClock(QDateTime::currentDateTime().addSecs(-90));
+    if (readAgainFails)
+        f.setFaults(silentReply(2));
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::mouseClick(f.window.Command1, Qt::LeftButton);
+    QCOMPARE(f.prompter.messages(), QStringList{"Set OK"});
+    QCOMPARE(f.sim.frames().size(), 3);
+    const QString line = f.window.Label3->text();
+    if (readAgainFails) {
+        QCOMPARE(line, QStringLiteral("not read after the set"));
+        return;
+    }
+    QVERIFY2(QRegularExpression("^20\\d\\d-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d  \\((in step with "
+                                "this computer|1 s (behind|ahead of) this computer)\\)$")
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
 }
 
 // A prompter that notes what a label shows when the question comes (the box is modal).

@@ -158,7 +158,8 @@ void TestSetWire::queryButton_data()
 }
 
 // The query shows the settings and puts them into the boxes and the list, so a following
-// "Set" writes back what was read.
+// "Set" writes back what was read. The field edition's list is hidden and stays at "Yes": its
+// "Set" writes self calibration on ("01") whatever the readout had, as velmora-cli does.
 void TestSetWire::queryButton()
 {
     QFETCH(int, diameterTenths);
@@ -175,11 +176,13 @@ void TestSetWire::queryButton()
     QCOMPARE(f.prompter.messages(), QStringList{wireQueryText(reply, isUserEdition())});
     QCOMPARE(f.window.Dia->text(), diameter);
     QCOMPARE(f.window.Dia_error->text(), error);
-    QCOMPARE(f.window.Combo1->currentIndex(), selfCalibration ? 1 : 0);
+    QCOMPARE(f.window.Combo1->currentIndex(), selfCalibration || isUserEdition() ? 1 : 0);
 
-    f.window.Command1->click();
-    QCOMPARE(f.sim.frames().last(),
-             QStringLiteral(":0167") + reply.mid(5, 6) + QStringLiteral("0000FF\r\n"));
+    QTest::mouseClick(f.window.Command1, Qt::LeftButton);
+    const QString selfCalibrationField = isUserEdition() ? QStringLiteral("01") : reply.mid(9, 2);
+    QCOMPARE(f.sim.frames().last(), QStringLiteral(":0167") + reply.mid(5, 4) +
+                                        selfCalibrationField + QStringLiteral("0000FF\r\n"));
+    QVERIFY(f.readout(1)->selfCalibration() || !isUserEdition());
 }
 
 void TestSetWire::portLostWhileSetting()

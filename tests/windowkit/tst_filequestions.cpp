@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -37,7 +38,7 @@ private slots:
         QTest::newRow("database") << kMdb << "mdb";
         QTest::newRow("caption empty") << "(*.jpg)"
                                        << "jpg";
-        QTest::newRow("any file") << "All files(*)"
+        QTest::newRow("any file") << "All files (*)"
                                   << "";
         QTest::newRow("any ending") << "Any(*.*)"
                                     << "";
@@ -119,8 +120,9 @@ private slots:
         QCOMPARE(prompter.fileQuestions().size(), 1);
     }
 
-    // The save form offers every filter, adds the chosen one's ending to the typed name, and
-    // its own overwrite question is the only one: replacing then asks nothing more.
+    // The save form offers every filter and adds the chosen one's ending to the typed name. It
+    // asks nothing about an existing file: the operation's question ("File already exists,
+    // overwrite this file?", No first) is the only one.
     void saveDialog_data()
     {
         QTest::addColumn<bool>("exists");
@@ -149,14 +151,16 @@ private slots:
         QStringList offered;
         QString dialogTitle;
         QString openedIn;
-        int overwriteQuestions = 0;
+        QStringList questions;
+        bool noFirst = false;
         QTimer timer;
         timer.setInterval(20);
         connect(&timer, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 if (box->isVisible() && box->property("answered").isNull()) {
-                    ++overwriteQuestions;
+                    questions << box->text();
+                    noFirst = box->defaultButton() == box->button(QMessageBox::No);
                     box->setProperty("answered", true);
                     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
                 }
@@ -179,15 +183,18 @@ private slots:
         });
         timer.start();
         const ChosenFile chosen = chooseFile(prompter, recordFileQuestion());
-        timer.stop();
-        QCOMPARE(offered, (QStringList{kMdb, kCsv}));
+        QCOMPARE(offered, (QStringList{kMdb, kCsv, QStringLiteral("All files (*)")}));
         QVERIFY2(!dialogTitle.contains(QLatin1String("Open")), qPrintable(dialogTitle));
         QCOMPARE(chosen.path, written);
-        QCOMPARE(overwriteQuestions, exists ? 1 : 0);
+        QCOMPARE(chosen.replaceAgreed, false);
+        QCOMPARE(questions, QStringList());
         QCOMPARE(openedIn, QDir(dir.path()).absolutePath());
         QCOMPARE(remembered, (QStringList{kMdb, QDir(dir.path()).absolutePath() + "/"}));
-        // The operation's own question is not asked a second time (it would hang here).
+        // The operation asks its own question, once, with No offered first.
         QVERIFY(replaceExistingFile(chosen, prompter));
+        timer.stop();
+        QCOMPARE(questions, exists ? QStringList{kOverwriteQuestion} : QStringList());
+        QCOMPARE(noFirst, exists);
         QVERIFY(!QFile::exists(written));
     }
 
