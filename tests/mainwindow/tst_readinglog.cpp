@@ -164,17 +164,25 @@ void TestReadingLog::fileThatCannotBeOpened()
 
 void TestReadingLog::writeFailureStopsTheLog()
 {
-    // A device that takes the open and refuses every write: a full disk.
-    const QString full = QStringLiteral("/dev/full");
-    if (!QFileInfo::exists(full))
-        QSKIP("no /dev/full here");
+    // A disk without room: the header cannot be written, so the open fails with the system's
+    // reason. (/dev/full is a device, which the log refuses before it opens anything.)
+    if (!FileSizeLimit::available())
+        QSKIP("no file size limits on this system");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
     ReadingLog log;
-    // The header cannot be written either: the open fails with the system's reason.
-    QVERIFY(!log.open(full));
+    {
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.active());
+        QVERIFY(!log.open(path));
+    }
     QVERIFY(!log.isOpen());
-    QVERIFY2(log.failureMessage().contains(full), qPrintable(log.failureMessage()));
+    QVERIFY2(log.failureMessage().contains(path), qPrintable(log.failureMessage()));
     // The system's reason, not a buffer's "Unknown error".
-    QCOMPARE(log.reason(), QStringLiteral("No space left on device"));
+    QCOMPARE(log.reason(), QStringLiteral("File too large"));
+    ReadingLog device;
+    QVERIFY(!device.open(QStringLiteral("/dev/full")));
+    QCOMPARE(device.reason(), QStringLiteral("It is a device, not a regular file."));
 }
 
 // The disk fills in the middle of a line: the log stops with the reason and the file ends with
