@@ -17,13 +17,38 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 if(UNIX AND NOT APPLE)
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The icon: the drawing, and renderings at the sizes desktops ask for (256 pixels is the
+  # windows' own icon; the smaller ones are scaled from it).
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${VELMORA_PACKAGING_DIR}/velmora.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-  install(FILES ${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-          RENAME velmora-cli)
+  foreach(size IN ITEMS 16 32 48 64 128)
+    install(FILES ${VELMORA_PACKAGING_DIR}/icons/${size}x${size}/velmora.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  # The software centres' description (AppStream), named after its component id.
+  set(VELMORA_APPSTREAM_ID example.c_seed_f38ad082.velmora)
+  configure_file(${VELMORA_PACKAGING_DIR}/velmora.metainfo.xml
+                 ${VELMORA_PACKAGING_OUT}/${VELMORA_APPSTREAM_ID}.metainfo.xml @ONLY)
+  install(FILES ${VELMORA_PACKAGING_OUT}/${VELMORA_APPSTREAM_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # The completion offers the commands and options of the edition built.
+  set(VELMORA_CLI_COMMANDS "ports search read reset address wire switch offset reference invert clock")
+  set(VELMORA_CLI_WIRE_OPTIONS "")
+  if(NOT VELMORA_EDITION STREQUAL "USER")
+    string(APPEND VELMORA_CLI_COMMANDS " stitch")
+    set(VELMORA_CLI_WIRE_OPTIONS "--self-cal")
+  endif()
+  string(APPEND VELMORA_CLI_COMMANDS " auto download delete gray")
+  if(NOT VELMORA_EDITION STREQUAL "USER")
+    string(APPEND VELMORA_CLI_COMMANDS " calibration")
+  endif()
+  string(APPEND VELMORA_CLI_COMMANDS " snapshot report")
+  configure_file(${VELMORA_PACKAGING_DIR}/velmora-cli.bash-completion
+                 ${VELMORA_PACKAGING_OUT}/completions/velmora-cli @ONLY)
+  install(FILES ${VELMORA_PACKAGING_OUT}/completions/velmora-cli
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
   # Manual pages and the changelog carry the version of the project() line; Debian wants them
   # compressed with gzip -9n (no name, no time stamp, so the package is reproducible).
@@ -76,10 +101,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link are found by dpkg-shlibdeps; the Qt plugins loaded at run
-# time (the SQLite driver, the window-system plugins) are invisible to it and named here.
+# The libraries the programs link are found by dpkg-shlibdeps; what is loaded at run time is
+# invisible to it and named here: the SQLite driver (the window-system plugins, xcb and
+# offscreen, come with libqt6gui6), a font with Liberation Sans's widths, for which the windows
+# and pictures are laid out, and a CJK font for the calibration texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
-# The calibration texts are Chinese.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, fonts-liberation | fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

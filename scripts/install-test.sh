@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Full install test of the Debian package in a fresh Debian 12 root made with debootstrap: the
-# package installs with apt-get, velmora-cli searches the simulated bus, velmora --simulate
-# shows its window under Xvfb, the manual page renders, the bash completion loads. Builds the
+# package installs with apt-get; a normal user in dialout searches the simulated bus with
+# velmora-cli and reads its manual page; velmora --simulate shows its window under Xvfb; the
+# fonts the tool is laid out for are found (fc-match); the bash completion loads; the icons and
+# the AppStream metainfo are in place. Builds the
 # package first with scripts/package.sh unless a .deb is given. Needs root (or sudo) and the
 # Debian mirror this machine's apt uses; takes a few minutes, so it runs apart from CI.
 #   scripts/install-test.sh [velmora_VERSION_ARCH.deb]
@@ -30,6 +32,9 @@ mirror=$(grep -hs -m1 '^URIs:' /etc/apt/sources.list.d/debian.sources | awk '{pr
 [ -n "$mirror" ] || { echo "install-test: no Debian mirror in /etc/apt" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/velmora-root.XXXXXX)
+# A system's root is readable by everyone (mktemp makes it 0700): a normal user inside, and
+# man-db's own user, must reach its files.
+chmod 0755 "$root"
 mounts=()
 cleanup() {
     local i
@@ -65,8 +70,14 @@ name=$(basename "$deb")
 in_root apt-get update -qq
 # The package with what it depends on, and the tools the checks below use.
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./tmp/$name" \
-    xvfb xauth x11-utils man-db >&2
+    xvfb xauth x11-utils man-db fontconfig >&2
 size=$(in_root dpkg-query -W -f='${Installed-Size}' velmora)
+# A technician's account: a normal user in dialout, as the README's install has it.
+in_root useradd -m -s /bin/bash -G dialout technician
+as_user() {
+    chroot "$root" runuser -u technician -- env -i PATH=/usr/bin:/bin HOME=/home/technician \
+        LANG=C.UTF-8 MANWIDTH=80 "$@"
+}
 
 failures=0
 check() {
@@ -80,8 +91,17 @@ check() {
     fi
 }
 
-search=$(in_root velmora-cli --port sim search 2>/dev/null || true)
-check "velmora-cli --port sim search prints 05,18,200 (got '$search')" [ "$search" = "05,18,200" ]
+groups=$(as_user id -nG 2>&1 || true)
+check "the normal user is in dialout (groups: $groups)" grep -qw dialout <<<"$groups"
+search=$(as_user velmora-cli --port sim search 2>/dev/null || true)
+check "velmora-cli --port sim search as a normal user prints 05,18,200 (got '$search')" \
+    [ "$search" = "05,18,200" ]
+version=$(as_user velmora --version 2>/dev/null || true)
+check "velmora --version without a display (got '$version')" grep -q '^velmora [0-9]' <<<"$version"
+sans=$(in_root fc-match -f '%{family}' 'Liberation Sans' 2>/dev/null || true)
+check "fc-match finds Liberation Sans (got '$sans')" grep -q 'Liberation Sans' <<<"$sans"
+cjk=$(in_root fc-match -f '%{family}' ':lang=zh-cn' 2>/dev/null || true)
+check "fc-match finds a CJK font (got '$cjk')" grep -Eq 'WenQuanYi|Noto Sans CJK' <<<"$cjk"
 
 # The main window (titled VELMORA..., larger than Qt's 1x1 leader window) shows up in the X
 # server's window tree within a few seconds.
@@ -102,15 +122,21 @@ INNER
 check "velmora --simulate shows its window under Xvfb" \
     in_root xvfb-run -a sh /tmp/window.sh
 
-check "man velmora-cli renders" \
-    sh -c "in_root() { chroot '$root' env -i PATH=/usr/bin:/bin LANG=C.UTF-8 MANWIDTH=80 \"\$@\"; }
-           in_root man -P cat velmora-cli 2>/dev/null | grep -q 'command-line front end'"
+manpage=$(as_user man -P cat velmora-cli 2>&1 || true)
+check "man velmora-cli renders for a normal user" grep -q 'command-line front end' <<<"$manpage"
 check "bash completion of velmora-cli loads" \
     in_root bash -c '. /usr/share/bash-completion/completions/velmora-cli && complete -p velmora-cli >/dev/null'
 check "desktop entry and icon installed" \
     test -f "$root/usr/share/applications/velmora.desktop" \
     -a -f "$root/usr/share/icons/hicolor/scalable/apps/velmora.svg"
 check "help text installed" test -f "$root/usr/share/velmora/readme.txt"
+icons=0
+for icon in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    [ -f "$root/usr/share/icons/hicolor/$icon/apps/velmora.png" ] && icons=$((icons + 1))
+done
+check "icons at six sizes ($icons)" [ "$icons" -eq 6 ]
+check "AppStream metainfo installed" \
+    test -f "$root/usr/share/metainfo/example.c_seed_f38ad082.velmora.metainfo.xml"
 
 echo "install-test: $name, $(stat -c %s "$deb") bytes, installed size ${size} KiB" >&2
 if [ "$failures" -ne 0 ]; then

@@ -3,25 +3,61 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
 #include "mainwindow/windowmemory.h"
+#include "ops/programoptions.h"
 #include "sim/simulatedport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
 
+namespace {
+
+// The toolkit's own switches (written with one dash, "-style Fusion"), which the application
+// object takes: accepted here, left out of the help.
+void acceptToolkitOptions(QCommandLineParser &parser)
+{
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
+          "title", "name", "dialogs", "qmljsdebugger"}) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb"}) {
+        QCommandLineOption option{QLatin1String(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The command line is read before the application object exists: --help, --version and a
+    // usage error need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Service and test tool for CCD pendulum readouts."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const velmora::StandardOptions standard;
+    parser.addOptions({standard.help, standard.version});
+    const QCommandLineOption simulate(QStringLiteral("simulate"),
+                                      QStringLiteral("Offer the simulated readout bus \"sim\"."));
+    parser.addOption(simulate);
+    acceptToolkitOptions(parser);
+    if (const std::optional<int> status =
+            velmora::answerStandardOptions(parser, standard, arguments, QStringLiteral("velmora")))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELMORA"));
     // Lets the desktop match the windows to the menu's entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Offer the simulated readout bus \"sim\"."));
-    parser.addOption(simulate);
-    parser.process(app);
 
     velmora::Form1 form;
     velmora::registerMenuWindows(form);

@@ -22,6 +22,8 @@ void registerMenuWindows(Form1 &form)
     registerSettingsWindows(add, form.messageBoxes());
     registerAutoReadWindows(add);
     registerGrayScaleWindows(add);
+    // Only named here: the folder is made when the calibration window opens, which the field
+    // edition never offers.
     registerCalibrationWindows(add, calibrationFolder());
     registerSnapshotWindows(add);
     registerReportWindows(add, {[&form] { return form.additions().trend(); },

@@ -12,7 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <cfloat>
 #include <charconv>
@@ -22,7 +21,10 @@ namespace velmora {
 
 namespace {
 
-const QString kApplicationName = QStringLiteral("VELMORA");
+// The user's data folder carries the name the configuration has (~/.config/velmora); older
+// versions named it after the application, "VELMORA".
+const QString kDataFolderName = QStringLiteral("velmora");
+const QString kOlderDataFolderName = QStringLiteral("VELMORA");
 
 const QString kHintHead = QStringLiteral("Rule_Data是千分表读数，手动输入；");
 const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量！");
@@ -125,25 +127,49 @@ bool CreateCalibrationDb(const QString &path, QString *reason)
     return createTable(path, {}, reason);
 }
 
-QString calibrationFolderFor(const QString &programFolder)
-{
-    // Trying a file tells what permissions alone do not (a read-only mount, an installed tool).
-    QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral("velmora-probe-XXXXXX")));
-    if (QFileInfo(programFolder).isDir() && probe.open())
-        return QDir::cleanPath(programFolder);
-    // The data folder of the application named VELMORA, also when velmora-cli asks, so the
-    // window and the command line work on the same tables.
-    const QString ownName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(kApplicationName);
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QCoreApplication::setApplicationName(ownName);
-    QDir().mkpath(data);
-    return data;
-}
-
 QString calibrationFolder()
 {
-    return calibrationFolderFor(QCoreApplication::applicationDirPath());
+    // Named here, not after the running program, so the window and velmora-cli share it.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(kDataFolderName);
+}
+
+QStringList olderCalibrationFolders()
+{
+    return {QCoreApplication::applicationDirPath(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                .filePath(kOlderDataFolderName)};
+}
+
+QStringList prepareCalibrationFolder(const QString &folder, const QStringList &olderFolders)
+{
+    QStringList notes;
+    if (!QDir().mkpath(folder))
+        return notes;
+    for (const QString &direction :
+         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}) {
+        const QString name = calibrationDirectionSettings(direction)->fileName;
+        const QString target = QDir(folder).filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        for (const QString &older : olderFolders) {
+            const QString source = QDir(older).filePath(name);
+            // The same folder under another spelling (a file system that ignores case).
+            if (!QFileInfo(source).isFile() ||
+                QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+                continue;
+            if (QFile::copy(source, target)) {
+                // The copy is the user's own file, whatever the permissions of the older one.
+                QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadGroup | QFile::ReadOther);
+                notes << QStringLiteral("The calibration table %1 of an older version was copied "
+                                        "from %2 to %3.")
+                             .arg(name, shown(QDir::cleanPath(older)), shown(folder));
+            }
+            break;
+        }
+    }
+    return notes;
 }
 
 bool calibrationCellValue(const QString &text, QVariant *stored)

@@ -55,12 +55,17 @@ constexpr int kMostCalibrationRows = 1000;
 // kilobytes; a far larger file is something else and is not read through.
 constexpr qint64 kLargestCalibrationFile = 16 * 1024 * 1024;
 
-// The folder of the working files: `programFolder` when a file can be created there, else the
-// user's data folder of the application VELMORA (created when missing), the same for the
-// window and velmora-cli.
-QString calibrationFolderFor(const QString &programFolder);
-// calibrationFolderFor() of the program's own folder.
+// The folder of the working files: the user's data folder "velmora" (~/.local/share/velmora),
+// the same for the window and velmora-cli, never the program's own folder. Nothing is made.
 QString calibrationFolder();
+// Where older versions kept the working files: beside the program, and in the data folder of
+// the earlier name ("VELMORA").
+QStringList olderCalibrationFolders();
+// Makes `folder` when missing and copies into it, once, each direction's working file it lacks
+// from the first of `olderFolders` that has one; one line per file copied, naming both folders.
+// The older files stay where they are.
+QStringList prepareCalibrationFolder(const QString &folder,
+                                     const QStringList &olderFolders = olderCalibrationFolders());
 
 // A cell's stored value for a typed text: empty text (after blanks) is Null; otherwise the
 // whole text must be a number that a 32-bit float holds (the store keeps it in single

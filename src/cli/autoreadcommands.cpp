@@ -4,6 +4,7 @@
 #include "cli/cliprompter.h"
 #include "cli/command.h"
 #include "cli/interruptroute.h"
+#include "cli/progressline.h"
 #include "ops/cancelrequest.h"
 
 #include <optional>
@@ -37,9 +38,14 @@ std::optional<Run> parseDownload(const QStringList &arguments)
         CancelRequest cancel;
         DownloadHooks hooks;
         hooks.fileName = [path] { return path; };
-        hooks.progress = [&context](const DownloadProgress &progress) {
-            context.err << progress.labelText << '\n';
-            context.err.flush();
+        // Up to 9,999 records: one line rewritten on a terminal, a line per tenth otherwise.
+        ProgressLine line(context.err, standardErrorIsTerminal());
+        ProgressEndingPrompter prompter(context.prompter, line);
+        hooks.progress = [&line](const DownloadProgress &progress) {
+            const bool stopped =
+                progress.labelText == downloadStoppedText(progress.total, progress.received);
+            line.show(progress.labelText, progress.received, progress.total, progress.elapsedMs,
+                      stopped || progress.received == progress.total);
         };
         hooks.stopRequested = [&cancel] { return cancel.requested(); };
         // Ctrl+C is the Cancel button: the download ends after the record in flight, with
@@ -48,8 +54,9 @@ std::optional<Run> parseDownload(const QStringList &arguments)
         {
             const InterruptRoute::Scope interruptible =
                 context.interrupts.stopWith([&cancel] { cancel.request(); });
-            result = downloadRecords(context.link, context.address, context.prompter, hooks);
+            result = downloadRecords(context.link, context.address, prompter, hooks);
         }
+        line.end();
         if (!result.path.isEmpty())
             context.err << wroteFileText(result.path) << '\n';
         // A completed download has printed the label's closing text as its last progress line,

@@ -127,7 +127,12 @@ Outcome runRequest(Context &context, const Request &request)
 {
     const CalibrationDirectionSettings &settings = *calibrationDirectionSettings(request.direction);
     QString path = QDir(calibrationFolder()).filePath(settings.fileName);
-    if (!request.tableFile.isEmpty()) {
+    if (request.tableFile.isEmpty()) {
+        // The working files' folder, with the tables of an older layout brought in once.
+        for (const QString &note : prepareCalibrationFolder(calibrationFolder()))
+            context.err << note << '\n';
+        context.err.flush();
+    } else {
         // A file of the technician's own must be a table of this direction; a missing one is
         // created as the working file is.
         path = request.tableFile;

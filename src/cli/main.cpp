@@ -3,6 +3,7 @@
 #include "cli/application.h"
 #include "cli/cliprompter.h"
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/interruptroute.h"
 #include "link/instrument.h"
 #include "link/link.h"
@@ -10,6 +11,7 @@
 #include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
+#include "ops/programoptions.h"
 #include "ops/tracefile.h"
 #include "sim/simulatedport.h"
 
@@ -21,107 +23,6 @@ namespace {
 
 using namespace velmora;
 using namespace velmora::cli;
-
-struct Options
-{
-    QString port;
-    bool hasPort = false;
-    QString address;
-    int type = 1;
-    bool yes = false;
-    bool echo = false;
-    // Where the decoded bus traffic goes ("-": standard error), when --trace was given.
-    QString trace;
-    bool hasTrace = false;
-    // --help (or -h) asks for the usage text alone.
-    bool help = false;
-    QString command;
-    QStringList arguments;
-};
-
-QString usageText()
-{
-    QString text = QStringLiteral("usage: velmora-cli [--port PORT] [--address N] [--type 1-4] "
-                                  "[--echo] [--trace FILE] [--yes] COMMAND [ARGUMENTS]\ncommands:");
-    for (const Command &command : allCommands()) {
-        text += QStringLiteral(" ") + command.name;
-        if (!command.usage.isEmpty())
-            text += QStringLiteral(" ") + command.usage;
-        text += QStringLiteral(";");
-    }
-    text.chop(1);
-    return text;
-}
-
-// Options are taken up to the first word that is not one; that word is the command.
-std::optional<Options> parseOptions(const QStringList &args, QString *problem)
-{
-    Options options;
-    qsizetype i = 1;
-    auto value = [&](const QString &option) -> std::optional<QString> {
-        if (i + 1 >= args.size()) {
-            *problem = option + QStringLiteral(" needs a value");
-            return std::nullopt;
-        }
-        i += 2;
-        return args.at(i - 1);
-    };
-    while (i < args.size() && args.at(i).startsWith(QLatin1String("--"))) {
-        const QString option = args.at(i);
-        if (option == QLatin1String("--help")) {
-            options.help = true;
-            return options;
-        }
-        if (option == QLatin1String("--yes")) {
-            options.yes = true;
-            ++i;
-        } else if (option == QLatin1String("--echo")) {
-            options.echo = true;
-            ++i;
-        } else if (option == QLatin1String("--port")) {
-            const auto v = value(option);
-            if (!v)
-                return std::nullopt;
-            options.port = *v;
-            options.hasPort = true;
-        } else if (option == QLatin1String("--trace")) {
-            const auto v = value(option);
-            if (!v)
-                return std::nullopt;
-            options.trace = *v;
-            options.hasTrace = true;
-        } else if (option == QLatin1String("--address")) {
-            const auto v = value(option);
-            if (!v)
-                return std::nullopt;
-            options.address = *v;
-        } else if (option == QLatin1String("--type")) {
-            const auto v = value(option);
-            if (!v)
-                return std::nullopt;
-            bool ok = false;
-            options.type = v->toInt(&ok);
-            if (!ok || options.type < 1 || options.type > 4) {
-                *problem = QStringLiteral("--type takes 1, 2, 3 or 4");
-                return std::nullopt;
-            }
-        } else {
-            *problem = QStringLiteral("unknown option ") + option;
-            return std::nullopt;
-        }
-    }
-    if (i < args.size() && args.at(i) == QLatin1String("-h")) {
-        options.help = true;
-        return options;
-    }
-    if (i >= args.size()) {
-        *problem = QStringLiteral("no command given");
-        return std::nullopt;
-    }
-    options.command = args.at(i);
-    options.arguments = args.mid(i + 1);
-    return options;
-}
 
 std::optional<Command> commandNamed(const QString &name)
 {
@@ -147,11 +48,22 @@ int main(int argc, char *argv[])
     QString problem;
     const std::optional<Options> options = parseOptions(arguments, &problem);
     if (options && options->help) {
-        QTextStream(stdout) << usageText() << '\n';
+        QTextStream(stdout) << usageText();
+        return 0;
+    }
+    if (options && options->version) {
+        QTextStream(stdout) << versionText(QStringLiteral("velmora-cli")) << '\n';
         return 0;
     }
     const std::optional<Command> command = options ? commandNamed(options->command) : std::nullopt;
-    const std::optional<Run> run = command ? command->parse(options->arguments) : std::nullopt;
+    const CommandWords words =
+        command ? commandWords(*command, options->arguments) : CommandWords{};
+    if (command && words.help) {
+        QTextStream(stdout) << commandUsageText(*command);
+        return 0;
+    }
+    const std::optional<Run> run =
+        command && words.problem.isEmpty() ? command->parse(words.arguments) : std::nullopt;
     cli::ApplicationArguments applicationArguments(argv[0]);
     const std::unique_ptr<QCoreApplication> application =
         makeApplication(run && run->drawsPictures, applicationArguments);
@@ -159,8 +71,11 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QTextStream in(stdin);
 
+    // A malformed command line says what it could not take, then the usage: the command's
+    // own when the command is known, the whole otherwise.
     auto usageError = [&](const QString &text) {
-        err << "velmora-cli: " << text << '\n' << usageText() << '\n';
+        err << "velmora-cli: " << text << '\n'
+            << (command ? commandUsageText(*command) : usageText());
         err.flush();
         return kExitUsage;
     };
@@ -168,8 +83,10 @@ int main(int argc, char *argv[])
         return usageError(problem);
     if (!command)
         return usageError(QStringLiteral("unknown command ") + options->command);
+    if (!words.problem.isEmpty())
+        return usageError(words.problem);
     if (!run)
-        return usageError(QStringLiteral("bad arguments for ") + options->command);
+        return usageError(refusedWordsText(*command, options->arguments));
     if (!instrumentOffers(Instrument{options->type}, run->need))
         return usageError(
             QStringLiteral("instrument type %1 has no %2").arg(options->type).arg(run->needWord));

@@ -55,6 +55,12 @@ public:
         if (m_traffic)
             m_traffic->verdict(makeText(), failure);
     }
+    // The owner of an exchange wanted no reply and got none.
+    void addExpectedSilence(const QString &text)
+    {
+        if (m_traffic)
+            m_traffic->silenceExpected(text);
+    }
 
     // The converter on the line hears its own transmitter: every character sent comes back
     // ahead of the reply. When set, the link takes that echo off and checks it, so the

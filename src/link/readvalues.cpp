@@ -126,8 +126,13 @@ ValueReading valueReading(const QString &xyReply, bool hasZ, const QString &zRep
 bool answersValueQuery(Link &link, const QString &addressText)
 {
     const QString reply = queryValues(link, addressText, kReadXYBody);
+    if (reply.isEmpty()) {
+        // What the look hoped for: nobody at the address.
+        link.addExpectedSilence(verdicts::addressFree());
+        return false;
+    }
     judgeValueReply(link, reply);
-    return !reply.isEmpty();
+    return true;
 }
 
 double readValuesSeconds(bool hasZ, bool answered)

@@ -28,6 +28,11 @@ QString noReply()
     return QStringLiteral("no reply");
 }
 
+QString addressFree()
+{
+    return QStringLiteral("no answer: address free");
+}
+
 QString refusedInput()
 {
     return QStringLiteral("refused input");

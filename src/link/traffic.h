@@ -36,6 +36,9 @@ public:
     // The owner's judgement of the exchange in flight ("echo as expected", "short reply: 18 of
     // 29 characters"); `failure` when it did not pass.
     virtual void verdict(const QString &text, bool failure) = 0;
+    // The owner hoped for no reply and got none (a look whether an address is free): the wait
+    // that timed out is what it wanted, no failure.
+    virtual void silenceExpected(const QString &text) { verdict(text, false); }
 };
 
 // The verdict texts, one place for each.
@@ -45,6 +48,8 @@ QString replyComplete(int length);
 QString wrongEchoAt(int character);
 QString shortReply(int received, int expected);
 QString noReply();
+// No readout answered at an address that was to be free.
+QString addressFree();
 QString refusedInput();
 // The verdict on a reply that must have `expected` characters: complete, none, short or long.
 QString lengthVerdict(int received, int expected);

@@ -8,8 +8,10 @@
 #include "ops/address.h"
 #include "ops/filereplace.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/tooltips.h"
 
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmora {
 
@@ -81,11 +84,24 @@ BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *pare
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    const int widths[] = {95, 80, 55, 150, 420, 60, 260};
-    for (int c = 0; c < traffic::ColumnCount; ++c)
-        Table->setColumnWidth(c, widths[c]);
     Table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(Table);
+    fitColumns();
+
+    giveTooltips(
+        this,
+        {
+            {"AddressFilter",
+             QStringLiteral("Show only the lines of this readout address (1 to 249); empty shows "
+                            "all")},
+            {"FailuresOnly", QStringLiteral("Show only the lines whose verdict is a failure")},
+            {"Pause", QStringLiteral("Hold the table still; the lines go on being kept")},
+            {"Clear", QStringLiteral("Remove every line kept so far")},
+            {"Copy",
+             QStringLiteral("Copy the selected lines, or every line shown when none is selected")},
+            {"Save", QStringLiteral("Save every line kept, as CSV or as text")},
+            {"Table", QStringLiteral("Every frame sent and reply received, newest at the bottom")},
+        });
 
     connect(Pause, &QPushButton::clicked, this, &BusTrafficWindow::Pause_Click);
     connect(Clear, &QPushButton::clicked, this, &BusTrafficWindow::Clear_Click);
@@ -109,6 +125,40 @@ BusTrafficWindow::~BusTrafficWindow()
 {
     if (m_link.traffic() == &m_log)
         m_link.setTrafficObserver(nullptr);
+}
+
+void BusTrafficWindow::fitColumns()
+{
+    // Each column as wide as what it shows, measured in the table's font; the reply's text
+    // takes what the window's opening width leaves, so the verdict is in view beside it.
+    const QFontMetrics metrics(Table->font());
+    const auto wide = [&](const char *sample) {
+        return metrics.horizontalAdvance(QLatin1String(sample)) + 2 * metrics.averageCharWidth();
+    };
+    const int widths[] = {
+        wide("08:30:00.000"),
+        wide("discarded"),
+        wide("200"),
+        wide("value query X/Y"),
+        0,
+        wide("40015"),
+        wide("timed out after 1500 ms; no reply"),
+    };
+    const int frame = 2 * Table->frameWidth() + Table->verticalScrollBar()->sizeHint().width() +
+                      layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    // No narrower than its title either, in the header's font.
+    const QStringList titles = traffic::columnTitles();
+    const QFontMetrics header(Table->horizontalHeader()->font());
+    int fitted[traffic::ColumnCount];
+    int left = width() - frame;
+    for (int c = 0; c < traffic::ColumnCount; ++c) {
+        fitted[c] = std::max(widths[c], header.horizontalAdvance(titles.value(c)) +
+                                            4 * header.averageCharWidth());
+        if (c != traffic::Text)
+            left -= fitted[c];
+    }
+    for (int c = 0; c < traffic::ColumnCount; ++c)
+        Table->setColumnWidth(c, c == traffic::Text ? std::max(left, fitted[c]) : fitted[c]);
 }
 
 void BusTrafficWindow::showEvent(QShowEvent *event)

@@ -55,6 +55,7 @@ private:
     void Save_Click();
     void AddressFilter_Change();
     void showDropped();
+    void fitColumns();
     QList<int> shownRows(bool selectedOnly) const;
 
     Link &m_link;

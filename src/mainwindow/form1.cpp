@@ -35,6 +35,27 @@ namespace {
 constexpr int kInnerWidth = 10365;
 constexpr int kInnerHeight = 7920;
 
+// A check box placed apart from its caption: the box grows to the indicator the style draws
+// (about its designed centre), and the caption starts a few pixels right of it, keeping its
+// own right edge, so under any style neither covers the other.
+void fitBoxBeforeCaption(QCheckBox *box, QLabel *caption)
+{
+    constexpr int kGap = 4;
+    const QSize wanted = box->sizeHint();
+    QRect at = box->geometry();
+    if (wanted.width() > at.width())
+        at.setWidth(wanted.width());
+    if (wanted.height() > at.height()) {
+        at.moveTop(at.top() - (wanted.height() - at.height()) / 2);
+        at.setHeight(wanted.height());
+    }
+    box->setGeometry(at);
+    QRect captionAt = caption->geometry();
+    if (captionAt.left() < at.right() + 1 + kGap)
+        captionAt.setLeft(at.right() + 1 + kGap);
+    caption->setGeometry(captionAt);
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -117,6 +138,10 @@ void Form1::buildControls()
     EchoLabel->setWordWrap(true);
     EchoLabel->setBuddy(EchoCheck);
     EchoLabel->setFont(designFont(QStringLiteral("Arial"), 9));
+    // The style decides the size of the box's indicator: the box and its caption are fitted
+    // again when the style changes.
+    fitBoxBeforeCaption(EchoCheck, EchoLabel);
+    EchoCheck->installEventFilter(this);
 
     Frame2 = place(new QGroupBox(QStringLiteral("Search CCD"), central), twips,
                    {120, 1920, 10095, 975}, "Frame2");
@@ -136,11 +161,12 @@ void Form1::buildControls()
                       "Label1_1");
     List1 = place(new QListWidget(central), twips, {1680, 3720, 5325, 1260}, "List1");
     List1->setFont(fixedFont(10));
-    // A line longer than the list (the port-lost line with its reason) wraps onto a second
-    // row rather than scrolling the list sideways: the reason stays in view beside the
-    // readings, and the item keeps its whole text for Copy. The rows follow the list's width.
-    List1->setWordWrap(true);
-    List1->setResizeMode(QListView::Adjust);
+    // Every row has the first line's size, so one more reading costs the same after a week
+    // of them as after a minute: nothing is measured again but the new row. A longer line (the
+    // port-lost line with its reason) is cut with "..." in its row, and its whole text is its
+    // tip and what Copy takes.
+    List1->setUniformItemSizes(true);
+    List1->setTextElideMode(Qt::ElideRight);
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
@@ -336,6 +362,8 @@ void Form1::Option_Click(int type)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == EchoCheck && event->type() == QEvent::StyleChange)
+        fitBoxBeforeCaption(EchoCheck, EchoLabel);
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         Form_Resize();
     if (watched == centralWidget() && event->type() == QEvent::Paint && !m_firstPaintSeen) {
@@ -347,6 +375,20 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Form1::event(QEvent *event)
+{
+    // Every modal window opened while the readings wait (a dialog of the menus, a message box,
+    // a file dialog) runs inside that wait and blocks this window until it closes.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) && m_live &&
+        m_live->isRunning()) {
+        const bool held = type == QEvent::WindowBlocked;
+        m_live->setHeld(held);
+        emit liveReadingsHeld(held);
+    }
+    return QMainWindow::event(event);
 }
 
 void Form1::Form_Resize()
@@ -367,6 +409,9 @@ void Form1::closeEvent(QCloseEvent *event)
     if (m_live)
         m_live->stop();
     closePort();
+    // The windows beside this one are windows of their own: they close with it.
+    if (m_busTraffic)
+        m_busTraffic->close();
     event->accept();
 }
 

@@ -85,14 +85,22 @@ public:
     void Command4_Click();
     void Option_Click(int type);
     void ResetSetting_Click();
-    // Opens the Bus Traffic window beside this one, or brings it forward.
+    // Opens the Bus Traffic window beside this one, or brings it forward. It is a window of its
+    // own (no child of this one), made on first use.
     void BusTraffic_Click();
+    BusTrafficWindow *busTrafficWindow() const { return m_busTraffic.get(); }
     void Help_Click();
     void Quit_Click();
     // Enter in the address box: what the reading button does, while no readings run.
     void TestNo_KeyEnter();
     // A readout took a new address: the address box and the CCD list follow it.
     void showChangedAddress(int oldAddress, int newAddress);
+    // Adds a line of the live readings to the reading list, newest at the bottom, and selects
+    // it when the last line was selected or none was (a line the technician picked stays
+    // picked). The list keeps the last twelve hours of ten-second readings; older lines leave
+    // it from the top (the log and the trend keep them).
+    void listLine(const QString &line);
+    static constexpr int kListedLines = 12 * 360;
 
     // Controls under their design names.
     QGroupBox *Frame3;
@@ -151,12 +159,17 @@ signals:
     // or closed.
     void readingTaken(const velmora::LiveReading &reading);
     void liveReadingsRunning(bool running);
+    // A window opened from here holds the live readings (true) until it closes (false).
+    void liveReadingsHeld(bool held);
     void portStateChanged();
     // A window opened from here wrote this file.
     void fileWritten(const QString &path);
+    // The Bus Traffic window was made, before it is first shown.
+    void busTrafficMade(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -185,8 +198,9 @@ private:
     // Names offered beside the system's ports, and the ports they open.
     QStringList m_extraNames;
     PortRegistry m_ports;
-    // The port made for the last name opened.
+    // The port made for the last name opened, and its device.
     std::unique_ptr<Port> m_madePort;
+    QString m_openedDevice;
     PortLister m_portLister;
     QMap<MenuWindow, WindowOpener> m_openers;
     std::function<QDateTime()> m_readingClock;

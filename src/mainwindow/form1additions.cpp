@@ -34,6 +34,7 @@ namespace velmora {
 
 namespace {
 
+const QString kReadingsPausedText = QStringLiteral("Readings paused while a window is open");
 const QString kLogEntryText = QStringLiteral("Log Readings to File...");
 const QString kTrendEntryText = QStringLiteral("Trend");
 const QString kLogDialog = QStringLiteral("log");
@@ -41,6 +42,7 @@ const QString kListDialog = QStringLiteral("list");
 const QString kGraphDialog = QStringLiteral("trendGraph");
 const QString kMainWindow = QStringLiteral("main");
 const QString kTrendWindow = QStringLiteral("trend");
+const QString kTrafficWindow = QStringLiteral("traffic");
 
 } // namespace
 
@@ -73,18 +75,32 @@ Form1Additions::Form1Additions(Form1 &form) : QObject(&form), m_form(form)
 
     connect(&form, &Form1::readingTaken, this, &Form1Additions::onReading);
     connect(&form, &Form1::liveReadingsRunning, this, &Form1Additions::onRunning);
+    connect(&form, &Form1::liveReadingsHeld, this, [this](bool held) {
+        m_held = held;
+        showStatus();
+    });
     connect(&form, &Form1::portStateChanged, this, &Form1Additions::showStatus);
     connect(&form, &Form1::fileWritten, this, &Form1Additions::showWritten);
+    connect(&form, &Form1::busTrafficMade, this, &Form1Additions::placeTraffic);
     connect(form.TestNo, &QLineEdit::textChanged, this, &Form1Additions::showStatus);
     connect(form.EchoCheck, &QCheckBox::toggled, this, &Form1Additions::showStatus);
     connect(form.Combo1, &QComboBox::currentTextChanged, this, &Form1Additions::showStatus);
+    // The echo setting belongs to the converter on the port: it follows the port the
+    // technician chooses from the list or types.
+    connect(form.Combo1, &QComboBox::activated, this, [this] { followPortEcho(true); });
+    connect(form.Combo1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { followPortEcho(false); });
     for (QRadioButton *option : {form.Option1, form.Option2, form.Option3, form.Option4})
         connect(option, &QRadioButton::clicked, this, &Form1Additions::showStatus);
     form.installEventFilter(this);
     showStatus();
 }
 
-Form1Additions::~Form1Additions() = default;
+Form1Additions::~Form1Additions()
+{
+    // The trend window draws the readings kept here.
+    delete m_trendWindow;
+}
 
 void Form1Additions::addEntries()
 {
@@ -145,11 +161,14 @@ void Form1Additions::stopLog(const QString &message)
 
 void Form1Additions::onReading(const LiveReading &reading)
 {
-    // Several lines can be selected for Copy; a new reading still selects itself alone, as
-    // the list always did.
-    QListWidget *list = m_form.List1;
-    list->setCurrentRow(list->count() - 1, QItemSelectionModel::ClearAndSelect);
-    m_listed.append(reading);
+    // The list holds readings only; boundaries missed while a window was open are a gap in
+    // the trend and a line in the log.
+    if (reading.status != LiveReading::Status::Missed) {
+        m_listed.append(reading);
+        // The readings of the list: as many as it keeps.
+        while (m_listed.size() > Form1::kListedLines)
+            m_listed.removeFirst();
+    }
     m_trend.add(reading);
     if (m_log.isOpen() && !m_log.append(reading))
         stopLog(m_log.failureMessage());
@@ -160,6 +179,7 @@ void Form1Additions::onReading(const LiveReading &reading)
 void Form1Additions::onRunning(bool running)
 {
     m_running = running;
+    m_held = false;
     if (running) {
         // The list starts afresh with each start, and the trend with it.
         m_listed.clear();
@@ -173,7 +193,9 @@ void Form1Additions::onRunning(bool running)
 void Form1Additions::openTrend()
 {
     if (!m_trendWindow) {
-        m_trendWindow = new TrendWindow(m_trend, m_form.prompter(), &m_form);
+        // A window of its own, not one over the main window: a dialog modal to that leaves
+        // the trend live.
+        m_trendWindow = new TrendWindow(m_trend, m_form.prompter());
         m_trendWindow->setAttribute(Qt::WA_DeleteOnClose);
         m_trendWindow->setSaveFolder(folder(kGraphDialog));
         m_trendWindow->setOnFolderUsed(
@@ -186,6 +208,16 @@ void Form1Additions::openTrend()
     }
     m_trendWindow->show();
     m_trendWindow->raise();
+}
+
+void Form1Additions::placeTraffic(QWidget *window)
+{
+    m_trafficWindow = window;
+    // Where it was last, or under the main window.
+    const QByteArray geometry = m_memory ? m_memory->geometry(kTrafficWindow) : QByteArray();
+    if (geometry.isEmpty() || !window->restoreGeometry(geometry))
+        window->move(m_form.frameGeometry().bottomLeft());
+    window->installEventFilter(this);
 }
 
 QMenu *Form1Additions::listMenu()
@@ -272,7 +304,9 @@ void Form1Additions::showStatus()
                  open ? QStringLiteral("open") : QStringLiteral("closed")),
         QStringLiteral("Address: %1").arg(m_form.TestNo->text()),
         QStringLiteral("Type %1").arg(m_form.link().InstrumentType),
-        m_running ? QStringLiteral("Readings running") : QStringLiteral("Readings stopped"),
+        !m_running ? QStringLiteral("Readings stopped")
+        : m_held   ? kReadingsPausedText
+                   : QStringLiteral("Readings running"),
         m_log.isOpen() ? QStringLiteral("Log: %1").arg(fullPathText(m_log.path()))
                        : QStringLiteral("Log: off"),
     };
@@ -289,6 +323,19 @@ void Form1Additions::showStatus()
         m_memory->setInstrumentType(m_form.link().InstrumentType);
         m_memory->setAddress(m_form.TestNo->text());
     }
+}
+
+void Form1Additions::followPortEcho(bool chosenFromList)
+{
+    if (!m_memory)
+        return;
+    const QString port = m_form.Combo1->currentText().trimmed();
+    // A port chosen from the list without a setting of its own starts with the box clear; a
+    // name being typed changes it only once it names a port that has one.
+    if (m_memory->knowsEchoes(port))
+        m_form.EchoCheck->setChecked(m_memory->echoes(port));
+    else if (chosenFromList)
+        m_form.EchoCheck->setChecked(false);
 }
 
 void Form1Additions::showWritten(const QString &path)
@@ -343,7 +390,12 @@ bool Form1Additions::eventFilter(QObject *watched, QEvent *event)
             m_memory->setGeometry(kMainWindow, m_form.saveGeometry());
         else if (watched == m_trendWindow)
             m_memory->setGeometry(kTrendWindow, m_trendWindow->saveGeometry());
+        else if (watched == m_trafficWindow)
+            m_memory->setGeometry(kTrafficWindow, m_trafficWindow->saveGeometry());
     }
+    // The trend window is one of its own: it closes with the main window.
+    if (watched == &m_form && type == QEvent::Close && m_trendWindow)
+        m_trendWindow->close();
     return QObject::eventFilter(watched, event);
 }
 

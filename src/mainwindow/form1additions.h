@@ -73,9 +73,11 @@ private:
     void onReading(const LiveReading &reading);
     void onRunning(bool running);
     void openTrend();
+    void placeTraffic(QWidget *window);
     void saveListEntry();
     void showStatus();
     void showWritten(const QString &path);
+    void followPortEcho(bool chosenFromList);
     void restore();
     void rememberGeometry(QWidget *window, const QString &name);
     void setFolder(const QString &dialog, const QString &path);
@@ -85,9 +87,12 @@ private:
     TrendData m_trend;
     QList<LiveReading> m_listed;
     bool m_running = false;
+    // A window opened from the main window holds the readings.
+    bool m_held = false;
     QAction *m_logEntry = nullptr;
     QAction *m_trendEntry = nullptr;
     QPointer<TrendWindow> m_trendWindow;
+    QPointer<QWidget> m_trafficWindow;
     QLabel *m_status = nullptr;
     WrittenFileLine *m_written = nullptr;
     QFrame *m_writtenRule = nullptr;

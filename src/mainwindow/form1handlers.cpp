@@ -13,6 +13,7 @@
 #include "ops/ports.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/messageboxprompter.h"
+#include "windowkit/modaldialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,6 +125,10 @@ void Form1::Command1_Click()
     m_madePort = m_ports.open(device, *m_prompter);
     if (!m_madePort)
         return;
+    // The CCD list names the readouts found on the port searched last.
+    if (device != m_openedDevice)
+        NoList->clear();
+    m_openedDevice = device;
     usePort(m_madePort.get());
     showPortState();
 }
@@ -164,10 +169,7 @@ void Form1::Command2_Click()
 
     LiveReadings live(
         m_link, [this] { return TestNo->text(); }, *m_prompter, m_readingClock);
-    live.setOnLine([this](const QString &line) {
-        List1->addItem(line);
-        List1->setCurrentRow(List1->count() - 1);
-    });
+    live.setOnLine([this](const QString &line) { listLine(line); });
     // Only a reading holds the line: in the waits between two readings a dialog opened from
     // the menus runs its operations, and the readings go on once it has closed.
     live.setReadingScope([this](const std::function<void()> &reading) {
@@ -196,6 +198,26 @@ void Form1::Command2_Click()
     Command4->setEnabled(true);
 }
 
+void Form1::listLine(const QString &line)
+{
+    auto *item = new QListWidgetItem(line);
+    // Every row is as wide as the first line: a longer line shows whole as its tip.
+    const QFontMetrics metrics = List1->fontMetrics();
+    if (List1->count() > 0 &&
+        metrics.horizontalAdvance(line) > metrics.horizontalAdvance(List1->item(0)->text()))
+        item->setToolTip(line);
+    // The list follows the newest line while the technician does (the last line selected, or
+    // none): a line picked meanwhile stays picked, for Copy from the list's menu too.
+    const int last = List1->count() - 1;
+    const bool follow =
+        !List1->selectionModel()->hasSelection() || (last >= 0 && List1->item(last)->isSelected());
+    List1->addItem(item);
+    while (List1->count() > kListedLines)
+        delete List1->takeItem(0);
+    if (follow)
+        List1->setCurrentRow(List1->count() - 1, QItemSelectionModel::ClearAndSelect);
+}
+
 void Form1::TestNo_KeyEnter()
 {
     // Enter only starts readings: a technician typing another address while readings run
@@ -218,8 +240,11 @@ void Form1::ResetSetting_Click()
 
 void Form1::BusTraffic_Click()
 {
-    if (!m_busTraffic)
-        m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter, this);
+    if (!m_busTraffic) {
+        // A window of its own, not one over this: a dialog modal to this window leaves it live.
+        m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter);
+        emit busTrafficMade(m_busTraffic.get());
+    }
     m_busTraffic->show();
     m_busTraffic->raise();
     m_busTraffic->activateWindow();
@@ -269,7 +294,7 @@ void Form1::calibrationEntry(const QString &direction)
 void Form1::Help_Click()
 {
     Form3 help(this);
-    help.exec();
+    execModal(help);
 }
 
 void Form1::Quit_Click()

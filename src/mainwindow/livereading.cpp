@@ -18,6 +18,8 @@ QString liveReadingStatusText(LiveReading::Status status)
         return QStringLiteral("Address Error");
     case LiveReading::Status::NotANumber:
         return QStringLiteral("not a number");
+    case LiveReading::Status::Missed:
+        return QStringLiteral("missed while a window was open");
     }
     return {};
 }

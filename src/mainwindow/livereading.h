@@ -14,7 +14,8 @@ struct LiveReading
 {
     // NotANumber: every reply came whole, but a value field the instrument has is not a number
     // as a whole (garbled on the line, or a readout that sends something else there).
-    enum class Status { Ok, CommError, ZFailed, AddressError, NotANumber };
+    // Missed: no reading, the boundaries that passed while a window held the readings.
+    enum class Status { Ok, CommError, ZFailed, AddressError, NotANumber, Missed };
 
     QDateTime time;
     // The address as read for this reading: 1..249, or 0 when the address box held none.
@@ -30,6 +31,8 @@ struct LiveReading
     QString note;
 
     bool ok() const { return status == Status::Ok; }
+    // A reading was taken and failed (not a missed boundary).
+    bool failed() const { return status != Status::Ok && status != Status::Missed; }
     // The X and Y fields are present (Z may still have failed, a field may not be a number).
     bool hasXY() const
     {
@@ -42,7 +45,8 @@ struct LiveReading
     }
 };
 
-// "ok", "CommError", "Z failed", "Address Error", "not a number".
+// "ok", "CommError", "Z failed", "Address Error", "not a number",
+// "missed while a window was open".
 QString liveReadingStatusText(LiveReading::Status status);
 
 // The address as the lines of several readouts lead with it: two digits at least ("05", "200").

@@ -9,6 +9,7 @@
 #include "ops/portcheck.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -122,6 +123,21 @@ void LiveReadings::takePass(const QDateTime &time)
     }
 }
 
+void LiveReadings::tellMissed(const QDateTime &now, qint64 firstBoundaryMs)
+{
+    if (!m_onReading)
+        return;
+    LiveReading missed;
+    missed.time = now.addMSecs(firstBoundaryMs - now.toMSecsSinceEpoch());
+    missed.instrumentType = m_link.InstrumentType;
+    missed.hasZ = m_link.instrument().hasZ();
+    const QString address =
+        m_addresses.isEmpty() ? (m_address ? m_address() : QString()) : m_addresses.first();
+    missed.address = isValidAddress(address) ? addressNumber(address) : 0;
+    missed.status = LiveReading::Status::Missed;
+    m_onReading(missed);
+}
+
 bool LiveReadings::waitForLostPort(const QString &reason)
 {
     Port *port = m_link.port();
@@ -148,6 +164,7 @@ LiveReadings::End LiveReadings::run()
     m_count = 0;
     m_failures = 0;
     m_stopRequested.store(false);
+    m_heldInWait = m_held;
 
     QString lostReason;
     QMetaObject::Connection brokenWatch;
@@ -179,6 +196,13 @@ LiveReadings::End LiveReadings::run()
         const QDateTime now = m_clock();
         const qint64 nowMs = now.toMSecsSinceEpoch();
         const qint64 slot = floorDiv(nowMs, kPeriodMs);
+        const bool held = std::exchange(m_heldInWait, m_held);
+        if (slot > lastSlot && held) {
+            // A window held the readings over a boundary: none is taken late for it.
+            tellMissed(now, (lastSlot + 1) * kPeriodMs);
+            lastSlot = slot;
+            continue;
+        }
         if (slot > lastSlot) {
             lastSlot = slot;
             takePass(now);

@@ -32,8 +32,8 @@ QString liveTimeFormat(const QLocale &locale = QLocale::system());
 // loop sleeps until the next one in slices of at most one second that let user input through,
 // so stop() from a Stop button or the menu is seen within a second. A reading that starts
 // while the clock is still in the boundary's first second is taken at once. If the clock
-// jumps over several boundaries (a dialog opened inside a wait, the PC clock set forward),
-// one reading is taken, not a burst.
+// jumps over several boundaries (the PC clock set forward), one reading is taken, not a burst;
+// boundaries that pass while a window holds the loop are missed, not caught up (setHeld).
 //
 // The address is read through the callback at every reading, so the address box stays live;
 // while it holds no address of 1..249 the line shows "Address Error" and nothing is sent, as a
@@ -93,6 +93,18 @@ public:
     // stop() is seen. A test whose clock runs fast shortens it to match.
     void setLongestWait(int ms) { m_longestWaitMs = ms > 0 ? ms : 1; }
 
+    // A window opened from inside a wait (a dialog, a message box, a file dialog) holds the loop
+    // until it closes. The boundaries that pass while a window holds it are not read late once
+    // it has closed: the next reading waits for the next boundary, and the ones missed are told
+    // once, as a reading with Status::Missed at the first of them (to setOnReading, not as a
+    // line). The window says when such a window opens and closes.
+    void setHeld(bool held)
+    {
+        m_held = held;
+        m_heldInWait = m_heldInWait || held;
+    }
+    bool isHeld() const { return m_held; }
+
     // Runs until stopped, the count is reached or the port is lost.
     End run();
     // May be called from inside a wait of run() (a click, velmora-cli's Ctrl+C).
@@ -114,6 +126,7 @@ private:
     bool waitForLostPort(const QString &reason);
     LiveReading takeReading(const QDateTime &time, const QString &addressText);
     void takePass(const QDateTime &time);
+    void tellMissed(const QDateTime &now, qint64 firstBoundaryMs);
 
     Link &m_link;
     AddressSource m_address;
@@ -132,6 +145,9 @@ private:
     int m_count = 0;
     int m_failures = 0;
     bool m_running = false;
+    bool m_held = false;
+    // A window held the loop at some time during the wait in progress.
+    bool m_heldInWait = false;
     std::atomic<bool> m_stopRequested{false};
 };
 

@@ -52,7 +52,8 @@ LiveReading::Status statusOf(const QString &text)
 {
     for (LiveReading::Status status :
          {LiveReading::Status::Ok, LiveReading::Status::CommError, LiveReading::Status::ZFailed,
-          LiveReading::Status::AddressError, LiveReading::Status::NotANumber}) {
+          LiveReading::Status::AddressError, LiveReading::Status::NotANumber,
+          LiveReading::Status::Missed}) {
         if (liveReadingStatusText(status) == text)
             return status;
     }

@@ -1,8 +1,11 @@
 // The bounded ring of traffic lines behind the Bus Traffic window's table.
 #include "mainwindow/trafficmodel.h"
 
+#include "windowkit/contrast.h"
+
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
 
 namespace velmora {
 
@@ -87,7 +90,7 @@ QVariant TrafficModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole)
         return traffic::cell(l, traffic::Column(index.column()));
     if (role == Qt::ForegroundRole && l.failure)
-        return QBrush(QColor(0xB0, 0x00, 0x00));
+        return QBrush(failureTextColour(QGuiApplication::palette()));
     return {};
 }
 

@@ -50,10 +50,23 @@ double TrendData::fieldValue(const QString &field)
 
 void TrendData::add(const LiveReading &reading)
 {
+    if (reading.address > 0 && m_lastAddress > 0 && reading.address != m_lastAddress) {
+        // Another readout's values on the same curve would read as a jump of the wire.
+        const int before = m_lastAddress;
+        clear();
+        m_startNote =
+            QStringLiteral("Readout %1 from %2: the address changed from %3, the "
+                           "trend started afresh")
+                .arg(twoDigitAddress(reading.address),
+                     reading.time.toString(QStringLiteral("HH:mm:ss")), twoDigitAddress(before));
+    }
+    if (reading.address > 0)
+        m_lastAddress = reading.address;
     if (count() >= kKeptReadings)
         dropOldest();
     const double time = static_cast<double>(reading.time.toMSecsSinceEpoch()) / 1000.0;
     m_times.append(time);
+    m_readingAddresses.append(reading.address);
     const Instrument instrument{reading.instrumentType};
     const bool xy = reading.hasXY();
     const bool z = reading.hasZFields();
@@ -77,7 +90,7 @@ void TrendData::add(const LiveReading &reading)
     m_has[slot(TrendDirection::Y)] = m_has[slot(TrendDirection::Y)] || instrument.hasY();
     m_has[slot(TrendDirection::Z1)] = m_has[slot(TrendDirection::Z1)] || reading.hasZ;
     m_has[slot(TrendDirection::Z2)] = m_has[slot(TrendDirection::Z2)] || reading.hasZ;
-    if (!reading.ok() || notANumber)
+    if (reading.failed() || notANumber)
         m_failures.append(time);
     if (reading.address > 0 && !m_addresses.contains(reading.address))
         m_addresses.append(reading.address);
@@ -89,6 +102,7 @@ void TrendData::dropOldest()
 {
     const double oldest = m_times.first();
     m_times.removeFirst();
+    m_readingAddresses.removeFirst();
     for (QVector<double> &values : m_values)
         values.removeFirst();
     if (!m_failures.isEmpty() && m_failures.first() <= oldest)
@@ -102,8 +116,11 @@ void TrendData::clear()
         values.clear();
     m_failures.clear();
     std::fill(std::begin(m_has), std::end(m_has), false);
+    m_readingAddresses.clear();
     m_addresses.clear();
     m_types.clear();
+    m_lastAddress = 0;
+    m_startNote.clear();
 }
 
 const QVector<double> &TrendData::values(TrendDirection direction) const

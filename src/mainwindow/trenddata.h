@@ -1,8 +1,10 @@
 #pragma once
 
-// The readings the trend window plots: every live reading's time and values, a gap (no value)
-// where a reading failed, the times of the failures, and the time spans the window offers.
-// No widgets: the window draws it, tests check it.
+// The readings the trend window plots: every live reading's time, readout and values, a gap
+// (no value) where a reading failed, the times of the failures, and the time spans the window
+// offers. The readings of one readout: when the address changes (the address box typed over
+// while readings run) the trend starts afresh with a note that says so. No widgets: the window
+// draws it, tests check it.
 #include "mainwindow/livereading.h"
 
 #include <QList>
@@ -59,6 +61,11 @@ public:
     Range range(TrendSpan span) const;
     // The index of the kept reading nearest to the time; -1 when nothing is kept.
     int nearest(double time) const;
+    // The address a kept reading was taken from (0 when the address box held none).
+    int address(int index) const { return m_readingAddresses.at(index); }
+    // Why the trend starts later than the readings: "" or, after the address changed,
+    // "Readout 18 from 12:05:30: the address changed from 05, the trend started afresh".
+    QString startNote() const { return m_startNote; }
 
     // A reading's value field as a number: NaN for a field that is not a number as a whole.
     static double fieldValue(const QString &field);
@@ -70,8 +77,12 @@ private:
     QVector<double> m_values[4];
     QVector<double> m_failures;
     bool m_has[4] = {false, false, false, false};
+    QVector<int> m_readingAddresses;
     QList<int> m_addresses;
     QList<int> m_types;
+    // The address of the last reading that had one.
+    int m_lastAddress = 0;
+    QString m_startNote;
 };
 
 } // namespace velmora

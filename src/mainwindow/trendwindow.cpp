@@ -6,6 +6,7 @@
 #include "ops/filereplace.h"
 #include "pictures/trendplot.h"
 #include "windowkit/filequestions.h"
+#include "windowkit/tooltips.h"
 #include "windowkit/writtenfileline.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     : QWidget(parent, Qt::Window), m_data(readings), m_prompter(prompter),
       m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
       m_save(new QPushButton(QStringLiteral("Save Graph"), this)), m_point(new QLabel(this)),
-      m_written(new WrittenFileLine(this))
+      m_note(new QLabel(this)), m_written(new WrittenFileLine(this))
 {
     setObjectName(QStringLiteral("TrendWindow"));
     setWindowTitle(QStringLiteral("Trend"));
@@ -35,10 +36,25 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     bar->addWidget(m_point, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    m_note->setObjectName(QStringLiteral("TrendNote"));
+    m_note->hide();
+    layout->addWidget(m_note);
     layout->addWidget(m_plot, 1);
     layout->addWidget(hint);
     layout->addWidget(m_written);
     resize(900, 600);
+    m_span->setObjectName(QStringLiteral("TrendSpan"));
+    m_save->setObjectName(QStringLiteral("SaveGraph"));
+    m_point->setObjectName(QStringLiteral("TrendPoint"));
+    giveTooltips(this,
+                 {
+                     {"TrendSpan", QStringLiteral("The time shown: every reading, or the last hour "
+                                                  "or ten minutes up to the newest")},
+                     {"SaveGraph", QStringLiteral("Save the chart as a PNG, JPEG or PDF picture")},
+                     {"TrendPoint", QStringLiteral("The reading nearest to the mouse")},
+                     {"TrendPlot", QStringLiteral("Drag down and right to zoom, up and left to "
+                                                  "restore; drag with the right button to pan")},
+                 });
     connect(m_span, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(m_save, &QPushButton::clicked, this, &TrendWindow::saveGraph);
     connect(m_plot, &TrendPlot::pointed, m_point, &QLabel::setText);
@@ -48,6 +64,8 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
 void TrendWindow::refresh()
 {
     m_plot->plotReadings(m_data, static_cast<TrendSpan>(m_span->currentData().toInt()));
+    m_note->setText(m_data.startNote());
+    m_note->setVisible(!m_data.startNote().isEmpty());
 }
 
 void TrendWindow::saveGraph()

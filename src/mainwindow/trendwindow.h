@@ -32,6 +32,8 @@ public:
     QComboBox *spanBox() const { return m_span; }
     QPushButton *saveButton() const { return m_save; }
     QLabel *pointLabel() const { return m_point; }
+    // Why the trend starts where it does (the address changed); hidden while there is none.
+    QLabel *noteLabel() const { return m_note; }
     WrittenFileLine *writtenLine() const { return m_written; }
     // The folder Save Graph opens in, and where it tells of the one it used.
     void setSaveFolder(const QString &folder) { m_folder = folder; }
@@ -54,6 +56,7 @@ private:
     QComboBox *m_span;
     QPushButton *m_save;
     QLabel *m_point;
+    QLabel *m_note;
     WrittenFileLine *m_written;
     QString m_folder;
     std::function<void(const QString &)> m_folderUsed;

@@ -73,6 +73,11 @@ bool WindowMemory::echoes(const QString &port) const
     return !port.isEmpty() && m_settings->value(echoKey(port), false).toBool();
 }
 
+bool WindowMemory::knowsEchoes(const QString &port) const
+{
+    return !port.isEmpty() && m_settings->contains(echoKey(port));
+}
+
 void WindowMemory::setEchoes(const QString &port, bool on)
 {
     if (!port.isEmpty())

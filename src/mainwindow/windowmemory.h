@@ -27,6 +27,8 @@ public:
     void setAddress(const QString &text);
     // Whether the converter on `port` echoes what it sends, as last set for that port.
     bool echoes(const QString &port) const;
+    // Whether an echo setting is kept for `port` at all.
+    bool knowsEchoes(const QString &port) const;
     void setEchoes(const QString &port, bool on);
     QByteArray geometry(const QString &window) const;
     void setGeometry(const QString &window, const QByteArray &geometry);

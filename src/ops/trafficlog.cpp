@@ -39,6 +39,7 @@ void TrafficLog::openReply()
     m_reply.address = m_frameAddress;
     m_reply.command = m_frameCommand;
     m_waited = false;
+    m_silenceExpected = false;
     m_waitEnd = WaitEnd::Complete;
     m_waitedMs = 0;
 }
@@ -65,7 +66,7 @@ void TrafficLog::closeReply()
                               : QStringLiteral("line disturbed: a character of the echo came "
                                                "back different");
         m_reply.failure = true;
-    } else if (m_waited && m_waitEnd != WaitEnd::Complete) {
+    } else if (m_waited && m_waitEnd != WaitEnd::Complete && !m_silenceExpected) {
         const QString end = m_waitEnd == WaitEnd::PortLost
                                 ? QStringLiteral("port lost")
                                 : QStringLiteral("timed out after %1 ms").arg(m_waitedMs);
@@ -213,6 +214,18 @@ void TrafficLog::waitEnded(WaitEnd end, qint64 waitedMs)
     m_waited = true;
     m_waitEnd = end;
     m_waitedMs = waitedMs;
+}
+
+void TrafficLog::silenceExpected(const QString &text)
+{
+    if (m_open && m_reply.length == 0 && m_waited && m_waitEnd == WaitEnd::TimedOut) {
+        m_silenceExpected = true;
+        m_reply.verdict = text;
+        m_reply.failure = false;
+        closeReply();
+        return;
+    }
+    verdict(text, false);
 }
 
 void TrafficLog::verdict(const QString &text, bool failure)

@@ -30,6 +30,7 @@ public:
     void discarded(const QString &characters) override;
     void waitEnded(WaitEnd end, qint64 waitedMs) override;
     void verdict(const QString &text, bool failure) override;
+    void silenceExpected(const QString &text) override;
 
 private:
     qint64 now() const;
@@ -49,6 +50,8 @@ private:
     TrafficLine m_reply;
     // How the reply's wait ended: the most telling end so far.
     bool m_waited = false;
+    // The reply's owner wanted none: its wait timing out is no failure.
+    bool m_silenceExpected = false;
     WaitEnd m_waitEnd = WaitEnd::Complete;
     qint64 m_waitedMs = 0;
     // The loss of the port while a reply was open, handed over after that reply.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -35,6 +36,24 @@ QFont reportFont(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// The report's texts that need Chinese characters, when no installed font has them: the page
+// would show boxes in their place. Empty when every text can be drawn.
+QString textNeedingMissingFont(const CalibrationReport &report)
+{
+    QStringList texts{report.caption, report.file};
+    for (const LineFit &fit : report.fits)
+        texts << fit.line1 << fit.line2;
+    for (const QString &text : texts) {
+        const QList<uint> characters = text.toUcs4();
+        const bool chinese = std::any_of(characters.begin(), characters.end(), [](uint c) {
+            return QChar::script(char32_t(c)) == QChar::Script_Han;
+        });
+        if (chinese && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+            return text;
+    }
+    return QString();
 }
 
 // A "nice" step for about `ticks` divisions of a span.
@@ -280,6 +299,15 @@ WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &addre
     QString failure;
     if (!gatherCalibrationReport(table, address, when, &report, &failure)) {
         prompter.message(failure);
+        return {};
+    }
+    const QString undrawable = textNeedingMissingFont(report);
+    if (!undrawable.isEmpty()) {
+        prompter.message(
+            QStringLiteral("The calibration report is not written: no font with Chinese "
+                           "characters is installed for \"%1\" (install one, such as "
+                           "fonts-wqy-microhei).")
+                .arg(undrawable));
         return {};
     }
     if (!replaceExistingFile({target, chosen.replaceAgreed && target == path}, prompter))

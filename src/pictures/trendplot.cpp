@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -19,6 +20,24 @@ QString timeText(double seconds)
 {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(seconds * 1000)))
         .toString(QLatin1String(kTimeFormat));
+}
+
+// The shortest time span a row shows: one reading (or none) still gets a few seconds of
+// axis around it, not a year's worth of float rounding.
+constexpr double kShortestSpanSeconds = 10;
+
+QCPRange timeSpan(TrendData::Range range, bool any)
+{
+    if (!any) {
+        const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+        range = {now, now};
+    }
+    if (range.upper - range.lower >= kShortestSpanSeconds) {
+        const double margin = (range.upper - range.lower) * 0.05;
+        return {range.lower - margin, range.upper + margin};
+    }
+    const double middle = (range.lower + range.upper) / 2;
+    return {middle - kShortestSpanSeconds / 2, middle + kShortestSpanSeconds / 2};
 }
 
 QCPRange padded(double low, double high)
@@ -119,13 +138,17 @@ void TrendPlot::plotReadings(const TrendData &readings, TrendSpan span)
     m_span = span;
     if (newRows)
         buildRows();
-    for (int i = 0; i < m_graphs.size(); ++i)
+    // A single reading has no line to draw: it shows as a dot.
+    const QCPScatterStyle dot(
+        readings.count() == 1 ? QCPScatterStyle::ssDisc : QCPScatterStyle::ssNone, 5);
+    for (int i = 0; i < m_graphs.size(); ++i) {
         m_graphs.at(i)->setData(readings.times(), readings.values(m_rowDirections.at(i)), true);
+        m_graphs.at(i)->setScatterStyle(dot);
+    }
     m_failureGraph->setData(readings.failureTimes(),
                             QVector<double>(readings.failureTimes().size(), 0.5), true);
     if (!m_zoomed) {
-        const TrendData::Range range = readings.range(span);
-        setTimeRange(padded(range.lower, range.upper));
+        setTimeRange(timeSpan(readings.range(span), readings.count() > 0));
         fitValues();
     }
     updateCaption();
@@ -200,6 +223,8 @@ QString TrendPlot::pointText(double time) const
     if (i < 0)
         return {};
     QString text = timeText(m_data->times().at(i));
+    if (m_data->address(i) > 0)
+        text += QStringLiteral("  Readout ") + twoDigitAddress(m_data->address(i));
     bool any = false;
     for (TrendDirection direction : m_rowDirections) {
         const double value = m_data->values(direction).at(i);
@@ -208,8 +233,13 @@ QString TrendPlot::pointText(double time) const
         text += QStringLiteral("  %1: %2").arg(trendDirectionText(direction)).arg(value, 0, 'f', 3);
         any = true;
     }
-    if (!any)
-        text += QStringLiteral("  failed");
+    if (!any) {
+        // A gap: a failed reading, or a boundary missed while a window held the readings.
+        const QVector<double> &failures = m_data->failureTimes();
+        const bool failed =
+            std::binary_search(failures.begin(), failures.end(), m_data->times().at(i));
+        text += failed ? QStringLiteral("  failed") : QStringLiteral("  missed");
+    }
     return text;
 }
 

@@ -245,6 +245,11 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
 
     report.readings = request.readings;
     report.readingsSource = request.readingsSource;
+    // The session's trend follows the main window's address: readings of another readout are
+    // not this report's.
+    const QList<int> &readouts = report.readings.addresses();
+    if (!readouts.isEmpty() && !readouts.contains(report.address))
+        report.readings = TrendData();
     if (report.readings.count() == 0 && request.seriesCount > 0 && !cancelled(cancel)) {
         tell(QStringLiteral("Taking %1 readings").arg(request.seriesCount));
         report.readings =

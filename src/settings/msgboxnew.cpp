@@ -2,6 +2,7 @@
 #include "settings/msgboxnew.h"
 
 #include "windowkit/gridrows.h"
+#include "windowkit/modaldialog.h"
 #include "windowkit/tooltips.h"
 
 #include <QLabel>
@@ -46,7 +47,7 @@ void msgboxnew::showResult(QWidget *parent, const QString &line1, const QString 
     msgboxnew box(parent);
     box.Line1 = line1;
     box.Line2 = line2;
-    box.exec();
+    execModal(box);
 }
 
 } // namespace velmora

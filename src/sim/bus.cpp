@@ -66,12 +66,22 @@ void Bus::fromHost(const QByteArray &bytes)
     while ((end = m_input.indexOf('\n')) >= 0) {
         const QByteArray line = m_input.left(end + 1);
         m_input.remove(0, end + 1);
-        m_frames.append(line);
+        keepFrame(line);
         emit frameReceived(line);
         handleLine(line);
     }
     if (m_input.size() > kMaxLineBytes)
         m_input.clear();
+}
+
+void Bus::keepFrame(const QByteArray &line)
+{
+    m_frames.append(line);
+    m_frameBytes += line.size();
+    while (m_frames.size() > kKeptFrames || m_frameBytes > kKeptFrameBytes) {
+        m_frameBytes -= m_frames.first().size();
+        m_frames.removeFirst();
+    }
 }
 
 void Bus::handleLine(const QByteArray &line)

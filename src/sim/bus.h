@@ -47,9 +47,17 @@ public:
     // Every readout, in the order of the addresses they were made with.
     QList<Readout *> readouts() const { return m_readouts; }
 
-    // Every complete line the bus received (CR LF included), oldest first.
+    // The complete lines the bus received (CR LF included), oldest first: the latest
+    // kKeptFrames of them, at most kKeptFrameBytes in all, so a line flooded with noise for
+    // hours keeps the simulator's memory bounded.
+    static constexpr int kKeptFrames = 1000;
+    static constexpr qsizetype kKeptFrameBytes = 1024 * 1024;
     QList<QByteArray> receivedFrames() const { return m_frames; }
-    void clearReceivedFrames() { m_frames.clear(); }
+    void clearReceivedFrames()
+    {
+        m_frames.clear();
+        m_frameBytes = 0;
+    }
 
     // Sends bytes to the PC now, as noise or a late answer left on the line would.
     void injectToHost(const QByteArray &bytes);
@@ -73,6 +81,7 @@ signals:
 
 private:
     void handleLine(const QByteArray &line);
+    void keepFrame(const QByteArray &line);
     void sendReply(Readout *readout, const QByteArray &reply);
     void echoToHost(const QByteArray &bytes);
 
@@ -81,6 +90,7 @@ private:
     QList<Readout *> m_readouts;
     Transmitter *m_transmitter;
     QByteArray m_input;
+    qsizetype m_frameBytes = 0;
     // Characters echoed since the last line feed.
     int m_echoColumn = 0;
     QList<QByteArray> m_frames;

@@ -5,6 +5,7 @@
 #include "link/prompter.h"
 #include "snapshot/snapshotfile.h"
 #include "snapshot/snapshotrestore.h"
+#include "windowkit/contrast.h"
 #include "windowkit/tooltips.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@ namespace {
 
 const QStringList kColumns{QStringLiteral("Setting"), QStringLiteral("Value in File"),
                            QStringLiteral("Value in Readout Now"), QStringLiteral("Differs")};
-const QColor kDifferingRow(255, 214, 214);
 
 } // namespace
 
@@ -132,6 +132,7 @@ void CompareRestore::Command4_Click()
 void CompareRestore::showRows(const QList<CompareRow> &rows)
 {
     Grid1->setRowCount(static_cast<int>(rows.size()));
+    const RowColours differing = differingRowColours(Grid1->palette());
     for (int r = 0; r < rows.size(); ++r) {
         const CompareRow &row = rows.at(r);
         const QStringList cells{settingInfo(row.id).caption, row.left, row.right,
@@ -139,7 +140,8 @@ void CompareRestore::showRows(const QList<CompareRow> &rows)
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             if (row.differs()) {
-                item->setBackground(kDifferingRow);
+                item->setBackground(differing.background);
+                item->setForeground(differing.text);
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);

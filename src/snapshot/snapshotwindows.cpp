@@ -24,7 +24,7 @@ void registerSnapshotWindows(const WindowRegistrar &add)
     });
     add(MenuWindow::CompareRestoreSettings, [](QWidget *parent, WindowContext &context) {
         CompareRestore window(context, parent);
-        window.exec();
+        execModal(window);
     });
 }
 

@@ -1,6 +1,8 @@
 // The file dialog of the file questions.
 #include "windowkit/filequestions.h"
 
+#include "windowkit/modaldialog.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -41,7 +43,7 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question,
     };
     followFilter(question.filters.value(0));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     rememberChosenFolder(memory, question, dialog.selectedFiles().constFirst());
     return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), false};

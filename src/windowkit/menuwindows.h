@@ -5,6 +5,8 @@
 // address box, the direction its menu entry named and where it names the files it wrote.
 // Every subsystem registers its openers in the running program through a WindowRegistrar, so no
 // subsystem needs the main window's headers.
+#include "windowkit/modaldialog.h"
+
 #include <QString>
 
 #include <functional>
@@ -68,7 +70,7 @@ template <typename Window> WindowOpener opener()
 {
     return [](QWidget *parent, WindowContext &context) {
         Window window(context, parent);
-        window.exec();
+        execModal(window);
     };
 }
 

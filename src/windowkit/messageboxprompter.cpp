@@ -2,6 +2,7 @@
 #include "windowkit/messageboxprompter.h"
 
 #include "ops/messagetext.h"
+#include "windowkit/modaldialog.h"
 
 #include <QMessageBox>
 
@@ -22,7 +23,7 @@ void MessageBoxPrompter::message(const QString &text, const QString &title)
     if (m_quitting)
         return;
     QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, m_parent);
-    box.exec();
+    execModal(box);
 }
 
 bool MessageBoxPrompter::askWith(const QString &question, const QString &title,
@@ -33,7 +34,7 @@ bool MessageBoxPrompter::askWith(const QString &question, const QString &title,
     QMessageBox box(QMessageBox::NoIcon, title, boxText(question),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(answer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return execModal(box) == QMessageBox::Yes;
 }
 
 bool MessageBoxPrompter::ask(const QString &question, const QString &title)

@@ -73,6 +73,8 @@ private slots:
     void portLostMidDownload();
     void killedMidDownload();
     void interruptedDownload();
+    void progressToPipe();
+    void progressOnTerminal();
 
 private:
     QTemporaryDir m_dir;
@@ -302,8 +304,9 @@ void TestAutoReadCli::killedMidDownload()
     QVERIFY(cli.waitForFinished(5000));
     QCOMPARE(readBack(path, "pragma integrity_check"), QStringList{"ok"});
     const int stored = readBack(path).size();
-    // Every record whose progress was shown, and at most the one being stored at the kill.
-    QVERIFY2(stored >= shown && stored <= shown + 2,
+    // Every record whose progress was shown; after it at most the records up to the next tenth
+    // (the pipe gets a line per tenth) and the one being stored at the kill.
+    QVERIFY2(stored >= shown && stored <= shown + 390 / 10 + 2,
              qPrintable(QStringLiteral("%1 stored, %2 shown").arg(stored).arg(shown)));
 }
 
@@ -324,11 +327,11 @@ void TestAutoReadCli::interruptedDownload()
     QByteArray err;
     QElapsedTimer timer;
     timer.start();
-    while (!err.contains(" 5 records have been received") && timer.elapsed() < 30000) {
+    while (!err.contains(" records have been received") && timer.elapsed() < 30000) {
         cli.waitForReadyRead(1000);
         err += cli.readAllStandardError();
     }
-    QVERIFY2(err.contains(" 5 records have been received"), "no progress from the download");
+    QVERIFY2(err.contains(" records have been received"), "no progress from the download");
     ::kill(pid_t(cli.processId()), SIGINT);
     QVERIFY(cli.waitForFinished(10000));
     err += cli.readAllStandardError();
@@ -342,9 +345,69 @@ void TestAutoReadCli::interruptedDownload()
              last.constData());
     const int said = last.split(' ').at(3).toInt();
     QCOMPARE(readBack(path).size(), said);
-    QVERIFY2(said >= 5 && said < 390, last.constData());
+    QVERIFY2(said >= 1 && said < 390, last.constData());
     QCOMPARE(cli.readAllStandardOutput(), QByteArray());
 #endif
+}
+
+// To a pipe, which keeps every line: the label's text at the first record, at each tenth of the
+// whole and at the last record, not one line per record.
+void TestAutoReadCli::progressToPipe()
+{
+    SimProcess sim({"--addresses", "5", "--ring", "1000,10,50", "--no-timing"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath(QStringLiteral("tenths.mdb"));
+    const Outcome outcome =
+        runCli({"--port", sim.devicePath(), "--address", "5", "download", path});
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList expected;
+    for (int received : {1, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40})
+        expected
+            << QStringLiteral("Total 40 records. %1 records have been received.").arg(received);
+    expected << "Wrote " + QDir::toNativeSeparators(path);
+    QCOMPARE(outcome.err.split('\n', Qt::SkipEmptyParts), expected);
+    QCOMPARE(readBack(path).size(), 40);
+}
+
+// On a terminal: one line rewritten in place, with the rate and the time left, ended before
+// the next text.
+void TestAutoReadCli::progressOnTerminal()
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (a terminal for a command) is not installed");
+    SimProcess sim({"--addresses", "5", "--ring", "1000,10,30"});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    const QString path = m_dir.filePath(QStringLiteral("terminal.mdb"));
+    // Standard output and error both go to the terminal script makes; its output is the
+    // terminal's.
+    QProcess run;
+    const QString command = QStringLiteral("'%1' --port '%2' --address 5 download '%3' >/dev/null")
+                                .arg(cliPath(), sim.devicePath(), path);
+    run.start(script, {"-qec", command, "/dev/null"});
+    QVERIFY(run.waitForStarted(5000));
+    run.closeWriteChannel();
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    const QString shown = QString::fromUtf8(run.readAllStandardOutput());
+    // The terminal turns each line break into CR LF: only the lines' ends carry LF.
+    const QStringList lines = shown.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList states = lines.at(0).split('\r', Qt::SkipEmptyParts);
+    QCOMPARE(states.size(), 20);
+    for (int i = 0; i < states.size(); ++i) {
+        QVERIFY2(
+            states.at(i).startsWith(
+                QStringLiteral("Total 20 records. %1 records have been received.  ").arg(i + 1)),
+            qPrintable(states.at(i)));
+        QVERIFY2(states.at(i).contains(QRegularExpression(" [0-9]+\\.[0-9] records/s")),
+                 qPrintable(states.at(i)));
+    }
+    QVERIFY2(states.first().contains(QRegularExpression("records/s, [0-9]+:[0-9]{2} left")),
+             qPrintable(states.first()));
+    QCOMPARE(lines.at(1), "Wrote " + QDir::toNativeSeparators(path));
 }
 
 QTEST_GUILESS_MAIN(TestAutoReadCli)

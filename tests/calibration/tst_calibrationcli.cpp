@@ -103,6 +103,8 @@ private slots:
     void tableFileCheckedAsLoaded();
     void missingTableFileIsCreated_data();
     void missingTableFileIsCreated();
+    void olderDataFolderBroughtIn();
+    void reportWithoutChineseFont();
 };
 
 void TestCalibrationCli::userEditionSaysSo()
@@ -500,6 +502,64 @@ void TestCalibrationCli::missingTableFileIsCreated()
     QCOMPARE(runCli({"--type", type, "calibration", "--table", file, direction, "rule", "0", "1"})
                  .exitCode,
              0);
+}
+
+// The working table of the data folder's earlier name ("VELMORA") is copied into the data
+// folder ("velmora") at the first command that works on it, with a line on standard error, and
+// used from there; the next command finds it there and says nothing.
+void TestCalibrationCli::olderDataFolderBroughtIn()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QTemporaryDir home;
+    const QString earlier = home.filePath("VELMORA/XDirection.mdb");
+    QVERIFY(QDir().mkpath(home.filePath("VELMORA")));
+    QVERIFY(CreateCalibrationDb(earlier));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.path());
+    const Run first = runCliIn(environment, {"calibration", "x", "table"});
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(first.err.contains(QStringLiteral("The calibration table XDirection.mdb of an older "
+                                               "version was copied from %1 to %2.")
+                                    .arg(home.filePath("VELMORA"), home.filePath("velmora"))),
+             qPrintable(first.err));
+    QVERIFY(QFileInfo::exists(home.filePath("velmora/XDirection.mdb")));
+    QVERIFY(QFileInfo::exists(earlier));
+    const Run second = runCliIn(environment, {"calibration", "x", "table"});
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.out, first.out);
+    QVERIFY2(!second.err.contains(QStringLiteral("older version")), qPrintable(second.err));
+}
+
+// Where no font has the Chinese characters of the report's texts the page would show boxes:
+// the report says so, is not written, and the command fails.
+void TestCalibrationCli::reportWithoutChineseFont()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    const QString latin = QStringLiteral("/usr/share/fonts/truetype/liberation");
+    if (!QFileInfo(latin).isDir())
+        QSKIP("Liberation fonts (fonts-liberation) are not installed");
+    Rig rig;
+    rig.typeTable();
+    // A font configuration of the Liberation fonts alone.
+    const QString config = rig.folder.filePath("fonts.conf");
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                              "<cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(latin, rig.folder.filePath("fontcache"))
+                   .toUtf8());
+    file.close();
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert("FONTCONFIG_FILE", config);
+    const QString pdf = rig.folder.filePath("boxes.pdf");
+    const Run run = rig.calibration({"x", "report", pdf}, "5", environment);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.startsWith("The calibration report is not written: no font with Chinese "
+                                "characters is installed for \""),
+             qPrintable(run.out + run.err));
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationCli)

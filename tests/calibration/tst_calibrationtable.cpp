@@ -51,7 +51,8 @@ private slots:
     void reopeningKeepsTypedValues();
     void cellRule_data();
     void cellRule();
-    void folderFallsBackToDataFolder();
+    void folderIsTheDataFolder();
+    void olderTablesCopiedOnce();
     void saveTarget_data();
     void saveTarget();
     void saveCopiesAndReplacesWithoutAsking();
@@ -149,20 +150,61 @@ void TestCalibrationTable::cellRule()
         QCOMPARE(calibrationCellText(stored), shown);
 }
 
-void TestCalibrationTable::folderFallsBackToDataFolder()
+void TestCalibrationTable::folderIsTheDataFolder()
+{
+    // The user's data folder under the name the configuration has, whatever the program is
+    // called and wherever it stands; naming it makes nothing.
+    const QString folder = calibrationFolder();
+    QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/velmora"));
+    QVERIFY(!olderCalibrationFolders().isEmpty());
+    QCOMPARE(QDir::cleanPath(olderCalibrationFolders().first()),
+             QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    QCOMPARE(QCoreApplication::applicationName(), QString("tst_calibrationtable"));
+}
+
+// The tables of an older layout (beside the program, or in the data folder of the earlier
+// name) are copied into the new folder once, each with a line; a table the new folder has is
+// never replaced, and the older files stay as they were.
+void TestCalibrationTable::olderTablesCopiedOnce()
 {
     QTemporaryDir dir;
-    QCOMPARE(calibrationFolderFor(dir.path()), dir.path());
-    // A program folder where no file can be made (here: one that is a file).
-    QFile file(dir.filePath("plain"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    const QString data = calibrationFolderFor(dir.filePath("plain"));
-    QVERIFY2(data.endsWith("/VELMORA"), qPrintable(data));
-    QVERIFY(data.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
-    QVERIFY(QFileInfo(data).isDir());
-    // The program's own name is kept.
-    QCOMPARE(QCoreApplication::applicationName(), QString("tst_calibrationtable"));
+    const QString program = dir.filePath("bin");
+    const QString earlier = dir.filePath("VELMORA");
+    const QString folder = dir.filePath("data/velmora");
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(earlier));
+    QVERIFY(CreateCalibrationDb(QDir(program).filePath("XDirection.mdb")));
+    QVERIFY(CreateCalibrationDb(QDir(earlier).filePath("XDirection.mdb")));
+    QVERIFY(CreateCalibrationDb(QDir(earlier).filePath("YDirection.mdb")));
+    {
+        // Told apart from the earlier folder's table by a tail of its own.
+        QFile marker(QDir(program).filePath("XDirection.mdb"));
+        QVERIFY(marker.open(QIODevice::Append));
+        marker.write("beside the program");
+    }
+    const QByteArray programTable = [&] {
+        QFile file(QDir(program).filePath("XDirection.mdb"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    const QStringList notes = prepareCalibrationFolder(folder, {program, earlier});
+    QCOMPARE(notes.size(), 2);
+    QCOMPARE(notes.at(0),
+             QStringLiteral("The calibration table XDirection.mdb of an older "
+                            "version was copied from %1 to %2.")
+                 .arg(QDir::toNativeSeparators(program), QDir::toNativeSeparators(folder)));
+    QVERIFY2(notes.at(1).startsWith("The calibration table YDirection.mdb") &&
+                 notes.at(1).contains(QDir::toNativeSeparators(earlier)),
+             qPrintable(notes.at(1)));
+    // The first older folder that has a table gives it.
+    QFile copied(QDir(folder).filePath("XDirection.mdb"));
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), programTable);
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath("ZDirection.mdb")));
+    QVERIFY(QFileInfo::exists(QDir(program).filePath("XDirection.mdb")));
+
+    QCOMPARE(prepareCalibrationFolder(folder, {program, earlier}), QStringList());
 }
 
 void TestCalibrationTable::saveTarget_data()

@@ -18,6 +18,18 @@ inline void userClick(QWidget *widget)
                                              Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+// A click of `button` at `at` in the widget's coordinates (a row of a list, an entry of a menu).
+inline void userClickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget *top = widget->window();
+    const QPointF local = widget->mapTo(top, at);
+    const QPointF global = widget->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent(top->windowHandle(), local, global, button, button,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(top->windowHandle(), local, global, Qt::NoButton,
+                                             button, QEvent::MouseButtonRelease);
+}
+
 inline void userKey(QWidget *widget, Qt::Key key, const QString &text = QString())
 {
     QWindow *window = widget->window()->windowHandle();

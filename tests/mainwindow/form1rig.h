@@ -51,14 +51,17 @@ struct Form1Rig
     {
         int taken = 0;
         form.TestNo->setText(addresses.first());
-        QObject::connect(form.List1->model(), &QAbstractItemModel::rowsInserted, &form, [&] {
-            ++taken;
-            if (taken < addresses.size())
-                form.TestNo->setText(addresses.at(taken));
-            else if (form.Command2->text() == QStringLiteral("Stop"))
-                form.Command2->click();
-        });
+        const QMetaObject::Connection watch =
+            QObject::connect(form.List1->model(), &QAbstractItemModel::rowsInserted, &form, [&] {
+                ++taken;
+                if (taken < addresses.size())
+                    form.TestNo->setText(addresses.at(taken));
+                else if (form.Command2->text() == QStringLiteral("Stop"))
+                    form.Command2->click();
+            });
         form.Command2->click();
+        // The count lives here: a later run counts afresh.
+        QObject::disconnect(watch);
     }
 
     sim::Bus bus;

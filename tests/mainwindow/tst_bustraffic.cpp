@@ -47,7 +47,7 @@ struct Rig
     BusTrafficWindow *openTraffic()
     {
         QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
-        return form.findChild<BusTrafficWindow *>();
+        return form.busTrafficWindow();
     }
 
     sim::Bus bus;
@@ -144,6 +144,31 @@ private slots:
         QVERIFY(window->isVisible());
         // The port line, the value query and its reply.
         QCOMPARE(shownMeanwhile, 3);
+    }
+
+    void columnsFitTheOpeningWidth()
+    {
+        Rig rig;
+        BusTrafficWindow *window = rig.openTraffic();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The verdict column begins inside the table, with room for a verdict of a failed
+        // reply, and the table does not scroll sideways.
+        QTableView *table = window->Table;
+        const int verdictAt = table->columnViewportPosition(traffic::Verdict);
+        const int verdictWidth = table->fontMetrics().horizontalAdvance(
+            QStringLiteral("timed out after 1500 ms; no reply"));
+        QVERIFY2(verdictAt >= 0 && verdictAt + verdictWidth <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 in %3")
+                                .arg(verdictAt)
+                                .arg(verdictWidth)
+                                .arg(table->viewport()->width())));
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QVERIFY(table->columnWidth(traffic::Text) >=
+                table->fontMetrics().horizontalAdvance(QStringLiteral(":05210FF\r\n")));
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 window->AddressFilter, window->FailuresOnly, window->Pause, window->Clear,
+                 window->Copy, window->Save, window->Table})
+            QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     }
 
     void theRingKeepsTheNewest20000Lines()

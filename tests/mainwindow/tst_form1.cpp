@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -178,6 +179,8 @@ private slots:
     void menuEntries();
     void portButton();
     void portButtonFailure();
+    void ccdListClearedForAnotherPort();
+    void portBoxShowsTheEndOfALongPath();
     void portListKeepsTypedText();
     void portListRefreshedOnDropDown();
     void portListFilledAfterFirstPaint_data();
@@ -715,6 +718,51 @@ void TstForm1::portButton()
     rig.form.close();
     QVERIFY(!rig.port.isOpen());
     QVERIFY(rig.prompter.messages().isEmpty());
+}
+
+void TstForm1::ccdListClearedForAnotherPort()
+{
+    Rig rig;
+    sim::SimulatedPort other(&rig.bus);
+    rig.form.addPort(QStringLiteral("sim2"), borrowing(&other));
+    rig.form.Combo1->setCurrentIndex(rig.form.Combo1->findText(QStringLiteral("sim")));
+    rig.openPort();
+    rig.form.Command4->click();
+    QCOMPARE(rig.form.NoList->text(), QStringLiteral("05,18,200"));
+    // The same port again: its readouts are still the ones listed.
+    rig.form.Command1->click();
+    rig.openPort();
+    QCOMPARE(rig.form.NoList->text(), QStringLiteral("05,18,200"));
+    // Another port: the list named readouts of the first one.
+    rig.form.Command1->click();
+    rig.form.Combo1->setCurrentIndex(rig.form.Combo1->findText(QStringLiteral("sim2")));
+    rig.form.Command1->click();
+    QVERIFY(other.isOpen());
+    QCOMPARE(rig.form.NoList->text(), QString());
+}
+
+void TstForm1::portBoxShowsTheEndOfALongPath()
+{
+    ShownForm shown;
+    Form1 &form = shown.form;
+    const QString path =
+        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10KXYZ9-if00-port0");
+    QLineEdit *edit = form.Combo1->lineEdit();
+    QVERIFY(edit->fontMetrics().horizontalAdvance(path) > edit->width());
+    // Typed, then the cursor taken to the start, then the focus moved on with Tab (the
+    // window may not be the active one here, so the box is told as the focus leaves it).
+    edit->selectAll();
+    QTest::keyClicks(form.Combo1, path);
+    QTest::keyClick(form.Combo1, Qt::Key_Home);
+    QCOMPARE(edit->cursorPosition(), 0);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form.Combo1, &focusOut);
+    QCOMPARE(edit->text(), path);
+    QCOMPARE(edit->cursorPosition(), path.size());
+    // Chosen without the focus (a remembered port): the end too.
+    form.Combo1->setEditText(QStringLiteral("ttyS0"));
+    form.Combo1->setEditText(path);
+    QCOMPARE(edit->cursorPosition(), path.size());
 }
 
 void TstForm1::portButtonFailure()

@@ -10,13 +10,16 @@
 #include "form1rig.h"
 #include "grayscale/grayscalechart.h"
 #include "grayscale/grayscalewindows.h"
+#include "mainwindow/bustraffic.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1additions.h"
+#include "mainwindow/form3.h"
 #include "mainwindow/portcombo.h"
 #include "mainwindow/trendwindow.h"
 #include "mainwindow/windowmemory.h"
 #include "pictures/trendplot.h"
 #include "recordingprompter.h"
+#include "settings/form51.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
 #include "sim/simulatedport.h"
@@ -24,14 +27,17 @@
 #include "windowkit/filequestions.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/writtenfileline.h"
+#include "windowsysteminput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -104,7 +110,13 @@ private slots:
     void trendAndLogGetEveryReading();
     void logThatCannotBeOpened();
     void trendWindowIsNotModal();
+    void trendStartsAfreshForAnotherAddress();
     void listCopyAndSave();
+    void listKeepsTwelveHours();
+    void newLineKeepsTheSelection_data();
+    void newLineKeepsTheSelection();
+    void copyWithTheMenuOpenWhileAReadingComes();
+    void noCatchUpReadingAfterAWindow();
     void statusLine();
     void windowsNameTheirFileInTheStatusLine_data();
     void windowsNameTheirFileInTheStatusLine();
@@ -113,6 +125,9 @@ private slots:
     void rememberedPortChosenAfterFirstPaint();
     void rememberedPortNoLongerThere();
     void rememberedPortTypedByPath();
+    void echoSettingFollowsThePort();
+    void trafficAndTrendLiveWhileADialogIsOpen();
+    void trafficWindowPlaceRemembered();
 };
 
 void TstForm1Additions::trendAndLogGetEveryReading()
@@ -126,8 +141,13 @@ void TstForm1Additions::trendAndLogGetEveryReading()
     QCOMPARE(rig.prompter.fileQuestions().last().form, FileForm::Append);
     QVERIFY(rig.form.additions().logEntry()->isChecked());
     rig.openPort();
-    // Readout 7 is silent: two failed readings in the middle.
-    rig.read({"5", "5", "7", "7", "5"});
+    // Readout 5 is silent for two readings in the middle.
+    sim::Faults silent;
+    silent.silent = true;
+    silent.after = 2;
+    silent.count = 2;
+    rig.bus.readout(5)->setFaults(silent);
+    rig.read({"5", "5", "5", "5", "5"});
 
     QCOMPARE(rig.form.List1->count(), 5);
     const TrendData &trend = rig.form.additions().trend();
@@ -147,7 +167,7 @@ void TstForm1Additions::trendAndLogGetEveryReading()
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines.at(0), readingLogHeader());
     QVERIFY(lines.at(1).endsWith(QStringLiteral(",ok")));
-    QVERIFY(lines.at(3).contains(QStringLiteral(",7,1,,,,,CommError")));
+    QVERIFY(lines.at(3).contains(QStringLiteral(",5,1,,,,,CommError")));
     QVERIFY(rig.form.additions().statusLine()->text().contains(log));
 }
 
@@ -193,6 +213,25 @@ void TstForm1Additions::trendWindowIsNotModal()
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
+void TstForm1Additions::trendStartsAfreshForAnotherAddress()
+{
+    // The address typed over while readings run: the trend starts afresh for the new readout
+    // and says so.
+    Rig rig(fastBus({5, 18}));
+    rig.form.show();
+    rig.form.additions().trendEntry()->trigger();
+    TrendWindow *trend = rig.form.additions().trendWindow();
+    QVERIFY(trend->noteLabel()->isHidden());
+    rig.openPort();
+    rig.read({"5", "5", "18", "18"});
+    QCOMPARE(rig.form.additions().trend().count(), 2);
+    QCOMPARE(rig.form.additions().trend().addresses(), QList<int>{18});
+    QVERIFY(trend->noteLabel()->isVisible());
+    QVERIFY2(trend->noteLabel()->text().startsWith(QStringLiteral("Readout 18 from ")),
+             qPrintable(trend->noteLabel()->text()));
+    QVERIFY(trend->plot()->caption().startsWith(QStringLiteral("Readout 18, type 1, ")));
+}
+
 void TstForm1Additions::listCopyAndSave()
 {
     Rig rig;
@@ -214,6 +253,242 @@ void TstForm1Additions::listCopyAndSave()
     QCOMPARE(lines.at(0), readingLogHeader());
     QVERIFY(lines.at(2).endsWith(QStringLiteral(",CommError")));
     QVERIFY(!rig.form.additions().saveListAsCsv(dir.path()).isEmpty());
+}
+
+void TstForm1Additions::listKeepsTwelveHours()
+{
+    // Lines as the readings list them: the oldest leave the list (and its Save as CSV) once it
+    // holds twelve hours of them; the trend keeps them.
+    Rig rig;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    const int readings = Form1::kListedLines + 5;
+    for (int i = 0; i < readings; ++i) {
+        LiveReading reading;
+        reading.time = start.addSecs(10LL * i);
+        reading.address = 5;
+        reading.x = reading.y = QStringLiteral("+024.295");
+        reading.line = QStringLiteral("reading %1").arg(i);
+        rig.form.listLine(reading.line);
+        emit rig.form.readingTaken(reading);
+    }
+    QCOMPARE(rig.form.List1->count(), Form1::kListedLines);
+    QCOMPARE(rig.form.List1->item(0)->text(), QStringLiteral("reading 5"));
+    QCOMPARE(rig.form.List1->currentItem()->text(), QStringLiteral("reading %1").arg(readings - 1));
+    const QList<LiveReading> &listed = rig.form.additions().listed();
+    QCOMPARE(listed.size(), Form1::kListedLines);
+    QCOMPARE(listed.first().line, QStringLiteral("reading 5"));
+    QCOMPARE(rig.form.additions().trend().count(), readings);
+}
+
+void TstForm1Additions::newLineKeepsTheSelection_data()
+{
+    // The rows selected among three lines before a fourth comes, and the rows selected after.
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("none selected: the new line is") << QList<int>{} << QList<int>{3};
+    QTest::newRow("the last selected: the new line is") << QList<int>{2} << QList<int>{3};
+    QTest::newRow("the last among others: the new line alone") << QList<int>{0, 2} << QList<int>{3};
+    QTest::newRow("an earlier line stays selected") << QList<int>{1} << QList<int>{1};
+    QTest::newRow("earlier lines stay selected") << QList<int>{0, 1} << QList<int>{0, 1};
+}
+
+void TstForm1Additions::newLineKeepsTheSelection()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    Rig rig;
+    QListWidget *list = rig.form.List1;
+    for (int i = 0; i < 3; ++i)
+        rig.form.listLine(QStringLiteral("line %1").arg(i));
+    list->clearSelection();
+    for (int row : before) {
+        list->setCurrentRow(row, QItemSelectionModel::Select);
+    }
+    const int currentBefore = list->currentRow();
+    rig.form.listLine(QStringLiteral("line 3"));
+    QList<int> selected;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            selected.append(row);
+    }
+    QCOMPARE(selected, after);
+    QCOMPARE(list->currentRow(), after == QList<int>{3} ? 3 : currentBefore);
+}
+
+void TstForm1Additions::copyWithTheMenuOpenWhileAReadingComes()
+{
+    // The readings' clock runs ten times faster than the wall clock: a reading about every
+    // second, with an idle wait between two. The technician's clicks come through the window
+    // system: a line picked, the list's menu opened on it, a reading arriving while the menu
+    // is open, then Copy.
+    Rig rig;
+    QElapsedTimer wall;
+    wall.start();
+    const QDateTime start(QDate(2024, 3, 15), QTime(12, 0, 5));
+    rig.form.setReadingClock([&] { return start.addMSecs(wall.elapsed() * 10); });
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("5"));
+    QApplication::clipboard()->clear();
+    QListWidget *list = rig.form.List1;
+
+    enum class Step { Pick, OpenMenu, AwaitReading, Copy, Done } step = Step::Pick;
+    int listedWithMenu = -1;
+    QString picked;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        // Clicks go in only between two readings, where the list takes them.
+        if (rig.form.operations().busy())
+            return;
+        QMenu *menu = rig.form.findChild<QMenu *>(QStringLiteral("ListMenu"));
+        const bool menuOpen = menu && menu->isVisible();
+        switch (step) {
+        case Step::Pick:
+            if (list->count() < 3)
+                return;
+            userClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());
+            step = Step::OpenMenu;
+            return;
+        case Step::OpenMenu:
+            if (!list->item(1)->isSelected())
+                return;
+            picked = list->item(1)->text();
+            userClickAt(list->viewport(), list->visualItemRect(list->item(1)).center(),
+                        Qt::RightButton);
+            step = Step::AwaitReading;
+            return;
+        case Step::AwaitReading:
+            if (!menuOpen)
+                return;
+            if (listedWithMenu < 0)
+                listedWithMenu = list->count();
+            if (list->count() == listedWithMenu)
+                return;
+            step = Step::Copy;
+            return;
+        case Step::Copy: {
+            QAction *copy = menu->findChild<QAction *>(QStringLiteral("CopyLines"));
+            userClickAt(menu, menu->actionGeometry(copy).center());
+            step = Step::Done;
+            return;
+        }
+        case Step::Done:
+            if (menuOpen || QApplication::clipboard()->text().isEmpty())
+                return;
+            poll.stop();
+            rig.form.Command2->click();
+            return;
+        }
+    });
+    poll.start();
+    QTimer::singleShot(60000, this, [&] {
+        if (rig.form.Command2->text() == QStringLiteral("Stop"))
+            rig.form.Command2->click();
+    });
+    rig.form.Command2->click();
+
+    QCOMPARE(step, Step::Done);
+    QVERIFY(list->count() > listedWithMenu);
+    QCOMPARE(QApplication::clipboard()->text(), picked);
+    QVERIFY(list->item(1)->isSelected());
+    QCOMPARE(list->selectedItems().size(), 1);
+}
+
+void TstForm1Additions::noCatchUpReadingAfterAWindow()
+{
+    // The readings' clock runs ten times faster than the wall clock. Once two readings are
+    // listed the Help window is opened from the menu in the wait that follows and kept open
+    // over a few boundaries, then closed by a click on its button in the middle of a ten
+    // seconds' span.
+    QTemporaryDir dir;
+    const QString log = dir.filePath("readings.csv");
+    Rig rig;
+    rig.prompter.answerFile(log);
+    rig.form.additions().logEntry()->trigger();
+    QElapsedTimer wall;
+    wall.start();
+    const QDateTime start(QDate(2024, 3, 15), QTime(12, 0, 5));
+    const auto now = [&] { return start.addMSecs(wall.elapsed() * 10); };
+    rig.form.setReadingClock(now);
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    rig.openPort();
+    rig.form.TestNo->setText(QStringLiteral("5"));
+    QListWidget *list = rig.form.List1;
+
+    int listedBefore = -1;
+    QDateTime openedAt, closedAt;
+    QString statusWhileOpen;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (listedBefore < 0) {
+            if (list->count() < 2 || rig.form.operations().busy())
+                return;
+            listedBefore = list->count();
+            openedAt = now();
+            // Help runs modally inside this wait of the readings (from a call of its own, so
+            // this timer goes on meanwhile).
+            QTimer::singleShot(0, &rig.form, [&] { rig.form.Help->trigger(); });
+            return;
+        }
+        auto *help = qobject_cast<Form3 *>(QApplication::activeModalWidget());
+        if (help && closedAt.isNull()) {
+            const QDateTime t = now();
+            const qint64 intoSpan = t.toMSecsSinceEpoch() % 10000;
+            if (openedAt.msecsTo(t) < 25000 || intoSpan < 3000 || intoSpan > 6000)
+                return;
+            statusWhileOpen = rig.form.additions().statusLine()->text();
+            closedAt = t;
+            userClick(help->Command1);
+            return;
+        }
+        if (!closedAt.isNull() && list->count() > listedBefore) {
+            poll.stop();
+            rig.form.Command2->click();
+        }
+    });
+    poll.start();
+    QTimer::singleShot(60000, this, [&] {
+        if (auto *help = qobject_cast<Form3 *>(QApplication::activeModalWidget()))
+            help->reject();
+        if (rig.form.Command2->text() == QStringLiteral("Stop"))
+            rig.form.Command2->click();
+    });
+    rig.form.Command2->click();
+
+    QVERIFY(!closedAt.isNull());
+    QVERIFY2(statusWhileOpen.contains(QStringLiteral("Readings paused while a window is open")),
+             qPrintable(statusWhileOpen));
+    QVERIFY(rig.form.additions().statusLine()->text().contains(QStringLiteral("Readings stopped")));
+
+    // The list holds readings only: those before the window and the one after it, which came
+    // at the first boundary after the window closed, not at once.
+    const QList<LiveReading> &listed = rig.form.additions().listed();
+    QCOMPARE(list->count(), listedBefore + 1);
+    QCOMPARE(listed.size(), list->count());
+    const QDateTime after = listed.last().time;
+    const qint64 nextBoundary = (closedAt.toMSecsSinceEpoch() / 10000 + 1) * 10000;
+    QVERIFY2(after.toMSecsSinceEpoch() >= nextBoundary,
+             qPrintable(after.toString() + " closed " + closedAt.toString()));
+    QVERIFY(after.toMSecsSinceEpoch() < nextBoundary + 10000);
+    QVERIFY(listed.last().ok());
+
+    // The boundaries missed: one gap in the trend (not a failure) and one line in the log.
+    const TrendData &trend = rig.form.additions().trend();
+    QCOMPARE(trend.count(), listed.size() + 1);
+    QVERIFY(std::isnan(trend.values(TrendDirection::X).at(listedBefore)));
+    QVERIFY(trend.failureTimes().isEmpty());
+    const double missedAt = trend.times().at(listedBefore);
+    QVERIFY(missedAt > listed.at(listedBefore - 1).time.toMSecsSinceEpoch() / 1000.0);
+    QVERIFY(missedAt < closedAt.toMSecsSinceEpoch() / 1000.0);
+    const QStringList lines = fileLines(log);
+    QCOMPARE(lines.size(), 1 + listed.size() + 1);
+    QVERIFY2(lines.at(1 + listedBefore)
+                 .endsWith(QStringLiteral(",5,1,,,,,missed while a window was open")),
+             qPrintable(lines.at(1 + listedBefore)));
 }
 
 void TstForm1Additions::statusLine()
@@ -491,6 +766,142 @@ void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
     QCOMPARE(form.Combo1->currentText(), QStringLiteral("ttyS1"));
     QVERIFY(form.EchoCheck->isChecked());
     QVERIFY(form.link().echoTakenOff());
+}
+
+void TstForm1Additions::echoSettingFollowsThePort()
+{
+    // Remembered: the converter on sim echoes, the one on ttyS0 does not; ttyS1 has none yet.
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("velmora.ini");
+    {
+        WindowMemory memory(settingsIn(settings));
+        memory.setPort(QStringLiteral("sim"));
+        memory.setEchoes(QStringLiteral("sim"), true);
+        memory.setEchoes(QStringLiteral("ttyS0"), false);
+    }
+    Rig rig;
+    rig.form.setPortLister([] {
+        return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")},
+                                      {QStringLiteral("ttyS1"), QStringLiteral("/dev/ttyS1")}};
+    });
+    rig.form.listPortsAtStart();
+    rig.form.additions().rememberIn(settingsIn(settings));
+    PortCombo *box = rig.form.Combo1;
+    QCOMPARE(box->currentText(), QStringLiteral("sim"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+
+    // Chosen with the keys in the list (ttyS0, ttyS1, sim): the box follows each port.
+    const auto choose = [&](const QString &name) {
+        box->setFocus();
+        for (int i = 0; i < box->count() && box->currentText() != name; ++i)
+            QTest::keyClick(box,
+                            box->currentIndex() < box->findText(name) ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(box->currentText(), name);
+    };
+    choose(QStringLiteral("ttyS0"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    choose(QStringLiteral("sim"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    rig.form.EchoCheck->click();
+    choose(QStringLiteral("ttyS1"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    rig.form.EchoCheck->click();
+    // sim was changed but never opened so: still its old setting.
+    choose(QStringLiteral("sim"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    QVERIFY(rig.form.link().echoTakenOff());
+
+    // Opening stores the port's own setting and no other's.
+    rig.form.EchoCheck->click();
+    rig.openPort();
+    rig.form.Command1->click();
+    choose(QStringLiteral("ttyS0"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    choose(QStringLiteral("sim"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+    {
+        WindowMemory memory(settingsIn(settings));
+        QVERIFY(!memory.echoes(QStringLiteral("sim")));
+        QVERIFY(!memory.knowsEchoes(QStringLiteral("ttyS1")));
+    }
+
+    // A name typed takes its port's setting once it names one that has one.
+    rig.form.EchoCheck->click();
+    rig.openPort();
+    rig.form.Command1->click();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("ttyS"));
+    QVERIFY(rig.form.EchoCheck->isChecked());
+    QTest::keyClicks(box, QStringLiteral("0"));
+    QVERIFY(!rig.form.EchoCheck->isChecked());
+}
+
+void TstForm1Additions::trafficAndTrendLiveWhileADialogIsOpen()
+{
+    // A settings dialog open over the main window: clicks through the window system reach the
+    // Bus Traffic and trend windows beside it, not the main window under it.
+    Rig rig;
+    rig.form.setWindowOpener(MenuWindow::Offset, opener<Form51>());
+    rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+    rig.openPort();
+    rig.form.BusTraffic->trigger();
+    BusTrafficWindow *traffic = rig.form.busTrafficWindow();
+    QVERIFY(traffic);
+    QVERIFY(QTest::qWaitForWindowExposed(traffic));
+    rig.form.additions().trendEntry()->trigger();
+    TrendWindow *trend = rig.form.additions().trendWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(trend));
+    for (QWidget *control :
+         {static_cast<QWidget *>(trend->spanBox()), static_cast<QWidget *>(trend->saveButton()),
+          static_cast<QWidget *>(trend->plot())})
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+
+    bool dialogSeen = false, pauseTaken = false, saveTaken = false, searched = true;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<Form51 *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        dialogSeen = true;
+        userClick(traffic->Pause);
+        QTRY_VERIFY(traffic->Pause->isChecked());
+        pauseTaken = true;
+        const qsizetype asked = rig.prompter.fileQuestions().size();
+        userClick(trend->saveButton());
+        QTRY_COMPARE(rig.prompter.fileQuestions().size(), asked + 1);
+        saveTaken = true;
+        userClick(rig.form.Command4);
+        QTest::qWait(100);
+        searched = !rig.bus.receivedFrames().isEmpty();
+        dialog->reject();
+    });
+    rig.form.offset->trigger();
+
+    QVERIFY(dialogSeen);
+    QVERIFY(pauseTaken);
+    QVERIFY(saveTaken);
+    QVERIFY(!searched);
+}
+
+void TstForm1Additions::trafficWindowPlaceRemembered()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("velmora.ini");
+    QRect placed;
+    {
+        Rig rig;
+        rig.form.additions().rememberIn(settingsIn(settings));
+        rig.form.BusTraffic->trigger();
+        BusTrafficWindow *traffic = rig.form.busTrafficWindow();
+        traffic->setGeometry(QRect(QPoint(321, 234), traffic->size() - QSize(40, 30)));
+        placed = traffic->geometry();
+        traffic->close();
+    }
+    Rig rig;
+    rig.form.additions().rememberIn(settingsIn(settings));
+    rig.form.BusTraffic->trigger();
+    QCOMPARE(rig.form.busTrafficWindow()->geometry(), placed);
 }
 
 QTEST_MAIN(TstForm1Additions)

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,30 +33,10 @@ private slots:
     void echoCheckBox_data();
     void echoCheckBox();
     void readingsGoOnOnceThePortIsBack();
-    void portLostLineFitsTheList();
+    void portLostLineKeepsOneRow();
 };
 
 namespace {
-
-// True when `item` shows its whole text within the list's width: the item is no wider than the
-// viewport and the text, laid out at the item's width in the list's font, fits inside it.
-bool fitsTheList(const QListWidget &list, QListWidgetItem *item, QString *why)
-{
-    const QRect rect = list.visualItemRect(item);
-    const QRect needed =
-        QFontMetrics(list.font())
-            .boundingRect(QRect(0, 0, rect.width(), 100000), Qt::TextWordWrap, item->text());
-    const int viewport = list.viewport()->width();
-    *why = QStringLiteral("\"%1\": item %2x%3, text %4x%5, viewport %6")
-               .arg(item->text())
-               .arg(rect.width())
-               .arg(rect.height())
-               .arg(needed.width())
-               .arg(needed.height())
-               .arg(viewport);
-    return rect.width() <= viewport && needed.width() <= rect.width() &&
-           needed.height() <= rect.height();
-}
 
 // The main window on the converter at `path`, its port open and readout 5 chosen. Every look
 // at the reading clock is ten seconds on, so every pass of the loop is a reading.
@@ -189,7 +168,7 @@ void TstForm1Port::readingsGoOnOnceThePortIsBack()
     QCOMPARE(form.Command1->text(), QStringLiteral("CloseComm"));
 }
 
-void TstForm1Port::portLostLineFitsTheList()
+void TstForm1Port::portLostLineKeepsOneRow()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/converter");
@@ -223,21 +202,18 @@ void TstForm1Port::portLostLineFitsTheList()
     QListWidgetItem *reading = form.List1->item(0);
     QVERIFY(reading->text().contains(QStringLiteral("X: ")));
     const QFontMetrics metrics(form.List1->font());
-    // The line is longer than the list is wide, so it could only scroll or be cut.
-    QVERIFY(metrics.horizontalAdvance(lost.first()->text()) > form.List1->viewport()->width());
-    const int twoRows = 2 * metrics.lineSpacing();
-    // At the window's first width and at a narrower one the lost line is shown whole, and the
-    // list never scrolls sideways; a reading keeps its single row where it fits.
-    for (const int width : {form.width(), form.width() * 3 / 4}) {
-        form.resize(width, form.height());
-        QTest::qWait(20);
-        QString why;
-        QVERIFY2(fitsTheList(*form.List1, lost.first(), &why), qPrintable(why));
-        QVERIFY2(fitsTheList(*form.List1, reading, &why), qPrintable(why));
-        QVERIFY(!form.List1->horizontalScrollBar()->isVisible());
-        if (metrics.horizontalAdvance(reading->text()) < form.List1->viewport()->width())
-            QVERIFY(form.List1->visualItemRect(reading).height() < twoRows);
-    }
+    // The line is longer than a reading's row: every row keeps the first line's size (one
+    // more reading then costs the same after a week of them), the lost line is cut short in
+    // its row and shows whole as its tip, and Copy takes it whole.
+    QVERIFY(metrics.horizontalAdvance(lost.first()->text()) >
+            metrics.horizontalAdvance(reading->text()));
+    QVERIFY(form.List1->uniformItemSizes());
+    QCOMPARE(form.List1->visualItemRect(lost.first()).size(),
+             form.List1->visualItemRect(reading).size());
+    QVERIFY(form.List1->visualItemRect(reading).height() < 2 * metrics.lineSpacing());
+    QCOMPARE(lost.first()->toolTip(), lost.first()->text());
+    QVERIFY(lost.first()->text().contains(velmora::kPortLostLineText));
+    QVERIFY(reading->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TstForm1Port)

@@ -76,6 +76,9 @@ void TestReadingLog::lines_data()
     QTest::newRow("not a number")
         << reading(1, S::NotANumber, "+02?.2X5", "+023.730")
         << "2024-03-15T14:05:30+02:00,5,1,+02?.2X5,+023.730,,,not a number";
+    // Boundaries missed while a window held the readings: no values.
+    QTest::newRow("missed") << reading(1, S::Missed, {}, {})
+                            << "2024-03-15T14:05:30+02:00,5,1,,,,,missed while a window was open";
     // Type 4 has no Y: its field stays empty whatever the reply held there.
     QTest::newRow("type 4") << reading(4, S::Ok, "+001.000", "+002.000")
                             << "2024-03-15T14:05:30+02:00,5,4,+001.000,,,,ok";
@@ -105,7 +108,7 @@ void TestReadingLog::readBackKeepsTheStatus()
     const QList<LiveReading> written = {
         reading(1, S::Ok, "+024.264", "+023.730"),         reading(1, S::CommError, {}, {}),
         reading(3, S::ZFailed, "+024.264", "+023.730"),    reading(1, S::AddressError, {}, {}),
-        reading(1, S::NotANumber, "+02?.2X5", "+023.730"),
+        reading(1, S::NotANumber, "+02?.2X5", "+023.730"), reading(1, S::Missed, {}, {}),
     };
     QString text = readingLogHeader() + QLatin1Char('\n');
     for (const LiveReading &r : written)

@@ -49,6 +49,7 @@ private slots:
     void spans();
     void nearest();
     void keepsAWeek();
+    void anotherAddressStartsAfresh();
 };
 
 void TestTrendData::valuesAndGaps_data()
@@ -170,6 +171,36 @@ void TestTrendData::keepsAWeek()
     QCOMPARE(data.times().first(), kStart.toSecsSinceEpoch() + 10.0);
     QVERIFY(data.failureTimes().isEmpty());
     QCOMPARE(data.values(TrendDirection::X).size(), week);
+}
+
+void TestTrendData::anotherAddressStartsAfresh()
+{
+    // Readout 18, then the address box held none (nothing sent), then 18 again, then 05.
+    TrendData data;
+    const QList<int> addresses = {18, 18, 0, 18, 5, 5};
+    for (int i = 0; i < addresses.size(); ++i) {
+        LiveReading r = reading(10 * i, 1,
+                                addresses.at(i) > 0 ? LiveReading::Status::Ok
+                                                    : LiveReading::Status::AddressError);
+        r.address = addresses.at(i);
+        data.add(r);
+        if (i == 3) {
+            // No address is no other readout: the curve goes on.
+            QCOMPARE(data.count(), 4);
+            QCOMPARE(data.startNote(), QString());
+            QCOMPARE(data.address(2), 0);
+        }
+    }
+    QCOMPARE(data.count(), 2);
+    QCOMPARE(data.addresses(), QList<int>{5});
+    QCOMPARE(data.address(0), 5);
+    QCOMPARE(data.times().first(), double(kStart.addSecs(40).toSecsSinceEpoch()));
+    QVERIFY(data.failureTimes().isEmpty());
+    QCOMPARE(data.startNote(),
+             QStringLiteral("Readout 05 from 08:00:40: the address changed from 18, the trend "
+                            "started afresh"));
+    data.clear();
+    QCOMPARE(data.startNote(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestTrendData)

@@ -47,6 +47,8 @@ private slots:
     void zoomRestoreAndPan();
     void hoverTellsTheReading();
     void rowsRebuiltDuringADrag();
+    void fewReadingsShowAFewSeconds_data();
+    void fewReadingsShowAFewSeconds();
     void savedOnlyWhole_data();
     void savedOnlyWhole();
     void axisNumbersKeepThePoint();
@@ -89,8 +91,9 @@ void TestTrendPlot::hoverTellsTheReading()
     plot.resize(800, 600);
     plot.plotReadings(data, TrendSpan::All);
     QCOMPARE(plot.pointText(data.times().at(2) + 1),
-             QStringLiteral("08:00:20  X: 22.000  Y: 23.500"));
-    QCOMPARE(plot.pointText(data.times().at(30) - 2), QStringLiteral("08:05:00  failed"));
+             QStringLiteral("08:00:20  Readout 05  X: 22.000  Y: 23.500"));
+    QCOMPARE(plot.pointText(data.times().at(30) - 2),
+             QStringLiteral("08:05:00  Readout 05  failed"));
     plot.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
     QSignalSpy pointed(&plot, &TrendPlot::pointed);
@@ -101,6 +104,42 @@ void TestTrendPlot::hoverTellsTheReading()
 
 // A reading that brings a new direction rebuilds the rows while a drag is under way: the drag
 // then moves nothing, and the next one works on the new rows.
+void TestTrendPlot::fewReadingsShowAFewSeconds_data()
+{
+    QTest::addColumn<int>("readings");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("two, ten seconds apart") << 2;
+}
+
+void TestTrendPlot::fewReadingsShowAFewSeconds()
+{
+    QFETCH(int, readings);
+    TrendData data;
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0, 0));
+    for (int i = 0; i < readings; ++i) {
+        LiveReading r;
+        r.time = start.addSecs(10 * i);
+        r.address = 5;
+        r.x = r.y = QStringLiteral("+024.264");
+        data.add(r);
+    }
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.plotReadings(data, TrendSpan::All);
+    const QCPRange shown = plot.axisRects().first()->axis(QCPAxis::atBottom)->range();
+    QVERIFY2(shown.size() >= 5 && shown.size() <= 30, qPrintable(QString::number(shown.size())));
+    // Every reading in view; none: the time now.
+    const double first = readings > 0 ? double(start.toSecsSinceEpoch()) : double(before);
+    const double last =
+        readings > 0 ? first + 10 * (readings - 1) : double(QDateTime::currentSecsSinceEpoch());
+    QVERIFY(shown.lower <= first && shown.upper >= last);
+    // The caption gives the same day at both ends.
+    const QString day = QDateTime::fromSecsSinceEpoch(qint64(first)).toString("yyyy-MM-dd");
+    QVERIFY2(plot.caption().count(day) == 2, qPrintable(plot.caption()));
+}
+
 void TestTrendPlot::rowsRebuiltDuringADrag()
 {
     const TrendData xy = tenMinutes();

@@ -1,6 +1,7 @@
 // The decoded bus traffic of real exchanges on the in-process simulated bus: what lines a
 // search, a reading, a setting and their faults give, and that listening changes nothing.
 #include "recordingprompter.h"
+#include "settings/addresschange.h"
 #include "simbus.h"
 
 #include "link/readvalues.h"
@@ -227,6 +228,33 @@ private slots:
                 QCOMPARE(line.failure, !line.verdict.startsWith(QLatin1String("complete")) &&
                                            line.verdict != QLatin1String("echo as expected"));
         }
+    }
+
+    void addressProbe_data()
+    {
+        QTest::addColumn<QList<int>>("readouts");
+        QTest::addColumn<QString>("probeReply");
+        QTest::newRow("the new address is free")
+            << QList<int>{5} << "received|18|value query X/Y|0|no answer: address free";
+        QTest::newRow("the new address is taken")
+            << QList<int>{5, 18} << "received|18|value query X/Y|29|complete: 29 characters";
+    }
+
+    void addressProbe()
+    {
+        // Change Address first asks the new address for values: there silence is what it
+        // hopes for, no failure.
+        QFETCH(QList<int>, readouts);
+        QFETCH(QString, probeReply);
+        SimBus sim(readouts, 1);
+        Listening listening(sim);
+        RecordingPrompter prompter;
+        changeAddress(sim.link, QStringLiteral("5"), QStringLiteral("18"), prompter);
+        const QStringList lines = listening.outlines();
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.at(0), QStringLiteral("sent|18|value query X/Y|11|"));
+        QCOMPARE(lines.at(1), probeReply);
+        QVERIFY(!listening.lines.at(1).failure);
     }
 
     void echoSettingAgainstTheLine_data()

@@ -278,11 +278,8 @@ bool trafficWindow(const QDir &out)
     form.addPort(sim::kSimulatedPortName, borrowing(&port));
     form.show();
     form.Command1->click();
-    auto *window = form.findChild<BusTrafficWindow *>();
-    if (!window) {
-        form.findChild<QAction *>(QStringLiteral("BusTraffic"))->trigger();
-        window = form.findChild<BusTrafficWindow *>();
-    }
+    form.findChild<QAction *>(QStringLiteral("BusTraffic"))->trigger();
+    BusTrafficWindow *window = form.busTrafficWindow();
     window->resize(1100, 300);
     form.Command4->click();
     ReadValues(form.link(), 5);

@@ -41,7 +41,7 @@ TrendData oneReading()
 struct ReportRig
 {
     explicit ReportRig(bool lineTiming, const QString &memoryFile)
-        : sim({5}, 1, lineTiming),
+        : sim({5, 18}, 1, lineTiming),
           operations(sim.link, &prompter), context{sim.link, prompter, operations,
                                                    [] { return QStringLiteral("5"); }},
           window(context, {[this] { return session; },
@@ -94,6 +94,7 @@ private slots:
     void writesTheSessionsReport();
     void cancelDuringALine();
     void closeDuringTheGathering();
+    void anotherReadoutsSessionIsLeftOut();
 
 private:
     QTemporaryDir m_dir;
@@ -165,6 +166,22 @@ void TestServiceReportWindow::closeDuringTheGathering()
     userClick(rig.window.Command2);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window.isVisible(), 60000);
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestServiceReportWindow::anotherReadoutsSessionIsLeftOut()
+{
+    // The session's readings are of readout 5; the report is of readout 18.
+    ReportRig rig(false, m_dir.filePath(QStringLiteral("other.ini")));
+    rig.context.mainAddress = [] { return QStringLiteral("18"); };
+    rig.window.Check1->setChecked(false);
+    const QString pdf = m_dir.filePath(QStringLiteral("other.pdf"));
+    rig.prompter.answerFile(pdf);
+    userClick(rig.window.Command2);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf), 20000);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains("Address 18"), qPrintable(text));
+    QVERIFY(text.contains("No readings were taken during the visit."));
+    QVERIFY(text.contains("Diameter(mm) 1.5"));
 }
 
 QTEST_MAIN(TestServiceReportWindow)

@@ -2,6 +2,9 @@
 
 #include "simprocess.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +48,7 @@ private slots:
     void deviceCanBeReopened();
     void vanishingLineHangsUp();
     void badOptionIsAUsageError();
+    void floodKeepsMemoryBounded();
 };
 
 void TestSimPty::searchAndReadThroughThePseudoTerminal()
@@ -104,3 +108,53 @@ void TestSimPty::badOptionIsAUsageError()
 
 QTEST_GUILESS_MAIN(TestSimPty)
 #include "tst_simpty.moc"
+
+// The peak memory of a process in kilobytes (Linux), or -1.
+static long peakKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Ten seconds of random bytes, as a line with a broken converter sends them: the simulator
+// keeps what a test needs of them, not all, and still answers afterwards.
+void TestSimPty::floodKeepsMemoryBounded()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The peak memory is read from /proc");
+#else
+    SimProcess sim(
+        {QStringLiteral("--addresses"), QStringLiteral("5"), QStringLiteral("--no-timing")});
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QSerialPort port;
+    QVERIFY2(openLine(&port, sim.devicePath()), qPrintable(port.errorString()));
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QElapsedTimer flood;
+    flood.start();
+    qint64 sent = 0;
+    while (flood.elapsed() < 10000) {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()),
+                                              noise.size() / 4);
+        sent += port.write(noise);
+        port.waitForBytesWritten(100);
+        port.readAll();
+    }
+    // A line end, so what follows starts a line of its own.
+    port.write("\r\n");
+    QTest::qWait(500);
+    port.clear();
+    const long peak = peakKilobytes(sim.process().processId());
+    QVERIFY2(peak > 0, "no peak memory in /proc");
+    QVERIFY2(peak < 50 * 1024,
+             qPrintable(
+                 QStringLiteral("%1 kB after %2 MB of noise").arg(peak).arg(sent / (1024 * 1024))));
+    QCOMPARE(exchange(&port, ":FF01FF", 11), QByteArray(":050101FF\r\n"));
+#endif
+}

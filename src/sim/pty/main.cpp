@@ -55,7 +55,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velmora-sim"));
 
     QString problem;
-    const std::optional<sim::SimSetup> setup = sim::parseSimArguments(app, &problem);
+    std::optional<int> exitNow;
+    const std::optional<sim::SimSetup> setup =
+        sim::parseSimArguments(QCoreApplication::arguments(), &problem, &exitNow);
+    if (exitNow)
+        return *exitNow;
     if (!setup)
         return usageError(problem);
     sim::Bus bus(setup->bus);

@@ -1,10 +1,10 @@
 // The options of velmora-sim and what they set.
 #include "simoptions.h"
 
+#include "ops/programoptions.h"
 #include "sim/readout.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace sim {
@@ -51,13 +51,16 @@ QCommandLineOption valueOption(const char *name, const char *help, const char *v
 
 } // namespace
 
-std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *problem)
+std::optional<SimSetup> parseSimArguments(const QStringList &arguments, QString *problem,
+                                          std::optional<int> *exitNow)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(velmora::wrappedText(
         QStringLiteral("Simulated readout bus on a pseudo-terminal. Prints the device path, then "
-                       "serves until SIGTERM or SIGINT. Fault options apply to every readout."));
-    parser.addHelpOption();
+                       "serves until SIGTERM or SIGINT. Fault options apply to every readout."),
+        0));
+    const velmora::StandardOptions standard;
+    parser.addOptions({standard.help, standard.version});
     const auto addresses =
         valueOption("addresses", "Readout addresses (default 5,18,200).", "list", "5,18,200");
     const auto type = valueOption("type", "Instrument type 1 to 4.", "K", "1");
@@ -92,7 +95,10 @@ std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *
     parser.addOption(trace);
     for (const NumberFault &fault : kNumberFaults)
         parser.addOption(valueOption(fault.name, fault.help, "N"));
-    parser.process(app);
+    *exitNow =
+        velmora::answerStandardOptions(parser, standard, arguments, QStringLiteral("velmora-sim"));
+    if (*exitNow)
+        return std::nullopt;
 
     SimSetup setup;
     const std::optional<QList<int>> readouts = numberList(parser.value(addresses));

@@ -11,8 +11,6 @@
 
 #include <optional>
 
-class QCoreApplication;
-
 namespace sim {
 
 struct SimSetup
@@ -32,9 +30,10 @@ struct SimSetup
     QString trace;
 };
 
-// Reads the arguments of the application; on a malformed one gives nothing and says why. The
-// help option prints the usage and ends the program, as the command-line parser does.
-std::optional<SimSetup> parseSimArguments(const QCoreApplication &app, QString *problem);
+// Reads the arguments; on a malformed one gives nothing and says why. `exitNow` is set when the
+// program ends before serving: after the help or the version (0), or an unknown option (2).
+std::optional<SimSetup> parseSimArguments(const QStringList &arguments, QString *problem,
+                                          std::optional<int> *exitNow);
 
 // Applies the search order, the ring and the pixel count to a bus made with the setup's options.
 void applySetup(const SimSetup &setup, Bus &bus);

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Types velmora-cli command lines into an interactive bash on a pseudo-terminal, presses Tab
+once, then Enter, and prints the words the command received, one per line, for each line given.
+velmora-cli is a shell function there that prints its arguments.
+Usage: completion_session.py COMPLETION_FILE LOADER|"" LINE..."""
+import os
+import pty
+import re
+import select
+import sys
+import tempfile
+import time
+
+
+def session(rcfile, typed):
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execvp("bash", ["bash", "--noprofile", "--rcfile", rcfile, "-i"])
+    out = b""
+
+    def drain(seconds, until=None):
+        nonlocal out
+        end = time.time() + seconds
+        while time.time() < end:
+            if until and until in out:
+                return
+            ready, _, _ = select.select([fd], [], [], 0.05)
+            if ready:
+                try:
+                    out += os.read(fd, 4096)
+                except OSError:
+                    return
+
+    drain(5, b"READY$ ")
+    os.write(fd, typed.encode() + b"\t")
+    drain(1)
+    # Enter, then an empty line and a quote's end in case the completion left a quote open.
+    os.write(fd, b"\n")
+    drain(1, b"<end>")
+    os.kill(pid, 9)
+    os.waitpid(pid, 0)
+    text = out.decode(errors="replace")
+    return re.findall(r"<([^<>\r\n]*)>\r?\n", text)
+
+
+def main():
+    completion, loader, lines = sys.argv[1], sys.argv[2], sys.argv[3:]
+    with tempfile.NamedTemporaryFile("w", suffix=".rc", delete=False) as rc:
+        if loader:
+            rc.write(". '%s'\n" % loader)
+        rc.write(". '%s'\n" % completion)
+        rc.write("PS1='READY$ '\n")
+        rc.write("velmora-cli() { local w; for w in \"$@\"; do printf '<%s>\\n' \"$w\"; done;"
+                 " printf '<end>\\n'; }\n")
+    try:
+        for line in lines:
+            print("|".join(session(rc.name, line)))
+    finally:
+        os.unlink(rc.name)
+
+
+main()
