@@ -39,7 +39,7 @@ QString slotText(int slot)
 QString fileErrorText(const QString &doing, const QString &path, const QString &reason,
                       int received)
 {
-    QStringList lines{doing + QLatin1Char(' ') + path, reason};
+    QStringList lines{doing + QLatin1Char(' ') + printableFileText(path), reason};
     if (received >= 0)
         lines << QStringLiteral("%1 records have been received.").arg(received);
     return joinLines(lines);

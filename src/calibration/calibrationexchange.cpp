@@ -17,11 +17,8 @@ namespace {
 
 bool hasNumber(const QVariant &value)
 {
-    if (value.isNull() || !value.isValid())
-        return false;
-    bool ok = false;
-    value.toDouble(&ok);
-    return ok;
+    double number = 0;
+    return calibrationCellNumber(value, &number);
 }
 
 } // namespace

@@ -11,15 +11,18 @@ namespace velmora {
 
 namespace {
 
-// A cell as the fit takes it: a number, or nothing for Null and for text that is none.
+// A cell as the fit takes it: a stored number; Null is empty, text or a blob is no number.
 bool cellNumber(const QVariant &value, float *number)
 {
-    if (value.isNull() || !value.isValid())
-        return false;
-    bool ok = false;
-    const double d = value.toDouble(&ok);
+    double d = 0;
+    const bool ok = calibrationCellNumber(value, &d);
     *number = static_cast<float>(d);
     return ok;
+}
+
+bool isEmptyCell(const QVariant &value)
+{
+    return value.isNull() || !value.isValid();
 }
 
 LineFit failed(const QString &text)
@@ -39,8 +42,10 @@ LineFit fitLine(const QList<QVariant> &xs, const QList<QVariant> &ys)
     float x[n];
     float y[n];
     for (int i = 0; i < n; ++i) {
-        if (!cellNumber(xs[i], &x[i]) || !cellNumber(ys[i], &y[i]))
+        if (isEmptyCell(xs[i]) || isEmptyCell(ys[i]))
             return failed(kSomeDataEmptyText);
+        if (!cellNumber(xs[i], &x[i]) || !cellNumber(ys[i], &y[i]))
+            return failed(kSomeDataNotNumberText);
     }
     // Every sum is kept in single precision after each addition, as the readouts' own
     // calibration software computes them; the figures then agree with it to the last digit.

@@ -37,7 +37,8 @@ struct LineFit
 };
 
 // Fits the first 11 pairs (x: dial gauge, y: measured). Fewer than 11 pairs, or a Null among
-// them, gives "Some Data is empty, Please check!".
+// them, gives "Some Data is empty, Please check!"; text or a blob among them (a file from
+// elsewhere) gives "Some Data is not a number, Please check!".
 LineFit fitLine(const QList<QVariant> &x, const QList<QVariant> &y);
 
 // The columns of a record set as the fit reads them (a missing field gives no values).

@@ -1,7 +1,9 @@
 // The per-direction calibration table: its file, its folder, its cell values, load and save.
 #include "calibration/calibrationtable.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +31,7 @@ const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量�
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return printableFileText(QDir::toNativeSeparators(path));
 }
 
 // An identifier of the tool's own (a table or field name) as SQL text.
@@ -185,14 +187,27 @@ bool calibrationCellValue(const QString &text, QVariant *stored)
     return true;
 }
 
+bool calibrationCellNumber(const QVariant &value, double *number)
+{
+    if (value.isNull() || !value.isValid())
+        return false;
+    const int type = value.metaType().id();
+    if (type == QMetaType::QString || type == QMetaType::QByteArray)
+        return false;
+    bool ok = false;
+    *number = value.toDouble(&ok);
+    return ok;
+}
+
 QString calibrationCellText(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return QString();
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        return value.toString();
+    double number = 0;
+    if (!calibrationCellNumber(value, &number))
+        return printableReplyText(value.metaType().id() == QMetaType::QByteArray
+                                      ? QString::fromLatin1(value.toByteArray())
+                                      : value.toString());
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number));
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
@@ -240,6 +255,48 @@ QString calibrationSaveTarget(const QString &chosen)
     return chosen + QStringLiteral(".mdb");
 }
 
+namespace {
+
+// The first cell of the direction's fields, in SN order, that holds text or a blob; a row
+// number of SN that is no whole number counts too. "" when every cell is a number or empty.
+QString cellsProblem(Database &db, const CalibrationDirectionSettings &settings)
+{
+    const QStringList fields = calibrationFields(settings);
+    QStringList columns;
+    for (const QString &field : fields)
+        columns << QStringLiteral("typeof(%1), %1").arg(quotedName(field));
+    QSqlQuery rows(db.connection());
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT %4")
+                       .arg(columns.join(QLatin1String(", ")), quotedName(kCalibrationTableName),
+                            quotedName(kSnField))
+                       .arg(kMostCalibrationRows)))
+        return rows.lastError().text();
+    for (int row = 1; rows.next(); ++row) {
+        for (int i = 0; i < fields.size(); ++i) {
+            const QString type = rows.value(2 * i).toString();
+            const bool fits = type == QLatin1String("null") || type == QLatin1String("integer") ||
+                              (type == QLatin1String("real") && fields[i] != kSnField);
+            if (fits)
+                continue;
+            if (type == QLatin1String("real"))
+                return QStringLiteral("Row %1: its SN %2 is not a whole number.")
+                    .arg(row)
+                    .arg(rows.value(2 * i + 1).toString());
+            if (type == QLatin1String("blob"))
+                return QStringLiteral("Row %1: its %2 cell holds binary data, not a number.")
+                    .arg(row)
+                    .arg(fields[i]);
+            return QStringLiteral("Row %1: %2 is not a number a cell holds.")
+                .arg(row)
+                .arg(printableReplyText(rows.value(2 * i + 1).toString()));
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings)
 {
     Database db;
@@ -249,8 +306,12 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings,
                                Database &db)
 {
-    if (!QFileInfo(file).isFile())
-        return QStringLiteral("The file does not exist.");
+    // Only a regular file is opened: SQLite would read a device for ever and wait on a FIFO.
+    if (const QString problem = readableFileProblem(file); !problem.isEmpty())
+        return problem;
+    if (QFileInfo(file).size() > kLargestCalibrationFile)
+        return QStringLiteral("It is larger than %1, no calibration table.")
+            .arg(boundText(kLargestCalibrationFile));
     if (!db.openReadOnly(file))
         return QStringLiteral("It is not a database.\r\n%1").arg(db.lastError());
     QSqlQuery query(db.connection());
@@ -285,6 +346,23 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
         return QStringLiteral("Its Calibration table has %1 rows, more than %2.")
             .arg(query.value(0).toLongLong())
             .arg(kMostCalibrationRows);
+    return cellsProblem(db, settings);
+}
+
+QString calibrationWorkFileProblem(const QString &file,
+                                   const CalibrationDirectionSettings &settings)
+{
+    Database db;
+    const QString problem = calibrationFileProblem(file, settings, db);
+    if (!problem.isEmpty())
+        return problem;
+    QSqlQuery query(db.connection());
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                   "ORDER BY name LIMIT 1")))
+        return query.lastError().text();
+    if (query.next())
+        return QStringLiteral("It holds a trigger (%1), which an edit of the table would run.")
+            .arg(printableReplyText(query.value(0).toString()));
     return QString();
 }
 
@@ -394,6 +472,10 @@ WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chos
     if (samePath(target, table.path())) {
         prompter.message(
             QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
+        return {};
+    }
+    if (const QString problem = writableTargetProblem(target); !problem.isEmpty()) {
+        prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), problem));
         return {};
     }
     table.close();

@@ -34,6 +34,8 @@ inline const QString kRuleField = QStringLiteral("Rule_Data");
 inline const QString kCalibrationQuery = QStringLiteral("Select * from Calibration order by SN");
 constexpr int kCalibrationPointCount = 11;
 inline const QString kSomeDataEmptyText = QStringLiteral("Some Data is empty, Please check!");
+inline const QString kSomeDataNotNumberText =
+    QStringLiteral("Some Data is not a number, Please check!");
 
 // The table's fields in order: SN, Rule_Data, then the measured fields.
 QStringList calibrationFields(const CalibrationDirectionSettings &settings);
@@ -49,6 +51,9 @@ bool createCalibrationFile(const QString &path, const CalibrationDirectionSettin
 // The most rows a loaded table may have: the calibration walks the first 11, a few more are a
 // technician's spare rows, a table far longer is no calibration table.
 constexpr int kMostCalibrationRows = 1000;
+// The largest file taken as a calibration table: a table of that many rows is a few tens of
+// kilobytes; a far larger file is something else and is not read through.
+constexpr qint64 kLargestCalibrationFile = 16 * 1024 * 1024;
 
 // The folder of the working files: the user's data folder "velmora" (~/.local/share/velmora),
 // the same for the window and velmora-cli, never the program's own folder. Nothing is made.
@@ -67,8 +72,12 @@ QStringList prepareCalibrationFolder(const QString &folder,
 // precision). False for any other text ("abc", "1.5x", "1e40").
 bool calibrationCellValue(const QString &text, QVariant *stored);
 // A stored value as the grid and the command line show it: the shortest text of its single
-// precision value, "" for Null.
+// precision value, "" for Null; text or a blob of a file from elsewhere as it holds it, with
+// every character that is not printable ASCII shown as "?".
 QString calibrationCellText(const QVariant &value);
+// The number a stored cell holds: true for a stored number only, false for Null and for text or
+// a blob (which are never taken as 0).
+bool calibrationCellNumber(const QVariant &value, double *number);
 
 // The open working table of one direction.
 class CalibrationTable
@@ -107,9 +116,16 @@ QString calibrationSaveTarget(const QString &chosen);
 // anything else of that name is none), one without SN, Rule_Data or a measured field of the
 // direction, or more than kMostCalibrationRows rows. The file is opened for reading only; the
 // overload leaves it open in `db`.
+// A cell of those fields that holds text or a blob is refused too ("Row 4: abc is not a number a
+// cell holds.").
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings);
 QString calibrationFileProblem(const QString &file, const CalibrationDirectionSettings &settings,
                                Database &db);
+// Why a file cannot be worked on in place as the direction's table (velmora-cli's --table): as
+// calibrationFileProblem(), and a file with a trigger is refused as well, since its edits would
+// run the trigger (a load copies the rows and leaves the triggers behind).
+QString calibrationWorkFileProblem(const QString &file,
+                                   const CalibrationDirectionSettings &settings);
 
 // Load: checks the chosen file, then builds a fresh working table of the direction from the
 // file's rows, only SN, Rule_Data and the measured fields: no trigger, view, index or other

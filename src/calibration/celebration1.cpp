@@ -5,6 +5,7 @@
 #include "calibration/calibrationfit.h"
 #include "calibration/calibrationgrid.h"
 #include "link/link.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "pictures/calibrationreportwriter.h"
 #include "pictures/twips.h"
@@ -106,7 +107,7 @@ void Celebration1::Form_Load()
 void Celebration1::bindGrid()
 {
     dropGrid();
-    const QString file = QDir::toNativeSeparators(m_table.path());
+    const QString file = printableFileText(QDir::toNativeSeparators(m_table.path()));
     if (!m_table.isOpen()) {
         FileLabel->setText(QStringLiteral("%1: %2").arg(file, m_table.error()));
         return;

@@ -9,14 +9,17 @@ namespace velmora::cli {
 
 namespace {
 
-// The platform's start-up notes (no runtime folder in a cron job or an ssh session, say) say
-// nothing about a picture drawn off screen, and standard error is the script's to read: they
-// are held back. What keeps the application from starting still goes to standard error, as
-// the toolkit's own handler writes it on a terminal (written here: the hook takes no value to
-// reach the handler it replaced by, so nothing needs to be kept for it).
-void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// The toolkit's own notes and warnings (no runtime folder in a cron job or an ssh session, a
+// serial port flushed after the line hung up, a seek on a pipe) say nothing the command has not
+// said in its own words, and standard error is the script's to read: they are held back for
+// the whole run. What keeps the program from going on (critical, fatal) still goes to standard
+// error, as the toolkit's own handler writes it on a terminal; with VELMORA_QT_MESSAGES set,
+// everything does, for the one who looks into the tool itself. (Written here: the hook takes
+// no value to reach the handler it replaced, so nothing needs to be kept for it.)
+void toolkitMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type != QtCriticalMsg && type != QtFatalMsg)
+    if (type != QtCriticalMsg && type != QtFatalMsg &&
+        !qEnvironmentVariableIsSet("VELMORA_QT_MESSAGES"))
         return;
     std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
     std::fflush(stderr);
@@ -28,6 +31,7 @@ std::unique_ptr<QCoreApplication> makeApplication(bool drawing, ApplicationArgum
 {
     int &argc = arguments.argc;
     char **argv = arguments.argv;
+    qInstallMessageHandler(toolkitMessage);
     // A console application never looks for a display.
     if (!drawing)
         return std::make_unique<QCoreApplication>(argc, argv);
@@ -36,10 +40,7 @@ std::unique_ptr<QCoreApplication> makeApplication(bool drawing, ApplicationArgum
     // on the offscreen platform whatever platform the desktop names, and works where no
     // display can be reached.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QtMessageHandler previous = qInstallMessageHandler(startUpMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    return application;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace velmora::cli

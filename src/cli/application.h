@@ -19,7 +19,8 @@ struct ApplicationArguments
     char *argv[2];
 };
 
-// `drawing`: the run draws a picture (the grayscale chart, the calibration report page).
+// `drawing`: the run draws a picture (the grayscale chart, the calibration report page). The
+// toolkit's own messages below critical are kept off standard error from here on.
 std::unique_ptr<QCoreApplication> makeApplication(bool drawing, ApplicationArguments &arguments);
 
 } // namespace velmora::cli

@@ -6,6 +6,7 @@
 #include "cli/cliprompter.h"
 #include "cli/command.h"
 #include "link/link.h"
+#include "link/printable.h"
 #include "pictures/calibrationreportwriter.h"
 
 #include <QDir>
@@ -84,7 +85,11 @@ QString rowLine(const Database::RecordSet &set, int row)
 
 void printTable(Context &context, const Database::RecordSet &set)
 {
-    context.out << set.names.join(QLatin1Char('\t')) << '\n';
+    // The names are the file's own: a file from elsewhere may name a field anything.
+    QStringList names;
+    for (const QString &name : set.names)
+        names << printableFileText(name);
+    context.out << names.join(QLatin1Char('\t')) << '\n';
     for (int row = 0; row < set.rows.size(); ++row)
         context.out << rowLine(set, row) << '\n';
     context.out.flush();
@@ -132,16 +137,17 @@ Outcome runRequest(Context &context, const Request &request)
         // created as the working file is.
         path = request.tableFile;
         const QString problem =
-            QFileInfo::exists(path) ? calibrationFileProblem(path, settings) : QString();
+            QFileInfo::exists(path) ? calibrationWorkFileProblem(path, settings) : QString();
         if (!problem.isEmpty())
-            return failedWith(context,
-                              QDir::toNativeSeparators(path) + QStringLiteral(": ") + problem);
+            return failedWith(context, printableFileText(QDir::toNativeSeparators(path)) +
+                                           QStringLiteral(": ") + problem);
     }
     CalibrationTable table;
     if (!table.open(settings, path))
-        return failedWith(context,
-                          QDir::toNativeSeparators(path) + QStringLiteral(": ") + table.error());
-    context.err << "calibration table: " << QDir::toNativeSeparators(path) << '\n';
+        return failedWith(context, printableFileText(QDir::toNativeSeparators(path)) +
+                                       QStringLiteral(": ") + table.error());
+    context.err << "calibration table: " << printableFileText(QDir::toNativeSeparators(path))
+                << '\n';
     context.err.flush();
 
     const QString &action = request.action;

@@ -5,6 +5,7 @@
 #include "grayscale/grayread.h"
 #include "grayscale/graysave.h"
 #include "link/link.h"
+#include "link/regularfile.h"
 #include "ops/cancelrequest.h"
 #include "pictures/graypicture.h"
 
@@ -99,6 +100,15 @@ GrayReadResult readInterruptibly(Context &context, const GrayArguments &argument
 
 Outcome gray(Context &context, const GrayArguments &arguments)
 {
+    // A name that cannot be written (a folder, a device, a FIFO) is said before the line is
+    // read, not after a minute of it.
+    for (const QString &file : {arguments.dataFile, arguments.graphFile}) {
+        const QString problem = file.isEmpty() ? QString() : writableTargetProblem(file);
+        if (!problem.isEmpty()) {
+            context.prompter.message(cannotSaveMessage(file, problem));
+            return Outcome::Failed;
+        }
+    }
     GrayData data;
     const GrayReadResult result = readInterruptibly(context, arguments, data);
     if (result.end != GrayReadEnd::Stored)

@@ -7,6 +7,7 @@
 #include "cli/interruptroute.h"
 #include "link/instrument.h"
 #include "link/link.h"
+#include "link/printable.h"
 #include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
@@ -100,7 +101,8 @@ int main(int argc, char *argv[])
     // The trace outlives the link and the port that report to it.
     TraceFile trace;
     const auto traceFailure = [&](const QString &reason) {
-        err << "velmora-cli: cannot write the trace " << options->trace << ": " << reason << '\n';
+        err << "velmora-cli: cannot write the trace " << printableFileText(options->trace) << ": "
+            << reason << '\n';
         err.flush();
     };
     if (options->hasTrace) {

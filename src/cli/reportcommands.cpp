@@ -3,7 +3,9 @@
 #include "cli/command.h"
 #include "cli/interruptroute.h"
 #include "link/link.h"
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "mainwindow/readinglogreader.h"
 #include "ops/address.h"
 #include "ops/cancelrequest.h"
@@ -12,7 +14,6 @@
 #include "snapshot/snapshotfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -82,23 +83,14 @@ std::optional<ReportArguments> reportArguments(const QStringList &arguments)
 // The notes file's text, or its problem shown.
 std::optional<QString> readNotes(const QString &path, Prompter &prompter)
 {
-    const QString name = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    QString problem;
-    if (!info.exists())
-        problem = QStringLiteral("%1 does not exist").arg(name);
-    else if (!info.isFile())
-        problem = QStringLiteral("%1 is not a regular file").arg(name);
-    else if (info.size() > kLargestNotes)
-        problem = QStringLiteral("%1 is longer than notes can be (64 KB)").arg(name);
-    QFile file(path);
-    if (problem.isEmpty() && !file.open(QIODevice::ReadOnly))
-        problem = QStringLiteral("Cannot read %1: %2").arg(name, file.errorString());
-    if (!problem.isEmpty()) {
-        prompter.message(problem);
+    QByteArray bytes;
+    QString reason;
+    if (!readBoundedFile(path, kLargestNotes, &bytes, &reason)) {
+        prompter.message(QStringLiteral("Cannot read %1: %2")
+                             .arg(printableFileText(QDir::toNativeSeparators(path)), reason));
         return std::nullopt;
     }
-    return QString::fromUtf8(file.read(kLargestNotes));
+    return QString::fromUtf8(bytes);
 }
 
 // The request from the arguments, every file given read and checked before the readout is.
@@ -140,6 +132,14 @@ std::optional<ServiceReportRequest> requestOf(Context &context, const ReportArgu
 
 Outcome report(Context &context, const ReportArguments &arguments)
 {
+    // A name that cannot take the report (a folder, a device, a FIFO) is said before the
+    // readout is read, not after the minutes that takes.
+    const QString target = serviceReportPath(arguments.file);
+    if (const QString problem = writableTargetProblem(target); !problem.isEmpty()) {
+        context.prompter.message(
+            QStringLiteral("Cannot write %1:\r\n%2").arg(printableFileText(target), problem));
+        return Outcome::Failed;
+    }
     const std::optional<ServiceReportRequest> request = requestOf(context, arguments);
     if (!request)
         return Outcome::Failed;

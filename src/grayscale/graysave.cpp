@@ -3,6 +3,7 @@
 
 #include "grayscale/graydata.h"
 #include "link/database.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/filereplace.h"
 #include "ops/messagetext.h"
@@ -71,7 +72,7 @@ QString writeDatabase(const GrayData &data, const QString &path)
 
 QString cannotSaveMessage(const QString &path, const QString &reason)
 {
-    return joinLines({QStringLiteral("Cannot save ") + path, reason});
+    return joinLines({QStringLiteral("Cannot save ") + printableFileText(path), reason});
 }
 
 WrittenFile saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter)

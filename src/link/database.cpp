@@ -2,6 +2,8 @@
 // kept in SQLite files through QtSql.
 #include "database.h"
 
+#include "link/printable.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -95,15 +97,23 @@ Kind kindOf(const QString &declared)
     return Kind::Other;
 }
 
+// A number field of a file from elsewhere may hold text or a blob (SQLite keeps what it is
+// given when it is no number); it reads as what it holds, never as the number 0.
+bool storedAsNumber(const QVariant &stored)
+{
+    const int type = stored.metaType().id();
+    return type != QMetaType::QString && type != QMetaType::QByteArray;
+}
+
 QVariant fromStored(Kind kind, const QVariant &stored)
 {
     if (stored.isNull())
         return QVariant();
     switch (kind) {
     case Kind::Integer:
-        return stored.toInt();
+        return storedAsNumber(stored) ? QVariant(stored.toInt()) : stored;
     case Kind::Real:
-        return stored.toDouble();
+        return storedAsNumber(stored) ? QVariant(stored.toDouble()) : stored;
     case Kind::DateTime: {
         const QString text = stored.toString();
         QDate date;
@@ -200,7 +210,7 @@ bool Database::openConnection(const QString &path, bool readOnly)
 bool Database::create(const QString &path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return fail(QStringLiteral("File already exists: %1").arg(path));
+        return fail(QStringLiteral("File already exists: %1").arg(printableFileText(path)));
     if (!openConnection(path, false)) {
         // Whatever the failed open left of the new file is no database.
         removeCreated(path);
@@ -229,14 +239,14 @@ bool Database::removeCreated(const QString &path)
 bool Database::open(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("No database file: %1").arg(path));
+        return fail(QStringLiteral("No database file: %1").arg(printableFileText(path)));
     return openConnection(path, false);
 }
 
 bool Database::openReadOnly(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("No database file: %1").arg(path));
+        return fail(QStringLiteral("No database file: %1").arg(printableFileText(path)));
     return openConnection(path, true);
 }
 

@@ -29,7 +29,8 @@ struct FieldDef
 // journal with synchronous=FULL, so a pulled cable keeps every row stored before it and the
 // file alone holds them all. Fields: Integer16 as SMALLINT, Float32 as REAL holding the value
 // rounded to single precision, DateTime as ISO 8601 text "yyyy-MM-dd HH:mm:ss" (so "order by
-// time" sorts). An empty field reads as a null QVariant.
+// time" sorts). An empty field reads as a null QVariant; text or a blob in a number field (a
+// file from elsewhere) reads as that QString or QByteArray, never as a number.
 //
 // DateTime values are zone-less wall-clock times, as a readout's clock keeps them (it knows no
 // daylight saving): a QDateTime of any Qt::TimeSpec is stored as its own date and time fields,

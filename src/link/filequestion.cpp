@@ -1,6 +1,7 @@
 // The file questions' filters and the ending rule of a typed name.
 #include "link/filequestion.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ const QString kAllFilesFilter = QStringLiteral("All files (*)");
 
 QString fullPathText(const QString &path)
 {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return printableFileText(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QString wroteFileText(const QString &path)

@@ -56,7 +56,8 @@ struct WrittenFile
     explicit operator bool() const { return !path.isEmpty(); }
 };
 
-// A file's full path with the system's separators, as the texts that name a file show it.
+// A file's full path with the system's separators, as the texts that name a file show it
+// (control characters of the name as "?", printableFileText()).
 QString fullPathText(const QString &path);
 // The line that names a written file: "Wrote " and its full path.
 QString wroteFileText(const QString &path);

@@ -13,6 +13,19 @@ QString printableReplyText(const QString &text)
     return shown;
 }
 
+QString printableFileText(const QString &text)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+            category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse)
+            c = QLatin1Char('?');
+    }
+    return shown;
+}
+
 QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;

@@ -10,6 +10,13 @@ namespace velmora {
 // Every other character and the length stay as they are.
 QString printableReplyText(const QString &text);
 
+// A file name, or text a file holds (a settings file's entries, a table's cell), on its way to
+// a list, a message box or a terminal: every control character (CR, LF, ESC, BEL, NUL, DEL, the
+// C1 range, and the invisible marks that turn text around) becomes "?", as in reply text, so it
+// cannot break a line or drive a terminal. Printable characters of every script stay: a file
+// name is the technician's own and often Chinese.
+QString printableFileText(const QString &text);
+
 // Text of the line as the bus traffic shows it, so nothing raw reaches a screen or a terminal
 // and every byte can be read back: CR and LF as "<CR>" and "<LF>", every other byte outside
 // space to "~" as its two hex digits in angle brackets ("<1B>"), and "<" itself as "<3C>".

@@ -144,8 +144,10 @@ void SerialDevicePort::write(const QByteArray &bytes)
     // time is all the tool sends, and each extra turn is a wake-up. The second flush finds the
     // bytes gone and ends the write there, so the port does not go on watching the driver for
     // room it no longer needs (a wake-up for every character otherwise).
-    m_serial.flush();
-    m_serial.flush();
+    // The write or the first flush may find the line hung up and close the port (onError):
+    // a closed port is not flushed, which the serial port would only warn about.
+    for (int turn = 0; turn < 2 && m_serial.isOpen(); ++turn)
+        m_serial.flush();
 }
 
 qint64 SerialDevicePort::bytesWaiting() const

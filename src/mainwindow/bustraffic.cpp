@@ -4,6 +4,7 @@
 
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/address.h"
 #include "ops/filereplace.h"
 #include "windowkit/filequestions.h"
@@ -244,6 +245,9 @@ void BusTrafficWindow::Copy_Click()
 
 bool BusTrafficWindow::saveTo(const QString &fileName, QString *reason) const
 {
+    *reason = writableTargetProblem(fileName);
+    if (!reason->isEmpty())
+        return false;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         *reason = file.errorString();

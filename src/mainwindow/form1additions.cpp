@@ -1,7 +1,9 @@
 // The log, the trend, the list's menu, the status line and the memory of the main window.
 #include "mainwindow/form1additions.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/portcombo.h"
 #include "mainwindow/trendwindow.h"
@@ -253,6 +255,8 @@ void Form1Additions::copySelected() const
 
 QString Form1Additions::saveListAsCsv(const QString &path) const
 {
+    if (const QString problem = writableTargetProblem(path); !problem.isEmpty())
+        return problem;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -281,11 +285,13 @@ void Form1Additions::saveListEntry()
     setFolder(kListDialog, path);
     // One question before a file is replaced: the dialog's, or this one when it asked none.
     if (QFileInfo::exists(path) && !chosen.replaceAgreed &&
-        !m_form.prompter().ask(QStringLiteral("%1 exists. Replace it?").arg(path)))
+        !m_form.prompter().ask(
+            QStringLiteral("%1 exists. Replace it?").arg(printableFileText(path))))
         return;
     const QString reason = saveListAsCsv(path);
     if (!reason.isEmpty())
-        m_form.prompter().message(QStringLiteral("Cannot save %1: %2").arg(path, reason));
+        m_form.prompter().message(
+            QStringLiteral("Cannot save %1: %2").arg(printableFileText(path), reason));
 }
 
 void Form1Additions::showStatus()

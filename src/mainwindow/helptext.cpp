@@ -1,9 +1,10 @@
 // Loading the help file line by line into the text the help window shows.
 #include "mainwindow/helptext.h"
 
+#include "link/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace velmora {
@@ -29,11 +30,12 @@ QString helpFilePath()
 
 QString loadHelpText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return kHelpMissingText;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // The help is a page of text: a file that is no regular file, or one past a megabyte, is
+    // not it and is not read through.
+    constexpr qint64 kLargestHelpFile = 1024 * 1024;
+    QByteArray bytes;
+    QString reason;
+    if (!readBoundedFile(path, kLargestHelpFile, &bytes, &reason))
         return kHelpMissingText;
 
     QString text;

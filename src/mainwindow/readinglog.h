@@ -14,14 +14,16 @@ namespace velmora {
 QString readingLogHeader();
 // One line without its line feed: the time in ISO 8601 with the UTC offset, the address, the
 // instrument type, the fields as sent (empty where the type has none or the reply failed) and
-// the status. Fields holding a comma, a quote or a line break are quoted.
+// the status. A field's bytes outside space to "~" are written as the bus traffic shows them
+// ("<1B>"); fields holding a comma or a quote are quoted.
 QString readingLogLine(const LiveReading &reading);
 
 class ReadingLog
 {
 public:
     // Opens `path` for appending; a file that is new or empty gets the header first. False
-    // with the reason (see reason()) when it cannot be opened or written.
+    // with the reason (see reason()) when it cannot be opened or written, when it is no regular
+    // file, or when an existing file does not begin with the header (it is no readings log).
     bool open(const QString &path);
     // Writes the reading's line. On a write failure the log closes itself: false, with the
     // reason, and the file ends with the last line written whole; later appends do nothing

@@ -1,12 +1,12 @@
 // Reading the CSV log of live readings back.
 #include "mainwindow/readinglogreader.h"
 
+#include "link/printable.h"
+#include "link/regularfile.h"
 #include "mainwindow/readinglog.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace velmora {
@@ -104,27 +104,15 @@ ReadingLogContent parseReadingLog(const QString &text, const QString &name)
 
 ReadingLogContent readReadingLogFile(const QString &path)
 {
-    const QString name = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    ReadingLogContent content;
-    if (!info.exists()) {
-        content.problem = QStringLiteral("%1 does not exist").arg(name);
+    const QString name = printableFileText(QDir::toNativeSeparators(path));
+    QByteArray bytes;
+    QString reason;
+    if (!readBoundedFile(path, kLargestReadingLog, &bytes, &reason)) {
+        ReadingLogContent content;
+        content.problem = QStringLiteral("Cannot read %1: %2").arg(name, reason);
         return content;
     }
-    if (!info.isFile()) {
-        content.problem = QStringLiteral("%1 is not a regular file").arg(name);
-        return content;
-    }
-    if (info.size() > kLargestReadingLog) {
-        content.problem = QStringLiteral("%1 is larger than a log of readings can be").arg(name);
-        return content;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        content.problem = QStringLiteral("Cannot read %1: %2").arg(name, file.errorString());
-        return content;
-    }
-    return parseReadingLog(QString::fromUtf8(file.read(kLargestReadingLog + 1)), name);
+    return parseReadingLog(QString::fromUtf8(bytes), name);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // The trend window.
 #include "mainwindow/trendwindow.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "mainwindow/stationdialog.h"
 #include "ops/filereplace.h"
@@ -114,7 +115,8 @@ void TrendWindow::saveGraph()
         m_folderUsed(m_folder);
     const QString reason = m_plot->savePicture(path);
     if (!reason.isEmpty())
-        m_prompter.message(QStringLiteral("Cannot save %1: %2").arg(path, reason));
+        m_prompter.message(
+            QStringLiteral("Cannot save %1: %2").arg(printableFileText(path), reason));
     else if (m_fileWritten)
         m_fileWritten(path);
     else

@@ -1,7 +1,9 @@
 // Asking before an existing file is replaced, and deleting it.
 #include "ops/filereplace.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/messagetext.h"
 
 #include <QFile>
@@ -16,25 +18,40 @@ bool exists(const QFileInfo &info)
     return info.exists() || info.isSymLink();
 }
 
+// A folder, a device, a FIFO or a socket at the name is never replaced: said, and false.
+bool refusedTarget(const ChosenFile &file, Prompter &prompter)
+{
+    const QString problem = writableTargetProblem(file.path);
+    if (problem.isEmpty())
+        return false;
+    const QString verb = exists(QFileInfo(file.path)) ? QStringLiteral("Cannot replace ")
+                                                      : QStringLiteral("Cannot write ");
+    prompter.message(joinLines({verb + printableFileText(file.path), problem}));
+    return true;
+}
+
 } // namespace
 
 bool mayReplaceFile(const ChosenFile &file, Prompter &prompter)
 {
+    if (refusedTarget(file, prompter))
+        return false;
     return !exists(QFileInfo(file.path)) || file.replaceAgreed ||
            prompter.askDestructive(kOverwriteQuestion);
 }
 
 bool replaceExistingFile(const ChosenFile &file, Prompter &prompter)
 {
-    const QFileInfo info(file.path);
-    if (!exists(info))
+    if (refusedTarget(file, prompter))
+        return false;
+    if (!exists(QFileInfo(file.path)))
         return true;
     if (!mayReplaceFile(file, prompter))
         return false;
     QFile old(file.path);
-    if (info.isDir() || !old.remove()) {
-        const QString reason = info.isDir() ? QStringLiteral("It is a folder.") : old.errorString();
-        prompter.message(joinLines({QStringLiteral("Cannot replace ") + file.path, reason}));
+    if (!old.remove()) {
+        prompter.message(joinLines(
+            {QStringLiteral("Cannot replace ") + printableFileText(file.path), old.errorString()}));
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // Writes the decoded bus traffic line by line, within the trace's bound.
 #include "ops/tracefile.h"
 
+#include "link/regularfile.h"
+
 #include <cstdio>
 
 namespace velmora {
@@ -12,6 +14,16 @@ TraceFile::~TraceFile()
 
 bool TraceFile::open(const QString &path, QString *reason)
 {
+    // A trace is a file of its own (or standard error): a device, a FIFO or a socket at the
+    // name is refused, never written.
+    if (path != QLatin1String("-")) {
+        const QString problem = writableTargetProblem(path);
+        if (!problem.isEmpty()) {
+            if (reason)
+                *reason = problem;
+            return false;
+        }
+    }
     const bool opened =
         path == QLatin1String("-")
             ? m_file.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)

@@ -3,7 +3,9 @@
 
 #include "calibration/calibrationreport.h"
 #include "calibration/calibrationtable.h"
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/filereplace.h"
 
 #include <QDir>
@@ -239,6 +241,10 @@ ResidualAxis residualAxis(double largestResidual)
 bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &path,
                                QString *reason)
 {
+    // Only a regular file or a new name: a FIFO would hold the open, a device is no report.
+    *reason = writableTargetProblem(path);
+    if (!reason->isEmpty())
+        return false;
     {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) {
@@ -308,11 +314,11 @@ WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &addre
         return {};
     if (!writeCalibrationReportPdf(report, target, &failure)) {
         prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
-                             .arg(QDir::toNativeSeparators(target), failure));
+                             .arg(printableFileText(QDir::toNativeSeparators(target)), failure));
         return {};
     }
-    prompter.message(
-        QStringLiteral("Calibration report saved: %1").arg(QDir::toNativeSeparators(target)));
+    prompter.message(QStringLiteral("Calibration report saved: %1")
+                         .arg(printableFileText(QDir::toNativeSeparators(target))));
     return {target};
 }
 

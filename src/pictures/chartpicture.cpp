@@ -1,6 +1,8 @@
 // Charts to PNG, JPEG and PDF files.
 #include "pictures/chartpicture.h"
 
+#include "link/regularfile.h"
+
 #include <qcustomplot.h>
 
 #include <QImageWriter>
@@ -92,6 +94,10 @@ QString writeChartPicture(QCustomPlot &chart, const QString &path, PictureFormat
 {
     if (size.isEmpty())
         size = chart.size();
+    // The new picture takes the old file's place by its name: a device, a FIFO or a socket
+    // there is refused, never replaced.
+    if (const QString problem = writableTargetProblem(path); !problem.isEmpty())
+        return problem;
     // Written beside the old file and put in its place only when complete, so a failed write
     // never leaves a picture that looks saved.
     QSaveFile file(path);

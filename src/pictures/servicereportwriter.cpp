@@ -3,7 +3,9 @@
 // count the pages ("Page 2 of 4") and once to draw.
 #include "pictures/servicereportwriter.h"
 
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/exchange.h"
 #include "ops/filereplace.h"
 #include "pictures/graypicture.h"
@@ -396,6 +398,9 @@ void drawReport(PageFlow &flow, const ServiceReport &report, const Charts &chart
 
 QString writeServiceReportPdf(const ServiceReport &report, const QString &path)
 {
+    // The new report takes the old file's place by its name: never a device's or a FIFO's.
+    if (const QString problem = writableTargetProblem(path); !problem.isEmpty())
+        return problem;
     const Charts charts = drawCharts(report);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -442,14 +447,15 @@ ServiceReportSaved saveServiceReport(const ServiceReport &report, const ChosenFi
         return saved;
     const QString reason = writeServiceReportPdf(report, target);
     if (!reason.isEmpty()) {
-        prompter.message(
-            QStringLiteral("Cannot write %1:\r\n%2").arg(QDir::toNativeSeparators(target), reason));
+        prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
+                             .arg(printableFileText(QDir::toNativeSeparators(target)), reason));
         return saved;
     }
     saved.file = {target};
     const QStringList failures = reportFailures(report);
     saved.partsFailed = !failures.isEmpty();
-    QString text = QStringLiteral("Service report saved: %1").arg(QDir::toNativeSeparators(target));
+    QString text = QStringLiteral("Service report saved: %1")
+                       .arg(printableFileText(QDir::toNativeSeparators(target)));
     if (saved.partsFailed)
         text +=
             QStringLiteral("\r\nThese parts failed:\r\n") + failures.join(QStringLiteral("\r\n"));

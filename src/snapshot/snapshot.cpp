@@ -2,6 +2,7 @@
 #include "snapshot/snapshot.h"
 
 #include "link/link.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "ops/address.h"
 #include "ops/exchange.h"
@@ -194,13 +195,14 @@ QString shownValue(const SnapshotEntry *entry)
 {
     if (!entry)
         return QStringLiteral("(none)");
+    // A value or message may come from a file: printed escaped, whatever it holds.
     if (entry->failed)
-        return QStringLiteral("(not read: %1)").arg(entry->message);
+        return QStringLiteral("(not read: %1)").arg(printableFileText(entry->message));
     if (entry->clock && entry->clock->differenceSeconds) {
-        return entry->value + QStringLiteral(" (") +
+        return printableFileText(entry->value) + QStringLiteral(" (") +
                clockDifferenceText(*entry->clock->differenceSeconds) + QStringLiteral(")");
     }
-    return entry->value;
+    return printableFileText(entry->value);
 }
 
 } // namespace velmora

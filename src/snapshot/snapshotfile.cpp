@@ -4,13 +4,13 @@
 #include "autoread/autoreading.h"
 #include "link/hextext.h"
 #include "link/printable.h"
+#include "link/regularfile.h"
 #include "settings/offsets.h"
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
 #include "snapshot/duplicatekeys.h"
 #include "snapshot/snapshotentries.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -188,6 +188,10 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
 
 bool writeSnapshotFile(const QString &path, const Snapshot &snapshot, QString *reason)
 {
+    // The new file takes the old one's place by its name: never a device's or a FIFO's.
+    *reason = writableTargetProblem(path);
+    if (!reason->isEmpty())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(snapshotJson(snapshot)) < 0 ||
         !file.commit()) {
@@ -199,16 +203,16 @@ bool writeSnapshotFile(const QString &path, const Snapshot &snapshot, QString *r
 
 SnapshotLoad loadSnapshotFile(const QString &path)
 {
-    QFile file(path);
-    // A settings file is a few kilobytes; a huge file is not one and is not read whole.
+    // A settings file is a few kilobytes; a larger file is not one and is not read whole.
     constexpr qint64 kLargestFile = 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    if (file.size() > kLargestFile)
-        return refused(QStringLiteral("%1: Not a settings file: it is larger than 1 MB").arg(path));
-    SnapshotLoad load = parseSnapshot(file.readAll());
+    QByteArray bytes;
+    QString reason;
+    if (!readBoundedFile(path, kLargestFile, &bytes, &reason))
+        return refused(QStringLiteral("Cannot read %1: %2").arg(printableFileText(path), reason));
+    SnapshotLoad load = parseSnapshot(bytes);
+    // The problem may quote the file's names and values: what is printed of them is escaped.
     if (!load.snapshot)
-        load.problem = path + QStringLiteral(": ") + load.problem;
+        load.problem = printableFileText(path + QStringLiteral(": ") + load.problem);
     return load;
 }
 

@@ -3,6 +3,7 @@
 
 #include "autoread/autoreading.h"
 #include "link/link.h"
+#include "link/printable.h"
 #include "link/prompter.h"
 #include "settings/clocksetting.h"
 #include "settings/inversion.h"
@@ -37,7 +38,8 @@ QString nowValue(const Snapshot &now, SettingId id)
 
 QString changeLine(SettingId id, const QString &from, const QString &to)
 {
-    return settingInfo(id).caption + QStringLiteral(": ") + from + QStringLiteral(" -> ") + to;
+    return settingInfo(id).caption + QStringLiteral(": ") + printableFileText(from) +
+           QStringLiteral(" -> ") + printableFileText(to);
 }
 
 // The list position of the file's interval, -1 when the list has none.

@@ -2,7 +2,9 @@
 #include "snapshot/snapshotsave.h"
 
 #include "link/link.h"
+#include "link/printable.h"
 #include "link/prompter.h"
+#include "link/regularfile.h"
 #include "ops/filereplace.h"
 #include "ops/portcheck.h"
 #include "snapshot/snapshotfile.h"
@@ -15,8 +17,14 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
                          Prompter &prompter)
 {
     const QString &path = file.path;
+    const QString shownPath = printableFileText(path);
     if (!readyToSend(link, addressText, prompter))
         return SaveOutcome::NotSent;
+    // Only a regular file is replaced: a device or a FIFO at the name is never written.
+    if (const QString problem = writableTargetProblem(path); !problem.isEmpty()) {
+        prompter.message(QStringLiteral("Cannot write %1: %2").arg(shownPath, problem));
+        return SaveOutcome::WriteFailed;
+    }
     // The old file stays until the new one is complete.
     if (QFileInfo::exists(path) && !file.replaceAgreed &&
         !prompter.askDestructive(kOverwriteQuestion))
@@ -26,7 +34,7 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
         return SaveOutcome::NotSent;
     QString reason;
     if (!writeSnapshotFile(path, *snapshot, &reason)) {
-        prompter.message(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+        prompter.message(QStringLiteral("Cannot write %1: %2").arg(shownPath, reason));
         return SaveOutcome::WriteFailed;
     }
     const QList<SnapshotEntry> failures = snapshot->failures();
@@ -35,11 +43,11 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
         lines.append(settingInfo(entry.id).caption + QStringLiteral(": not read (") +
                      entry.message + QStringLiteral(")"));
     if (failures.isEmpty()) {
-        prompter.message(QStringLiteral("Settings saved to %1").arg(path));
+        prompter.message(QStringLiteral("Settings saved to %1").arg(shownPath));
         return SaveOutcome::Done;
     }
     lines.append(QStringLiteral("Settings saved to %1; %2 setting(s) could not be read.")
-                     .arg(path)
+                     .arg(shownPath)
                      .arg(failures.size()));
     prompter.message(lines.join(QStringLiteral("\r\n")));
     return SaveOutcome::Incomplete;

@@ -99,6 +99,8 @@ private slots:
     void hostileFilesRefused_data();
     void hostileFilesRefused();
     void loadLeavesTriggersBehind();
+    void tableFileCheckedAsLoaded_data();
+    void tableFileCheckedAsLoaded();
     void missingTableFileIsCreated_data();
     void missingTableFileIsCreated();
     void olderDataFolderBroughtIn();
@@ -396,6 +398,71 @@ void TestCalibrationCli::loadLeavesTriggersBehind()
     QCOMPARE(sqlite(rig.table, "SELECT count(*), sum(Rule_Data) FROM Calibration"), "11|59.5");
     // The file loaded is read, never written.
     QCOMPARE(sqlite(hostile, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), "1");
+}
+
+void TestCalibrationCli::tableFileCheckedAsLoaded_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("action");
+    QTest::addColumn<QString>("reason");
+    const QString trigger = "CREATE TRIGGER wipe AFTER UPDATE ON Calibration "
+                            "BEGIN DELETE FROM Calibration; END;";
+    const QString reasonOfTrigger =
+        "It holds a trigger (wipe), which an edit of the table would run.";
+    QTest::newRow("trigger, rule")
+        << trigger << QStringList{"x", "rule", "3", "7.5"} << reasonOfTrigger;
+    QTest::newRow("trigger, table") << trigger << QStringList{"x", "table"} << reasonOfTrigger;
+    QTest::newRow("view named Calibration, fit")
+        << "ALTER TABLE Calibration RENAME TO Points; "
+           "CREATE VIEW Calibration AS SELECT * FROM Points;"
+        << QStringList{"x", "fit"} << "Its Calibration is a view, not a table.";
+    QTest::newRow("text in a cell, fit")
+        << "UPDATE Calibration SET X_Data = 'abc' WHERE SN = 3;" << QStringList{"x", "fit"}
+        << "Row 4: abc is not a number a cell holds.";
+    QTest::newRow("text with an escape in a cell, table")
+        << "UPDATE Calibration SET X_Data = 'a' || char(27) || '[2J' WHERE SN = 3;"
+        << QStringList{"x", "table"} << "Row 4: a?[2J is not a number a cell holds.";
+    QTest::newRow("blob in a cell, report")
+        << "UPDATE Calibration SET Rule_Data = x'00ff' WHERE SN = 0;"
+        << QStringList{"x", "report", "REPORT"}
+        << "Row 1: its Rule_Data cell holds binary data, not a number.";
+    QTest::newRow("SN that is no whole number, rule")
+        << "UPDATE Calibration SET SN = 2.5 WHERE SN = 2;" << QStringList{"x", "rule", "3", "1"}
+        << "Row 3: its SN 2.5 is not a whole number.";
+    QTest::newRow("too many rows, table")
+        << "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+           "INSERT INTO Calibration (SN) SELECT i FROM n;"
+        << QStringList{"x", "table"} << "Its Calibration table has 1001 rows, more than 1000.";
+    QTest::newRow("missing field, fit")
+        << "ALTER TABLE Calibration DROP COLUMN X_Data;" << QStringList{"x", "fit"}
+        << "Its Calibration table has the fields SN, Rule_Data, not SN, Rule_Data, X_Data.";
+}
+
+// A file given with --table is worked on in place: it is checked as a loaded file is, and one
+// with a trigger is refused too, since the edit would run it (a trigger once deleted every row
+// while the command said the row was not changed). Nothing of the file changes.
+void TestCalibrationCli::tableFileCheckedAsLoaded()
+{
+    if (!factory())
+        QSKIP("The calibration command exists only in editions other than USER");
+    QFETCH(QString, sql);
+    QFETCH(QStringList, action);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString hostile = folder.filePath("hostile.mdb");
+    QVERIFY(createCalibrationFile(hostile, *calibrationDirectionSettings("X")));
+    QCOMPARE(sqlite(hostile, "UPDATE Calibration SET Rule_Data = SN, X_Data = SN + 0.012; " + sql),
+             QString());
+    const QString contents = "SELECT * FROM sqlite_master; SELECT * FROM Calibration;";
+    const QString before = sqlite(hostile, contents);
+    const QString report = folder.filePath("report.pdf");
+    action.replaceInStrings(QRegularExpression("^REPORT$"), report);
+    const Run run = runCli(QStringList{"calibration", "--table", hostile} + action);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, "velmora-cli: " + hostile + ": " + reason + "\n");
+    QCOMPARE(sqlite(hostile, contents), before);
+    QVERIFY(!QFileInfo::exists(report));
 }
 
 void TestCalibrationCli::missingTableFileIsCreated_data()

@@ -3,7 +3,12 @@
 #include "calibration/calibrationfit.h"
 #include "calibration/calibrationtable.h"
 
+#include "calibration/calibrationreport.h"
+
 #include "recordingprompter.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -54,6 +59,8 @@ private slots:
     void zFitsBothSensors();
     void zWithEmptyZ2Cell();
     void onlyFirstElevenRecords();
+    void fileCellThatIsNoNumber_data();
+    void fileCellThatIsNoNumber();
 };
 
 void TestCalibrationFit::lineAndErrors_data()
@@ -93,6 +100,12 @@ void TestCalibrationFit::refusals_data()
     rowSevenEmpty[7] = QVariant();
     QTest::newRow("empty Rule_Data in row 7") << rowSevenEmpty << x << kSomeDataEmptyText;
     QTest::newRow("ten records") << x.mid(0, 10) << x.mid(0, 10) << kSomeDataEmptyText;
+    Column rowThreeText = x;
+    rowThreeText[3] = QStringLiteral("abc");
+    QTest::newRow("text in row 3") << x << rowThreeText << kSomeDataNotNumberText;
+    Column rowZeroBlob = x;
+    rowZeroBlob[0] = QByteArray("\x00\xff", 2);
+    QTest::newRow("blob in row 0") << rowZeroBlob << x << kSomeDataNotNumberText;
     QTest::newRow("all readings equal")
         << numbers([](int) { return 2.0; }) << x << kFitNoSpreadText;
     QTest::newRow("overflowing squares")
@@ -148,6 +161,48 @@ void TestCalibrationFit::onlyFirstElevenRecords()
     fitCalibration(recordSet({"SN", "Rule_Data", "X_Data"}, {x, y}), {"X_Data"}, prompter);
     QCOMPARE(prompter.messages(),
              QStringList{"X: Y=1.0000*X+(0.012)\r\nNonlinear Error: 0.006, Max Error: 0.018"});
+}
+
+void TestCalibrationFit::fileCellThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("text") << "'abc'"
+                          << "abc";
+    QTest::newRow("text with an escape") << "'a' || char(27) || '[2J'"
+                                         << "a?[2J";
+    QTest::newRow("blob") << "x'00ff'"
+                          << "??";
+}
+
+// A file from elsewhere may hold text or a blob in a number field: the fit and the report say
+// so, where they once took it as 0 and gave a line and a PDF; the table shows it, escaped.
+void TestCalibrationFit::fileCellThatIsNoNumber()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("XDirection.mdb");
+    QVERIFY(CreateCalibrationDb(path));
+    {
+        Database db;
+        QVERIFY(db.open(path));
+        QSqlQuery query(db.connection());
+        QVERIFY(query.exec("UPDATE Calibration SET Rule_Data = SN, X_Data = SN + 0.5"));
+        QVERIFY(query.exec("UPDATE Calibration SET X_Data = " + cell + " WHERE SN = 3"));
+    }
+    CalibrationTable table;
+    QVERIFY(table.open(*calibrationDirectionSettings("X"), path));
+    const Database::RecordSet set = table.points();
+    QCOMPARE(calibrationCellText(set.value(3, "X_Data")), shown);
+    RecordingPrompter prompter;
+    const QList<LineFit> fits = fitCalibration(set, {"X_Data"}, prompter);
+    QVERIFY(!fits.last().ok);
+    QCOMPARE(prompter.messages(), QStringList{kSomeDataNotNumberText});
+    CalibrationReport report;
+    QString failure;
+    QVERIFY(!gatherCalibrationReport(table, "5", QDateTime::currentDateTime(), &report, &failure));
+    QCOMPARE(failure, kSomeDataNotNumberText);
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationFit)

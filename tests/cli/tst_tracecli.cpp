@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 namespace {
 
 // The (direction, text) of every frame and reply of a trace, the text as it went: the field of
@@ -141,15 +147,33 @@ private slots:
 
     void aTraceThatCannotBeWrittenFailsTheCommandAfterItsResult()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full on this system");
-        const CliOutcome outcome = runCli({"--port", "sim", "--trace", "/dev/full", "search"});
-        QCOMPARE(outcome.exitCode, 1);
+#ifndef Q_OS_UNIX
+        QSKIP("a file that cannot grow is made with the POSIX file size limit");
+#else
+        // velmora-cli may make its trace but not write a byte into it, as on a disk that is
+        // full (a device such as /dev/full is refused before the command runs).
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        QProcess process;
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit none{};
+            getrlimit(RLIMIT_FSIZE, &none);
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+        });
+        process.start(cliPath(), {"--port", "sim", "--trace", path, "search"});
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
         // The search itself ran as ever.
-        QCOMPARE(outcome.out, QStringLiteral("05,18,200\n"));
-        QCOMPARE(outcome.err.count(QStringLiteral("velmora-cli: cannot write the trace /dev/full: "
-                                                  "No space left on device\n")),
+        QCOMPARE(out, QStringLiteral("05,18,200\n"));
+        QCOMPARE(err.count(QStringLiteral("velmora-cli: cannot write the trace %1: "
+                                          "File too large\n")
+                               .arg(path)),
                  1);
+#endif
     }
 
     void thePortIsOpenedOnceInTheTrace()

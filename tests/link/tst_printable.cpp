@@ -30,6 +30,31 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(velmora::printableReplyText(reply), shown);
     }
+
+    void fileTextMasksControlsOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain name")
+            << QStringLiteral("/tmp/run 1.json") << QStringLiteral("/tmp/run 1.json");
+        QTest::newRow("line breaks") << QStringLiteral("a\r\nb") << QStringLiteral("a??b");
+        QTest::newRow("escape, bell, nul, delete")
+            << QString::fromLatin1("\x1b[2J\x07\0\x7f", 7) << QStringLiteral("?[2J???");
+        QTest::newRow("C1 controls") << QString::fromLatin1("a\x85\x9b") << QStringLiteral("a??");
+        QTest::newRow("text turned around")
+            << QString::fromUtf16(u"abc\u202Etxt.exe") << QStringLiteral("abc?txt.exe");
+        QTest::newRow("line and paragraph separators")
+            << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral("a?b?c");
+        QTest::newRow("other scripts stay")
+            << QString::fromUtf8("标定数据 é 😀.mdb") << QString::fromUtf8("标定数据 é 😀.mdb");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void fileTextMasksControlsOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(velmora::printableFileText(text), shown);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPrintable)

@@ -86,6 +86,10 @@ void TestReadingLog::lines_data()
     QTest::newRow("separator in a field")
         << reading(1, S::Ok, "+02,.\"64", "+023.730")
         << "2024-03-15T14:05:30+02:00,5,1,\"+02,.\"\"64\",+023.730,,,ok";
+    // Bytes outside space to "~" as the bus traffic shows them, never raw in the file.
+    QTest::newRow("control bytes in a field")
+        << reading(1, S::Ok, QString::fromLatin1("+0\x1b[2J\r\n\x00\xe9", 10), "<23.730")
+        << "2024-03-15T14:05:30+02:00,5,1,+0<1B>[2J<CR><LF><00><E9>,<3C>23.730,,,ok";
     LiveReading west = reading(1, S::Ok, "+1", "+2");
     west.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(-16200));
     QTest::newRow("west of UTC") << west << "2024-01-02T03:04:05-04:30,5,1,+1,+2,,,ok";
@@ -173,17 +177,25 @@ void TestReadingLog::fileThatCannotBeOpened()
 
 void TestReadingLog::writeFailureStopsTheLog()
 {
-    // A device that takes the open and refuses every write: a full disk.
-    const QString full = QStringLiteral("/dev/full");
-    if (!QFileInfo::exists(full))
-        QSKIP("no /dev/full here");
+    // A disk without room: the header cannot be written, so the open fails with the system's
+    // reason. (/dev/full is a device, which the log refuses before it opens anything.)
+    if (!FileSizeLimit::available())
+        QSKIP("no file size limits on this system");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
     ReadingLog log;
-    // The header cannot be written either: the open fails with the system's reason.
-    QVERIFY(!log.open(full));
+    {
+        const FileSizeLimit limit(0);
+        QVERIFY(limit.active());
+        QVERIFY(!log.open(path));
+    }
     QVERIFY(!log.isOpen());
-    QVERIFY2(log.failureMessage().contains(full), qPrintable(log.failureMessage()));
+    QVERIFY2(log.failureMessage().contains(path), qPrintable(log.failureMessage()));
     // The system's reason, not a buffer's "Unknown error".
-    QCOMPARE(log.reason(), QStringLiteral("No space left on device"));
+    QCOMPARE(log.reason(), QStringLiteral("File too large"));
+    ReadingLog device;
+    QVERIFY(!device.open(QStringLiteral("/dev/full")));
+    QCOMPARE(device.reason(), QStringLiteral("It is a device, not a regular file."));
 }
 
 // The disk fills in the middle of a line: the log stops with the reason and the file ends with

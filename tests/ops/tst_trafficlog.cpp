@@ -15,6 +15,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+// While it lives no file of the process can grow by a byte, as on a disk that is full: a write
+// fails ("File too large") instead of raising a signal. A device such as /dev/full stands for
+// no disk: the trace refuses to open one.
+struct NoRoomForFiles
+{
+    NoRoomForFiles()
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles() { setrlimit(RLIMIT_FSIZE, &before); }
+    rlimit before{};
+};
+
+} // namespace
+#endif
+
 using namespace velmora;
 
 namespace {
@@ -346,17 +372,23 @@ private slots:
 
     void aTraceThatCannotBeWrittenStopsAndSaysSoOnce()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full on this system");
+#ifndef Q_OS_UNIX
+        QSKIP("a file that cannot grow is made with the POSIX file size limit");
+#else
+        QTemporaryDir dir;
         TraceFile trace;
         QStringList told;
         trace.setOnWriteFailure([&told](const QString &reason) { told.append(reason); });
-        QVERIFY(trace.open(QStringLiteral("/dev/full"), nullptr));
-        for (int n = 0; n < 3; ++n)
-            trace.write(TrafficLine());
+        QVERIFY(trace.open(dir.filePath(QStringLiteral("trace.txt")), nullptr));
+        {
+            const NoRoomForFiles full;
+            for (int n = 0; n < 3; ++n)
+                trace.write(TrafficLine());
+        }
         QVERIFY(trace.failed());
-        QCOMPARE(told, QStringList{QStringLiteral("No space left on device")});
+        QCOMPARE(told, QStringList{QStringLiteral("File too large")});
         QCOMPARE(trace.failure(), told.first());
+#endif
     }
 
     void lostPortIsReportedWithItsReason()

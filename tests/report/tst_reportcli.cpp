@@ -283,7 +283,8 @@ void TestReportCli::refusedArguments_data()
     QTest::newRow("missing before")
         << QStringList{"report", "r.pdf", "--before", "/nonexistent.json"} << 1 << QString();
     QTest::newRow("notes a folder") << QStringList{"report", "r.pdf", "--notes", "/tmp"} << 1
-                                    << QStringLiteral("/tmp is not a regular file");
+                                    << QStringLiteral("Cannot read /tmp: It is a folder, not a "
+                                                      "regular file.");
     QTest::newRow("log not a log") << QStringList{"report", "r.pdf", "--log", "/etc/hostname"} << 1
                                    << QStringLiteral("is not a log of readings");
 }
