@@ -100,9 +100,9 @@ void TestReadingLog::lines_data()
     LiveReading zeroOffset = utc;
     zeroOffset.time = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone(0));
     QTest::newRow("offset 0") << zeroOffset << "2024-01-02T03:04:05+00:00,5,1,+1,+2,,,ok";
-    // A line break in a field is quoted: the line stays one record.
+    // A line break in a field is written as the traffic shows it: the line stays one record.
     QTest::newRow("line break in a field")
-        << reading(1, S::Ok, "+1\r\n", "+2") << "2024-03-15T14:05:30+02:00,5,1,\"+1\r\n\",+2,,,ok";
+        << reading(1, S::Ok, "+1\r\n", "+2") << "2024-03-15T14:05:30+02:00,5,1,+1<CR><LF>,+2,,,ok";
 }
 
 void TestReadingLog::lines()
