@@ -18,25 +18,31 @@ def session(rcfile, typed):
         os.execvp("bash", ["bash", "--noprofile", "--rcfile", rcfile, "-i"])
     out = b""
 
-    def drain(seconds, until=None):
+    def drain(seconds, until=None, quiet=None):
+        """Reads for at most `seconds`: until `until` has come, or, with `quiet`, until nothing
+        more has come for that long (a loaded machine may take a while to complete a word)."""
         nonlocal out
         end = time.time() + seconds
+        last = time.time()
         while time.time() < end:
             if until and until in out:
+                return
+            if quiet and time.time() - last >= quiet:
                 return
             ready, _, _ = select.select([fd], [], [], 0.05)
             if ready:
                 try:
                     out += os.read(fd, 4096)
+                    last = time.time()
                 except OSError:
                     return
 
-    drain(5, b"READY$ ")
+    drain(30, b"READY$ ")
     os.write(fd, typed.encode() + b"\t")
-    drain(1)
+    drain(30, quiet=2.0)
     # Enter, then an empty line and a quote's end in case the completion left a quote open.
     os.write(fd, b"\n")
-    drain(1, b"<end>")
+    drain(30, b"<end>")
     os.kill(pid, 9)
     os.waitpid(pid, 0)
     text = out.decode(errors="replace")
