@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 
@@ -169,10 +172,13 @@ private slots:
         QCOMPARE(process.exitCode(), 1);
         // The search itself ran as ever.
         QCOMPARE(out, QStringLiteral("05,18,200\n"));
-        QCOMPARE(err.count(QStringLiteral("velmora-cli: cannot write the trace %1: "
-                                          "File too large\n")
-                               .arg(path)),
+        // The reason is the system's, in the system's language ("File too large" in English).
+        QCOMPARE(err.count(QStringLiteral("velmora-cli: cannot write the trace %1: ").arg(path)),
                  1);
+        QVERIFY2(qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de")) ||
+                     err.contains(
+                         QStringLiteral("cannot write the trace %1: File too large\n").arg(path)),
+                 qPrintable(err));
 #endif
     }
 
