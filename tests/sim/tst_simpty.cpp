@@ -152,9 +152,15 @@ void TestSimPty::floodKeepsMemoryBounded()
     port.clear();
     const long peak = peakKilobytes(sim.process().processId());
     QVERIFY2(peak > 0, "no peak memory in /proc");
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed memory back (a quarantine of 256 MB) and shadows the
+    // rest: the bound is the simulator's own, measured in the build without it.
+    Q_UNUSED(sent);
+#else
     QVERIFY2(peak < 50 * 1024,
              qPrintable(
                  QStringLiteral("%1 kB after %2 MB of noise").arg(peak).arg(sent / (1024 * 1024))));
+#endif
     QCOMPARE(exchange(&port, ":FF01FF", 11), QByteArray(":050101FF\r\n"));
 #endif
 }
