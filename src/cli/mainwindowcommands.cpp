@@ -6,9 +6,9 @@
 #include "link/link.h"
 #include "mainwindow/livereadings.h"
 #include "mainwindow/readinglog.h"
-#include "mainwindow/readingpass.h"
 #include "mainwindow/resetsettings.h"
 #include "mainwindow/sensorsearch.h"
+#include "ops/readingpass.h"
 #include "ops/serialports.h"
 
 #include <optional>

@@ -9,14 +9,12 @@
 #include "link/instrument.h"
 #include "link/link.h"
 #include "link/readvalues.h"
-#include "mainwindow/livereading.h"
-#include "mainwindow/readingpass.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
-#include "ops/ports.h"
+#include "ops/livereading.h"
+#include "ops/readingpass.h"
 #include "settings/clocksetting.h"
 #include "settings/readouttarget.h"
-#include "sim/simulatedport.h"
 
 #include <QTimeZone>
 
@@ -138,9 +136,7 @@ void BusWorker::event(const ReadoutConfig *readout, bool failure, const QString 
 bool BusWorker::openPort()
 {
     const int type = m_bus.readouts.isEmpty() ? 1 : m_bus.readouts.first().type;
-    PortRegistry ports;
-    ports.add(sim::kSimulatedPortName, [type] { return sim::makeSimulatedBusPort(type); });
-    m_port = ports.make(m_bus.port);
+    m_port = m_station.makePort(m_bus.port, type);
     m_link = std::make_unique<Link>(m_port.get());
     m_link->setEchoTakenOff(m_bus.echo);
     QObject::connect(m_port.get(), &Port::broken,

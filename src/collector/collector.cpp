@@ -23,10 +23,12 @@ QStringList sinkNames(const std::vector<std::unique_ptr<RemoteSink>> &sinks)
 
 } // namespace
 
-Collector::Collector(CollectorConfig config, const QString &databasePath, bool verbose)
+Collector::Collector(CollectorConfig config, BusPortMaker makePort, const QString &databasePath,
+                     bool verbose)
 {
     std::vector<std::unique_ptr<RemoteSink>> sinks = makeRemoteSinks(config);
-    m_station = std::make_unique<Station>(std::move(config), databasePath, sinkNames(sinks));
+    m_station = std::make_unique<Station>(std::move(config), std::move(makePort), databasePath,
+                                          sinkNames(sinks));
     m_station->log.setVerbose(verbose);
     for (auto &sink : sinks)
         m_sinks.push_back(std::make_unique<SinkRunner>(*m_station, std::move(sink)));

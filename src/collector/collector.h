@@ -3,6 +3,7 @@
 // One run of the collector: the station's file checked and brought forward, a thread per bus
 // and per remote sink, and the end after the exchanges in flight when stop() comes.
 #include "collector/config.h"
+#include "collector/station.h"
 
 #include <QObject>
 
@@ -21,7 +22,9 @@ class Collector : public QObject
 {
     Q_OBJECT
 public:
-    Collector(CollectorConfig config, const QString &databasePath, bool verbose);
+    // `makePort` makes each bus's port (the program's main offers the simulated bus there).
+    Collector(CollectorConfig config, BusPortMaker makePort, const QString &databasePath,
+              bool verbose);
     ~Collector() override;
 
     // Opens the station's file and starts the threads; false with the reason when the file

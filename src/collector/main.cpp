@@ -5,7 +5,9 @@
 #include "collector/status.h"
 #include "collector/termination.h"
 
+#include "ops/ports.h"
 #include "ops/programoptions.h"
+#include "sim/simulatedport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -133,7 +135,14 @@ int main(int argc, char *argv[])
     }
 
     err.flush();
-    Collector collector(*config, database, parser.isSet(verboseOption));
+    // The built-in simulated bus "sim" beside the serial ports, its readouts of the bus's type.
+    const BusPortMaker makePort = [](const QString &port, int instrumentType) {
+        velmora::PortRegistry ports;
+        ports.add(sim::kSimulatedPortName,
+                  [instrumentType] { return sim::makeSimulatedBusPort(instrumentType); });
+        return ports.make(port);
+    };
+    Collector collector(*config, makePort, database, parser.isSet(verboseOption));
     Termination termination;
     QObject::connect(&termination, &Termination::requested, &collector, &Collector::stop);
     QObject::connect(&collector, &Collector::finished, &app, &QCoreApplication::quit);

@@ -3,7 +3,7 @@
 
 #include "link/instrument.h"
 #include "link/readvalues.h"
-#include "mainwindow/readingpass.h"
+#include "ops/readingpass.h"
 
 #include <map>
 

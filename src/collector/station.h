@@ -7,13 +7,22 @@
 #include "collector/eventlog.h"
 #include "collector/outbox.h"
 
+#include "link/port.h"
+
 #include <atomic>
+#include <functional>
+#include <memory>
 
 namespace velmora::collector {
+
+using BusPortMaker = std::function<std::unique_ptr<Port>(const QString &port, int instrumentType)>;
 
 struct Station
 {
     CollectorConfig config;
+    // Makes a bus's port, not yet open, from its name and its readouts' instrument type: the
+    // program's main offers the simulated bus "sim" beside the system's serial ports.
+    BusPortMaker makePort;
     // The SQLite file in use (the configuration's, or the one --database named).
     QString databasePath;
     OutboxGauge gauge;
@@ -23,9 +32,10 @@ struct Station
     // whole station, whichever bus finds it full.
     std::atomic<qint64> outboxFullLoggedMs{0};
 
-    Station(CollectorConfig configuration, QString database, QStringList sinks)
-        : config(std::move(configuration)), databasePath(std::move(database)),
-          gauge(sinks, config.outboxRows)
+    Station(CollectorConfig configuration, BusPortMaker portMaker, QString database,
+            QStringList sinks)
+        : config(std::move(configuration)), makePort(std::move(portMaker)),
+          databasePath(std::move(database)), gauge(sinks, config.outboxRows)
     {
     }
 };

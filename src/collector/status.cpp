@@ -5,7 +5,7 @@
 #include "collector/remotesink.h"
 #include "collector/stationstore.h"
 #include "link/printable.h"
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 
 #include <QFileInfo>
 

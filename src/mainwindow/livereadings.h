@@ -2,7 +2,7 @@
 
 // Live readings of the main window and of velmora-cli's read command: one reading at every
 // ten-second boundary of the PC's clock, each listed as the time and the value line.
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -4,7 +4,7 @@
 // the next one is taken. The main window's "Log Readings to File..." and velmora-cli's
 // read --csv write the same lines.
 #include "link/linefile.h"
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 
 #include <QString>
 

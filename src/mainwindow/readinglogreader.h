@@ -2,7 +2,7 @@
 
 // Reading a log of live readings back (the CSV lines ReadingLog writes), for a report of the
 // readings a visit logged.
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // offers. The readings of one readout: when the address changes (the address box typed over
 // while readings run) the trend starts afresh with a note that says so. No widgets: the window
 // draws it, tests check it.
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 
 #include <QList>
 #include <QString>

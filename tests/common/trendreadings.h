@@ -2,7 +2,7 @@
 
 // Ten-second type 3 readings of readout 5 for the trend window's pictures and benchmark: a wire
 // settling after a repair, with a slow daily swing and now and then a failed reading.
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 #include "sim/wirefields.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // Several readouts in one ten-second pass: the address list and how many readouts fit.
-#include "mainwindow/readingpass.h"
+#include "ops/readingpass.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // names; Cancel clicked while a sensor's line arrives at the line's pace ends the gathering,
 // the line waited for, the report written with the parts not read marked; a close during the
 // gathering writes nothing and the next exchange gets a clean reply.
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 #include "reportwindow/servicereportwindow.h"
 #include "settings/readouttarget.h"
 #include "settings/wireparameters.h"

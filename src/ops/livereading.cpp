@@ -1,5 +1,5 @@
 // The status of a live reading and its text.
-#include "mainwindow/livereading.h"
+#include "ops/livereading.h"
 
 #include "link/numbers.h"
 

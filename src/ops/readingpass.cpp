@@ -1,5 +1,5 @@
 // The address list of several readouts and the pass it fills.
-#include "mainwindow/readingpass.h"
+#include "ops/readingpass.h"
 
 #include "link/readvalues.h"
 
