@@ -7,13 +7,15 @@
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
+#include "settings/settingsmessage.h"
 
 namespace velmora {
 
 QString addressTakenText(int address)
 {
-    return QStringLiteral("Address %1 is already used by another readout. The address was not "
-                          "changed.")
+    return QCoreApplication::translate("SettingsMessages",
+                                       "Address %1 is already used by another readout. The "
+                                       "address was not changed.")
         .arg(address);
 }
 
@@ -23,15 +25,15 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     if (!requireOpenPort(link, prompter))
         return AddressChange::PortClosed;
     if (!isValidAddress(oldText)) {
-        prompter.message(kOldAddressErrorText);
+        prompter.message(settingsMessage(kOldAddressErrorText));
         return AddressChange::OldAddressError;
     }
     if (!isValidAddress(newText)) {
-        prompter.message(kNewAddressErrorText);
+        prompter.message(settingsMessage(kNewAddressErrorText));
         return AddressChange::NewAddressError;
     }
     if (addressNumber(oldText) == addressNumber(newText)) {
-        prompter.message(kSameAddressText);
+        prompter.message(settingsMessage(kSameAddressText));
         return AddressChange::SameAddress;
     }
 
@@ -41,10 +43,10 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     }
 
     if (!runFrame(link, oldText, commands::changeAddress(newText)).ok()) {
-        prompter.message(kAddressChangeFailedText);
+        prompter.message(settingsMessage(kAddressChangeFailedText));
         return AddressChange::Failed;
     }
-    prompter.message(kAddressChangedText);
+    prompter.message(settingsMessage(kAddressChangedText));
     return AddressChange::Done;
 }
 

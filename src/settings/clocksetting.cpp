@@ -6,6 +6,7 @@
 #include "ops/commands.h"
 #include "ops/messagetext.h"
 #include "settings/readouttarget.h"
+#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -60,17 +61,21 @@ ClockReading clockReading(const QString &reply, const QDateTime &pcTime)
 QString clockDifferenceText(qint64 seconds)
 {
     if (seconds < 0)
-        return QStringLiteral("%1 s behind this computer").arg(-seconds);
+        return QCoreApplication::translate("SettingsMessages", "%1 s behind this computer")
+            .arg(-seconds);
     if (seconds > 0)
-        return QStringLiteral("%1 s ahead of this computer").arg(seconds);
-    return QStringLiteral("in step with this computer");
+        return QCoreApplication::translate("SettingsMessages", "%1 s ahead of this computer")
+            .arg(seconds);
+    return QCoreApplication::translate("SettingsMessages", "in step with this computer");
 }
 
 QString clockQuestion(const ClockReading &reading)
 {
-    return QStringLiteral("Current time is ") + reading.shown + QStringLiteral(".") +
+    return QCoreApplication::translate("SettingsMessages", "Current time is %1.")
+               .arg(reading.shown) +
            kMessageLineBreak +
-           QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
+           QCoreApplication::translate(
+               "SettingsMessages", "Are you sure to change Pendulum's RTC time same as PC'time?");
 }
 
 std::optional<ClockReading> readClockAgain(const ReadoutTarget &target)
@@ -114,10 +119,10 @@ ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QD
     if (!set)
         return ClockOutcome::NotSent;
     if (!set->replied()) {
-        prompter.message(kClockSetErrorText);
+        prompter.message(settingsMessage(kClockSetErrorText));
         return ClockOutcome::SetError;
     }
-    prompter.message(kClockSetOkText);
+    prompter.message(settingsMessage(kClockSetOkText));
     return ClockOutcome::Done;
 }
 

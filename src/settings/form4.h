@@ -10,6 +10,8 @@ class QGroupBox;
 
 namespace velmora {
 
+struct Instrument;
+
 class Form4 : public SettingsDialog
 {
     Q_OBJECT
@@ -39,7 +41,13 @@ public:
     QPushButton *Command3;
     QPushButton *Command4;
 
+protected:
+    void retranslate() override;
+
 private:
+    // Each list's entries: 0 "True", 1 "False".
+    static QStringList choices();
+    static QString titleFor(const Instrument &instrument);
     QComboBox *listOf(InvertTarget target) const;
     void query(InvertTarget target);
     void set(InvertTarget target);

@@ -9,6 +9,7 @@
 #include "ops/address.h"
 #include "settings/offsets.h"
 #include "settings/readouttarget.h"
+#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -46,8 +47,11 @@ std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
 
 QString referenceDifferenceWording(Axis axis)
 {
-    return axis == Axis::X ? QStringLiteral("The current value without reference is ")
-                           : QStringLiteral("The real value without corrention is ");
+    return axis == Axis::X
+               ? QCoreApplication::translate("SettingsMessages",
+                                             "The current value without reference is %1!")
+               : QCoreApplication::translate("SettingsMessages",
+                                             "The real value without corrention is %1!");
 }
 
 QString differenceText(double difference)
@@ -62,13 +66,12 @@ QString differenceText(const QString &reading, const QString &offset)
 
 QString referenceOffsetLine(Axis axis, const ReferenceReading &reading)
 {
-    return offsetWording(axis) + reading.offset + QStringLiteral("!");
+    return offsetWording(axis).arg(reading.offset);
 }
 
 QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading)
 {
-    return referenceDifferenceWording(axis) + differenceText(reading.difference) +
-           QStringLiteral("!");
+    return referenceDifferenceWording(axis).arg(differenceText(reading.difference));
 }
 
 std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis,
@@ -99,7 +102,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
     if (!target.ready())
         return false;
     if (fittingField(referenceText).isEmpty()) {
-        prompter.message(kReferenceInputErrorText);
+        prompter.message(settingsMessage(kReferenceInputErrorText));
         return false;
     }
     const std::optional<QString> cleared = target.query(commands::clearReferenceOffset(axis));
@@ -114,7 +117,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
                          static_cast<float>(leadingNumber(*value));
     const QString field = fittingField(QString::number(static_cast<double>(offset), 'g', 9));
     if (field.isEmpty()) {
-        prompter.message(kReferenceInputErrorText);
+        prompter.message(settingsMessage(kReferenceInputErrorText));
         return false;
     }
 
@@ -131,9 +134,10 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
         prompter.message(kSetFailedText);
         return false;
     }
-    prompter.message(QStringLiteral("Set OK!The current value is ") + printableReplyText(*value) +
-                     QStringLiteral(", the Internal Offset Value is ") + field +
-                     QStringLiteral("."));
+    prompter.message(
+        QCoreApplication::translate(
+            "SettingsMessages", "Set OK!The current value is %1, the Internal Offset Value is %2.")
+            .arg(printableReplyText(*value), field));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "settings/readouttarget.h"
+#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -29,7 +30,9 @@ std::optional<QString> queryStitching(const ReadoutTarget &target,
     const QString location = printableReplyText(commands::readStitching(*reply));
     if (read)
         read(location);
-    target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
+    target.prompter().message(
+        QCoreApplication::translate("SettingsMessages", "Y-Direction stitching location is %1")
+            .arg(location));
     return location;
 }
 
@@ -39,7 +42,7 @@ bool setStitching(const ReadoutTarget &target, const QString &boxText)
         return false;
     const QString location = stitchingLocation(boxText);
     if (location.isEmpty()) {
-        target.prompter().message(kLocationInputErrorText);
+        target.prompter().message(settingsMessage(kLocationInputErrorText));
         return false;
     }
     const std::optional<Exchange> exchange = target.run(commands::setStitching(location));
@@ -49,7 +52,7 @@ bool setStitching(const ReadoutTarget &target, const QString &boxText)
         target.prompter().message(exchange->replied() ? kSetFailedText : kCommErrorText);
         return false;
     }
-    target.prompter().message(kStitchingSetOkText);
+    target.prompter().message(settingsMessage(kStitchingSetOkText));
     return true;
 }
 

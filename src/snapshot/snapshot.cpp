@@ -14,6 +14,7 @@
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
 #include "snapshot/quietprompter.h"
+#include "snapshot/snapshotmessage.h"
 
 namespace velmora {
 
@@ -122,7 +123,8 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
         if (state == SwitchState::Unknown) {
             SnapshotEntry &entry = add(id, QString());
             entry.failed = true;
-            entry.message = QStringLiteral("The reply holds no state of the list");
+            entry.message = QCoreApplication::translate("SnapshotMessages",
+                                                        "The reply holds no state of the list");
             return;
         }
         add(id, state == SwitchState::On ? kTrueText : kFalseText);
@@ -194,14 +196,22 @@ std::optional<Snapshot> readSnapshot(Link &link, const QString &addressText, Pro
 QString shownValue(const SnapshotEntry *entry)
 {
     if (!entry)
-        return QStringLiteral("(none)");
+        return QCoreApplication::translate("SnapshotMessages", "(none)");
     // A value or message may come from a file: printed escaped, whatever it holds.
-    if (entry->failed)
-        return QStringLiteral("(not read: %1)").arg(printableFileText(entry->message));
-    if (entry->clock && entry->clock->differenceSeconds) {
-        return printableFileText(entry->value) + QStringLiteral(" (") +
-               clockDifferenceText(*entry->clock->differenceSeconds) + QStringLiteral(")");
+    if (entry->failed) {
+        return QCoreApplication::translate("SnapshotMessages", "(not read: %1)")
+            .arg(printableFileText(entry->message));
     }
+    if (entry->clock && entry->clock->differenceSeconds) {
+        return QCoreApplication::translate("SnapshotMessages", "%1 (%2)")
+            .arg(printableFileText(entry->value),
+                 clockDifferenceText(*entry->clock->differenceSeconds));
+    }
+    // A list's entry as the window's list shows it.
+    const bool listEntry = entry->value == kTrueText || entry->value == kFalseText ||
+                           entry->value == kYesText || entry->value == kNoText;
+    if (listEntry && isListSetting(entry->id))
+        return snapshotMessage(entry->value);
     return printableFileText(entry->value);
 }
 
