@@ -2,15 +2,15 @@
 // open: every fixed text (title, labels, buttons, group titles, list entries, the check box,
 // the table's headings, tooltips) is set afresh through the installed translator, and taking
 // the translator away brings back the original texts.
-#include "settings/form2.h"
-#include "settings/form4.h"
-#include "settings/form51.h"
-#include "settings/form52.h"
-#include "settings/form6.h"
-#include "settings/msgboxnew.h"
-#include "settings/settime.h"
-#include "settings/setwire.h"
-#include "snapshot/comparerestore.h"
+#include "settingswindow/form2.h"
+#include "settingswindow/form4.h"
+#include "settingswindow/form51.h"
+#include "settingswindow/form52.h"
+#include "settingswindow/form6.h"
+#include "settingswindow/msgboxnew.h"
+#include "settingswindow/settime.h"
+#include "settingswindow/setwire.h"
+#include "snapshotwindow/comparerestore.h"
 #include "windowkit/tooltips.h"
 
 #include "windowfixture.h"
