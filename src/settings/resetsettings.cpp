@@ -6,6 +6,7 @@
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "ops/portcheck.h"
+#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -52,20 +53,21 @@ QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDate
 ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &prompter,
                               const std::function<QDateTime()> &clock)
 {
-    if (!requireOpenPort(link, prompter, kResetPortClosedText))
+    if (!requireOpenPort(link, prompter, settingsMessage(kResetPortClosedText)))
         return ResetOutcome::PortClosed;
     // An address outside 1..249 would wrap onto another readout (300 -> 44) and delete its
     // stored readings.
     if (!requireAddress(addressText, prompter))
         return ResetOutcome::AddressError;
-    if (!prompter.askDestructive(kResetQuestion) || !prompter.askDestructive(kResetSureQuestion))
+    if (!prompter.askDestructive(settingsMessage(kResetQuestion)) ||
+        !prompter.askDestructive(settingsMessage(kResetSureQuestion)))
         return ResetOutcome::Declined;
 
     if (!runFrames(link, addressText, resetFrames(link.instrument(), clock)).ok()) {
-        prompter.message(kResetFailedText);
+        prompter.message(settingsMessage(kResetFailedText));
         return ResetOutcome::Failed;
     }
-    prompter.message(kResetOkText);
+    prompter.message(settingsMessage(kResetOkText));
     return ResetOutcome::Done;
 }
 

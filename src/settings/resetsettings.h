@@ -5,6 +5,7 @@
 #include "link/instrument.h"
 #include "ops/exchange.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,16 +17,20 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kResetPortClosedText =
-    QStringLiteral("Please open the com port and search CCD first!");
-inline const QString kResetQuestion = QStringLiteral(
+inline const QString kResetPortClosedText = QStringLiteral(
+    QT_TRANSLATE_NOOP("SettingsMessages", "Please open the com port and search CCD first!"));
+inline const QString kResetQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "SettingsMessages",
     "Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, "
     "turn off the offset, turn off the reference, turn off the invert, turn off the swap, set "
     "clock the same as computer's time, set interval as 1 hour) and delete all data of "
-    "pendulum cann't be recover?");
-inline const QString kResetSureQuestion = QStringLiteral("Are you sure?");
-inline const QString kResetFailedText = QStringLiteral("Reset Failed!");
-inline const QString kResetOkText = QStringLiteral("Reset OK!");
+    "pendulum cann't be recover?"));
+inline const QString kResetSureQuestion =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Are you sure?"));
+inline const QString kResetFailedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Reset Failed!"));
+inline const QString kResetOkText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Reset OK!"));
 
 // The frames of the run for an instrument type, in the order sent. The clock frame carries
 // the clock's time at the moment it is sent.
