@@ -168,6 +168,7 @@ signals:
     void busTrafficMade(QWidget *window);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -175,6 +176,11 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Sets every fixed text of the window and its menus in the language chosen.
+    void retranslate();
+    // The port button's and the reading button's captions, as the port and the readings stand.
+    void showButtonCaptions();
+    void showPortCaption();
     void connectHandlers();
     bool portCheck();
     // The one place the main window lets its port go.

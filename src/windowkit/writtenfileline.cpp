@@ -3,6 +3,7 @@
 
 #include "link/filequestion.h"
 
+#include <QEvent>
 #include <QPalette>
 
 namespace velmora {
@@ -16,8 +17,20 @@ WrittenFileLine::WrittenFileLine(QWidget *parent) : QLineEdit(parent)
     shade.setColor(QPalette::Base, Qt::transparent);
     setPalette(shade);
     setFocusPolicy(Qt::ClickFocus);
-    setToolTip(QStringLiteral("The file this window wrote last"));
+    retranslate();
     hide();
+}
+
+void WrittenFileLine::retranslate()
+{
+    setToolTip(tr("The file this window wrote last"));
+}
+
+void WrittenFileLine::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QLineEdit::changeEvent(event);
 }
 
 void WrittenFileLine::showFile(const QString &path)

@@ -15,6 +15,13 @@ public:
 
     // "Wrote" and the file's full path; an empty path leaves the line as it is.
     void showFile(const QString &path);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Sets the line's fixed tip in the language chosen.
+    void retranslate();
 };
 
 } // namespace velmora
