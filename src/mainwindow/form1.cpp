@@ -272,6 +272,13 @@ void Form1::retranslate()
     fz->setText(translated("Instrument", invertWindowTitle(m_link.instrument())));
     Help->setText(tr("Help"));
     Quit->setText(tr("Quit"));
+    // The parts made after the first call.
+    if (m_statusLine) {
+        m_statusLine->retranslate();
+        m_readingLog->retranslate();
+        m_trend->retranslate();
+        m_listMenu->retranslate();
+    }
 }
 
 void Form1::changeEvent(QEvent *event)

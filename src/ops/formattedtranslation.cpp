@@ -26,9 +26,9 @@ FormattedTranslation::FormattedTranslation(const char *context, const QList<cons
             from = m.capturedEnd();
         }
         pattern += QRegularExpression::escape(text.mid(from)) + QStringLiteral("$");
-        m_sources.push_back({source,
-                             QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption),
-                             placeholders});
+        m_sources.push_back(
+            {source, QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption),
+             placeholders});
     }
 }
 

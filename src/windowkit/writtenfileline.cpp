@@ -23,7 +23,12 @@ WrittenFileLine::WrittenFileLine(QWidget *parent) : QLineEdit(parent)
 
 void WrittenFileLine::retranslate()
 {
-    setToolTip(tr("The file this window wrote last"));
+    setToolTip(m_pathAsTip && !text().isEmpty() ? text() : tr("The file this window wrote last"));
+}
+
+void WrittenFileLine::showPathAsTip()
+{
+    m_pathAsTip = true;
 }
 
 void WrittenFileLine::changeEvent(QEvent *event)
@@ -39,6 +44,8 @@ void WrittenFileLine::showFile(const QString &path)
         return;
     setText(wroteFileText(path));
     setCursorPosition(0);
+    if (m_pathAsTip)
+        setToolTip(text());
     show();
 }
 

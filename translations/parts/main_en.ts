@@ -167,6 +167,17 @@
     </message>
 </context>
 <context>
+    <name>Instrument</name>
+    <message>
+        <source>Invert and Swap</source>
+        <translation>Invert and Swap</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invert</translation>
+    </message>
+</context>
+<context>
     <name>LineFile</name>
     <message>
         <source>The file is not open</source>
@@ -193,11 +204,11 @@
     </message>
     <message>
         <source>No echo came back: the converter does not echo; turn off &apos;The converter echoes what it sends&apos;</source>
-        <translation>No echo came back: the converter does not echo; turn off 'The converter echoes what it sends'</translation>
+        <translation>No echo came back: the converter does not echo; turn off &apos;The converter echoes what it sends&apos;</translation>
     </message>
     <message>
         <source>The converter echoes what is sent: turn on &apos;The converter echoes what it sends&apos;.</source>
-        <translation>The converter echoes what is sent: turn on 'The converter echoes what it sends'.</translation>
+        <translation>The converter echoes what is sent: turn on &apos;The converter echoes what it sends&apos;.</translation>
     </message>
 </context>
 <context>
@@ -226,7 +237,7 @@
     <name>ReadingLog</name>
     <message>
         <source>It is not a readings log (its first line is not &quot;%1&quot;); it is left as it is.</source>
-        <translation>It is not a readings log (its first line is not "%1"); it is left as it is.</translation>
+        <translation>It is not a readings log (its first line is not &quot;%1&quot;); it is left as it is.</translation>
     </message>
     <message>
         <source>Log stopped: cannot write %1: %2</source>
@@ -234,7 +245,7 @@
     </message>
     <message>
         <source>%1 is not a log of readings (its first line is not &quot;%2&quot;)</source>
-        <translation>%1 is not a log of readings (its first line is not "%2")</translation>
+        <translation>%1 is not a log of readings (its first line is not &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>%1, line %2: not a reading of the log</source>
@@ -307,7 +318,7 @@
     </message>
     <message>
         <source>Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, turn off the offset, turn off the reference, turn off the invert, turn off the swap, set clock the same as computer&apos;s time, set interval as 1 hour) and delete all data of pendulum cann&apos;t be recover?</source>
-        <translation>Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, turn off the offset, turn off the reference, turn off the invert, turn off the swap, set clock the same as computer's time, set interval as 1 hour) and delete all data of pendulum cann't be recover?</translation>
+        <translation>Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, turn off the offset, turn off the reference, turn off the invert, turn off the swap, set clock the same as computer&apos;s time, set interval as 1 hour) and delete all data of pendulum cann&apos;t be recover?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
@@ -341,7 +352,7 @@
     </message>
     <message>
         <source>%1 (the user must be in the &apos;dialout&apos; group to open serial ports)</source>
-        <translation>%1 (the user must be in the 'dialout' group to open serial ports)</translation>
+        <translation>%1 (the user must be in the &apos;dialout&apos; group to open serial ports)</translation>
     </message>
     <message>
         <source>No such port</source>
@@ -368,7 +379,7 @@
     <name>StationTrend</name>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (libqt6sql6-psql)</source>
-        <translation>Qt's PostgreSQL driver is not installed (libqt6sql6-psql)</translation>
+        <translation>Qt&apos;s PostgreSQL driver is not installed (libqt6sql6-psql)</translation>
     </message>
     <message>
         <source>%1 is no station database file</source>
@@ -684,7 +695,7 @@
     </message>
     <message>
         <source>Take off the converter&apos;s echo of what this program sends</source>
-        <translation>Take off the converter's echo of what this program sends</translation>
+        <translation>Take off the converter&apos;s echo of what this program sends</translation>
     </message>
     <message>
         <source>Look for readouts at every address, 1 to 249</source>
@@ -831,6 +842,32 @@
     </message>
 </context>
 <context>
+    <name>velmora::ReadingListMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingLogEntry</name>
+    <message>
+        <source>Log Readings to File...</source>
+        <translation>Log Readings to File...</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StationDialog</name>
     <message>
         <source>Station Database</source>
@@ -879,6 +916,56 @@
     <message>
         <source>Cannot read the station database: %1</source>
         <translation>Cannot read the station database: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Readings running</source>
+        <translation>Readings running</translation>
+    </message>
+    <message>
+        <source>Readings paused while a window is open</source>
+        <translation>Readings paused while a window is open</translation>
+    </message>
+    <message>
+        <source>Readings stopped</source>
+        <translation>Readings stopped</translation>
+    </message>
+    <message>
+        <source>Port: %1 %2</source>
+        <translation>Port: %1 %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Address: %1</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Log: off</source>
+        <translation>Log: off</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrendEntry</name>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,17 @@
     </message>
 </context>
 <context>
+    <name>Instrument</name>
+    <message>
+        <source>Invert and Swap</source>
+        <translation>反向与交换</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反向</translation>
+    </message>
+</context>
+<context>
     <name>LineFile</name>
     <message>
         <source>The file is not open</source>
@@ -831,6 +842,32 @@
     </message>
 </context>
 <context>
+    <name>velmora::ReadingListMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>存为CSV</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingLogEntry</name>
+    <message>
+        <source>Log Readings to File...</source>
+        <translation>读数记录到文件...</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StationDialog</name>
     <message>
         <source>Station Database</source>
@@ -879,6 +916,56 @@
     <message>
         <source>Cannot read the station database: %1</source>
         <translation>无法读取站点数据库：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StatusLine</name>
+    <message>
+        <source>Readings running</source>
+        <translation>正在读数</translation>
+    </message>
+    <message>
+        <source>Readings paused while a window is open</source>
+        <translation>窗口打开期间读数暂停</translation>
+    </message>
+    <message>
+        <source>Readings stopped</source>
+        <translation>读数已停止</translation>
+    </message>
+    <message>
+        <source>Port: %1 %2</source>
+        <translation>串口：%1 %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>已打开</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>地址：%1</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>类型 %1</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>日志：%1</translation>
+    </message>
+    <message>
+        <source>Log: off</source>
+        <translation>日志：关</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TrendEntry</name>
+    <message>
+        <source>Trend</source>
+        <translation>趋势</translation>
     </message>
 </context>
 <context>
