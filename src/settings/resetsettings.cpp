@@ -6,7 +6,6 @@
 #include "link/prompter.h"
 #include "ops/commands.h"
 #include "ops/portcheck.h"
-#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -53,21 +52,20 @@ QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDate
 ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &prompter,
                               const std::function<QDateTime()> &clock)
 {
-    if (!requireOpenPort(link, prompter, settingsMessage(kResetPortClosedText)))
+    if (!requireOpenPort(link, prompter, resetPortClosedText()))
         return ResetOutcome::PortClosed;
     // An address outside 1..249 would wrap onto another readout (300 -> 44) and delete its
     // stored readings.
     if (!requireAddress(addressText, prompter))
         return ResetOutcome::AddressError;
-    if (!prompter.askDestructive(settingsMessage(kResetQuestion)) ||
-        !prompter.askDestructive(settingsMessage(kResetSureQuestion)))
+    if (!prompter.askDestructive(resetQuestion()) || !prompter.askDestructive(resetSureQuestion()))
         return ResetOutcome::Declined;
 
     if (!runFrames(link, addressText, resetFrames(link.instrument(), clock)).ok()) {
-        prompter.message(settingsMessage(kResetFailedText));
+        prompter.message(resetFailedText());
         return ResetOutcome::Failed;
     }
-    prompter.message(settingsMessage(kResetOkText));
+    prompter.message(resetOkText());
     return ResetOutcome::Done;
 }
 
