@@ -3,11 +3,11 @@
 
 #include "link/prompter.h"
 #include "link/readvalues.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
-#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -25,15 +25,15 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     if (!requireOpenPort(link, prompter))
         return AddressChange::PortClosed;
     if (!isValidAddress(oldText)) {
-        prompter.message(settingsMessage(kOldAddressErrorText));
+        prompter.message(translated("SettingsMessages", kOldAddressErrorText));
         return AddressChange::OldAddressError;
     }
     if (!isValidAddress(newText)) {
-        prompter.message(settingsMessage(kNewAddressErrorText));
+        prompter.message(translated("SettingsMessages", kNewAddressErrorText));
         return AddressChange::NewAddressError;
     }
     if (addressNumber(oldText) == addressNumber(newText)) {
-        prompter.message(settingsMessage(kSameAddressText));
+        prompter.message(translated("SettingsMessages", kSameAddressText));
         return AddressChange::SameAddress;
     }
 
@@ -43,10 +43,10 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     }
 
     if (!runFrame(link, oldText, commands::changeAddress(newText)).ok()) {
-        prompter.message(settingsMessage(kAddressChangeFailedText));
+        prompter.message(translated("SettingsMessages", kAddressChangeFailedText));
         return AddressChange::Failed;
     }
-    prompter.message(settingsMessage(kAddressChangedText));
+    prompter.message(translated("SettingsMessages", kAddressChangedText));
     return AddressChange::Done;
 }
 

@@ -3,10 +3,10 @@
 
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/messagetext.h"
 #include "settings/readouttarget.h"
-#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -119,10 +119,10 @@ ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QD
     if (!set)
         return ClockOutcome::NotSent;
     if (!set->replied()) {
-        prompter.message(settingsMessage(kClockSetErrorText));
+        prompter.message(translated("SettingsMessages", kClockSetErrorText));
         return ClockOutcome::SetError;
     }
-    prompter.message(settingsMessage(kClockSetOkText));
+    prompter.message(translated("SettingsMessages", kClockSetOkText));
     return ClockOutcome::Done;
 }
 

@@ -5,8 +5,8 @@
 #include "link/numbers.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "settings/readouttarget.h"
-#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target)
     if (!reply)
         return std::nullopt;
     const bool on = commands::readSwitchState(*reply) != QLatin1String("00");
-    target.prompter().message(settingsMessage(on ? kSwitchOnText : kSwitchOffText));
+    target.prompter().message(translated("SettingsMessages", on ? kSwitchOnText : kSwitchOffText));
     return on;
 }
 
@@ -72,7 +72,7 @@ bool setOffset(const ReadoutTarget &target, Axis axis, const QString &boxText)
         return false;
     const QString field = fittingField(boxText);
     if (field.isEmpty()) {
-        target.prompter().message(settingsMessage(kOffsetInputErrorText));
+        target.prompter().message(translated("SettingsMessages", kOffsetInputErrorText));
         return false;
     }
     return target.set(commands::setOffset(axis, field));

@@ -6,10 +6,10 @@
 #include "link/printable.h"
 #include "link/prompter.h"
 #include "link/readvalues.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "settings/offsets.h"
 #include "settings/readouttarget.h"
-#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -27,7 +27,7 @@ std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
             return std::nullopt;
         const std::optional<ValueFields> fields = readValueReply(*reply);
         if (!fields) {
-            target.prompter().message(kCommErrorText);
+            target.prompter().message(commErrorText());
             return std::nullopt;
         }
         return fields->first;
@@ -37,7 +37,7 @@ std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
     const ValueReading reading = ReadValues(target.link(), addressNumber(target.address()));
     const QString value = axis == Axis::X ? reading.x : reading.y;
     if (value.size() != kFieldLength) {
-        target.prompter().message(kCommErrorText);
+        target.prompter().message(commErrorText());
         return std::nullopt;
     }
     return value;
@@ -102,7 +102,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
     if (!target.ready())
         return false;
     if (fittingField(referenceText).isEmpty()) {
-        prompter.message(settingsMessage(kReferenceInputErrorText));
+        prompter.message(translated("SettingsMessages", kReferenceInputErrorText));
         return false;
     }
     const std::optional<QString> cleared = target.query(commands::clearReferenceOffset(axis));
@@ -117,7 +117,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
                          static_cast<float>(leadingNumber(*value));
     const QString field = fittingField(QString::number(static_cast<double>(offset), 'g', 9));
     if (field.isEmpty()) {
-        prompter.message(settingsMessage(kReferenceInputErrorText));
+        prompter.message(translated("SettingsMessages", kReferenceInputErrorText));
         return false;
     }
 
@@ -127,11 +127,11 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
     if (!exchange)
         return false;
     if (!exchange->replied()) {
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText());
         return false;
     }
     if (!exchange->ok()) {
-        prompter.message(kSetFailedText);
+        prompter.message(setFailedText());
         return false;
     }
     prompter.message(

@@ -3,9 +3,9 @@
 
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "settings/readouttarget.h"
-#include "settings/settingsmessage.h"
 
 namespace velmora {
 
@@ -42,17 +42,17 @@ bool setStitching(const ReadoutTarget &target, const QString &boxText)
         return false;
     const QString location = stitchingLocation(boxText);
     if (location.isEmpty()) {
-        target.prompter().message(settingsMessage(kLocationInputErrorText));
+        target.prompter().message(translated("SettingsMessages", kLocationInputErrorText));
         return false;
     }
     const std::optional<Exchange> exchange = target.run(commands::setStitching(location));
     if (!exchange)
         return false;
     if (!exchange->ok()) {
-        target.prompter().message(exchange->replied() ? kSetFailedText : kCommErrorText);
+        target.prompter().message(exchange->replied() ? setFailedText() : commErrorText());
         return false;
     }
-    target.prompter().message(settingsMessage(kStitchingSetOkText));
+    target.prompter().message(translated("SettingsMessages", kStitchingSetOkText));
     return true;
 }
 

@@ -4,10 +4,10 @@
 #include "link/link.h"
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/messagetext.h"
 #include "settings/readouttarget.h"
-#include "settings/settingsmessage.h"
 
 #include <cmath>
 
@@ -49,12 +49,12 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
         return false;
     const QString diameterField = wireTenthsField(diameter);
     if (diameterField.isEmpty()) {
-        prompter.message(settingsMessage(kDiameterInputErrorText));
+        prompter.message(translated("SettingsMessages", kDiameterInputErrorText));
         return false;
     }
     const QString errorField = wireTenthsField(permittedError);
     if (errorField.isEmpty()) {
-        prompter.message(settingsMessage(kPermittedErrorInputErrorText));
+        prompter.message(translated("SettingsMessages", kPermittedErrorInputErrorText));
         return false;
     }
     const std::optional<Exchange> exchange =
@@ -63,7 +63,7 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
         return false;
     if (!requireReply(*exchange, prompter))
         return false;
-    prompter.message(settingsMessage(kWireSetOkText));
+    prompter.message(translated("SettingsMessages", kWireSetOkText));
     return true;
 }
 
@@ -87,8 +87,8 @@ QString wireQueryText(const WireParameters &read, bool userEdition)
                        .arg(read.diameter, read.permittedError) +
                    kMessageLineBreak;
     if (!userEdition)
-        text += settingsMessage(read.selfCalibration ? kSelfCalibrationOnText
-                                                     : kSelfCalibrationOffText);
+        text += translated("SettingsMessages",
+                           read.selfCalibration ? kSelfCalibrationOnText : kSelfCalibrationOffText);
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "link/instrument.h"
 #include "link/link.h"
+#include "link/translated.h"
 #include "settings/inversion.h"
 #include "windowkit/tooltips.h"
 
@@ -65,12 +66,6 @@ Form4::Form4(WindowContext &context, QWidget *parent)
     Form_Load();
 }
 
-QString Form4::titleFor(const Instrument &instrument)
-{
-    // As the menu entry: the swap is named only where the instrument has it.
-    return instrument.hasSwap() ? tr("Invert and Swap") : tr("Invert");
-}
-
 QStringList Form4::choices()
 {
     return {tr("True"), tr("False")};
@@ -78,7 +73,7 @@ QStringList Form4::choices()
 
 void Form4::retranslate()
 {
-    setWindowTitle(titleFor(m_context.link.instrument()));
+    setWindowTitle(translated("Instrument", invertWindowTitle(m_context.link.instrument())));
     for (int i = 0; i < kAxes; ++i) {
         Command1[i]->setText(tr("Query"));
         Command2[i]->setText(tr("Set"));
@@ -121,7 +116,7 @@ void Form4::Form_Load()
     Frame2->setVisible(instrument.hasY());
     Frame4->setVisible(instrument.hasSwap());
     Frame3->setVisible(instrument.hasZ());
-    setWindowTitle(titleFor(instrument));
+    setWindowTitle(translated("Instrument", invertWindowTitle(instrument)));
 }
 
 QComboBox *Form4::listOf(InvertTarget target) const

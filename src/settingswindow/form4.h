@@ -10,8 +10,6 @@ class QGroupBox;
 
 namespace velmora {
 
-struct Instrument;
-
 class Form4 : public SettingsDialog
 {
     Q_OBJECT
@@ -47,7 +45,6 @@ protected:
 private:
     // Each list's entries: 0 "True", 1 "False".
     static QStringList choices();
-    static QString titleFor(const Instrument &instrument);
     QComboBox *listOf(InvertTarget target) const;
     void query(InvertTarget target);
     void set(InvertTarget target);

@@ -1,8 +1,8 @@
 // The clock window.
 #include "settingswindow/settime.h"
 
+#include "link/translated.h"
 #include "settings/clocksetting.h"
-#include "settings/settingsmessage.h"
 #include "windowkit/tooltips.h"
 
 #include <QLabel>
@@ -60,7 +60,7 @@ void SetTime::Command1_Click()
         if (const std::optional<ClockReading> after = readClockAgain(target))
             shown(*after);
         else
-            Label3->setText(settingsMessage(kClockNotReadAgainText));
+            Label3->setText(translated("SettingsMessages", kClockNotReadAgainText));
     });
 }
 

@@ -1,7 +1,7 @@
 // The fixed list of a snapshot's settings.
 #include "snapshot/settingslist.h"
 
-#include "snapshot/snapshotmessage.h"
+#include "link/translated.h"
 
 namespace velmora {
 
@@ -60,7 +60,7 @@ const SettingInfo &settingInfo(SettingId id)
 
 QString settingCaption(SettingId id)
 {
-    return snapshotMessage(settingInfo(id).caption);
+    return translated("SnapshotMessages", settingInfo(id).caption);
 }
 
 const SettingInfo *settingNamed(const QString &name)

@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
@@ -14,7 +15,6 @@
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
 #include "snapshot/quietprompter.h"
-#include "snapshot/snapshotmessage.h"
 
 namespace velmora {
 
@@ -45,7 +45,7 @@ private:
     {
         SnapshotEntry &entry = add(id, QString());
         entry.failed = true;
-        entry.message = quiet.lastMessage().isEmpty() ? kCommErrorText : quiet.lastMessage();
+        entry.message = quiet.lastMessage().isEmpty() ? commErrorText() : quiet.lastMessage();
     }
     ReadoutTarget target(QuietPrompter &quiet) const
     {
@@ -211,7 +211,7 @@ QString shownValue(const SnapshotEntry *entry)
     const bool listEntry = entry->value == kTrueText || entry->value == kFalseText ||
                            entry->value == kYesText || entry->value == kNoText;
     if (listEntry && isListSetting(entry->id))
-        return snapshotMessage(entry->value);
+        return translated("SnapshotMessages", entry->value);
     return printableFileText(entry->value);
 }
 

@@ -2,9 +2,9 @@
 #include "snapshot/snapshotentries.h"
 
 #include "link/numbers.h"
+#include "link/translated.h"
 #include "settings/offsets.h"
 #include "snapshot/snapshotfile.h"
-#include "snapshot/snapshotmessage.h"
 
 #include <QRegularExpression>
 
@@ -134,7 +134,7 @@ bool readFirstVersionValue(const QJsonObject &object, SnapshotEntry &entry, QStr
         ClockReading clock;
         clock.shown = entry.value;
         if (!readClock(object, &clock)) {
-            *problem = entryProblem(name, snapshotMessage(kClockProblem));
+            *problem = entryProblem(name, translated("SnapshotMessages", kClockProblem));
             return false;
         }
         entry.clock = clock;
@@ -206,7 +206,7 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
         ClockReading clock;
         const QJsonValue text = object.value(kText);
         if ((!text.isString() && !text.isUndefined()) || !readClock(object, &clock))
-            return refuse(snapshotMessage(kClockProblem));
+            return refuse(translated("SnapshotMessages", kClockProblem));
         clock.shown = text.toString();
         if (clock.shown.isEmpty() && clock.readoutTime)
             clock.shown = clock.readoutTime->toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss"));

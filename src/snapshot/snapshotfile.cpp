@@ -5,8 +5,8 @@
 #include "link/hextext.h"
 #include "link/printable.h"
 #include "link/regularfile.h"
+#include "link/translated.h"
 #include "settings/offsets.h"
-#include "settings/settingsmessage.h"
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
 #include "snapshot/duplicatekeys.h"
@@ -239,11 +239,11 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
     switch (id) {
     case SettingId::Diameter:
         if (wireTenthsField(value).isEmpty())
-            return settingsMessage(kDiameterInputErrorText);
+            return translated("SettingsMessages", kDiameterInputErrorText);
         return std::nullopt;
     case SettingId::PermittedError:
         if (wireTenthsField(value).isEmpty())
-            return settingsMessage(kPermittedErrorInputErrorText);
+            return translated("SettingsMessages", kPermittedErrorInputErrorText);
         return std::nullopt;
     case SettingId::SelfCalibration:
         return oneOf(kYesText, kNoText);
@@ -257,7 +257,7 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
     case SettingId::OffsetY:
     case SettingId::OffsetZ:
         if (fittingField(value).isEmpty())
-            return settingsMessage(kOffsetInputErrorText);
+            return translated("SettingsMessages", kOffsetInputErrorText);
         return std::nullopt;
     case SettingId::AutoReading: {
         if (!settingOfDescription(value))
@@ -267,7 +267,7 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
     }
     case SettingId::Stitching:
         if (stitchingLocation(value).isEmpty())
-            return settingsMessage(kLocationInputErrorText);
+            return translated("SettingsMessages", kLocationInputErrorText);
         return std::nullopt;
     case SettingId::ReferenceX:
     case SettingId::ReferenceY:

@@ -5,6 +5,7 @@
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "settings/clocksetting.h"
 #include "settings/inversion.h"
 #include "settings/offsets.h"
@@ -13,7 +14,6 @@
 #include "settings/wireparameters.h"
 #include "snapshot/quietprompter.h"
 #include "snapshot/snapshotfile.h"
-#include "snapshot/snapshotmessage.h"
 
 namespace velmora {
 
@@ -212,7 +212,8 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
         RestoreStep clock;
         clock.ids = {SettingId::Clock};
         clock.change = QCoreApplication::translate("SnapshotMessages", "%1: %2")
-                           .arg(settingCaption(SettingId::Clock), snapshotMessage(kSetClockOffer));
+                           .arg(settingCaption(SettingId::Clock),
+                                translated("SnapshotMessages", kSetClockOffer));
         clock.write = [](Link &link, const QString &address, Prompter &prompter) {
             return setReadoutClock(ReadoutTarget(link, address, prompter)) == ClockOutcome::Done;
         };
@@ -256,7 +257,8 @@ RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snap
         report(line);
     if (!setClock) {
         report(QCoreApplication::translate("SnapshotMessages", "%1: not written; offered: %2")
-                   .arg(settingCaption(SettingId::Clock), snapshotMessage(kSetClockOffer)));
+                   .arg(settingCaption(SettingId::Clock),
+                        translated("SnapshotMessages", kSetClockOffer)));
     }
     if (plan.steps.isEmpty()) {
         report(QCoreApplication::translate(

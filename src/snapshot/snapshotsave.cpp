@@ -30,7 +30,7 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
     }
     // The old file stays until the new one is complete.
     if (QFileInfo::exists(path) && !file.replaceAgreed &&
-        !prompter.askDestructive(kOverwriteQuestion))
+        !prompter.askDestructive(overwriteQuestion()))
         return SaveOutcome::Declined;
     const std::optional<Snapshot> snapshot = readSnapshot(link, addressText, prompter);
     if (!snapshot)

@@ -3,8 +3,8 @@
 
 #include "link/filequestion.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "snapshot/snapshotfile.h"
-#include "snapshot/snapshotmessage.h"
 #include "snapshot/snapshotrestore.h"
 #include "windowkit/contrast.h"
 #include "windowkit/tooltips.h"
@@ -60,7 +60,7 @@ void CompareRestore::retranslate()
     Command1->setText(tr("Open..."));
     Grid1->setHorizontalHeaderLabels(
         {tr("Setting"), tr("Value in File"), tr("Value in Readout Now"), tr("Differs")});
-    Check1->setText(snapshotMessage(kSetClockOffer));
+    Check1->setText(translated("SnapshotMessages", kSetClockOffer));
     Command2->setText(tr("Compare"));
     Command3->setText(tr("Restore"));
     Command4->setText(tr("Exit"));

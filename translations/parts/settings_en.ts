@@ -167,26 +167,6 @@
         <source>Auto Self Calibration Function is turned OFF.</source>
         <translation>Auto Self Calibration Function is turned OFF.</translation>
     </message>
-    <message>
-        <source>Please open the com port and search CCD first!</source>
-        <translation>Please open the com port and search CCD first!</translation>
-    </message>
-    <message>
-        <source>Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, turn off the offset, turn off the reference, turn off the invert, turn off the swap, set clock the same as computer&apos;s time, set interval as 1 hour) and delete all data of pendulum cann&apos;t be recover?</source>
-        <translation>Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, turn off the offset, turn off the reference, turn off the invert, turn off the swap, set clock the same as computer&apos;s time, set interval as 1 hour) and delete all data of pendulum cann&apos;t be recover?</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>Are you sure?</translation>
-    </message>
-    <message>
-        <source>Reset Failed!</source>
-        <translation>Reset Failed!</translation>
-    </message>
-    <message>
-        <source>Reset OK!</source>
-        <translation>Reset OK!</translation>
-    </message>
 </context>
 <context>
     <name>SnapshotMessages</name>
@@ -648,14 +628,6 @@
 </context>
 <context>
     <name>velmora::Form4</name>
-    <message>
-        <source>Invert and Swap</source>
-        <translation>Invert and Swap</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Invert</translation>
-    </message>
     <message>
         <source>True</source>
         <translation>True</translation>

@@ -167,26 +167,6 @@
         <source>Auto Self Calibration Function is turned OFF.</source>
         <translation>自动自校准功能已关闭。</translation>
     </message>
-    <message>
-        <source>Please open the com port and search CCD first!</source>
-        <translation>请先打开串口并搜索 CCD！</translation>
-    </message>
-    <message>
-        <source>Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, turn off the offset, turn off the reference, turn off the invert, turn off the swap, set clock the same as computer&apos;s time, set interval as 1 hour) and delete all data of pendulum cann&apos;t be recover?</source>
-        <translation>是否重置全部设置(直径设为 1.5mm，允许误差设为 0.3mm，关闭偏移，关闭基准，关闭反向，关闭互换，时钟设为电脑时间，间隔设为 1 小时)并删除垂线仪的全部数据？删除后无法恢复！</translation>
-    </message>
-    <message>
-        <source>Are you sure?</source>
-        <translation>确定吗？</translation>
-    </message>
-    <message>
-        <source>Reset Failed!</source>
-        <translation>重置失败！</translation>
-    </message>
-    <message>
-        <source>Reset OK!</source>
-        <translation>重置成功！</translation>
-    </message>
 </context>
 <context>
     <name>SnapshotMessages</name>
@@ -648,14 +628,6 @@
 </context>
 <context>
     <name>velmora::Form4</name>
-    <message>
-        <source>Invert and Swap</source>
-        <translation>反向与互换</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>反向</translation>
-    </message>
     <message>
         <source>True</source>
         <translation>是</translation>
