@@ -59,7 +59,4 @@ private:
     bool m_hasAfterReply = false;
 };
 
-// The address a frame or a reply carries in its characters 2 and 3 (hex), or -1.
-int trafficAddress(const QString &text);
-
 } // namespace velmora
