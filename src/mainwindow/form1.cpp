@@ -210,7 +210,7 @@ void Form1::buildMenus()
     WireSetting = entry(Settings, "WireSetting", QStringLiteral("Parameter Setting"));
     offset = entry(Settings, "offset", QStringLiteral("Offset Setting"));
     OS = entry(Settings, "OS", QStringLiteral("Reference Setting"));
-    fz = entry(Settings, "fz", invertWindowTitle(m_link.instrument()));
+    fz = entry(Settings, "fz", invertWindowTitle(m_instrument));
     ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
     ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
     SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
@@ -293,7 +293,7 @@ void Form1::Form_Load()
 {
     Option1->setChecked(true);
     Option_Click(1);
-    m_link.InstrumentType = 1;
+    m_instrument = Instrument{1};
     NoList->clear();
     // The system's port list takes longer than the rest of the window together: it is filled
     // once the window has been painted (listPortsAtStart).
@@ -349,8 +349,8 @@ void Form1::Option_Click(int type)
 {
     if (type < 1 || type > 4)
         return;
-    m_link.InstrumentType = type;
-    const Instrument instrument{type};
+    m_instrument = Instrument{type};
+    const Instrument &instrument = m_instrument;
     fz->setText(invertWindowTitle(instrument));
     Z1_GrayScale_Data->setVisible(instrument.hasZ());
     Z2_GrayScale_Data->setVisible(instrument.hasZ());

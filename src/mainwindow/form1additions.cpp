@@ -303,7 +303,7 @@ void Form1Additions::showStatus()
             .arg(port.isEmpty() ? QStringLiteral("-") : port,
                  open ? QStringLiteral("open") : QStringLiteral("closed")),
         QStringLiteral("Address: %1").arg(m_form.TestNo->text()),
-        QStringLiteral("Type %1").arg(m_form.link().InstrumentType),
+        QStringLiteral("Type %1").arg(m_form.instrument().type),
         !m_running ? QStringLiteral("Readings stopped")
         : m_held   ? kReadingsPausedText
                    : QStringLiteral("Readings running"),
@@ -320,7 +320,7 @@ void Form1Additions::showStatus()
             m_memory->setPort(port);
             m_memory->setEchoes(port, m_form.EchoCheck->isChecked());
         }
-        m_memory->setInstrumentType(m_form.link().InstrumentType);
+        m_memory->setInstrumentType(m_form.instrument().type);
         m_memory->setAddress(m_form.TestNo->text());
     }
 }
