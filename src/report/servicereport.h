@@ -6,8 +6,8 @@
 // that fails is kept with its message so the report still shows the rest.
 #include "grayscale/graydata.h"
 #include "link/instrument.h"
-#include "mainwindow/trenddata.h"
 #include "ops/cancelrequest.h"
+#include "readings/trenddata.h"
 #include "snapshot/snapshot.h"
 
 #include <QDateTime>
