@@ -3,6 +3,8 @@
 
 #include "link/hextext.h"
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -19,11 +21,11 @@ Frame::Frame(int address, QString body, QString text)
 {
 }
 
-Frame::Frame(const QString &addressText, const QString &body)
+Frame::Frame(const QString &addressText, const QString &body) : m_body(body)
 {
     const QString address = HexByte(addressText);
-    *this = Frame(hexDigitValue(address.at(0)) * 16 + hexDigitValue(address.at(1)), body,
-                  kFrameStart + address + body + kLineEnd);
+    m_address = hexDigitValue(address.at(0)) * 16 + hexDigitValue(address.at(1));
+    m_text = kFrameStart + address + body + kLineEnd;
 }
 
 Frame Frame::parse(const QString &characters)

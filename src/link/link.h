@@ -146,6 +146,7 @@ public:
     // text then owes it nothing and goes out at once.
     bool letLineGoQuiet(double seconds, const QuietLineWatch &watch = {});
 
+    // Sends the frame's characters, paced as SendString paces them.
     void sendFrame(const Frame &frame) { SendString(frame.text()); }
     // The usual exchange: optionally discard waiting input, send the frame, collect
     // replyLength bytes.
