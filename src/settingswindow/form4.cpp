@@ -73,7 +73,7 @@ QStringList Form4::choices()
 
 void Form4::retranslate()
 {
-    setWindowTitle(translated("Instrument", invertWindowTitle(m_context.link.instrument())));
+    setWindowTitle(translated("Instrument", invertWindowTitle(m_context.instrument)));
     for (int i = 0; i < kAxes; ++i) {
         Command1[i]->setText(tr("Query"));
         Command2[i]->setText(tr("Set"));
@@ -112,7 +112,7 @@ void Form4::Form_Load()
         list->addItems(choices());
         list->setCurrentIndex(kFalse);
     }
-    const Instrument instrument = m_context.link.instrument();
+    const Instrument instrument = m_context.instrument;
     Frame2->setVisible(instrument.hasY());
     Frame4->setVisible(instrument.hasSwap());
     Frame3->setVisible(instrument.hasZ());

@@ -15,8 +15,8 @@
 
 namespace velmora {
 
-SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
-                         Prompter &prompter)
+SaveOutcome saveSnapshot(Link &link, const Instrument &instrument, const QString &addressText,
+                         const ChosenFile &file, Prompter &prompter)
 {
     const QString &path = file.path;
     const QString shownPath = printableFileText(path);
@@ -32,7 +32,7 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
     if (QFileInfo::exists(path) && !file.replaceAgreed &&
         !prompter.askDestructive(overwriteQuestion()))
         return SaveOutcome::Declined;
-    const std::optional<Snapshot> snapshot = readSnapshot(link, addressText, prompter);
+    const std::optional<Snapshot> snapshot = readSnapshot(link, instrument, addressText, prompter);
     if (!snapshot)
         return SaveOutcome::NotSent;
     QString reason;
