@@ -69,6 +69,7 @@ Form1::Form1(QWidget *parent)
     buildControls();
     buildMenus();
     connectHandlers();
+    declareLiveReadings();
     // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
     const Twips twips(this);
     const QSize inner(twips.x(kInnerWidth), twips.y(kInnerHeight));
@@ -406,8 +407,8 @@ void Form1::Form_Resize()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (m_live)
-        m_live->stop();
+    m_readings.close();
+    m_reset.close();
     closePort();
     // The windows beside this one are windows of their own: they close with it.
     if (m_busTraffic)

@@ -4,6 +4,7 @@
 #include "ops/linenoteprompter.h"
 #include "ops/ports.h"
 #include "ops/serialports.h"
+#include "windowkit/longwork.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
@@ -176,6 +177,8 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // How the live readings show that they run and end on Stop or a close.
+    void declareLiveReadings();
     bool portCheck();
     // The one place the main window lets its port go.
     void closePort();
@@ -215,6 +218,12 @@ private:
     QString m_portToChoose;
     std::function<void()> m_whenPortChosen;
     OperationTracker m_operations;
+    // Live readings hold the line one reading at a time. The window closed while they run goes
+    // at once, and they stop; closed during a reset, it goes at once as well (the port it
+    // closes ends the reset's wait).
+    LongWork m_readings{
+        m_operations, LongWork::WhenClosed::LeaveNow, {}, LongWork::Line::Stretches};
+    LongWork m_reset{m_operations, LongWork::WhenClosed::LeaveNow};
     Form1Additions *m_additions = nullptr;
     // Made on first use; it goes before the link it listens to.
     std::unique_ptr<BusTrafficWindow> m_busTraffic;
