@@ -61,7 +61,7 @@ public:
     // What a cancel does beside the work's cancel request (a loop with a stop of its own).
     void setOnCancel(std::function<void()> onCancel);
 
-    // Runs `work` unless another operation holds the line; true when it ran. `prepare` runs
+    // Runs `work` unless another operation holds the line; false when refused so. `prepare` runs
     // first, before the window shows itself busy (a check of the port, a question); false from
     // it ends the run there. `finish` runs once the window no longer shows itself busy, still
     // holding the line (what the work's outcome writes or says).
