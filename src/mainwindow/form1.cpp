@@ -6,9 +6,9 @@
 
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/form1additions.h"
-#include "mainwindow/livereadings.h"
 #include "mainwindow/portcombo.h"
 #include "pictures/twips.h"
+#include "readings/livereadings.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/tooltips.h"
 

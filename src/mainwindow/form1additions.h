@@ -5,10 +5,10 @@
 // line along the bottom (with the file the main window's windows wrote last) and the memory
 // between starts. It hooks onto the main window's signals and controls, so the main window's
 // own layout and handlers stay as they are.
-#include "mainwindow/readinglog.h"
-#include "mainwindow/trenddata.h"
 #include "mainwindow/trendwindow.h"
 #include "ops/livereading.h"
+#include "readings/readinglog.h"
+#include "readings/trenddata.h"
 
 #include <QList>
 #include <QObject>

@@ -2,13 +2,13 @@
 // queued as the window system delivers it (so it meets the input the exchanges hold back): the
 // work ends or goes on as the window declared, the window stays or goes (at once, or once the
 // work has ended), its controls come back and no operation is left holding the line.
-#include "autoread/setauto.h"
-#include "calibration/calibrationgrid.h"
-#include "calibration/celebration1.h"
-#include "grayscale/grayscalechart.h"
+#include "autoreadwindow/setauto.h"
+#include "calibrationwindow/calibrationgrid.h"
+#include "calibrationwindow/celebration1.h"
+#include "grayscalewindow/grayscalechart.h"
 #include "link/database.h"
-#include "mainwindow/resetsettings.h"
-#include "snapshot/comparerestore.h"
+#include "settings/resetsettings.h"
+#include "snapshotwindow/comparerestore.h"
 #include "snapshot/snapshotfile.h"
 #include "snapshot/snapshotrestore.h"
 #include "windowkit/operationscope.h"
