@@ -100,10 +100,13 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
     m_read.setCancelButton(Command3);
-    m_read.setDroppedControls({Command1, Command2});
     m_read.setShowBusy([this](bool on) {
-        if (on)
+        // The saves come back once the read's outcome says whether there is a line to save.
+        if (on) {
+            Command1->setEnabled(false);
+            Command2->setEnabled(false);
             return;
+        }
         Progress->hide();
         ProgressText->hide();
         Command3->hide();

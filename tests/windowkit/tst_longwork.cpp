@@ -8,9 +8,9 @@
 #include "grayscalewindow/grayscalechart.h"
 #include "link/database.h"
 #include "settings/resetsettings.h"
-#include "snapshotwindow/comparerestore.h"
 #include "snapshot/snapshotfile.h"
 #include "snapshot/snapshotrestore.h"
+#include "snapshotwindow/comparerestore.h"
 #include "windowkit/operationscope.h"
 
 #include "../mainwindow/form1rig.h"
