@@ -169,6 +169,7 @@ signals:
     void readingTaken(const velmora::LiveReading &reading);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -179,6 +180,11 @@ private:
 
     void buildControls();
     void buildMenus();
+    // Sets every fixed text of the window and its menus in the language chosen.
+    void retranslate();
+    // The port button's and the reading button's captions, as the port and the readings stand.
+    void showButtonCaptions();
+    void showPortCaption();
     void connectHandlers();
     // How the live readings show that they run and end on Stop or a close.
     void declareLiveReadings();

@@ -27,15 +27,6 @@
 
 namespace velmora {
 
-namespace {
-
-const QString kOpenCaption = QStringLiteral("OpenComm");
-const QString kCloseCaption = QStringLiteral("CloseComm");
-const QString kReadCaption = QStringLiteral("Immediate Reading");
-const QString kStopCaption = QStringLiteral("Stop");
-
-} // namespace
-
 void Form1::setPrompter(Prompter *prompter)
 {
     m_notedPrompter.setInner(prompter ? *prompter : *m_ownPrompter);
@@ -103,9 +94,21 @@ void Form1::onPortBroken(const QString &reason)
     m_operations.portLost(reason);
 }
 
+void Form1::showButtonCaptions()
+{
+    // The buttons name what a click does now.
+    showPortCaption();
+    Command2->setText(m_readings.running() ? tr("Stop") : tr("Immediate Reading"));
+}
+
+void Form1::showPortCaption()
+{
+    Command1->setText(m_link.isOpen() ? tr("CloseComm") : tr("OpenComm"));
+}
+
 void Form1::showPortState()
 {
-    Command1->setText(m_link.isOpen() ? kCloseCaption : kOpenCaption);
+    showPortCaption();
     // While a port is open the list shows it and cannot be changed: another entry picked there
     // would not be the port the commands use.
     Combo1->setEnabled(!m_link.isOpen());
@@ -139,7 +142,7 @@ void Form1::Command4_Click()
 {
     runOperation([this] {
         const SearchResult result =
-            searchSensors(m_link, *m_prompter, [this] { NoList->setText(kSearchingText); });
+            searchSensors(m_link, *m_prompter, [this] { NoList->setText(searchingText()); });
         if (!result.searched)
             return;
         // The list has room for one line: what the line showed of the search frame comes in a
@@ -158,8 +161,7 @@ void Form1::declareLiveReadings()
     // the reading finishes and is listed, then the loop ends.
     m_readings.setCancelButton(Command2, CancelPassage::Escape::HeldBack);
     m_readings.setDroppedControls({Command1, Command4});
-    m_readings.setShowBusy(
-        [this](bool on) { Command2->setText(on ? kStopCaption : kReadCaption); });
+    m_readings.setShowBusy([this](bool) { showButtonCaptions(); });
     m_readings.setOnCancel([this] {
         if (m_live)
             m_live->stop();
