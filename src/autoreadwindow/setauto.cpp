@@ -133,7 +133,8 @@ void SetAuto::Command2_Click()
             };
             hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
             hooks.stopRequested = [this] { return m_download.cancelRequest().requested(); };
-            result = downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks);
+            result = downloadRecords(m_context.link, m_context.instrument, Text1->text(),
+                                     m_context.prompter, hooks);
         },
         [&] {
             showWrittenFile(result.path);

@@ -13,12 +13,13 @@ void registerSnapshotWindows(const WindowRegistrar &add)
     add(MenuWindow::SaveAllSettings, [](QWidget *, WindowContext &context) {
         // No window of its own: nothing to close while it runs.
         LongWork save(context.operations, LongWork::WhenClosed::LeaveNow);
-        save.runAsking([&] { return chooseFile(context.prompter, settingsSaveQuestion()); },
-                       [&](const ChosenFile &file) {
-                           if (wroteSettingsFile(saveSnapshot(context.link, context.mainAddress(),
-                                                              file, context.prompter)))
-                               context.tellWritten(file.path);
-                       });
+        save.runAsking(
+            [&] { return chooseFile(context.prompter, settingsSaveQuestion()); },
+            [&](const ChosenFile &file) {
+                if (wroteSettingsFile(saveSnapshot(context.link, context.instrument,
+                                                   context.mainAddress(), file, context.prompter)))
+                    context.tellWritten(file.path);
+            });
     });
     add(MenuWindow::CompareRestoreSettings, [](QWidget *parent, WindowContext &context) {
         CompareRestore window(context, parent);

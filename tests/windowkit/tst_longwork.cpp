@@ -137,7 +137,8 @@ struct Surroundings
     SimBus sim;
     RecordingPrompter prompter;
     OperationTracker tracker{sim.link, &prompter};
-    WindowContext context{sim.link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    WindowContext context{sim.link, sim.instrument, prompter, tracker,
+                          [] { return QStringLiteral("5"); }};
 };
 
 // The download of 600 stored records.
@@ -255,7 +256,8 @@ public:
     RestoreScene()
     {
         const QString path = m_dir.filePath(QStringLiteral("settings.json"));
-        const std::optional<Snapshot> saved = readSnapshot(m_at.sim.link, "5", m_at.prompter);
+        const std::optional<Snapshot> saved =
+            readSnapshot(m_at.sim.link, m_at.sim.instrument, "5", m_at.prompter);
         QString reason;
         if (!saved || !writeSnapshotFile(path, *saved, &reason))
             qFatal("no settings file to restore");
