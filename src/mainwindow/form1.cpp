@@ -6,6 +6,7 @@
 
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/form1additions.h"
+#include "mainwindow/languagemenu.h"
 #include "mainwindow/portcombo.h"
 #include "pictures/twips.h"
 #include "readings/livereadings.h"
@@ -68,6 +69,7 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));
     buildControls();
     buildMenus();
+    retranslate();
     connectHandlers();
     // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
     const Twips twips(this);
@@ -193,53 +195,98 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    auto entry = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
+    // Made once, without texts: retranslate() gives every menu and entry its caption.
+    auto entry = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    auto menu = [this](const char *name, const QString &caption) {
-        QMenu *m = menuBar()->addMenu(caption);
+    auto menu = [this](const char *name) {
+        QMenu *m = menuBar()->addMenu(QString());
         m->setObjectName(QLatin1String(name));
         m->menuAction()->setObjectName(QLatin1String(name));
         return m;
     };
 
-    Settings = menu("Settings", QStringLiteral("Settings"));
-    ChangeAddress = entry(Settings, "ChangeAddress", QStringLiteral("Change Address"));
-    WireSetting = entry(Settings, "WireSetting", QStringLiteral("Parameter Setting"));
-    offset = entry(Settings, "offset", QStringLiteral("Offset Setting"));
-    OS = entry(Settings, "OS", QStringLiteral("Reference Setting"));
-    fz = entry(Settings, "fz", invertWindowTitle(m_link.instrument()));
-    ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
-    ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
-    SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
-    CompareRestoreSettings = entry(Settings, "CompareRestoreSettings",
-                                   QStringLiteral("Compare and Restore Settings..."));
-    ServiceReport = entry(Settings, "ServiceReport", QStringLiteral("Service Report..."));
+    Settings = menu("Settings");
+    ChangeAddress = entry(Settings, "ChangeAddress");
+    WireSetting = entry(Settings, "WireSetting");
+    offset = entry(Settings, "offset");
+    OS = entry(Settings, "OS");
+    fz = entry(Settings, "fz");
+    ClockSetting = entry(Settings, "ClockSetting");
+    ResetSetting = entry(Settings, "ResetSetting");
+    SaveAllSettings = entry(Settings, "SaveAllSettings");
+    CompareRestoreSettings = entry(Settings, "CompareRestoreSettings");
+    ServiceReport = entry(Settings, "ServiceReport");
 
-    Readings = menu("Readings", QStringLiteral("Readings"));
-    ImmediateReading = entry(Readings, "ImmediateReading", QStringLiteral("Immediate Reading"));
-    AutomaticReading = entry(Readings, "AutomaticReading", QStringLiteral("Automatic Readings"));
-    X_GrayScale_Data = entry(Readings, "X_GrayScale_Data", QStringLiteral("X-GrayScale-Data"));
-    Y_GrayScale_Data = entry(Readings, "Y_GrayScale_Data", QStringLiteral("Y-GrayScale-Data"));
-    Z1_GrayScale_Data = entry(Readings, "Z1_GrayScale_Data", QStringLiteral("Z1-GrayScale-Data"));
-    Z2_GrayScale_Data = entry(Readings, "Z2_GrayScale_Data", QStringLiteral("Z2-GrayScale-Data"));
+    Readings = menu("Readings");
+    ImmediateReading = entry(Readings, "ImmediateReading");
+    AutomaticReading = entry(Readings, "AutomaticReading");
+    X_GrayScale_Data = entry(Readings, "X_GrayScale_Data");
+    Y_GrayScale_Data = entry(Readings, "Y_GrayScale_Data");
+    Z1_GrayScale_Data = entry(Readings, "Z1_GrayScale_Data");
+    Z2_GrayScale_Data = entry(Readings, "Z2_GrayScale_Data");
     Readings->addSeparator();
-    BusTraffic = entry(Readings, "BusTraffic", QStringLiteral("Bus Traffic"));
+    BusTraffic = entry(Readings, "BusTraffic");
     BusTraffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
-    cal = menu("cal", QStringLiteral("Calibration"));
-    XD = entry(cal, "XD", QStringLiteral("X Direction"));
-    YD = entry(cal, "YD", QStringLiteral("Y Direction"));
-    ZD = entry(cal, "ZD", QStringLiteral("Z Direction"));
-    SL = entry(cal, "SL", QStringLiteral("Stitching Location"));
+    cal = menu("cal");
+    XD = entry(cal, "XD");
+    YD = entry(cal, "YD");
+    ZD = entry(cal, "ZD");
+    SL = entry(cal, "SL");
 
-    // Help and Quit are commands of the menu bar itself, without a drop-down.
-    Help = menuBar()->addAction(QStringLiteral("Help"));
-    Help->setObjectName(QStringLiteral("Help"));
-    Quit = menuBar()->addAction(QStringLiteral("Quit"));
+    // Help opens the help window from its menu, which ends with the language the texts are
+    // shown in; Quit is a command of the menu bar itself, without a drop-down.
+    HelpMenu = menu("Help");
+    Help = entry(HelpMenu, "Help");
+    HelpMenu->addSeparator();
+    Languages = new LanguageMenu(HelpMenu);
+    HelpMenu->addMenu(Languages);
+    Quit = menuBar()->addAction(QString());
     Quit->setObjectName(QStringLiteral("Quit"));
+}
+
+void Form1::retranslate()
+{
+    Settings->setTitle(tr("Settings"));
+    ChangeAddress->setText(tr("Change Address"));
+    WireSetting->setText(tr("Parameter Setting"));
+    offset->setText(tr("Offset Setting"));
+    OS->setText(tr("Reference Setting"));
+    fz->setText(invertWindowTitle(m_link.instrument()));
+    ClockSetting->setText(tr("Clock Setting"));
+    ResetSetting->setText(tr("Reset Setting"));
+    SaveAllSettings->setText(tr("Save All Settings..."));
+    CompareRestoreSettings->setText(tr("Compare and Restore Settings..."));
+    ServiceReport->setText(tr("Service Report..."));
+
+    Readings->setTitle(tr("Readings"));
+    ImmediateReading->setText(tr("Immediate Reading"));
+    AutomaticReading->setText(tr("Automatic Readings"));
+    X_GrayScale_Data->setText(tr("X-GrayScale-Data"));
+    Y_GrayScale_Data->setText(tr("Y-GrayScale-Data"));
+    Z1_GrayScale_Data->setText(tr("Z1-GrayScale-Data"));
+    Z2_GrayScale_Data->setText(tr("Z2-GrayScale-Data"));
+    BusTraffic->setText(tr("Bus Traffic"));
+
+    cal->setTitle(tr("Calibration"));
+    XD->setText(tr("X Direction"));
+    YD->setText(tr("Y Direction"));
+    ZD->setText(tr("Z Direction"));
+    SL->setText(tr("Stitching Location"));
+
+    HelpMenu->setTitle(tr("Help"));
+    Help->setText(tr("Help Contents"));
+    Quit->setText(tr("Quit"));
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void Form1::connectHandlers()

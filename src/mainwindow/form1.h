@@ -31,6 +31,7 @@ class BusTrafficWindow;
 class LiveReadings;
 struct LiveReading;
 class Form1Additions;
+class LanguageMenu;
 struct FolderMemory;
 class MessageBoxPrompter;
 class PortCombo;
@@ -148,7 +149,9 @@ public:
     QAction *YD;
     QAction *ZD;
     QAction *SL;
+    QMenu *HelpMenu;
     QAction *Help;
+    LanguageMenu *Languages;
     QAction *Quit;
 
 signals:
@@ -170,11 +173,15 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
     void buildMenus();
+    // Every fixed text of the window: its menus' titles and entries. Called once the window is
+    // built and again on each change of language.
+    void retranslate();
     void connectHandlers();
     bool portCheck();
     // The one place the main window lets its port go.
