@@ -6,7 +6,7 @@
 #include "calibrationwindow/calibrationwindows.h"
 #include "grayscalewindow/grayscalewindows.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/form1additions.h"
+#include "mainwindow/trendentry.h"
 #include "mainwindow/windowmemory.h"
 #include "reportwindow/reportwindows.h"
 #include "settingswindow/settingswindows.h"
@@ -26,7 +26,7 @@ void registerMenuWindows(Form1 &form)
     // edition never offers.
     registerCalibrationWindows(add, calibrationFolder());
     registerSnapshotWindows(add);
-    registerReportWindows(add, {[&form] { return form.additions().trend(); },
+    registerReportWindows(add, {[&form] { return form.trend().data(); },
                                 [] { return WindowMemory::userSettings(); }});
 }
 

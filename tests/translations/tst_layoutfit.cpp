@@ -6,7 +6,7 @@
 #include "calibrationwindow/calibrationwindows.h"
 #include "grayscalewindow/grayscalewindows.h"
 #include "mainwindow/bustraffic.h"
-#include "mainwindow/form1additions.h"
+#include "mainwindow/trendentry.h"
 #include "mainwindow/trendwindow.h"
 #include "ops/language.h"
 #include "reportwindow/reportwindows.h"
@@ -153,7 +153,7 @@ struct Rig : Form1Rig
         registerGrayScaleWindows(add);
         registerCalibrationWindows(add, folder.path());
         registerSnapshotWindows(add);
-        registerReportWindows(add, {[this] { return form.additions().trend(); },
+        registerReportWindows(add, {[this] { return form.trend().data(); },
                                     [this] {
                                         return std::make_unique<QSettings>(
                                             folder.filePath(QStringLiteral("memory.ini")),
@@ -249,9 +249,9 @@ void TestLayoutFit::windowsFitInEveryLanguage()
         rig.form.BusTraffic->trigger();
         seen(QStringLiteral("BusTraffic"), rig.form.busTrafficWindow());
         rig.form.busTrafficWindow()->close();
-        rig.form.additions().trendEntry()->trigger();
-        seen(QStringLiteral("Trend"), rig.form.additions().trendWindow());
-        rig.form.additions().trendWindow()->close();
+        rig.form.trend().entry()->trigger();
+        seen(QStringLiteral("Trend"), rig.form.trend().window());
+        rig.form.trend().window()->close();
         seen(QStringLiteral("Form1"), &rig.form);
     };
 

@@ -12,9 +12,12 @@
 #include "grayscalewindow/grayscalewindows.h"
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/form1additions.h"
 #include "mainwindow/form3.h"
 #include "mainwindow/portcombo.h"
+#include "mainwindow/readinglistmenu.h"
+#include "mainwindow/readinglogentry.h"
+#include "mainwindow/statusline.h"
+#include "mainwindow/trendentry.h"
 #include "mainwindow/trendwindow.h"
 #include "mainwindow/windowmemory.h"
 #include "pictures/trendplot.h"
@@ -103,7 +106,7 @@ using SaveThrough = std::function<QString(Rig &, const QString &typed)>;
 
 Q_DECLARE_METATYPE(SaveThrough)
 
-class TstForm1Additions : public QObject
+class TstForm1Parts : public QObject
 {
     Q_OBJECT
 private slots:
@@ -130,16 +133,16 @@ private slots:
     void trafficWindowPlaceRemembered();
 };
 
-void TstForm1Additions::trendAndLogGetEveryReading()
+void TstForm1Parts::trendAndLogGetEveryReading()
 {
     QTemporaryDir dir;
     const QString log = dir.filePath("readings.csv");
     Rig rig;
     rig.prompter.answerFile(log);
-    rig.form.additions().logEntry()->trigger();
+    rig.form.readingLog().entry()->trigger();
     // A log is appended to: its question asks nothing about an existing file.
     QCOMPARE(rig.prompter.fileQuestions().last().form, FileForm::Append);
-    QVERIFY(rig.form.additions().logEntry()->isChecked());
+    QVERIFY(rig.form.readingLog().entry()->isChecked());
     rig.openPort();
     // Readout 5 is silent for two readings in the middle.
     sim::Faults silent;
@@ -150,7 +153,7 @@ void TstForm1Additions::trendAndLogGetEveryReading()
     rig.read({"5", "5", "5", "5", "5"});
 
     QCOMPARE(rig.form.List1->count(), 5);
-    const TrendData &trend = rig.form.additions().trend();
+    const TrendData &trend = rig.form.trend().data();
     QCOMPARE(trend.count(), 5);
     QCOMPARE(trend.failureTimes().size(), 2);
     const QVector<double> &x = trend.values(TrendDirection::X);
@@ -168,33 +171,33 @@ void TstForm1Additions::trendAndLogGetEveryReading()
     QCOMPARE(lines.at(0), readingLogHeader());
     QVERIFY(lines.at(1).endsWith(QStringLiteral(",ok")));
     QVERIFY(lines.at(3).contains(QStringLiteral(",5,1,,,,,CommError")));
-    QVERIFY(rig.form.additions().statusLine()->text().contains(log));
+    QVERIFY(rig.form.statusLine().label()->text().contains(log));
 }
 
-void TstForm1Additions::logThatCannotBeOpened()
+void TstForm1Parts::logThatCannotBeOpened()
 {
     QTemporaryDir dir;
     Rig rig;
     // A folder that is not there: the log cannot be opened.
     rig.prompter.answerFile(dir.filePath("missing/readings.csv"));
-    rig.form.additions().logEntry()->trigger();
-    QVERIFY(!rig.form.additions().logEntry()->isChecked());
+    rig.form.readingLog().entry()->trigger();
+    QVERIFY(!rig.form.readingLog().entry()->isChecked());
     QCOMPARE(rig.prompter.messages().size(), 1);
     QVERIFY2(rig.prompter.messages().first().contains(dir.path()),
              qPrintable(rig.prompter.messages().first()));
     // Cancelling the file question leaves the log off without a message.
     rig.prompter.answerFiles({});
-    rig.form.additions().logEntry()->trigger();
-    QVERIFY(!rig.form.additions().logEntry()->isChecked());
+    rig.form.readingLog().entry()->trigger();
+    QVERIFY(!rig.form.readingLog().entry()->isChecked());
     QCOMPARE(rig.prompter.messages().size(), 1);
 }
 
-void TstForm1Additions::trendWindowIsNotModal()
+void TstForm1Parts::trendWindowIsNotModal()
 {
     Rig rig;
     rig.form.show();
-    rig.form.additions().trendEntry()->trigger();
-    TrendWindow *trend = rig.form.additions().trendWindow();
+    rig.form.trend().entry()->trigger();
+    TrendWindow *trend = rig.form.trend().window();
     QVERIFY(trend);
     QVERIFY(trend->isVisible());
     QVERIFY(!trend->isModal());
@@ -213,26 +216,26 @@ void TstForm1Additions::trendWindowIsNotModal()
     QVERIFY(rig.prompter.messages().isEmpty());
 }
 
-void TstForm1Additions::trendStartsAfreshForAnotherAddress()
+void TstForm1Parts::trendStartsAfreshForAnotherAddress()
 {
     // The address typed over while readings run: the trend starts afresh for the new readout
     // and says so.
     Rig rig(fastBus({5, 18}));
     rig.form.show();
-    rig.form.additions().trendEntry()->trigger();
-    TrendWindow *trend = rig.form.additions().trendWindow();
+    rig.form.trend().entry()->trigger();
+    TrendWindow *trend = rig.form.trend().window();
     QVERIFY(trend->noteLabel()->isHidden());
     rig.openPort();
     rig.read({"5", "5", "18", "18"});
-    QCOMPARE(rig.form.additions().trend().count(), 2);
-    QCOMPARE(rig.form.additions().trend().addresses(), QList<int>{18});
+    QCOMPARE(rig.form.trend().data().count(), 2);
+    QCOMPARE(rig.form.trend().data().addresses(), QList<int>{18});
     QVERIFY(trend->noteLabel()->isVisible());
     QVERIFY2(trend->noteLabel()->text().startsWith(QStringLiteral("Readout 18 from ")),
              qPrintable(trend->noteLabel()->text()));
     QVERIFY(trend->plot()->caption().startsWith(QStringLiteral("Readout 18, type 1, ")));
 }
 
-void TstForm1Additions::listCopyAndSave()
+void TstForm1Parts::listCopyAndSave()
 {
     Rig rig;
     rig.openPort();
@@ -241,21 +244,21 @@ void TstForm1Additions::listCopyAndSave()
     rig.form.List1->clearSelection();
     rig.form.List1->item(0)->setSelected(true);
     rig.form.List1->item(2)->setSelected(true);
-    rig.form.additions().copySelected();
+    rig.form.listMenu().copySelected();
     QCOMPARE(QApplication::clipboard()->text(),
              rig.form.List1->item(0)->text() + "\n" + rig.form.List1->item(2)->text());
 
     QTemporaryDir dir;
     const QString path = dir.filePath("list.csv");
-    QCOMPARE(rig.form.additions().saveListAsCsv(path), QString());
+    QCOMPARE(rig.form.listMenu().saveListAsCsv(path), QString());
     const QStringList lines = fileLines(path);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), readingLogHeader());
     QVERIFY(lines.at(2).endsWith(QStringLiteral(",CommError")));
-    QVERIFY(!rig.form.additions().saveListAsCsv(dir.path()).isEmpty());
+    QVERIFY(!rig.form.listMenu().saveListAsCsv(dir.path()).isEmpty());
 }
 
-void TstForm1Additions::listKeepsTwelveHours()
+void TstForm1Parts::listKeepsTwelveHours()
 {
     // Lines as the readings list them: the oldest leave the list (and its Save as CSV) once it
     // holds twelve hours of them; the trend keeps them.
@@ -274,13 +277,13 @@ void TstForm1Additions::listKeepsTwelveHours()
     QCOMPARE(rig.form.List1->count(), Form1::kListedLines);
     QCOMPARE(rig.form.List1->item(0)->text(), QStringLiteral("reading 5"));
     QCOMPARE(rig.form.List1->currentItem()->text(), QStringLiteral("reading %1").arg(readings - 1));
-    const QList<LiveReading> &listed = rig.form.additions().listed();
+    const QList<LiveReading> &listed = rig.form.listMenu().listed();
     QCOMPARE(listed.size(), Form1::kListedLines);
     QCOMPARE(listed.first().line, QStringLiteral("reading 5"));
-    QCOMPARE(rig.form.additions().trend().count(), readings);
+    QCOMPARE(rig.form.trend().data().count(), readings);
 }
 
-void TstForm1Additions::newLineKeepsTheSelection_data()
+void TstForm1Parts::newLineKeepsTheSelection_data()
 {
     // The rows selected among three lines before a fourth comes, and the rows selected after.
     QTest::addColumn<QList<int>>("before");
@@ -292,7 +295,7 @@ void TstForm1Additions::newLineKeepsTheSelection_data()
     QTest::newRow("earlier lines stay selected") << QList<int>{0, 1} << QList<int>{0, 1};
 }
 
-void TstForm1Additions::newLineKeepsTheSelection()
+void TstForm1Parts::newLineKeepsTheSelection()
 {
     QFETCH(QList<int>, before);
     QFETCH(QList<int>, after);
@@ -315,7 +318,7 @@ void TstForm1Additions::newLineKeepsTheSelection()
     QCOMPARE(list->currentRow(), after == QList<int>{3} ? 3 : currentBefore);
 }
 
-void TstForm1Additions::copyWithTheMenuOpenWhileAReadingComes()
+void TstForm1Parts::copyWithTheMenuOpenWhileAReadingComes()
 {
     // The readings' clock runs ten times faster than the wall clock: a reading about every
     // second, with an idle wait between two. The technician's clicks come through the window
@@ -396,7 +399,7 @@ void TstForm1Additions::copyWithTheMenuOpenWhileAReadingComes()
     QCOMPARE(list->selectedItems().size(), 1);
 }
 
-void TstForm1Additions::noCatchUpReadingAfterAWindow()
+void TstForm1Parts::noCatchUpReadingAfterAWindow()
 {
     // The readings' clock runs ten times faster than the wall clock. Once two readings are
     // listed the Help window is opened from the menu in the wait that follows and kept open
@@ -406,7 +409,7 @@ void TstForm1Additions::noCatchUpReadingAfterAWindow()
     const QString log = dir.filePath("readings.csv");
     Rig rig;
     rig.prompter.answerFile(log);
-    rig.form.additions().logEntry()->trigger();
+    rig.form.readingLog().entry()->trigger();
     QElapsedTimer wall;
     wall.start();
     const QDateTime start(QDate(2024, 3, 15), QTime(12, 0, 5));
@@ -440,7 +443,7 @@ void TstForm1Additions::noCatchUpReadingAfterAWindow()
             const qint64 intoSpan = t.toMSecsSinceEpoch() % 10000;
             if (openedAt.msecsTo(t) < 25000 || intoSpan < 3000 || intoSpan > 6000)
                 return;
-            statusWhileOpen = rig.form.additions().statusLine()->text();
+            statusWhileOpen = rig.form.statusLine().label()->text();
             closedAt = t;
             userClick(help->Command1);
             return;
@@ -462,11 +465,11 @@ void TstForm1Additions::noCatchUpReadingAfterAWindow()
     QVERIFY(!closedAt.isNull());
     QVERIFY2(statusWhileOpen.contains(QStringLiteral("Readings paused while a window is open")),
              qPrintable(statusWhileOpen));
-    QVERIFY(rig.form.additions().statusLine()->text().contains(QStringLiteral("Readings stopped")));
+    QVERIFY(rig.form.statusLine().label()->text().contains(QStringLiteral("Readings stopped")));
 
     // The list holds readings only: those before the window and the one after it, which came
     // at the first boundary after the window closed, not at once.
-    const QList<LiveReading> &listed = rig.form.additions().listed();
+    const QList<LiveReading> &listed = rig.form.listMenu().listed();
     QCOMPARE(list->count(), listedBefore + 1);
     QCOMPARE(listed.size(), list->count());
     const QDateTime after = listed.last().time;
@@ -477,7 +480,7 @@ void TstForm1Additions::noCatchUpReadingAfterAWindow()
     QVERIFY(listed.last().ok());
 
     // The boundaries missed: one gap in the trend (not a failure) and one line in the log.
-    const TrendData &trend = rig.form.additions().trend();
+    const TrendData &trend = rig.form.trend().data();
     QCOMPARE(trend.count(), listed.size() + 1);
     QVERIFY(std::isnan(trend.values(TrendDirection::X).at(listedBefore)));
     QVERIFY(trend.failureTimes().isEmpty());
@@ -491,11 +494,11 @@ void TstForm1Additions::noCatchUpReadingAfterAWindow()
              qPrintable(lines.at(1 + listedBefore)));
 }
 
-void TstForm1Additions::statusLine()
+void TstForm1Parts::statusLine()
 {
     Rig rig;
     // Below the controls, which keep their place: the inner area is the design's.
-    const QLabel *status = rig.form.additions().statusLine();
+    const QLabel *status = rig.form.statusLine().label();
     QVERIFY(rig.form.statusBar()->isAncestorOf(status));
     rig.form.show();
     QVERIFY(rig.form.statusBar()->geometry().top() >=
@@ -515,7 +518,7 @@ void TstForm1Additions::statusLine()
     QVERIFY(status->text().contains(QStringLiteral("Readings stopped")));
 }
 
-void TstForm1Additions::windowsNameTheirFileInTheStatusLine_data()
+void TstForm1Parts::windowsNameTheirFileInTheStatusLine_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<SaveThrough>("save");
@@ -575,8 +578,8 @@ void TstForm1Additions::windowsNameTheirFileInTheStatusLine_data()
     });
     QTest::newRow("trend picture")
         << "trend.png" << SaveThrough([](Rig &rig, const QString &typed) {
-               rig.form.additions().trendEntry()->trigger();
-               TrendWindow *trend = rig.form.additions().trendWindow();
+               rig.form.trend().entry()->trigger();
+               TrendWindow *trend = rig.form.trend().window();
                rig.prompter.answerFile(typed);
                QTest::mouseClick(trend->saveButton(), Qt::LeftButton);
                // Beside the main window and not modal: the status line in sight says it alone.
@@ -585,22 +588,22 @@ void TstForm1Additions::windowsNameTheirFileInTheStatusLine_data()
            });
     QTest::newRow("log") << "readings.csv" << SaveThrough([](Rig &rig, const QString &typed) {
         rig.prompter.answerFile(typed);
-        rig.form.additions().logEntry()->trigger();
+        rig.form.readingLog().entry()->trigger();
         rig.read({"5"});
         // While the log is open the status line names it; once closed, as a file written.
         [&] {
-            QVERIFY2(rig.form.additions().statusLine()->text().endsWith(
+            QVERIFY2(rig.form.statusLine().label()->text().endsWith(
                          "Log: " + QDir::toNativeSeparators(typed)),
-                     qPrintable(rig.form.additions().statusLine()->text()));
+                     qPrintable(rig.form.statusLine().label()->text()));
         }();
-        rig.form.additions().logEntry()->trigger();
+        rig.form.readingLog().entry()->trigger();
         return typed;
     });
 }
 
 // Each window opened from the main window names the file it wrote in the main window's status
 // line, with the full path; the modal ones, which cover the main window, on their own line too.
-void TstForm1Additions::windowsNameTheirFileInTheStatusLine()
+void TstForm1Parts::windowsNameTheirFileInTheStatusLine()
 {
     QFETCH(QString, typed);
     QFETCH(SaveThrough, save);
@@ -617,7 +620,7 @@ void TstForm1Additions::windowsNameTheirFileInTheStatusLine()
     rig.form.Option3->click();
     rig.form.TestNo->setText(QStringLiteral("5"));
     rig.openPort();
-    const WrittenFileLine *status = rig.form.additions().writtenLine();
+    const WrittenFileLine *status = rig.form.statusLine().writtenLine();
     QVERIFY(status->isHidden());
     const QSize size = rig.form.size();
     const QRect inner = rig.form.centralWidget()->geometry();
@@ -628,8 +631,8 @@ void TstForm1Additions::windowsNameTheirFileInTheStatusLine()
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), "Wrote " + QDir::toNativeSeparators(written));
     // The port's state stays in sight beside it.
-    QVERIFY(rig.form.additions().statusLine()->isVisible());
-    QVERIFY(rig.form.additions().statusLine()->text().startsWith("Port: sim open"));
+    QVERIFY(rig.form.statusLine().label()->isVisible());
+    QVERIFY(rig.form.statusLine().label()->text().startsWith("Port: sim open"));
     // The main window and its controls keep their size: a long path scrolls in its line.
     QCOMPARE(rig.form.size(), size);
     QCOMPARE(rig.form.centralWidget()->geometry(), inner);
@@ -637,7 +640,7 @@ void TstForm1Additions::windowsNameTheirFileInTheStatusLine()
 
 // On its own, without a main window to tell, the trend window names its picture on a line under
 // the plot.
-void TstForm1Additions::trendWindowAloneNamesItsPicture()
+void TstForm1Parts::trendWindowAloneNamesItsPicture()
 {
     QTemporaryDir dir;
     TrendData data;
@@ -654,13 +657,13 @@ void TstForm1Additions::trendWindowAloneNamesItsPicture()
     QVERIFY(window.writtenLine()->y() > window.plot()->geometry().bottom());
 }
 
-void TstForm1Additions::rememberedAfterRestart()
+void TstForm1Parts::rememberedAfterRestart()
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath("velmora.ini");
     {
         Rig rig;
-        rig.form.additions().rememberIn(settingsIn(settings));
+        rig.form.rememberIn(settingsIn(settings));
         rig.openPort();
         rig.form.Option3->click();
         rig.form.TestNo->setText(QStringLiteral("18"));
@@ -680,7 +683,7 @@ void TstForm1Additions::rememberedAfterRestart()
     rig.form.ComboList();
     rig.form.Combo1->setCurrentIndex(0);
     QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("ttyS0"));
-    rig.form.additions().rememberIn(settingsIn(settings));
+    rig.form.rememberIn(settingsIn(settings));
     QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
     QVERIFY(rig.form.Option3->isChecked());
     QCOMPARE(rig.form.link().InstrumentType, 3);
@@ -691,7 +694,7 @@ void TstForm1Additions::rememberedAfterRestart()
     QVERIFY(rig.form.link().echoTakenOff());
 }
 
-void TstForm1Additions::rememberedPortNoLongerThere()
+void TstForm1Parts::rememberedPortNoLongerThere()
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath("velmora.ini");
@@ -702,13 +705,13 @@ void TstForm1Additions::rememberedPortNoLongerThere()
     });
     form.ComboList();
     form.Combo1->setCurrentIndex(0);
-    form.additions().rememberIn(settingsIn(settings));
+    form.rememberIn(settingsIn(settings));
     QCOMPARE(form.Combo1->currentText(), QStringLiteral("ttyS0"));
 }
 
 // A port typed by its device path comes back as typed, with its echo setting; the texts the
 // box passed through while it was typed are not kept.
-void TstForm1Additions::rememberedPortTypedByPath()
+void TstForm1Parts::rememberedPortTypedByPath()
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath("velmora.ini");
@@ -718,7 +721,7 @@ void TstForm1Additions::rememberedPortTypedByPath()
     file.close();
     {
         Rig rig;
-        rig.form.additions().rememberIn(settingsIn(settings));
+        rig.form.rememberIn(settingsIn(settings));
         rig.form.Combo1->setEditText(QString());
         for (int i = 1; i <= device.size(); ++i)
             rig.form.Combo1->setEditText(device.left(i));
@@ -736,13 +739,13 @@ void TstForm1Additions::rememberedPortTypedByPath()
     form.setPortLister([] {
         return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")}};
     });
-    form.additions().rememberIn(settingsIn(settings));
+    form.rememberIn(settingsIn(settings));
     form.show();
     QTRY_COMPARE(form.Combo1->currentText(), device);
     QVERIFY(form.EchoCheck->isChecked());
 }
 
-void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
+void TstForm1Parts::rememberedPortChosenAfterFirstPaint()
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath("velmora.ini");
@@ -755,7 +758,7 @@ void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
         return QList<SerialPortEntry>{{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")},
                                       {QStringLiteral("ttyS1"), QStringLiteral("/dev/ttyS1")}};
     });
-    form.additions().rememberIn(settingsIn(settings));
+    form.rememberIn(settingsIn(settings));
     // Nothing asks the system for its ports before the window is seen.
     QCOMPARE(listings, 0);
     bool shown = false;
@@ -768,7 +771,7 @@ void TstForm1Additions::rememberedPortChosenAfterFirstPaint()
     QVERIFY(form.link().echoTakenOff());
 }
 
-void TstForm1Additions::echoSettingFollowsThePort()
+void TstForm1Parts::echoSettingFollowsThePort()
 {
     // Remembered: the converter on sim echoes, the one on ttyS0 does not; ttyS1 has none yet.
     QTemporaryDir dir;
@@ -785,7 +788,7 @@ void TstForm1Additions::echoSettingFollowsThePort()
                                       {QStringLiteral("ttyS1"), QStringLiteral("/dev/ttyS1")}};
     });
     rig.form.listPortsAtStart();
-    rig.form.additions().rememberIn(settingsIn(settings));
+    rig.form.rememberIn(settingsIn(settings));
     PortCombo *box = rig.form.Combo1;
     QCOMPARE(box->currentText(), QStringLiteral("sim"));
     QVERIFY(rig.form.EchoCheck->isChecked());
@@ -836,7 +839,7 @@ void TstForm1Additions::echoSettingFollowsThePort()
     QVERIFY(!rig.form.EchoCheck->isChecked());
 }
 
-void TstForm1Additions::trafficAndTrendLiveWhileADialogIsOpen()
+void TstForm1Parts::trafficAndTrendLiveWhileADialogIsOpen()
 {
     // A settings dialog open over the main window: clicks through the window system reach the
     // Bus Traffic and trend windows beside it, not the main window under it.
@@ -849,8 +852,8 @@ void TstForm1Additions::trafficAndTrendLiveWhileADialogIsOpen()
     BusTrafficWindow *traffic = rig.form.busTrafficWindow();
     QVERIFY(traffic);
     QVERIFY(QTest::qWaitForWindowExposed(traffic));
-    rig.form.additions().trendEntry()->trigger();
-    TrendWindow *trend = rig.form.additions().trendWindow();
+    rig.form.trend().entry()->trigger();
+    TrendWindow *trend = rig.form.trend().window();
     QVERIFY(QTest::qWaitForWindowExposed(trend));
     for (QWidget *control :
          {static_cast<QWidget *>(trend->spanBox()), static_cast<QWidget *>(trend->saveButton()),
@@ -884,14 +887,14 @@ void TstForm1Additions::trafficAndTrendLiveWhileADialogIsOpen()
     QVERIFY(!searched);
 }
 
-void TstForm1Additions::trafficWindowPlaceRemembered()
+void TstForm1Parts::trafficWindowPlaceRemembered()
 {
     QTemporaryDir dir;
     const QString settings = dir.filePath("velmora.ini");
     QRect placed;
     {
         Rig rig;
-        rig.form.additions().rememberIn(settingsIn(settings));
+        rig.form.rememberIn(settingsIn(settings));
         rig.form.BusTraffic->trigger();
         BusTrafficWindow *traffic = rig.form.busTrafficWindow();
         traffic->setGeometry(QRect(QPoint(321, 234), traffic->size() - QSize(40, 30)));
@@ -899,10 +902,10 @@ void TstForm1Additions::trafficWindowPlaceRemembered()
         traffic->close();
     }
     Rig rig;
-    rig.form.additions().rememberIn(settingsIn(settings));
+    rig.form.rememberIn(settingsIn(settings));
     rig.form.BusTraffic->trigger();
     QCOMPARE(rig.form.busTrafficWindow()->geometry(), placed);
 }
 
-QTEST_MAIN(TstForm1Additions)
-#include "tst_form1additions.moc"
+QTEST_MAIN(TstForm1Parts)
+#include "tst_form1parts.moc"
