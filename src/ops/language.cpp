@@ -2,6 +2,7 @@
 #include "ops/language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -41,6 +42,18 @@ std::unique_ptr<QTranslator> loadedTranslator(const QString &file, const QString
     return translator;
 }
 
+void installTranslators(Installed &state, const QString &name)
+{
+    // Qt's texts are English at the source: only the other languages have a file of them.
+    state.qt = loadedTranslator(QStringLiteral("qtbase_") + name,
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (state.qt)
+        QCoreApplication::installTranslator(state.qt.get());
+    state.own = loadedTranslator(QStringLiteral("velmora_") + name, QStringLiteral(":/i18n"));
+    if (state.own)
+        QCoreApplication::installTranslator(state.own.get());
+}
+
 } // namespace
 
 QString languageName(Language language)
@@ -77,17 +90,11 @@ void applyLanguage(Language language)
     removeTranslator(state.own);
     removeTranslator(state.qt);
     state.language = language;
-    if (language == Language::Original)
-        return;
-    const QString name = languageName(language);
-    // Qt's texts are English at the source: only the other languages have a file of them.
-    state.qt = loadedTranslator(QStringLiteral("qtbase_") + name,
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (state.qt)
-        QCoreApplication::installTranslator(state.qt.get());
-    state.own = loadedTranslator(QStringLiteral("velmora_") + name, QStringLiteral(":/i18n"));
-    if (state.own)
-        QCoreApplication::installTranslator(state.own.get());
+    if (language != Language::Original)
+        installTranslators(state, languageName(language));
+    // The application posts the change to every window; they all retranslate now, before
+    // anything else is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language appliedLanguage()
