@@ -1,7 +1,8 @@
 // Every window in every language: opened offscreen from the main window's menus over the
-// simulated bus, each visible label's and button's text fits its control (the font's metrics
-// against the control's rectangle, wrapped where the label wraps), no two visible sibling
-// controls overlap, and the window keeps the size it has with the original texts.
+// simulated bus, each visible label's, button's and group box's text fits its control (the
+// font's metrics against the control's rectangle, wrapped where the label wraps), no two
+// visible sibling controls overlap, and the window keeps the size it has with the original
+// texts.
 #include "autoreadwindow/autoreadwindows.h"
 #include "calibrationwindow/calibrationwindows.h"
 #include "grayscalewindow/grayscalewindows.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -117,6 +119,13 @@ QStringList layoutFaults(QWidget *window)
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->isVisible() && !buttonTextFits(button))
             faults.append(QStringLiteral("clipped button ") + describe(button));
+    }
+    // A group box's title runs along its top edge, inside its width.
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        const QSize needed = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->title());
+        if (box->isVisible() && needed.width() > box->width())
+            faults.append(QStringLiteral("clipped group box title ") + describe(box) +
+                          QStringLiteral(" \"") + box->title() + QLatin1Char('"'));
     }
     QList<QWidget *> parents{window};
     parents += window->findChildren<QWidget *>();
