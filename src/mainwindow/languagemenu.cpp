@@ -50,9 +50,10 @@ void LanguageMenu::retranslate()
 {
     setTitle(tr("Language"));
     entry(Language::Original)->setText(tr("Original texts"));
-    // Each language is named in its own words, whatever language is shown.
-    entry(Language::English)->setText(QStringLiteral("English"));
-    entry(Language::Chinese)->setText(QStringLiteral("中文"));
+    // Each language is named in its own words, whatever language is shown: both translations
+    // keep these two as they are.
+    entry(Language::English)->setText(tr("English", "the language's own name"));
+    entry(Language::Chinese)->setText(tr("中文", "the language's own name"));
     checkApplied();
 }
 
