@@ -100,12 +100,12 @@ ReportGrayLine readLine(Link &link, const QString &direction, const QString &add
     return line;
 }
 
-TrendData takeSeries(Link &link, const QString &addressText, int count, Prompter &prompter,
-                     const CancelRequest *cancel)
+TrendData takeSeries(Link &link, const Instrument &instrument, const QString &addressText,
+                     int count, Prompter &prompter, const CancelRequest *cancel)
 {
     TrendData readings;
     LiveReadings loop(
-        link, [addressText] { return addressText; }, prompter);
+        link, instrument, [addressText] { return addressText; }, prompter);
     loop.setMaxCount(count);
     loop.setOnReading([&](const LiveReading &reading) {
         readings.add(reading);
@@ -226,7 +226,8 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
             progress(step);
     };
     tell(QStringLiteral("Reading the settings"));
-    const std::optional<Snapshot> settings = readSnapshot(link, request.addressText, prompter);
+    const std::optional<Snapshot> settings =
+        readSnapshot(link, request.instrument, request.addressText, prompter);
     if (!settings)
         return std::nullopt;
 
@@ -252,8 +253,8 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
         report.readings = TrendData();
     if (report.readings.count() == 0 && request.seriesCount > 0 && !cancelled(cancel)) {
         tell(QStringLiteral("Taking %1 readings").arg(request.seriesCount));
-        report.readings =
-            takeSeries(link, request.addressText, request.seriesCount, prompter, cancel);
+        report.readings = takeSeries(link, request.instrument, request.addressText,
+                                     request.seriesCount, prompter, cancel);
         report.readingsSource = QStringLiteral("Taken for the report");
     }
     report.summary = summarizeReadings(report.readings);
