@@ -8,6 +8,7 @@
 #include "ops/language.h"
 
 #include "../mainwindow/form1rig.h"
+#include "clirun.h"
 #include "committedtranslations.h"
 
 #include <QAction>
@@ -76,6 +77,8 @@ private slots:
     void calibrationWindowRetranslatesWhileOpen();
     void languageOption_data();
     void languageOption();
+    void cliPrintsInTheLanguageGiven_data();
+    void cliPrintsInTheLanguageGiven();
 };
 
 void TestLanguageSwitch::openMainWindowFollows_data()
@@ -264,6 +267,34 @@ void TestLanguageSwitch::languageOption()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), qPrintable(run.out));
     QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+}
+
+void TestLanguageSwitch::cliPrintsInTheLanguageGiven_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no option") << QStringList() << "original";
+    QTest::newRow("original") << QStringList{"--language", "original"} << "original";
+    QTest::newRow("en") << QStringList{"--language=en"} << "en";
+    QTest::newRow("zh_CN") << QStringList{"--language", "zh_CN"} << "zh_CN";
+}
+
+// velmora-cli prints the original texts unless --language names another: here the message of
+// a port that cannot be opened, as the language's translation file gives it.
+void TestLanguageSwitch::cliPrintsInTheLanguageGiven()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString source = QStringLiteral("The Commport is error,please change!");
+    const QString expected = language == QLatin1String("original")
+                                 ? source
+                                 : committedTranslation(language, source).value_or(QString());
+    QVERIFY2(!expected.isEmpty(), "the port message is not in the translation file");
+    const CliOutcome run = runCli(
+        options + QStringList{"--port", dir.filePath(QStringLiteral("no-such-port")), "search"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), expected);
 }
 
 QTEST_MAIN(TestLanguageSwitch)
