@@ -194,7 +194,9 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
                                          "(a mode of two digits, a code of eight)"));
         entry.autoReading = setting;
         entry.value = autoReadingDescription(*setting);
-        return true;
+        // A code whose description the set operation would not take ("-9 minutes") is
+        // refused as it is in a file of the first format.
+        break;
     }
     case ValueKind::Clock: {
         ClockReading clock;
