@@ -31,6 +31,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace velmora;
@@ -221,14 +222,22 @@ void TestLayoutFit::windowsFitInEveryLanguage()
 {
     QFETCH(QString, language);
     Rig rig;
-    // The sizes with the original texts, which every language keeps.
+    // The sizes with the original texts, which every language keeps: the width exactly; a
+    // window whose rows follow their text's height may stand a few pixels taller or shorter,
+    // as the Chinese font's lines are taller and a hint may wrap into another count of lines,
+    // but never by more than a tenth.
     QMap<QString, QSize> originalSizes;
     QStringList faults;
+    auto keepsItsSize = [](const QSize &original, const QSize &now) {
+        return original.width() == now.width() &&
+               std::abs(original.height() - now.height()) * 10 <= original.height();
+    };
     auto check = [&](const QString &name, QWidget *window) {
         QApplication::processEvents();
         for (const QString &fault : layoutFaults(window))
             faults.append(name + QStringLiteral(": ") + fault);
-        if (originalSizes.contains(name) && originalSizes.value(name) != window->size())
+        if (originalSizes.contains(name) &&
+            !keepsItsSize(originalSizes.value(name), window->size()))
             faults.append(name + QStringLiteral(": size %1x%2, %3x%4 with the original texts")
                                      .arg(window->width())
                                      .arg(window->height())
