@@ -20,7 +20,7 @@ def session(rcfile, typed):
 
     def drain(seconds, until=None, quiet=None):
         """Reads for at most `seconds`: until `until` has come, or, with `quiet`, until nothing
-        more has come for that long (a loaded machine may take a while to complete a word)."""
+        more has come for that long."""
         nonlocal out
         end = time.time() + seconds
         last = time.time()
@@ -38,11 +38,13 @@ def session(rcfile, typed):
                     return
 
     drain(30, b"READY$ ")
-    os.write(fd, typed.encode() + b"\t")
-    drain(30, quiet=2.0)
-    # Enter, then an empty line and a quote's end in case the completion left a quote open.
+    # Tab, then a key bound to print a mark: readline takes keys in order, so the mark shows
+    # once the completion the Tab started has put its words into the line, however long a
+    # loaded machine takes for it; only then Enter.
+    os.write(fd, typed.encode() + b"\t\x18q")
+    drain(60, b"[completed]")
     os.write(fd, b"\n")
-    drain(30, b"<end>")
+    drain(30, b"<end>\r\n")
     os.kill(pid, 9)
     os.waitpid(pid, 0)
     text = out.decode(errors="replace")
@@ -56,6 +58,8 @@ def main():
             rc.write(". '%s'\n" % loader)
         rc.write(". '%s'\n" % completion)
         rc.write("PS1='READY$ '\n")
+        rc.write("completed_mark() { printf '[completed]'; }\n")
+        rc.write("bind -x '\"\\C-xq\": completed_mark'\n")
         rc.write("velmora-cli() { local w; for w in \"$@\"; do printf '<%s>\\n' \"$w\"; done;"
                  " printf '<end>\\n'; }\n")
     try:
