@@ -5,6 +5,7 @@
 // No widgets: the window and velmora-cli share it.
 #include "link/filequestion.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,8 @@ namespace commands {
 struct RecordReply;
 }
 
-inline const QString kNoDataText = QStringLiteral("No Data");
+// As it stands; shown translated (context "RecordDownload").
+inline const QString kNoDataText = QStringLiteral(QT_TRANSLATE_NOOP("RecordDownload", "No Data"));
 
 // The counters of the readout's record ring, as the counter query reports them.
 struct RecordCounters

@@ -51,6 +51,12 @@ public:
     // Closing the window while a download runs stops it first.
     void reject() override;
 
+    // The window's fixed texts in the language installed now.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showProgress(const DownloadProgress &progress);
     // Each run starts without the last run's label and progress.

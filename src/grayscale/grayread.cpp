@@ -122,6 +122,18 @@ double awaitRestOfLine(Link &link, int length, int received, const GrayProgressR
     return quiet ? 0 : Link::receiveSeconds(length - arrived);
 }
 
+// The check messages of the readers' catalogue, for the translations; the catalogue keeps the
+// texts as they stand.
+[[maybe_unused]] const char *const kCheckFailedTexts[] = {
+    QT_TRANSLATE_NOOP("GrayRead", "灰度数据位数不准确！"),
+    QT_TRANSLATE_NOOP("GrayRead", "The GrayScale data is error!"),
+};
+
+QString shown(const QString &text)
+{
+    return QCoreApplication::translate("GrayRead", qUtf8Printable(text));
+}
+
 bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
@@ -144,7 +156,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
         return result;
     }
     if (isBlank(addressText)) {
-        prompter.message(kSensorNoText);
+        prompter.message(shown(kSensorNoText));
         result.end = GrayReadEnd::NoAddress;
         result.closeWindow = true;
         return result;
@@ -179,7 +191,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
                                           ? commands::readGrayLine(result.line, *reader)
                                           : commands::GrayLine{};
     if (!parsed.ok()) {
-        prompter.message(reader->checkFailedText);
+        prompter.message(shown(reader->checkFailedText));
         result.end = GrayReadEnd::CheckFailed;
         result.saveEnabled = reader->savesAfterFailedCheck;
         return result;
@@ -198,20 +210,22 @@ long graySecondsLeft(const GrayProgress &progress)
 
 QString grayFinishingText(const GrayProgress &progress)
 {
-    return QStringLiteral("Cancelled, %1 s to finish").arg(graySecondsLeft(progress));
+    return QCoreApplication::translate("GrayRead", "Cancelled, %1 s to finish")
+        .arg(graySecondsLeft(progress));
 }
 
 QString grayLineStillSendingText(const GrayReadResult &read)
 {
     if (read.end != GrayReadEnd::Cancelled || read.lineSecondsLeft <= 0)
         return QString();
-    return QStringLiteral("The readout may still be sending its line for about %1 s")
+    return QCoreApplication::translate("GrayRead",
+                                       "The readout may still be sending its line for about %1 s")
         .arg(std::max(1L, std::lround(read.lineSecondsLeft)));
 }
 
 QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType)
 {
-    return QStringLiteral("Readout %1, %2 sensor, type %3\nRead %4")
+    return QCoreApplication::translate("GrayRead", "Readout %1, %2 sensor, type %3\nRead %4")
         .arg(read.address)
         .arg(direction)
         .arg(instrumentType)

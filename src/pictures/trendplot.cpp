@@ -112,7 +112,7 @@ void TrendPlot::buildRows()
         m_rows.append(rect);
         m_graphs.append(graph);
     }
-    m_failureRow = addRow(QStringLiteral("failed"));
+    m_failureRow = addRow(tr("failed"));
     m_failureRow->setMaximumSize(QWIDGETSIZE_MAX, 60);
     m_failureRow->axis(QCPAxis::atLeft)->setTickLabels(false);
     m_failureRow->axis(QCPAxis::atLeft)->setTicks(false);
@@ -197,9 +197,9 @@ void TrendPlot::updateCaption()
             types.append(QString::number(type));
     }
     const QCPRange shown = m_failureRow->axis(QCPAxis::atBottom)->range();
-    const QString span = m_zoomed ? QStringLiteral("zoomed") : trendSpanText(m_span);
+    const QString span = m_zoomed ? tr("zoomed") : trendSpanText(m_span);
     m_caption->setText(
-        QStringLiteral("Readout %1, type %2, %3 to %4 (%5)")
+        tr("Readout %1, type %2, %3 to %4 (%5)")
             .arg(addresses.isEmpty() ? QStringLiteral("-") : addresses.join(", "),
                  types.isEmpty() ? QStringLiteral("-") : types.join(", "),
                  QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(shown.lower * 1000))
@@ -224,7 +224,7 @@ QString TrendPlot::pointText(double time) const
         return {};
     QString text = timeText(m_data->times().at(i));
     if (m_data->address(i) > 0)
-        text += QStringLiteral("  Readout ") + twoDigitAddress(m_data->address(i));
+        text += tr("  Readout %1").arg(twoDigitAddress(m_data->address(i)));
     bool any = false;
     for (TrendDirection direction : m_rowDirections) {
         const double value = m_data->values(direction).at(i);
@@ -238,7 +238,7 @@ QString TrendPlot::pointText(double time) const
         const QVector<double> &failures = m_data->failureTimes();
         const bool failed =
             std::binary_search(failures.begin(), failures.end(), m_data->times().at(i));
-        text += failed ? QStringLiteral("  failed") : QStringLiteral("  missed");
+        text += failed ? tr("  failed") : tr("  missed");
     }
     return text;
 }
