@@ -9,7 +9,7 @@
 //   bench_download --window [records] [path of velmora-sim]
 #include "autoread/recorddownload.h"
 #include "autoread/recordfile.h"
-#include "autoread/setauto.h"
+#include "autoreadwindow/setauto.h"
 #include "cputime.h"
 #include "link/database.h"
 #include "link/link.h"

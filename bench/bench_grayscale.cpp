@@ -5,7 +5,7 @@
 // s), the window repainting its progress as the line arrives: wall time against the line's floor,
 // and the processor share (goal under 2 % of one core).
 #include "cputime.h"
-#include "grayscale/grayscalechart.h"
+#include "grayscalewindow/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
 #include "ops/commands.h"

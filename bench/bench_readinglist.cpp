@@ -3,7 +3,7 @@
 // readings and after a week of ten-second readings (60,480). Goal: the second at most 1.2 x
 // the first.
 #include "mainwindow/form1.h"
-#include "mainwindow/livereadings.h"
+#include "readings/livereadings.h"
 #include "trendreadings.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 // 20 ms), the memory the window takes with them over an empty one (goal under
 // 50 MB), and the log's cost per flushed line (goal under 2 ms a reading).
 #include "link/prompter.h"
-#include "mainwindow/readinglog.h"
-#include "mainwindow/trenddata.h"
 #include "mainwindow/trendwindow.h"
 #include "pictures/trendplot.h"
+#include "readings/readinglog.h"
+#include "readings/trenddata.h"
 #include "trendreadings.h"
 
 #include <QApplication>

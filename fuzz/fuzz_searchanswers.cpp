@@ -4,8 +4,8 @@
 // two digits and read back as their address.
 #include "fuzzcheck.h"
 #include "link/hextext.h"
-#include "mainwindow/sensorsearch.h"
 #include "ops/commands.h"
+#include "ops/sensorsearch.h"
 
 using namespace velmora;
 

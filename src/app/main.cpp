@@ -1,7 +1,6 @@
 // The desktop tool: the main window, optionally with the simulated bus on offer.
 #include "app/windowregistration.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/form1additions.h"
 #include "mainwindow/windowmemory.h"
 #include "ops/programoptions.h"
 #include "sim/simulatedport.h"
@@ -70,7 +69,7 @@ int main(int argc, char *argv[])
     QObject::connect(&form, &velmora::Form1::firstShown, &app, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.png")));
     });
-    form.additions().rememberIn(velmora::WindowMemory::userSettings());
+    form.rememberIn(velmora::WindowMemory::userSettings());
     form.show();
     return app.exec();
 }

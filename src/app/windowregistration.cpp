@@ -1,16 +1,16 @@
 // One line per subsystem: each registers the windows of its menu entries.
 #include "app/windowregistration.h"
 
-#include "autoread/autoreadwindows.h"
+#include "autoreadwindow/autoreadwindows.h"
 #include "calibration/calibrationtable.h"
-#include "calibration/calibrationwindows.h"
-#include "grayscale/grayscalewindows.h"
+#include "calibrationwindow/calibrationwindows.h"
+#include "grayscalewindow/grayscalewindows.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/form1additions.h"
+#include "mainwindow/trendentry.h"
 #include "mainwindow/windowmemory.h"
 #include "reportwindow/reportwindows.h"
-#include "settings/settingswindows.h"
-#include "snapshot/snapshotwindows.h"
+#include "settingswindow/settingswindows.h"
+#include "snapshotwindow/snapshotwindows.h"
 
 namespace velmora {
 
@@ -26,7 +26,7 @@ void registerMenuWindows(Form1 &form)
     // edition never offers.
     registerCalibrationWindows(add, calibrationFolder());
     registerSnapshotWindows(add);
-    registerReportWindows(add, {[&form] { return form.additions().trend(); },
+    registerReportWindows(add, {[&form] { return form.trend().data(); },
                                 [] { return WindowMemory::userSettings(); }});
 }
 

@@ -4,12 +4,12 @@
 #include "cli/interruptroute.h"
 #include "link/filequestion.h"
 #include "link/link.h"
-#include "mainwindow/livereadings.h"
-#include "mainwindow/readinglog.h"
-#include "mainwindow/resetsettings.h"
-#include "mainwindow/sensorsearch.h"
 #include "ops/readingpass.h"
+#include "ops/sensorsearch.h"
 #include "ops/serialports.h"
+#include "readings/livereadings.h"
+#include "readings/readinglog.h"
+#include "settings/resetsettings.h"
 
 #include <optional>
 #include <utility>

@@ -6,10 +6,10 @@
 #include "link/printable.h"
 #include "link/prompter.h"
 #include "link/regularfile.h"
-#include "mainwindow/readinglogreader.h"
 #include "ops/address.h"
 #include "ops/cancelrequest.h"
 #include "pictures/servicereportwriter.h"
+#include "readings/readinglogreader.h"
 #include "report/servicereport.h"
 #include "snapshot/snapshotfile.h"
 

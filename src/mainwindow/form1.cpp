@@ -5,10 +5,14 @@
 #include "link/linenote.h"
 
 #include "mainwindow/bustraffic.h"
-#include "mainwindow/form1additions.h"
-#include "mainwindow/livereadings.h"
+#include "mainwindow/mainwindowmemory.h"
 #include "mainwindow/portcombo.h"
+#include "mainwindow/readinglistmenu.h"
+#include "mainwindow/readinglogentry.h"
+#include "mainwindow/statusline.h"
+#include "mainwindow/trendentry.h"
 #include "pictures/twips.h"
+#include "readings/livereadings.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/tooltips.h"
 
@@ -77,7 +81,7 @@ Form1::Form1(QWidget *parent)
     layout()->activate();
     resize(size() + inner - centralWidget()->size());
     Form_Load();
-    m_additions = new Form1Additions(*this);
+    buildParts();
 }
 
 // Every window's file dialog opens where the same kind of file was last chosen, as the
@@ -85,11 +89,11 @@ Form1::Form1(QWidget *parent)
 FolderMemory Form1::rememberedFolders()
 {
     return {[this](const QString &filter) {
-                return m_additions ? m_additions->folder(filter) : QString();
+                return m_memory ? m_memory->folders().folder(filter) : QString();
             },
             [this](const QString &filter, const QString &folder) {
-                if (m_additions)
-                    m_additions->keepFolder(filter, folder);
+                if (m_memory)
+                    m_memory->folders().used(filter, folder);
             }};
 }
 
@@ -386,7 +390,7 @@ bool Form1::event(QEvent *event)
         m_live->isRunning()) {
         const bool held = type == QEvent::WindowBlocked;
         m_live->setHeld(held);
-        emit liveReadingsHeld(held);
+        readingsHeld(held);
     }
     return QMainWindow::event(event);
 }
@@ -406,10 +410,11 @@ void Form1::Form_Resize()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // The windows beside this one are windows of their own: they close with it.
+    m_trend->closeWindow();
     if (m_live)
         m_live->stop();
     closePort();
-    // The windows beside this one are windows of their own: they close with it.
     if (m_busTraffic)
         m_busTraffic->close();
     event->accept();

@@ -24,20 +24,28 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 
 namespace velmora {
 
 class BusTrafficWindow;
 class LiveReadings;
 struct LiveReading;
-class Form1Additions;
 struct FolderMemory;
+class MainWindowMemory;
 class MessageBoxPrompter;
 class PortCombo;
 class Prompter;
+class ReadingListMenu;
+class ReadingLogEntry;
+struct RememberedChoices;
+class StatusLine;
+class TrendEntry;
 
 // The main window: owner of the one serial port, the instrument type, the menus into every
-// other window, the sensor search, the live readings and the reset of all settings.
+// other window, the sensor search, the live readings and the reset of all settings. Around its
+// controls it keeps parts of its own (the log, the trend, the reading list's menu, the status
+// line and the memory between starts), each given what it needs.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -71,19 +79,21 @@ public:
     // offered or typed meanwhile. Done once, right after the window's first paint; callers
     // that need the list before (a window never shown) may call it themselves.
     void listPortsAtStart();
-    // Chooses the port of that name from the list and then runs `chosen`; a port that is not
-    // there is not chosen. Before the ports are first listed the choice waits for the list the
-    // first paint brings, so nothing asks the system for its ports before the window is seen.
-    void choosePort(const QString &name, std::function<void()> chosen);
-    // The log, the trend, the status line and the memory between starts.
-    Form1Additions &additions() { return *m_additions; }
+    // Remembers between starts in these settings from now on, and shows again what they hold:
+    // the port (when it is still listed), the instrument type, the address and the window
+    // positions.
+    void rememberIn(std::unique_ptr<QSettings> settings);
+    // "Log Readings to File...", "Trend", the reading list's menu and the status line.
+    ReadingLogEntry &readingLog() { return *m_readingLog; }
+    TrendEntry &trend() { return *m_trend; }
+    ReadingListMenu &listMenu() { return *m_listMenu; }
+    StatusLine &statusLine() { return *m_statusLine; }
 
     void Form_Load();
     void Form_Resize();
     void Command1_Click();
     void Command2_Click();
     void Command4_Click();
-    void Option_Click(int type);
     void ResetSetting_Click();
     // Opens the Bus Traffic window beside this one, or brings it forward. It is a window of its
     // own (no child of this one), made on first use.
@@ -135,7 +145,6 @@ public:
     QAction *SaveAllSettings;
     QAction *CompareRestoreSettings;
     QAction *ServiceReport;
-    QMenu *Readings;
     QAction *ImmediateReading;
     QAction *AutomaticReading;
     QAction *X_GrayScale_Data;
@@ -155,17 +164,8 @@ signals:
     // The window has been painted for the first time, and the port list filled: the start-up
     // work the first picture does not need follows from here.
     void firstShown();
-    // Every live reading as it is listed; the start and end of live readings; the port opened
-    // or closed.
+    // Every live reading as it is listed.
     void readingTaken(const velmora::LiveReading &reading);
-    void liveReadingsRunning(bool running);
-    // A window opened from here holds the live readings (true) until it closes (false).
-    void liveReadingsHeld(bool held);
-    void portStateChanged();
-    // A window opened from here wrote this file.
-    void fileWritten(const QString &path);
-    // The Bus Traffic window was made, before it is first shown.
-    void busTrafficMade(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -173,9 +173,32 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The Readings menu: its own entries, then those of the log and the trend.
+    QMenu *Readings;
+
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    void Option_Click(int type);
+    // Chooses the port of that name from the list and then runs `chosen`; a port that is not
+    // there is not chosen. Before the ports are first listed the choice waits for the list the
+    // first paint brings, so nothing asks the system for its ports before the window is seen.
+    void choosePort(const QString &name, std::function<void()> chosen);
+
+    // The parts around the controls (form1parts.cpp).
+    void buildParts();
+    void connectParts();
+    // The status line shows, and the memory keeps, the port, address and type as they are.
+    void showState();
+    // The echo setting belongs to the converter on the port: it follows the port the
+    // technician chooses from the list or types.
+    void followPortEcho(bool chosenFromList);
+    void restoreChoices(const RememberedChoices &choices);
+    void keepReading(const LiveReading &reading);
+    // The live readings started or ended.
+    void readingsRunning(bool running);
+    // A window opened from here holds the live readings (true) until it closes (false).
+    void readingsHeld(bool held);
     bool portCheck();
     // The one place the main window lets its port go.
     void closePort();
@@ -215,7 +238,13 @@ private:
     QString m_portToChoose;
     std::function<void()> m_whenPortChosen;
     OperationTracker m_operations;
-    Form1Additions *m_additions = nullptr;
+    bool m_readingsRunning = false;
+    bool m_readingsHeld = false;
+    std::unique_ptr<MainWindowMemory> m_memory;
+    std::unique_ptr<StatusLine> m_statusLine;
+    std::unique_ptr<ReadingLogEntry> m_readingLog;
+    std::unique_ptr<TrendEntry> m_trend;
+    std::unique_ptr<ReadingListMenu> m_listMenu;
     // Made on first use; it goes before the link it listens to.
     std::unique_ptr<BusTrafficWindow> m_busTraffic;
 };

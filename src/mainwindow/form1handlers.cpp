@@ -4,13 +4,15 @@
 #include "link/linenote.h"
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/form3.h"
-#include "mainwindow/livereadings.h"
+#include "mainwindow/mainwindowmemory.h"
 #include "mainwindow/portcombo.h"
-#include "mainwindow/resetsettings.h"
-#include "mainwindow/sensorsearch.h"
+#include "mainwindow/statusline.h"
 #include "ops/address.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
+#include "ops/sensorsearch.h"
+#include "readings/livereadings.h"
+#include "settings/resetsettings.h"
 #include "windowkit/cancelpassage.h"
 #include "windowkit/messageboxprompter.h"
 #include "windowkit/modaldialog.h"
@@ -107,7 +109,7 @@ void Form1::showPortState()
     // While a port is open the list shows it and cannot be changed: another entry picked there
     // would not be the port the commands use.
     Combo1->setEnabled(!m_link.isOpen());
-    emit portStateChanged();
+    showState();
 }
 
 void Form1::Command1_Click()
@@ -182,7 +184,7 @@ void Form1::Command2_Click()
     });
     live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
     m_live = &live;
-    emit liveReadingsRunning(true);
+    readingsRunning(true);
     {
         // Stop is taken also when it is clicked while a reading's exchange holds the input
         // back: the reading finishes and is listed, then the loop ends.
@@ -190,7 +192,7 @@ void Form1::Command2_Click()
         live.run();
     }
     m_live = nullptr;
-    emit liveReadingsRunning(false);
+    readingsRunning(false);
     showPortState();
 
     Command2->setText(kReadCaption);
@@ -243,7 +245,8 @@ void Form1::BusTraffic_Click()
     if (!m_busTraffic) {
         // A window of its own, not one over this: a dialog modal to this window leaves it live.
         m_busTraffic = std::make_unique<BusTrafficWindow>(m_link, *m_prompter);
-        emit busTrafficMade(m_busTraffic.get());
+        // Where it was last, or under this window.
+        m_memory->place(*m_busTraffic, QStringLiteral("traffic"), frameGeometry().bottomLeft());
     }
     m_busTraffic->show();
     m_busTraffic->raise();
@@ -276,7 +279,7 @@ void Form1::openMenuWindow(MenuWindow window, const QString &direction)
         [this] { return TestNo->text(); },
         [this](int oldAddress, int newAddress) { showChangedAddress(oldAddress, newAddress); },
         direction,
-        [this](const QString &path) { emit fileWritten(path); }};
+        [this](const QString &path) { m_statusLine->showWritten(path); }};
     opener(this, context);
     showPortState();
 }

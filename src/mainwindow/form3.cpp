@@ -1,7 +1,7 @@
 // The help window: the help file in a read-only box and the button that closes it.
 #include "mainwindow/form3.h"
 
-#include "mainwindow/helptext.h"
+#include "ops/helptext.h"
 #include "ops/messagetext.h"
 #include "pictures/twips.h"
 #include "windowkit/tooltips.h"

@@ -3,7 +3,7 @@
 // The question the trend window asks before it shows a collector's readings: which station
 // database (a file or a PostgreSQL URL), which readout, which span. The readings come from
 // StationSource; this window only gathers the choice and shows what went wrong.
-#include "mainwindow/stationtrend.h"
+#include "readings/stationtrend.h"
 
 #include <QDialog>
 

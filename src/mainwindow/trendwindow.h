@@ -4,7 +4,7 @@
 // come, with the span to show, the reading under the mouse and Save Graph. The file a save wrote
 // is named in the main window's status line, where the window has one to tell, or else on a
 // line of its own under the plot.
-#include "mainwindow/trenddata.h"
+#include "readings/trenddata.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 // The trend chart: each direction of the live readings against the time of day on its own
 // value axis, one row each, the failed readings marked in a row of their own below; the mouse
 // zooms, restores and pans as in the grayscale chart and tells the reading it is over.
-#include "mainwindow/trenddata.h"
 #include "pictures/chartdrag.h"
+#include "readings/trenddata.h"
 
 #include <qcustomplot.h>
 

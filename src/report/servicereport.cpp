@@ -4,9 +4,9 @@
 
 #include "grayscale/grayread.h"
 #include "link/link.h"
-#include "mainwindow/livereadings.h"
 #include "ops/address.h"
 #include "ops/exchange.h"
+#include "readings/livereadings.h"
 #include "snapshot/quietprompter.h"
 #include "snapshot/snapshotcompare.h"
 

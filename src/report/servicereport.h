@@ -5,8 +5,8 @@
 // and one pixel line per sensor. Gathering it runs the existing queries and reads; each part
 // that fails is kept with its message so the report still shows the rest.
 #include "grayscale/graydata.h"
-#include "mainwindow/trenddata.h"
 #include "ops/cancelrequest.h"
+#include "readings/trenddata.h"
 #include "snapshot/snapshot.h"
 
 #include <QDateTime>

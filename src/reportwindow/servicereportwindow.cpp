@@ -3,9 +3,9 @@
 
 #include "link/filequestion.h"
 #include "link/prompter.h"
-#include "mainwindow/readinglogreader.h"
 #include "ops/address.h"
 #include "pictures/servicereportwriter.h"
+#include "readings/readinglogreader.h"
 #include "report/servicereport.h"
 #include "snapshot/snapshotfile.h"
 #include "windowkit/cancelpassage.h"

@@ -4,9 +4,9 @@
 // the visit, the readings to put in (the session's, or a log), notes, whether to read the
 // sensors' lines; "Write Report..." gathers the report from the readout at the main window's
 // address and writes the PDF, Cancel ends the gathering early.
-#include "mainwindow/trenddata.h"
 #include "ops/cancelrequest.h"
-#include "settings/settingsdialog.h"
+#include "readings/trenddata.h"
+#include "settingswindow/settingsdialog.h"
 #include "snapshot/snapshot.h"
 
 #include <QSettings>

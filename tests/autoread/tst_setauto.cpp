@@ -1,6 +1,6 @@
 // The automatic-reading window offscreen: what it shows when it opens, its layout, and that
 // each button runs its operation with the window's boxes.
-#include "autoread/setauto.h"
+#include "autoreadwindow/setauto.h"
 #include "link/database.h"
 #include "markingtranslator.h"
 #include "recordingprompter.h"

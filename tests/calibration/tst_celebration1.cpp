@@ -1,9 +1,9 @@
 // The calibration window offscreen: its captions per direction, the grid over the working
 // table, the cell button, and the buttons wired to the operations.
-#include "calibration/calibrationgrid.h"
 #include "calibration/calibrationtable.h"
-#include "calibration/calibrationwindows.h"
-#include "calibration/celebration1.h"
+#include "calibrationwindow/calibrationgrid.h"
+#include "calibrationwindow/calibrationwindows.h"
+#include "calibrationwindow/celebration1.h"
 #include "link/link.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/portcombo.h"

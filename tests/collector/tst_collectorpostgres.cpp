@@ -3,8 +3,8 @@
 // the station file arrives, once, each readout's in time order.
 #include "collector/postgressink.h"
 #include "collector/schema.h"
-#include "mainwindow/stationtrend.h"
 #include "postgresserver.h"
+#include "readings/stationtrend.h"
 #include "stationrig.h"
 
 #include <QSqlError>

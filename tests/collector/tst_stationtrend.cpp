@@ -3,8 +3,8 @@
 // picks them, offscreen.
 #include "collector/stationstore.h"
 #include "mainwindow/stationdialog.h"
-#include "mainwindow/stationtrend.h"
 #include "mainwindow/trendwindow.h"
+#include "readings/stationtrend.h"
 #include "recordingprompter.h"
 
 #include <QApplication>

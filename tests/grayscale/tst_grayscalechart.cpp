@@ -1,8 +1,8 @@
 // The grayscale chart window offscreen: header during and after the read, the series and axes
 // it draws, the mouse, the layout after a resize, the save buttons and the saved files.
 #include "grayscale/grayread.h"
-#include "grayscale/grayscalechart.h"
-#include "grayscale/grayscalewindows.h"
+#include "grayscalewindow/grayscalechart.h"
+#include "grayscalewindow/grayscalewindows.h"
 #include "link/link.h"
 #include "link/readvalues.h"
 #include "markingtranslator.h"

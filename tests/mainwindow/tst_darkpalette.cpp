@@ -5,8 +5,8 @@
 // positions keep their captions clear (the echo check box beside its caption) under Fusion.
 #include "mainwindow/form1.h"
 #include "mainwindow/trafficmodel.h"
-#include "mainwindow/trenddata.h"
 #include "pictures/trendplot.h"
+#include "readings/trenddata.h"
 #include "windowkit/contrast.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The help window: its text from the help file, its layout rule and its Quit button.
 #include "mainwindow/form3.h"
-#include "mainwindow/helptext.h"
+#include "ops/helptext.h"
 #include "pictures/twips.h"
 
 #include <QPlainTextEdit>

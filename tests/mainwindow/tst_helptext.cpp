@@ -1,5 +1,5 @@
 // Loading the help file into the help window's text.
-#include "mainwindow/helptext.h"
+#include "ops/helptext.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

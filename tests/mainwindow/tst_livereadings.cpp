@@ -1,7 +1,7 @@
 // Live readings on the simulated bus, driven by a fast clock so ten seconds pass in one.
 #include "link/linenote.h"
-#include "mainwindow/livereadings.h"
 #include "readingpattern.h"
+#include "readings/livereadings.h"
 
 #include "recordingprompter.h"
 #include "simbus.h"

@@ -1,7 +1,7 @@
 // The CSV log of live readings: its lines, appending to a file that exists, and a file that
 // cannot be written.
-#include "mainwindow/readinglog.h"
-#include "mainwindow/readinglogreader.h"
+#include "readings/readinglog.h"
+#include "readings/readinglogreader.h"
 
 #include "filesizelimit.h"
 

@@ -1,5 +1,5 @@
 // The reset of all settings on the simulated bus: frames, questions, checks and outcomes.
-#include "mainwindow/resetsettings.h"
+#include "settings/resetsettings.h"
 
 #include "recordingprompter.h"
 #include "settingstest.h"

@@ -1,6 +1,6 @@
 // The sensor search: reading the collected answers, and whole searches on the simulated bus.
-#include "mainwindow/sensorsearch.h"
 #include "ops/commands.h"
+#include "ops/sensorsearch.h"
 
 #include "recordingprompter.h"
 #include "sim/readout.h"

@@ -1,6 +1,6 @@
 // The trend's kept readings: values, gaps for failures, the directions an instrument has, the
 // spans, the nearest reading to a time and the week it keeps.
-#include "mainwindow/trenddata.h"
+#include "readings/trenddata.h"
 
 #include <QtTest>
 

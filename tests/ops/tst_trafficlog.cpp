@@ -5,10 +5,10 @@
 #include "simbus.h"
 
 #include "link/readvalues.h"
-#include "mainwindow/sensorsearch.h"
 #include "ops/commandnames.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
+#include "ops/sensorsearch.h"
 #include "ops/tracefile.h"
 #include "ops/trafficlog.h"
 

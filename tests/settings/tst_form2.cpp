@@ -1,6 +1,6 @@
 // The address change window offscreen: its controls, the copied address, what "OK" sends and
 // shows, Enter, and what the main window is told.
-#include "settings/form2.h"
+#include "settingswindow/form2.h"
 
 #include "settings/addresschange.h"
 #include "windowfixture.h"

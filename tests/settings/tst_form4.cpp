@@ -1,6 +1,6 @@
 // The invert and swap window offscreen: groups and caption by instrument type, the lists on
 // opening, queries bringing a list into line, sets from the lists, and failed sets.
-#include "settings/form4.h"
+#include "settingswindow/form4.h"
 
 #include "windowfixture.h"
 

@@ -1,6 +1,6 @@
 // The offset window offscreen: rows by instrument type, the lists on opening, the switch and
 // axis buttons with their frames, boxes and result box, and one exchange at a time.
-#include "settings/form51.h"
+#include "settingswindow/form51.h"
 
 #include "settings/offsets.h"
 

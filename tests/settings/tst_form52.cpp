@@ -1,6 +1,6 @@
 // The reference window offscreen: its caption and hint, the set sequence through the window,
 // the query into the box and the result box, and a failed reading.
-#include "settings/form52.h"
+#include "settingswindow/form52.h"
 
 #include "boxwatcher.h"
 #include "settings/references.h"

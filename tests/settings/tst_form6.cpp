@@ -1,5 +1,5 @@
 // The stitching window offscreen: its row, the query filling the box, and the set from it.
-#include "settings/form6.h"
+#include "settingswindow/form6.h"
 
 #include "boxwatcher.h"
 #include "settings/stitching.h"

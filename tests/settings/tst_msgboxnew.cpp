@@ -1,8 +1,8 @@
 // The result box offscreen: its lines are copied at opening, "OK" closes it, and the window
 // prompter shows it for a result.
-#include "settings/msgboxnew.h"
+#include "settingswindow/msgboxnew.h"
 
-#include "settings/settingswindows.h"
+#include "settingswindow/settingswindows.h"
 #include "windowkit/messageboxprompter.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The clock window offscreen: the copied address, the question, and the set after Yes.
-#include "settings/settime.h"
+#include "settingswindow/settime.h"
 
 #include "replyfaults.h"
 #include "windowfixture.h"

@@ -1,6 +1,6 @@
 // The wire window offscreen: controls by edition, its own address box, the set frame from the
 // boxes, the query's message and the failures.
-#include "settings/setwire.h"
+#include "settingswindow/setwire.h"
 
 #include "link/link.h"
 #include "settings/wireparameters.h"

@@ -1,7 +1,7 @@
 // The compare and restore window offscreen: a file opened beside the readout, the differing
 // rows marked, and the Restore button writing them back after its one question.
-#include "snapshot/comparerestore.h"
 #include "snapshot/snapshotfile.h"
+#include "snapshotwindow/comparerestore.h"
 #include "windowkit/filequestions.h"
 
 #include "windowfixture.h"

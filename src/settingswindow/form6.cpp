@@ -1,0 +1,41 @@
+// The stitching location window.
+#include "settingswindow/form6.h"
+
+#include "settings/stitching.h"
+#include "windowkit/tooltips.h"
+
+#include <QLineEdit>
+
+namespace velmora {
+
+Form6::Form6(WindowContext &context, QWidget *parent)
+    : SettingsDialog(context, parent, "Form6", QStringLiteral("Y-Direction Stitching"))
+{
+    m_rows.row()
+        .label(Label1, "Label1", QStringLiteral("Location"))
+        .box(Text1, "Text1")
+        .button(Command1, "Command1", QStringLiteral("Query"), &Form6::Command1_Click)
+        .button(Command2, "Command2", QStringLiteral("Set"), &Form6::Command2_Click);
+    giveTooltips(
+        this,
+        {
+            {"Text1", QStringLiteral("Y-direction stitching location, 4 characters (no colon)")},
+            {"Command1", QStringLiteral("Read the stitching location from the readout")},
+            {"Command2", QStringLiteral("Write the stitching location to the readout")},
+        });
+}
+
+void Form6::Command1_Click()
+{
+    // The location is in the box before the message names it.
+    runOperation([this] {
+        queryStitching(mainTarget(), [this](const QString &location) { Text1->setText(location); });
+    });
+}
+
+void Form6::Command2_Click()
+{
+    runOperation([this] { setStitching(mainTarget(), Text1->text()); });
+}
+
+} // namespace velmora
