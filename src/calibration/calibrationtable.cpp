@@ -538,7 +538,8 @@ WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chos
     }
     QFile::remove(incoming);
     if (!failure.isEmpty())
-        prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), failure));
+        prompter.message(QCoreApplication::translate("CalibrationTable", "Cannot save %1:\r\n%2")
+                             .arg(shown(target), failure));
     table.reopen();
     if (!failure.isEmpty())
         return {};

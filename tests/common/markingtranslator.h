@@ -11,10 +11,7 @@
 class MarkingTranslator : public QTranslator
 {
 public:
-    static QString marked(const QString &source)
-    {
-        return QStringLiteral("«%1»").arg(source);
-    }
+    static QString marked(const QString &source) { return QStringLiteral("«%1»").arg(source); }
 
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *source, const char * = nullptr,
