@@ -422,7 +422,7 @@ Read %4</source>
     </message>
     <message>
         <source>%1 Download cancelled.</source>
-        <translation>%1 下载已取消。</translation>
+        <translation>%1下载已取消。</translation>
     </message>
     <message>
         <source>Download cancelled as the window closed: %1 of %2 records are kept in %3.</source>
