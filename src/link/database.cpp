@@ -14,6 +14,7 @@
 #include <QTime>
 #include <QUuid>
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -154,7 +155,7 @@ QString sqlErrorText(const QSqlError &error)
             lines << line;
     }
     if (lines.isEmpty())
-        lines << QStringLiteral("Unknown database error");
+        lines << QCoreApplication::translate("Database", "Unknown database error");
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -210,7 +211,8 @@ bool Database::openConnection(const QString &path, bool readOnly)
 bool Database::create(const QString &path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return fail(QStringLiteral("File already exists: %1").arg(printableFileText(path)));
+        return fail(QCoreApplication::translate("Database", "File already exists: %1")
+                        .arg(printableFileText(path)));
     if (!openConnection(path, false)) {
         // Whatever the failed open left of the new file is no database.
         removeCreated(path);
@@ -239,14 +241,16 @@ bool Database::removeCreated(const QString &path)
 bool Database::open(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("No database file: %1").arg(printableFileText(path)));
+        return fail(QCoreApplication::translate("Database", "No database file: %1")
+                        .arg(printableFileText(path)));
     return openConnection(path, false);
 }
 
 bool Database::openReadOnly(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("No database file: %1").arg(printableFileText(path)));
+        return fail(QCoreApplication::translate("Database", "No database file: %1")
+                        .arg(printableFileText(path)));
     return openConnection(path, true);
 }
 
@@ -277,9 +281,9 @@ QSqlDatabase Database::connection() const
 bool Database::defineTable(const QString &table, const QList<FieldDef> &fields)
 {
     if (!isOpen())
-        return fail(QStringLiteral("Database not open"));
+        return fail(QCoreApplication::translate("Database", "Database not open"));
     if (fields.isEmpty())
-        return fail(QStringLiteral("Table %1 has no fields").arg(table));
+        return fail(QCoreApplication::translate("Database", "Table %1 has no fields").arg(table));
     QStringList columns;
     for (const FieldDef &field : fields)
         columns << quoted(field.name) + QLatin1Char(' ') + declaredType(field.type);
@@ -322,14 +326,16 @@ bool Database::toStored(const QString &declared, const QVariant &value, QVariant
         const double number = value.toDouble(&ok);
         if (!ok || number != std::trunc(number) || number < std::numeric_limits<qint16>::min() ||
             number > std::numeric_limits<qint16>::max())
-            return fail(QStringLiteral("Not a 16-bit whole number: %1").arg(value.toString()));
+            return fail(QCoreApplication::translate("Database", "Not a 16-bit whole number: %1")
+                            .arg(value.toString()));
         stored = static_cast<int>(number);
         return true;
     }
     case Kind::Real: {
         const double number = value.toDouble(&ok);
         if (!ok)
-            return fail(QStringLiteral("Not a number: %1").arg(value.toString()));
+            return fail(
+                QCoreApplication::translate("Database", "Not a number: %1").arg(value.toString()));
         stored = singleAsStored(static_cast<float>(number));
         return true;
     }
@@ -353,7 +359,8 @@ bool Database::toStored(const QString &declared, const QVariant &value, QVariant
             }
         }
         if (!date.isValid() || !time.isValid())
-            return fail(QStringLiteral("Not a date and time: %1").arg(value.toString()));
+            return fail(QCoreApplication::translate("Database", "Not a date and time: %1")
+                            .arg(value.toString()));
         stored = wallClockText(date, time);
         return true;
     }
@@ -367,12 +374,13 @@ bool Database::toStored(const QString &declared, const QVariant &value, QVariant
 bool Database::addRow(const QString &table, const QVariantList &values)
 {
     if (!isOpen())
-        return fail(QStringLiteral("Database not open"));
+        return fail(QCoreApplication::translate("Database", "Database not open"));
     const QList<Column> cols = columns(table);
     if (cols.isEmpty())
-        return fail(QStringLiteral("No table %1").arg(table));
+        return fail(QCoreApplication::translate("Database", "No table %1").arg(table));
     if (values.size() > cols.size())
-        return fail(QStringLiteral("Too many values for table %1").arg(table));
+        return fail(
+            QCoreApplication::translate("Database", "Too many values for table %1").arg(table));
 
     auto insert = m_inserts.find(table);
     if (insert == m_inserts.end()) {
@@ -405,7 +413,7 @@ Database::RecordSet Database::openRecordset(const QString &sqlOrTable)
 {
     RecordSet set;
     if (!isOpen()) {
-        fail(QStringLiteral("Database not open"));
+        fail(QCoreApplication::translate("Database", "Database not open"));
         return set;
     }
     static const QRegularExpression selectAll(
@@ -465,18 +473,21 @@ bool Database::setField(RecordSet &set, int row, const QString &field, const QVa
 {
     const int position = set.indexOf(field);
     if (position < 0)
-        return fail(QStringLiteral("No field %1").arg(field));
+        return fail(QCoreApplication::translate("Database", "No field %1").arg(field));
     return setField(set, row, position, value);
 }
 
 bool Database::setField(RecordSet &set, int row, int position, const QVariant &value)
 {
     if (!isOpen())
-        return fail(QStringLiteral("Database not open"));
+        return fail(QCoreApplication::translate("Database", "Database not open"));
     if (set.table.isEmpty() || row < 0 || row >= set.rowIds.size())
-        return fail(QStringLiteral("Record set row %1 cannot be written back").arg(row));
+        return fail(
+            QCoreApplication::translate("Database", "Record set row %1 cannot be written back")
+                .arg(row));
     if (position < 0 || position >= set.names.size())
-        return fail(QStringLiteral("No field at position %1").arg(position));
+        return fail(
+            QCoreApplication::translate("Database", "No field at position %1").arg(position));
     const QString &field = set.names[position];
     QString declared;
     for (const Column &column : columns(set.table)) {
@@ -503,7 +514,7 @@ bool Database::setField(RecordSet &set, int row, int position, const QVariant &v
     check.addBindValue(set.rowIds[row]);
     if (query.numRowsAffected() != 1 || !check.exec() || !check.next() ||
         fromStored(kindOf(declared), check.value(0)) != fromStored(kindOf(declared), stored))
-        return fail(QStringLiteral("Row %1 was not changed").arg(row));
+        return fail(QCoreApplication::translate("Database", "Row %1 was not changed").arg(row));
     set.rows[row][position] = fromStored(kindOf(declared), stored);
     return true;
 }

@@ -1,9 +1,12 @@
-// The file questions' filters and the ending rule of a typed name.
+// The file questions' filters and the ending rule of a typed name. The filters are kept in their
+// original words (the folders remembered go by them); the file dialog shows them translated
+// ("FileQuestion").
 #include "link/filequestion.h"
 
 #include "link/printable.h"
 #include "link/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,10 +16,11 @@ namespace velmora {
 
 namespace {
 
-const QString kDatabaseFilter = QStringLiteral("Database file(*.mdb)");
-const QString kCsvFilter = QStringLiteral("CSV file(*.csv)");
+const QString kDatabaseFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "Database file(*.mdb)"));
+const QString kCsvFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "CSV file(*.csv)"));
 // Offered after a question's formats, for a name whose ending says none of them.
-const QString kAllFilesFilter = QStringLiteral("All files (*)");
+const QString kAllFilesFilter = QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "All files (*)"));
 
 } // namespace
 
@@ -27,7 +31,7 @@ QString fullPathText(const QString &path)
 
 QString wroteFileText(const QString &path)
 {
-    return QStringLiteral("Wrote ") + fullPathText(path);
+    return QCoreApplication::translate("FileQuestion", "Wrote %1").arg(fullPathText(path));
 }
 
 FileQuestion recordFileQuestion()
@@ -39,7 +43,8 @@ FileQuestion recordFileQuestion()
 FileQuestion pictureFileQuestion()
 {
     return {FileForm::Save,
-            {QStringLiteral("JPEG picture(*.jpg)"), QStringLiteral("PNG picture(*.png)")}};
+            {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "JPEG picture(*.jpg)")),
+             QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "PNG picture(*.png)"))}};
 }
 
 FileQuestion grayDataFileQuestion()
@@ -60,17 +65,21 @@ FileQuestion calibrationLoadQuestion()
 FileQuestion reportFileQuestion()
 {
     return {FileForm::Save,
-            {QStringLiteral("PDF file(*.pdf)"), QStringLiteral("PNG picture(*.png)")}};
+            {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "PDF file(*.pdf)")),
+             QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "PNG picture(*.png)"))}};
 }
 
 FileQuestion settingsSaveQuestion()
 {
-    return {FileForm::Save, {QStringLiteral("Settings file(*.json)")}};
+    return {FileForm::Save,
+            {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "Settings file(*.json)"))}};
 }
 
 FileQuestion settingsOpenQuestion()
 {
-    return {FileForm::Open, {QStringLiteral("Settings file(*.json)"), kAllFilesFilter}};
+    return {FileForm::Open,
+            {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "Settings file(*.json)")),
+             kAllFilesFilter}};
 }
 
 FileQuestion readingLogQuestion()
@@ -85,24 +94,27 @@ FileQuestion readingListQuestion()
 
 FileQuestion serviceReportQuestion()
 {
-    return {FileForm::Save, {QStringLiteral("PDF file(*.pdf)")}};
+    return {FileForm::Save, {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "PDF file(*.pdf)"))}};
 }
 
 FileQuestion readingLogOpenQuestion()
 {
-    return {FileForm::Open, {kCsvFilter, QStringLiteral("All files(*)")}};
+    return {FileForm::Open,
+            {kCsvFilter, QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "All files(*)"))}};
 }
 
 FileQuestion trendPictureQuestion()
 {
     return {FileForm::Save,
-            {QStringLiteral("PNG picture(*.png)"), QStringLiteral("JPEG picture(*.jpg)"),
-             QStringLiteral("PDF document(*.pdf)")}};
+            {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "PNG picture(*.png)")),
+             QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "JPEG picture(*.jpg)")),
+             QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "PDF document(*.pdf)"))}};
 }
 
 FileQuestion trafficFileQuestion()
 {
-    return {FileForm::Save, {QStringLiteral("Text file(*.txt)"), kCsvFilter}};
+    return {FileForm::Save,
+            {QStringLiteral(QT_TRANSLATE_NOOP("FileQuestion", "Text file(*.txt)")), kCsvFilter}};
 }
 
 QString filterEnding(const QString &filter)

@@ -18,10 +18,11 @@ struct Instrument
 };
 
 // The invert window's title, which its menu entry shows too: the swap is named only where the
-// instrument has it.
+// instrument has it. In its original words; shown translated under "Instrument".
 inline QString invertWindowTitle(const Instrument &instrument)
 {
-    return instrument.hasSwap() ? QStringLiteral("Invert and Swap") : QStringLiteral("Invert");
+    return instrument.hasSwap() ? QStringLiteral(QT_TRANSLATE_NOOP("Instrument", "Invert and Swap"))
+                                : QStringLiteral(QT_TRANSLATE_NOOP("Instrument", "Invert"));
 }
 
 } // namespace velmora

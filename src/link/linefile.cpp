@@ -1,5 +1,6 @@
 // Whole lines to a text file, cut back to the last whole line when one cannot be written.
 #include "link/linefile.h"
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -20,7 +21,7 @@ bool LineFile::open(const QString &path, bool append)
 bool LineFile::writeLine(const QString &line)
 {
     if (!m_file.isOpen()) {
-        m_reason = QStringLiteral("The file is not open");
+        m_reason = QCoreApplication::translate("LineFile", "The file is not open");
         return false;
     }
     QString text = line;
@@ -42,10 +43,11 @@ bool LineFile::writeLine(const QString &line)
         return true;
     m_reason = m_file.errorString();
     if (m_reason.isEmpty() || m_file.error() == QFileDevice::NoError)
-        m_reason = QStringLiteral("The line could not be written whole");
+        m_reason = QCoreApplication::translate("LineFile", "The line could not be written whole");
     // The part of the line that went out is taken back, so the last line stays a whole one.
     if (written > 0 && !m_file.resize(start))
-        m_reason += QStringLiteral("; the file ends in a part of a line");
+        m_reason = QCoreApplication::translate("LineFile", "%1; the file ends in a part of a line")
+                       .arg(m_reason);
     return false;
 }
 

@@ -12,13 +12,14 @@ bool hasLineNote(const Link &link)
 QString withLineNote(const Link &link, const QString &failure)
 {
     if (link.echoMissing())
-        return kNoEchoText;
+        return noEchoText();
     if (link.lineDisturbed())
-        return kLineDisturbedText;
+        return lineDisturbedText();
 
     // A text that carries the note already (the search's list, shown as a message) keeps it once.
-    if (link.sentTextCameBack() && !failure.endsWith(kEchoSeenText))
-        return failure + QStringLiteral("\r\n") + kEchoSeenText;
+    const QString echoSeen = echoSeenText();
+    if (link.sentTextCameBack() && !failure.endsWith(echoSeen))
+        return failure + QStringLiteral("\r\n") + echoSeen;
     return failure;
 }
 

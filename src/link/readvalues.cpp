@@ -40,7 +40,7 @@ void judgeValueReply(Link &link, const QString &reply)
             const int length = int(reply.size());
             return ok || length != kValueReplyLength
                        ? verdicts::lengthVerdict(length, kValueReplyLength)
-                       : QStringLiteral("not a value reply");
+                       : verdicts::notAValueReply();
         },
         !ok);
 }
@@ -99,7 +99,7 @@ ValueReading failedReading(const Link &link, const QString &xy)
     if (link.lineDisturbed())
         failed.line = QStringLiteral(" ") + withLineNote(link, QString());
     else if (link.sentTextCameBack())
-        failed.note = kEchoSeenText;
+        failed.note = echoSeenText();
     return failed;
 }
 

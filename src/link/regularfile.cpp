@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <system_error>
 
@@ -34,20 +35,21 @@ QString notRegularReason(fs::file_type type)
     case fs::file_type::unknown:
         return QString();
     case fs::file_type::not_found:
-        return QStringLiteral("It does not exist.");
+        return QCoreApplication::translate("RegularFile", "It does not exist.");
     case fs::file_type::directory:
-        return QStringLiteral("It is a folder, not a regular file.");
+        return QCoreApplication::translate("RegularFile", "It is a folder, not a regular file.");
     case fs::file_type::character:
     case fs::file_type::block:
-        return QStringLiteral("It is a device, not a regular file.");
+        return QCoreApplication::translate("RegularFile", "It is a device, not a regular file.");
     case fs::file_type::fifo:
-        return QStringLiteral("It is a FIFO (a named pipe), not a regular file.");
+        return QCoreApplication::translate("RegularFile",
+                                           "It is a FIFO (a named pipe), not a regular file.");
     case fs::file_type::socket:
-        return QStringLiteral("It is a socket, not a regular file.");
+        return QCoreApplication::translate("RegularFile", "It is a socket, not a regular file.");
     default:
         break;
     }
-    return QStringLiteral("It is not a regular file.");
+    return QCoreApplication::translate("RegularFile", "It is not a regular file.");
 }
 
 bool endsInSeparator(const QString &path)
@@ -67,7 +69,8 @@ QString readableFileProblem(const QString &path)
 QString writableTargetProblem(const QString &path)
 {
     if (endsInSeparator(path))
-        return QStringLiteral("The name ends in a separator: it names a folder, not a file.");
+        return QCoreApplication::translate(
+            "RegularFile", "The name ends in a separator: it names a folder, not a file.");
     const fs::file_type type = typeAt(path);
     if (type == fs::file_type::not_found)
         return QString();
@@ -79,10 +82,10 @@ QString boundText(qint64 bound)
     constexpr qint64 kKilobyte = 1024;
     constexpr qint64 kMegabyte = 1024 * kKilobyte;
     if (bound >= kMegabyte && bound % kMegabyte == 0)
-        return QStringLiteral("%1 MB").arg(bound / kMegabyte);
+        return QCoreApplication::translate("RegularFile", "%1 MB").arg(bound / kMegabyte);
     if (bound >= kKilobyte && bound % kKilobyte == 0)
-        return QStringLiteral("%1 KB").arg(bound / kKilobyte);
-    return QStringLiteral("%1 bytes").arg(bound);
+        return QCoreApplication::translate("RegularFile", "%1 KB").arg(bound / kKilobyte);
+    return QCoreApplication::translate("RegularFile", "%1 bytes").arg(bound);
 }
 
 bool readBoundedFile(const QString &path, qint64 bound, QByteArray *bytes, QString *reason)
@@ -98,7 +101,8 @@ bool readBoundedFile(const QString &path, qint64 bound, QByteArray *bytes, QStri
         return false;
     }
     if (file.size() > bound) {
-        *reason = QStringLiteral("It is larger than %1.").arg(boundText(bound));
+        *reason = QCoreApplication::translate("RegularFile", "It is larger than %1.")
+                      .arg(boundText(bound));
         return false;
     }
     // One byte past the bound tells a file that grew (or was swapped) since the check.
@@ -109,7 +113,8 @@ bool readBoundedFile(const QString &path, qint64 bound, QByteArray *bytes, QStri
     }
     if (bytes->size() > bound) {
         bytes->clear();
-        *reason = QStringLiteral("It is larger than %1.").arg(boundText(bound));
+        *reason = QCoreApplication::translate("RegularFile", "It is larger than %1.")
+                      .arg(boundText(bound));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -21,14 +22,18 @@ QString reasonFor(QSerialPort::SerialPortError error, const QString &systemText,
         // permission failure too; only a device the user may not open needs other rights.
         const QFileInfo device(deviceLocation);
         if (device.exists() && device.isReadable() && device.isWritable())
-            return QStringLiteral("The port is in use by another program");
+            return QCoreApplication::translate("SerialPort",
+                                               "The port is in use by another program");
 #ifdef Q_OS_LINUX
-        return systemText +
-               QStringLiteral(" (the user must be in the 'dialout' group to open serial ports)");
+        return QCoreApplication::translate(
+                   "SerialPort",
+                   "%1 (the user must be in the 'dialout' group to open serial ports)")
+            .arg(systemText);
 #endif
     }
     if (error == QSerialPort::DeviceNotFoundError)
-        return systemText.isEmpty() ? QStringLiteral("No such port") : systemText;
+        return systemText.isEmpty() ? QCoreApplication::translate("SerialPort", "No such port")
+                                    : systemText;
     return systemText;
 }
 
@@ -41,9 +46,12 @@ QString lostPortReason(QSerialPort::SerialPortError error, const QString &system
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("The port was disconnected or closed by the other side");
+        return QCoreApplication::translate("SerialPort",
+                                           "The port was disconnected or closed by the other side");
     default:
-        return systemText.isEmpty() ? QStringLiteral("The port stopped working") : systemText;
+        return systemText.isEmpty()
+                   ? QCoreApplication::translate("SerialPort", "The port stopped working")
+                   : systemText;
     }
 }
 
@@ -90,7 +98,7 @@ bool SerialDevicePort::open(QString *reason)
         if (reason)
             *reason =
                 m_name.trimmed().isEmpty()
-                    ? QStringLiteral("No port chosen")
+                    ? QCoreApplication::translate("SerialPort", "No port chosen")
                     : reasonFor(m_serial.error(), m_serial.errorString(), deviceLocation(m_name));
         m_serial.clearError();
         return false;
@@ -137,7 +145,7 @@ void SerialDevicePort::write(const QByteArray &bytes)
         return;
     // A port that refuses the bytes without reporting an error is as lost as one that does.
     if (m_serial.write(bytes) != bytes.size() && m_serial.isOpen()) {
-        lose(QStringLiteral("The port did not take the bytes to send"));
+        lose(QCoreApplication::translate("SerialPort", "The port did not take the bytes to send"));
         return;
     }
     // Handed to the driver now rather than on the event loop's next turn: one character at a

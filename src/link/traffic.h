@@ -4,6 +4,7 @@
 // sent, characters received, input discarded, a wait ended, the port opened, closed or lost) and
 // the operation that owns an exchange adds its verdict. A link without an observer reports
 // nothing and builds nothing for it.
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -43,6 +44,8 @@ public:
 
 // The verdict texts, one place for each.
 namespace verdicts {
+// Every verdict text here as its source, with %1, %2 where its numbers go ("TrafficVerdict").
+QList<const char *> sources();
 QString echoAsExpected();
 QString replyComplete(int length);
 QString wrongEchoAt(int character);
@@ -51,6 +54,8 @@ QString noReply();
 // No readout answered at an address that was to be free.
 QString addressFree();
 QString refusedInput();
+// A reply of the value reply's length that is not one.
+QString notAValueReply();
 // The verdict on a reply that must have `expected` characters: complete, none, short or long.
 QString lengthVerdict(int received, int expected);
 // The first character (counted from 1) where `reply` differs from `expected` within the first

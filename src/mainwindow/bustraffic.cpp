@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,31 +41,29 @@ BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *pare
       m_log([this](const TrafficLine &line) { m_model.add(line); })
 {
     setObjectName(QStringLiteral("BusTraffic"));
-    setWindowTitle(QStringLiteral("Bus Traffic"));
     resize(980, 420);
 
     auto *layout = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
-    auto *addressLabel = new QLabel(QStringLiteral("Address:"), this);
+    AddressLabel = new QLabel(this);
     AddressFilter = new QLineEdit(this);
     AddressFilter->setObjectName(QStringLiteral("AddressFilter"));
-    AddressFilter->setPlaceholderText(QStringLiteral("all"));
     AddressFilter->setMaximumWidth(60);
-    FailuresOnly = new QCheckBox(QStringLiteral("Failures only"), this);
+    FailuresOnly = new QCheckBox(this);
     FailuresOnly->setObjectName(QStringLiteral("FailuresOnly"));
-    auto button = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
+    auto button = [this](const char *name) {
+        auto *b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    Pause = button("Pause", QStringLiteral("Pause"));
+    Pause = button("Pause");
     Pause->setCheckable(true);
-    Clear = button("Clear", QStringLiteral("Clear"));
-    Copy = button("Copy", QStringLiteral("Copy"));
-    Save = button("Save", QStringLiteral("Save..."));
+    Clear = button("Clear");
+    Copy = button("Copy");
+    Save = button("Save");
     Dropped = new QLabel(this);
     Dropped->setObjectName(QStringLiteral("Dropped"));
-    for (QWidget *w : std::initializer_list<QWidget *>{addressLabel, AddressFilter, FailuresOnly,
+    for (QWidget *w : std::initializer_list<QWidget *>{AddressLabel, AddressFilter, FailuresOnly,
                                                        Pause, Clear, Copy, Save})
         tools->addWidget(w);
     tools->addStretch();
@@ -86,22 +85,8 @@ BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *pare
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(Table);
+    retranslate();
     fitColumns();
-
-    giveTooltips(
-        this,
-        {
-            {"AddressFilter",
-             QStringLiteral("Show only the lines of this readout address (1 to 249); empty shows "
-                            "all")},
-            {"FailuresOnly", QStringLiteral("Show only the lines whose verdict is a failure")},
-            {"Pause", QStringLiteral("Hold the table still; the lines go on being kept")},
-            {"Clear", QStringLiteral("Remove every line kept so far")},
-            {"Copy",
-             QStringLiteral("Copy the selected lines, or every line shown when none is selected")},
-            {"Save", QStringLiteral("Save every line kept, as CSV or as text")},
-            {"Table", QStringLiteral("Every frame sent and reply received, newest at the bottom")},
-        });
 
     connect(Pause, &QPushButton::clicked, this, &BusTrafficWindow::Pause_Click);
     connect(Clear, &QPushButton::clicked, this, &BusTrafficWindow::Clear_Click);
@@ -119,6 +104,41 @@ BusTrafficWindow::BusTrafficWindow(Link &link, Prompter &prompter, QWidget *pare
         if (!Pause->isChecked())
             showArrived();
     });
+}
+
+void BusTrafficWindow::retranslate()
+{
+    setWindowTitle(tr("Bus Traffic"));
+    AddressLabel->setText(tr("Address:"));
+    AddressFilter->setPlaceholderText(tr("all"));
+    FailuresOnly->setText(tr("Failures only"));
+    Pause->setText(Pause->isChecked() ? tr("Resume") : tr("Pause"));
+    Clear->setText(tr("Clear"));
+    Copy->setText(tr("Copy"));
+    Save->setText(tr("Save..."));
+    showDropped();
+    giveTooltips(
+        this,
+        {
+            {"AddressFilter",
+             tr("Show only the lines of this readout address (1 to 249); empty shows "
+                "all")},
+            {"FailuresOnly", tr("Show only the lines whose verdict is a failure")},
+            {"Pause", tr("Hold the table still; the lines go on being kept")},
+            {"Clear", tr("Remove every line kept so far")},
+            {"Copy", tr("Copy the selected lines, or every line shown when none is selected")},
+            {"Save", tr("Save every line kept, as CSV or as text")},
+            {"Table", tr("Every frame sent and reply received, newest at the bottom")},
+        });
+}
+
+void BusTrafficWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        m_model.retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 BusTrafficWindow::~BusTrafficWindow()
@@ -147,13 +167,13 @@ void BusTrafficWindow::fitColumns()
     const int frame = 2 * Table->frameWidth() + Table->verticalScrollBar()->sizeHint().width() +
                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
     // No narrower than its title either, in the header's font.
-    const QStringList titles = traffic::columnTitles();
     const QFontMetrics header(Table->horizontalHeader()->font());
     int fitted[traffic::ColumnCount];
     int left = width() - frame;
     for (int c = 0; c < traffic::ColumnCount; ++c) {
-        fitted[c] = std::max(widths[c], header.horizontalAdvance(titles.value(c)) +
-                                            4 * header.averageCharWidth());
+        fitted[c] = std::max(
+            widths[c], header.horizontalAdvance(m_model.headerData(c, Qt::Horizontal).toString()) +
+                           4 * header.averageCharWidth());
         if (c != traffic::Text)
             left -= fitted[c];
     }
@@ -193,13 +213,12 @@ void BusTrafficWindow::showArrived()
 void BusTrafficWindow::showDropped()
 {
     const qint64 dropped = m_model.dropped();
-    Dropped->setText(dropped > 0 ? QStringLiteral("%1 older lines dropped").arg(dropped)
-                                 : QString());
+    Dropped->setText(dropped > 0 ? tr("%1 older lines dropped").arg(dropped) : QString());
 }
 
 void BusTrafficWindow::Pause_Click()
 {
-    Pause->setText(Pause->isChecked() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    Pause->setText(Pause->isChecked() ? tr("Resume") : tr("Pause"));
     if (!Pause->isChecked())
         showArrived();
 }
@@ -277,7 +296,7 @@ void BusTrafficWindow::Save_Click()
     showArrived();
     QString reason;
     if (!saveTo(fileName, &reason))
-        m_prompter.message(QStringLiteral("The traffic could not be saved:\r\n") + reason);
+        m_prompter.message(tr("The traffic could not be saved:\r\n%1").arg(reason));
 }
 
 } // namespace velmora

@@ -43,12 +43,16 @@ public:
     QPushButton *Copy;
     QPushButton *Save;
     QLabel *Dropped;
+    QLabel *AddressLabel;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Sets every fixed text of the window in the language chosen.
+    void retranslate();
     void Pause_Click();
     void Clear_Click();
     void Copy_Click();

@@ -3,6 +3,7 @@
 
 #include "link/instrument.h"
 #include "link/linenote.h"
+#include "link/translated.h"
 
 #include "mainwindow/bustraffic.h"
 #include "mainwindow/mainwindowmemory.h"
@@ -72,6 +73,7 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("VELMORA V" VELMORA_VERSION));
     buildControls();
     buildMenus();
+    retranslate();
     connectHandlers();
     // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
     const Twips twips(this);
@@ -115,30 +117,20 @@ void Form1::buildControls()
     const QFont controlFont = designFont(QStringLiteral("Arial"), 12);
     setFont(windowFont);
 
-    Frame3 = place(new QGroupBox(QStringLiteral("Instrument Type"), central), twips,
-                   {120, 0, 10095, 855}, "Frame3");
-    Option1 = place(new QRadioButton(QStringLiteral("Type 1"), Frame3), twips,
-                    {360, 360, 1455, 255}, "Option1");
-    Option2 = place(new QRadioButton(QStringLiteral("Type 2"), Frame3), twips,
-                    {2280, 360, 1815, 255}, "Option2");
-    Option3 = place(new QRadioButton(QStringLiteral("Type 3"), Frame3), twips,
-                    {4440, 360, 2055, 255}, "Option3");
-    Option4 = place(new QRadioButton(QStringLiteral("Type 4"), Frame3), twips,
-                    {6960, 360, 2295, 255}, "Option4");
+    Frame3 = place(new QGroupBox(central), twips, {120, 0, 10095, 855}, "Frame3");
+    Option1 = place(new QRadioButton(Frame3), twips, {360, 360, 1455, 255}, "Option1");
+    Option2 = place(new QRadioButton(Frame3), twips, {2280, 360, 1815, 255}, "Option2");
+    Option3 = place(new QRadioButton(Frame3), twips, {4440, 360, 2055, 255}, "Option3");
+    Option4 = place(new QRadioButton(Frame3), twips, {6960, 360, 2295, 255}, "Option4");
 
-    Frame1 = place(new QGroupBox(QStringLiteral("CommPort"), central), twips,
-                   {120, 840, 10095, 975}, "Frame1");
-    Label2 = place(new QLabel(QStringLiteral("CommPort"), Frame1), twips, {720, 360, 1470, 405},
-                   "Label2");
+    Frame1 = place(new QGroupBox(central), twips, {120, 840, 10095, 975}, "Frame1");
+    Label2 = place(new QLabel(Frame1), twips, {720, 360, 1470, 405}, "Label2");
     Combo1 = place(new PortCombo(Frame1), twips, {2280, 360, 1935, 390}, "Combo1");
-    Command1 = place(new QPushButton(QStringLiteral("OpenComm"), Frame1), twips,
-                     {6600, 360, 2415, 495}, "Command1");
+    Command1 = place(new QPushButton(Frame1), twips, {6600, 360, 2415, 495}, "Command1");
     // The box and its caption apart: the caption wraps onto two lines between the list and
     // the button.
     EchoCheck = place(new QCheckBox(Frame1), twips, {4380, 420, 255, 285}, "EchoCheck");
-    EchoCheck->setAccessibleName(kEchoSettingText);
-    EchoLabel =
-        place(new QLabel(kEchoSettingText, Frame1), twips, {4650, 300, 1890, 600}, "EchoLabel");
+    EchoLabel = place(new QLabel(Frame1), twips, {4650, 300, 1890, 600}, "EchoLabel");
     EchoLabel->setWordWrap(true);
     EchoLabel->setBuddy(EchoCheck);
     EchoLabel->setFont(designFont(QStringLiteral("Arial"), 9));
@@ -147,22 +139,15 @@ void Form1::buildControls()
     fitBoxBeforeCaption(EchoCheck, EchoLabel);
     EchoCheck->installEventFilter(this);
 
-    Frame2 = place(new QGroupBox(QStringLiteral("Search CCD"), central), twips,
-                   {120, 1920, 10095, 975}, "Frame2");
-    Command4 = place(new QPushButton(QStringLiteral("Search CCD"), Frame2), twips,
-                     {240, 360, 1995, 465}, "Command4");
-    Label1[0] = place(new QLabel(QStringLiteral("CCD List:"), Frame2), twips,
-                      {2400, 480, 1725, 330}, "Label1_0");
-    NoList = place(new QLabel(QStringLiteral("NoList"), Frame2), twips, {4200, 480, 4575, 375},
-                   "NoList");
+    Frame2 = place(new QGroupBox(central), twips, {120, 1920, 10095, 975}, "Frame2");
+    Command4 = place(new QPushButton(Frame2), twips, {240, 360, 1995, 465}, "Command4");
+    Label1[0] = place(new QLabel(Frame2), twips, {2400, 480, 1725, 330}, "Label1_0");
+    NoList = place(new QLabel(Frame2), twips, {4200, 480, 4575, 375}, "NoList");
 
-    Label3 = place(new QLabel(QStringLiteral("CCD Address"), central), twips,
-                   {120, 3120, 1575, 375}, "Label3");
+    Label3 = place(new QLabel(central), twips, {120, 3120, 1575, 375}, "Label3");
     TestNo = place(new QLineEdit(central), twips, {1680, 3120, 1815, 405}, "TestNo");
-    Command2 = place(new QPushButton(QStringLiteral("Immediate Reading"), central), twips,
-                     {6840, 3000, 2415, 495}, "Command2");
-    Label1[1] = place(new QLabel(QStringLiteral("Value:"), central), twips, {120, 3720, 1365, 330},
-                      "Label1_1");
+    Command2 = place(new QPushButton(central), twips, {6840, 3000, 2415, 495}, "Command2");
+    Label1[1] = place(new QLabel(central), twips, {120, 3720, 1365, 330}, "Label1_1");
     List1 = place(new QListWidget(central), twips, {1680, 3720, 5325, 1260}, "List1");
     List1->setFont(fixedFont(10));
     // Every row has the first line's size, so one more reading costs the same after a week
@@ -176,74 +161,131 @@ void Form1::buildControls()
          std::initializer_list<QWidget *>{Label2, Combo1, Command1, Command4, Label1[0], NoList,
                                           Label3, TestNo, Command2, Label1[1]})
         w->setFont(controlFont);
-    giveTooltips(
-        this, {
-                  {"Option1", QStringLiteral("Instrument with X and Y directions")},
-                  {"Option2",
-                   QStringLiteral("Instrument with X and Y directions and a Y stitching location")},
-                  {"Option3",
-                   QStringLiteral("Three-direction instrument: X, Y and Z with its two sensors")},
-                  {"Option4", QStringLiteral("Instrument with the X direction only")},
-                  {"Combo1", QStringLiteral("The serial port the readouts are on")},
-                  {"Command1", QStringLiteral("Open or close the chosen serial port")},
-                  {"EchoCheck",
-                   QStringLiteral("Take off the converter's echo of what this program sends")},
-                  {"Command4", QStringLiteral("Look for readouts at every address, 1 to 249")},
-                  {"TestNo", addressBoxTip()},
-                  {"Command2", QStringLiteral("Start or stop reading the readout at the address")},
-                  {"List1", QStringLiteral("The readings of the readout")},
-              });
 }
 
 void Form1::buildMenus()
 {
-    auto entry = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
+    // The captions come with retranslate().
+    auto entry = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    auto menu = [this](const char *name, const QString &caption) {
-        QMenu *m = menuBar()->addMenu(caption);
+    auto menu = [this](const char *name) {
+        QMenu *m = menuBar()->addMenu(QString());
         m->setObjectName(QLatin1String(name));
         m->menuAction()->setObjectName(QLatin1String(name));
         return m;
     };
 
-    Settings = menu("Settings", QStringLiteral("Settings"));
-    ChangeAddress = entry(Settings, "ChangeAddress", QStringLiteral("Change Address"));
-    WireSetting = entry(Settings, "WireSetting", QStringLiteral("Parameter Setting"));
-    offset = entry(Settings, "offset", QStringLiteral("Offset Setting"));
-    OS = entry(Settings, "OS", QStringLiteral("Reference Setting"));
-    fz = entry(Settings, "fz", invertWindowTitle(m_link.instrument()));
-    ClockSetting = entry(Settings, "ClockSetting", QStringLiteral("Clock Setting"));
-    ResetSetting = entry(Settings, "ResetSetting", QStringLiteral("Reset Setting"));
-    SaveAllSettings = entry(Settings, "SaveAllSettings", QStringLiteral("Save All Settings..."));
-    CompareRestoreSettings = entry(Settings, "CompareRestoreSettings",
-                                   QStringLiteral("Compare and Restore Settings..."));
-    ServiceReport = entry(Settings, "ServiceReport", QStringLiteral("Service Report..."));
+    Settings = menu("Settings");
+    ChangeAddress = entry(Settings, "ChangeAddress");
+    WireSetting = entry(Settings, "WireSetting");
+    offset = entry(Settings, "offset");
+    OS = entry(Settings, "OS");
+    fz = entry(Settings, "fz");
+    ClockSetting = entry(Settings, "ClockSetting");
+    ResetSetting = entry(Settings, "ResetSetting");
+    SaveAllSettings = entry(Settings, "SaveAllSettings");
+    CompareRestoreSettings = entry(Settings, "CompareRestoreSettings");
+    ServiceReport = entry(Settings, "ServiceReport");
 
-    Readings = menu("Readings", QStringLiteral("Readings"));
-    ImmediateReading = entry(Readings, "ImmediateReading", QStringLiteral("Immediate Reading"));
-    AutomaticReading = entry(Readings, "AutomaticReading", QStringLiteral("Automatic Readings"));
-    X_GrayScale_Data = entry(Readings, "X_GrayScale_Data", QStringLiteral("X-GrayScale-Data"));
-    Y_GrayScale_Data = entry(Readings, "Y_GrayScale_Data", QStringLiteral("Y-GrayScale-Data"));
-    Z1_GrayScale_Data = entry(Readings, "Z1_GrayScale_Data", QStringLiteral("Z1-GrayScale-Data"));
-    Z2_GrayScale_Data = entry(Readings, "Z2_GrayScale_Data", QStringLiteral("Z2-GrayScale-Data"));
+    Readings = menu("Readings");
+    ImmediateReading = entry(Readings, "ImmediateReading");
+    AutomaticReading = entry(Readings, "AutomaticReading");
+    X_GrayScale_Data = entry(Readings, "X_GrayScale_Data");
+    Y_GrayScale_Data = entry(Readings, "Y_GrayScale_Data");
+    Z1_GrayScale_Data = entry(Readings, "Z1_GrayScale_Data");
+    Z2_GrayScale_Data = entry(Readings, "Z2_GrayScale_Data");
     Readings->addSeparator();
-    BusTraffic = entry(Readings, "BusTraffic", QStringLiteral("Bus Traffic"));
+    BusTraffic = entry(Readings, "BusTraffic");
     BusTraffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
-    cal = menu("cal", QStringLiteral("Calibration"));
-    XD = entry(cal, "XD", QStringLiteral("X Direction"));
-    YD = entry(cal, "YD", QStringLiteral("Y Direction"));
-    ZD = entry(cal, "ZD", QStringLiteral("Z Direction"));
-    SL = entry(cal, "SL", QStringLiteral("Stitching Location"));
+    cal = menu("cal");
+    XD = entry(cal, "XD");
+    YD = entry(cal, "YD");
+    ZD = entry(cal, "ZD");
+    SL = entry(cal, "SL");
 
     // Help and Quit are commands of the menu bar itself, without a drop-down.
     Help = menuBar()->addAction(QStringLiteral("Help"));
     Help->setObjectName(QStringLiteral("Help"));
     Quit = menuBar()->addAction(QStringLiteral("Quit"));
     Quit->setObjectName(QStringLiteral("Quit"));
+}
+
+void Form1::retranslate()
+{
+    Frame3->setTitle(tr("Instrument Type"));
+    Option1->setText(tr("Type 1"));
+    Option2->setText(tr("Type 2"));
+    Option3->setText(tr("Type 3"));
+    Option4->setText(tr("Type 4"));
+    Frame1->setTitle(tr("CommPort"));
+    Label2->setText(tr("CommPort"));
+    EchoCheck->setAccessibleName(echoSettingText());
+    EchoLabel->setText(echoSettingText());
+    Frame2->setTitle(tr("Search CCD"));
+    Command4->setText(tr("Search CCD"));
+    Label1[0]->setText(tr("CCD List:"));
+    Label3->setText(tr("CCD Address"));
+    Label1[1]->setText(tr("Value:"));
+    showButtonCaptions();
+    giveTooltips(
+        this, {
+                  {"Option1", tr("Instrument with X and Y directions")},
+                  {"Option2", tr("Instrument with X and Y directions and a Y stitching location")},
+                  {"Option3", tr("Three-direction instrument: X, Y and Z with its two sensors")},
+                  {"Option4", tr("Instrument with the X direction only")},
+                  {"Combo1", tr("The serial port the readouts are on")},
+                  {"Command1", tr("Open or close the chosen serial port")},
+                  {"EchoCheck", tr("Take off the converter's echo of what this program sends")},
+                  {"Command4", tr("Look for readouts at every address, 1 to 249")},
+                  {"TestNo", addressBoxTip()},
+                  {"Command2", tr("Start or stop reading the readout at the address")},
+                  {"List1", tr("The readings of the readout")},
+              });
+
+    Settings->setTitle(tr("Settings"));
+    ChangeAddress->setText(tr("Change Address"));
+    WireSetting->setText(tr("Parameter Setting"));
+    offset->setText(tr("Offset Setting"));
+    OS->setText(tr("Reference Setting"));
+    ClockSetting->setText(tr("Clock Setting"));
+    ResetSetting->setText(tr("Reset Setting"));
+    SaveAllSettings->setText(tr("Save All Settings..."));
+    CompareRestoreSettings->setText(tr("Compare and Restore Settings..."));
+    ServiceReport->setText(tr("Service Report..."));
+    Readings->setTitle(tr("Readings"));
+    ImmediateReading->setText(tr("Immediate Reading"));
+    AutomaticReading->setText(tr("Automatic Readings"));
+    X_GrayScale_Data->setText(tr("X-GrayScale-Data"));
+    Y_GrayScale_Data->setText(tr("Y-GrayScale-Data"));
+    Z1_GrayScale_Data->setText(tr("Z1-GrayScale-Data"));
+    Z2_GrayScale_Data->setText(tr("Z2-GrayScale-Data"));
+    BusTraffic->setText(tr("Bus Traffic"));
+    cal->setTitle(tr("Calibration"));
+    XD->setText(tr("X Direction"));
+    YD->setText(tr("Y Direction"));
+    ZD->setText(tr("Z Direction"));
+    SL->setText(tr("Stitching Location"));
+    fz->setText(translated("Instrument", invertWindowTitle(m_link.instrument())));
+    Help->setText(tr("Help"));
+    Quit->setText(tr("Quit"));
+    // The parts made after the first call.
+    if (m_statusLine) {
+        m_statusLine->retranslate();
+        m_readingLog->retranslate();
+        m_trend->retranslate();
+        m_listMenu->retranslate();
+    }
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void Form1::connectHandlers()
@@ -355,7 +397,7 @@ void Form1::Option_Click(int type)
         return;
     m_link.InstrumentType = type;
     const Instrument instrument{type};
-    fz->setText(invertWindowTitle(instrument));
+    fz->setText(translated("Instrument", invertWindowTitle(instrument)));
     Z1_GrayScale_Data->setVisible(instrument.hasZ());
     Z2_GrayScale_Data->setVisible(instrument.hasZ());
     Y_GrayScale_Data->setVisible(instrument.hasY());

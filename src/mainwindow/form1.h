@@ -168,6 +168,7 @@ signals:
     void readingTaken(const velmora::LiveReading &reading);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -178,6 +179,11 @@ private:
 
     void buildControls();
     void buildMenus();
+    // Sets every fixed text of the window and its menus in the language chosen.
+    void retranslate();
+    // The port button's and the reading button's captions, as the port and the readings stand.
+    void showButtonCaptions();
+    void showPortCaption();
     void connectHandlers();
     void Option_Click(int type);
     // Chooses the port of that name from the list and then runs `chosen`; a port that is not

@@ -27,15 +27,6 @@
 
 namespace velmora {
 
-namespace {
-
-const QString kOpenCaption = QStringLiteral("OpenComm");
-const QString kCloseCaption = QStringLiteral("CloseComm");
-const QString kReadCaption = QStringLiteral("Immediate Reading");
-const QString kStopCaption = QStringLiteral("Stop");
-
-} // namespace
-
 void Form1::setPrompter(Prompter *prompter)
 {
     m_notedPrompter.setInner(prompter ? *prompter : *m_ownPrompter);
@@ -103,9 +94,21 @@ void Form1::onPortBroken(const QString &reason)
     m_operations.portLost(reason);
 }
 
+void Form1::showButtonCaptions()
+{
+    // The buttons name what a click does now.
+    showPortCaption();
+    Command2->setText(m_live ? tr("Stop") : tr("Immediate Reading"));
+}
+
+void Form1::showPortCaption()
+{
+    Command1->setText(m_link.isOpen() ? tr("CloseComm") : tr("OpenComm"));
+}
+
 void Form1::showPortState()
 {
-    Command1->setText(m_link.isOpen() ? kCloseCaption : kOpenCaption);
+    showPortCaption();
     // While a port is open the list shows it and cannot be changed: another entry picked there
     // would not be the port the commands use.
     Combo1->setEnabled(!m_link.isOpen());
@@ -139,7 +142,7 @@ void Form1::Command4_Click()
 {
     runOperation([this] {
         const SearchResult result =
-            searchSensors(m_link, *m_prompter, [this] { NoList->setText(kSearchingText); });
+            searchSensors(m_link, *m_prompter, [this] { NoList->setText(searchingText()); });
         if (!result.searched)
             return;
         // The list has room for one line: what the line showed of the search frame comes in a
@@ -164,7 +167,7 @@ void Form1::Command2_Click()
         return;
     if (!checkLiveReadingStart(m_link, TestNo->text(), *m_prompter))
         return;
-    Command2->setText(kStopCaption);
+    Command2->setText(tr("Stop"));
     Command1->setEnabled(false);
     Command4->setEnabled(false);
     List1->clear();
@@ -195,7 +198,7 @@ void Form1::Command2_Click()
     readingsRunning(false);
     showPortState();
 
-    Command2->setText(kReadCaption);
+    Command2->setText(tr("Immediate Reading"));
     Command1->setEnabled(true);
     Command4->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include "pictures/twips.h"
 #include "windowkit/tooltips.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,7 +27,6 @@ Form3::Form3(QWidget *parent, const QString &helpPath)
     : QDialog(parent), m_helpPath(helpPath.isEmpty() ? helpFilePath() : helpPath)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Help"));
     setFont(designFont(QStringLiteral("Times New Roman"), 9));
 
     Text1 = new QPlainTextEdit(this);
@@ -35,21 +35,35 @@ Form3::Form3(QWidget *parent, const QString &helpPath)
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Command1 = new QPushButton(QStringLiteral("Quit"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(designFont(QStringLiteral("Times New Roman"), 14.25));
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    giveTooltips(this, {
-                           {"Text1", QStringLiteral("How to use this program")},
-                           {"Command1", QStringLiteral("Close the help")},
-                       });
+    retranslate();
 
     const Twips twips(this);
     Command1->resize(twips.x(kButtonWidth), twips.y(kButtonHeight));
     resize(twips.x(kInnerWidth), twips.y(kInnerHeight));
     // The first resize event comes only when the window is shown; the text is there before.
     Form_Resize();
+}
+
+void Form3::retranslate()
+{
+    setWindowTitle(tr("Help"));
+    Command1->setText(tr("Quit"));
+    giveTooltips(this, {
+                           {"Text1", tr("How to use this program")},
+                           {"Command1", tr("Close the help")},
+                       });
+}
+
+void Form3::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void Form3::resizeEvent(QResizeEvent *event)

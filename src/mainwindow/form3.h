@@ -23,8 +23,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Sets every fixed text of the window in the language chosen.
+    void retranslate();
     QString m_helpPath;
 };
 

@@ -41,16 +41,25 @@ QMenu *ReadingListMenu::menu()
     if (!m_menu) {
         m_menu = new QMenu(&m_list);
         m_menu->setObjectName(QStringLiteral("ListMenu"));
-        QAction *copy = m_menu->addAction(QStringLiteral("Copy"));
+        QAction *copy = m_menu->addAction(QString());
         copy->setObjectName(QStringLiteral("CopyLines"));
         connect(copy, &QAction::triggered, this, &ReadingListMenu::copySelected);
-        QAction *save = m_menu->addAction(QStringLiteral("Save as CSV"));
+        QAction *save = m_menu->addAction(QString());
         save->setObjectName(QStringLiteral("SaveCsv"));
         connect(save, &QAction::triggered, this, &ReadingListMenu::saveEntry);
+        retranslate();
     }
     m_menu->actions().at(0)->setEnabled(!m_list.selectedItems().isEmpty());
     m_menu->actions().at(1)->setEnabled(m_list.count() > 0);
     return m_menu;
+}
+
+void ReadingListMenu::retranslate()
+{
+    if (!m_menu)
+        return;
+    m_menu->actions().at(0)->setText(tr("Copy"));
+    m_menu->actions().at(1)->setText(tr("Save as CSV"));
 }
 
 QString ReadingListMenu::selectedLines() const
@@ -100,12 +109,11 @@ void ReadingListMenu::saveEntry()
     m_folder.keepFolderOf(path);
     // One question before a file is replaced: the dialog's, or this one when it asked none.
     if (QFileInfo::exists(path) && !chosen.replaceAgreed &&
-        !m_prompter.ask(QStringLiteral("%1 exists. Replace it?").arg(printableFileText(path))))
+        !m_prompter.ask(tr("%1 exists. Replace it?").arg(printableFileText(path))))
         return;
     const QString reason = saveListAsCsv(path);
     if (!reason.isEmpty())
-        m_prompter.message(
-            QStringLiteral("Cannot save %1: %2").arg(printableFileText(path), reason));
+        m_prompter.message(tr("Cannot save %1: %2").arg(printableFileText(path), reason));
 }
 
 } // namespace velmora

@@ -39,6 +39,11 @@ public:
     // Writes the list's readings as the log's CSV lines; "" or the reason.
     QString saveListAsCsv(const QString &path) const;
 
+public:
+    // Sets the menu's captions in the language chosen, once it is made (the main window tells
+    // it).
+    void retranslate();
+
 private:
     void saveEntry();
 

@@ -16,10 +16,16 @@ ReadingLogEntry::ReadingLogEntry(QMenu &menu, Prompter &prompter, DialogFolder f
     : m_prompter(prompter), m_folder(std::move(folder)), m_window(window)
 {
     menu.addSeparator();
-    m_entry = menu.addAction(QStringLiteral("Log Readings to File..."));
+    m_entry = menu.addAction(QString());
     m_entry->setObjectName(QStringLiteral("LogReadings"));
     m_entry->setCheckable(true);
+    retranslate();
     connect(m_entry, &QAction::toggled, this, &ReadingLogEntry::toggled);
+}
+
+void ReadingLogEntry::retranslate()
+{
+    m_entry->setText(tr("Log Readings to File..."));
 }
 
 void ReadingLogEntry::toggled(bool on)

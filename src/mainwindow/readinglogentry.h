@@ -36,6 +36,10 @@ signals:
     // The technician closed the log: the file it wrote.
     void fileWritten(const QString &path);
 
+public:
+    // Sets the entry's caption in the language chosen (the main window tells it).
+    void retranslate();
+
 private:
     void toggled(bool on);
     void uncheck();

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDateTimeEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -33,7 +34,12 @@ public:
     const TrendData &readings() const { return m_readings; }
     QString title() const { return m_title; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Sets every fixed text of the window in the language chosen.
+    void retranslate();
     void browse();
     void openSource();
     void showReadings();
@@ -50,6 +56,10 @@ private:
     QDateTimeEdit *m_from;
     QDateTimeEdit *m_to;
     QPushButton *m_show;
+    QLabel *m_sourceLabel;
+    QLabel *m_readoutLabel;
+    QLabel *m_fromLabel;
+    QLabel *m_toLabel;
 };
 
 } // namespace velmora

@@ -17,13 +17,13 @@ QString readingsText(StatusFacts::Readings readings)
 {
     switch (readings) {
     case StatusFacts::Readings::Running:
-        return QStringLiteral("Readings running");
+        return StatusLine::tr("Readings running");
     case StatusFacts::Readings::Paused:
-        return QStringLiteral("Readings paused while a window is open");
+        return StatusLine::tr("Readings paused while a window is open");
     case StatusFacts::Readings::Stopped:
         break;
     }
-    return QStringLiteral("Readings stopped");
+    return StatusLine::tr("Readings stopped");
 }
 
 } // namespace
@@ -44,27 +44,32 @@ StatusLine::StatusLine(QStatusBar &bar)
 
 void StatusLine::show(const StatusFacts &facts)
 {
+    m_facts = facts;
     const QString parts[] = {
-        QStringLiteral("Port: %1 %2")
+        tr("Port: %1 %2")
             .arg(facts.port.isEmpty() ? QStringLiteral("-") : facts.port,
-                 facts.portOpen ? QStringLiteral("open") : QStringLiteral("closed")),
-        QStringLiteral("Address: %1").arg(facts.address),
-        QStringLiteral("Type %1").arg(facts.instrumentType),
+                 facts.portOpen ? tr("open") : tr("closed")),
+        tr("Address: %1").arg(facts.address),
+        tr("Type %1").arg(facts.instrumentType),
         readingsText(facts.readings),
-        !facts.logPath.isEmpty() ? QStringLiteral("Log: %1").arg(fullPathText(facts.logPath))
-                                 : QStringLiteral("Log: off"),
+        !facts.logPath.isEmpty() ? tr("Log: %1").arg(fullPathText(facts.logPath)) : tr("Log: off"),
     };
     const QStringList texts(std::begin(parts), std::end(parts));
     m_label->setText(texts.join(QStringLiteral("   |   ")));
+}
+
+void StatusLine::retranslate()
+{
+    show(m_facts);
 }
 
 void StatusLine::showWritten(const QString &path)
 {
     if (path.isEmpty())
         return;
-    m_written->showFile(path);
     // The line shows what room the window leaves; its tip the whole of it.
-    m_written->setToolTip(m_written->text());
+    m_written->showPathAsTip();
+    m_written->showFile(path);
     m_writtenRule->show();
 }
 

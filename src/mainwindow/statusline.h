@@ -36,6 +36,8 @@ public:
     explicit StatusLine(QStatusBar &bar);
 
     void show(const StatusFacts &facts);
+    // Shows the last facts again in the language chosen (the main window tells it).
+    void retranslate();
     // "Wrote" and the file; an empty path leaves the line as it is. Hidden until the first.
     void showWritten(const QString &path);
 
@@ -46,6 +48,7 @@ private:
     QLabel *m_label;
     WrittenFileLine *m_written;
     QFrame *m_writtenRule;
+    StatusFacts m_facts;
 };
 
 } // namespace velmora

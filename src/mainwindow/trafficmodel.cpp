@@ -1,13 +1,58 @@
 // The bounded ring of traffic lines behind the Bus Traffic window's table.
 #include "mainwindow/trafficmodel.h"
 
+#include "link/traffic.h"
+#include "ops/formattedtranslation.h"
+#include "ops/trafficlog.h"
 #include "windowkit/contrast.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace velmora {
+
+namespace {
+
+// The verdicts and the port lines as the decoder and the operations make them.
+const FormattedTranslation &trafficWords()
+{
+    static const FormattedTranslation words("TrafficVerdict", [] {
+        QList<const char *> sources = verdicts::sources() + trafficLogSources();
+        // The reason the link gives a port closed on purpose.
+        sources.append(QT_TRANSLATE_NOOP("TrafficVerdict", "closed"));
+        return sources;
+    }());
+    return words;
+}
+
+// A cell as the table shows it, in the language chosen: the words of the program (a direction,
+// a verdict, a port line) translated once cell() has masked them as every cell is.
+QString shownCell(const TrafficLine &line, traffic::Column column)
+{
+    const QString cell = traffic::cell(line, column);
+    switch (column) {
+    case traffic::Direction:
+    case traffic::Address:
+        return QCoreApplication::translate("TrafficLine", cell.toLatin1().constData());
+    case traffic::Text:
+        if (line.kind == TrafficKind::Port || line.kind == TrafficKind::Note)
+            return trafficWords().shown(cell);
+        return cell;
+    case traffic::Verdict: {
+        // A verdict may follow how the wait ended: "timed out after 1500 ms; no reply".
+        QStringList parts = cell.split(QStringLiteral("; "));
+        for (QString &part : parts)
+            part = trafficWords().shown(part);
+        return parts.join(QStringLiteral("; "));
+    }
+    default:
+        return cell;
+    }
+}
+
+} // namespace
 
 TrafficModel::TrafficModel(QObject *parent, int maxLines, qint64 maxCharacters)
     : QAbstractTableModel(parent), m_maxLines(maxLines), m_maxCharacters(maxCharacters)
@@ -60,6 +105,14 @@ bool TrafficModel::takeArrived()
     return true;
 }
 
+void TrafficModel::retranslate()
+{
+    // The cells and titles are translated as they are shown: the table asks again.
+    if (!m_lines.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 void TrafficModel::clear()
 {
     beginResetModel();
@@ -88,7 +141,7 @@ QVariant TrafficModel::data(const QModelIndex &index, int role) const
         return {};
     const TrafficLine &l = line(index.row());
     if (role == Qt::DisplayRole)
-        return traffic::cell(l, traffic::Column(index.column()));
+        return shownCell(l, traffic::Column(index.column()));
     if (role == Qt::ForegroundRole && l.failure)
         return QBrush(failureTextColour(QGuiApplication::palette()));
     return {};
@@ -98,7 +151,8 @@ QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    return traffic::columnTitles().value(section);
+    return QCoreApplication::translate(
+        "TrafficLine", traffic::columnTitles().value(section).toLatin1().constData());
 }
 
 void TrafficFilter::setAddress(int address)

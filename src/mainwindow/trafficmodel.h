@@ -28,6 +28,8 @@ public:
     // Shows the lines held back; false when there were none.
     bool takeArrived();
     void clear();
+    // The language changed: the table shows its words again.
+    void retranslate();
 
     const TrafficLine &line(int row) const { return m_lines.at(std::size_t(row)); }
     // Lines dropped as the oldest, since the last clear().

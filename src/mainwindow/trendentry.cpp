@@ -14,9 +14,15 @@ TrendEntry::TrendEntry(QMenu &menu, Prompter &prompter, DialogFolder folder,
     : m_prompter(prompter), m_folder(std::move(folder)), m_places(places), m_mainWindow(mainWindow)
 {
     menu.addSeparator();
-    m_entry = menu.addAction(QStringLiteral("Trend"));
+    m_entry = menu.addAction(QString());
     m_entry->setObjectName(QStringLiteral("Trend"));
+    retranslate();
     connect(m_entry, &QAction::triggered, this, &TrendEntry::open);
+}
+
+void TrendEntry::retranslate()
+{
+    m_entry->setText(tr("Trend"));
 }
 
 TrendEntry::~TrendEntry()

@@ -39,6 +39,8 @@ public:
     void clear();
     // The trend window is one of its own: it closes with the main window.
     void closeWindow();
+    // Sets the entry's caption in the language chosen (the main window tells it).
+    void retranslate();
 
 signals:
     // A picture of the trend written.

@@ -12,6 +12,7 @@
 #include "windowkit/writtenfileline.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,18 +23,14 @@ namespace velmora {
 
 TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget *parent)
     : QWidget(parent, Qt::Window), m_data(readings), m_shown(&m_data), m_prompter(prompter),
-      m_plot(new TrendPlot(this)), m_span(new QComboBox(this)),
-      m_save(new QPushButton(QStringLiteral("Save Graph"), this)),
-      m_stationButton(new QPushButton(QStringLiteral("Station Database..."), this)),
-      m_liveButton(new QPushButton(QStringLiteral("Live Readings"), this)),
-      m_point(new QLabel(this)), m_note(new QLabel(this)), m_written(new WrittenFileLine(this))
+      m_plot(new TrendPlot(this)), m_span(new QComboBox(this)), m_save(new QPushButton(this)),
+      m_stationButton(new QPushButton(this)), m_liveButton(new QPushButton(this)),
+      m_point(new QLabel(this)), m_note(new QLabel(this)), m_written(new WrittenFileLine(this)),
+      m_hint(new QLabel(this))
 {
     setObjectName(QStringLiteral("TrendWindow"));
-    setWindowTitle(QStringLiteral("Trend"));
     for (TrendSpan span : {TrendSpan::All, TrendSpan::LastHour, TrendSpan::Last10Minutes})
-        m_span->addItem(trendSpanText(span), static_cast<int>(span));
-    auto *hint = new QLabel(
-        QStringLiteral("Drag down-right to zoom, up-left to restore; right-drag to pan"), this);
+        m_span->addItem(QString(), static_cast<int>(span));
     auto *bar = new QHBoxLayout;
     bar->addWidget(m_span);
     bar->addWidget(m_save);
@@ -47,27 +44,45 @@ TrendWindow::TrendWindow(const TrendData &readings, Prompter &prompter, QWidget 
     m_note->hide();
     layout->addWidget(m_note);
     layout->addWidget(m_plot, 1);
-    layout->addWidget(hint);
+    layout->addWidget(m_hint);
     layout->addWidget(m_written);
     resize(900, 600);
     m_span->setObjectName(QStringLiteral("TrendSpan"));
     m_save->setObjectName(QStringLiteral("SaveGraph"));
     m_point->setObjectName(QStringLiteral("TrendPoint"));
-    giveTooltips(this,
-                 {
-                     {"TrendSpan", QStringLiteral("The time shown: every reading, or the last hour "
-                                                  "or ten minutes up to the newest")},
-                     {"SaveGraph", QStringLiteral("Save the chart as a PNG, JPEG or PDF picture")},
-                     {"TrendPoint", QStringLiteral("The reading nearest to the mouse")},
-                     {"TrendPlot", QStringLiteral("Drag down and right to zoom, up and left to "
-                                                  "restore; drag with the right button to pan")},
-                 });
+    retranslate();
     connect(m_span, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(m_save, &QPushButton::clicked, this, &TrendWindow::saveGraph);
     connect(m_stationButton, &QPushButton::clicked, this, &TrendWindow::openStation);
     connect(m_liveButton, &QPushButton::clicked, this, &TrendWindow::showLive);
     connect(m_plot, &TrendPlot::pointed, m_point, &QLabel::setText);
     refresh();
+}
+
+void TrendWindow::retranslate()
+{
+    setWindowTitle(showsStation() ? tr("Trend - %1").arg(m_stationTitle) : tr("Trend"));
+    for (int i = 0; i < m_span->count(); ++i)
+        m_span->setItemText(i, trendSpanText(static_cast<TrendSpan>(m_span->itemData(i).toInt())));
+    m_save->setText(tr("Save Graph"));
+    m_stationButton->setText(tr("Station Database..."));
+    m_liveButton->setText(tr("Live Readings"));
+    m_hint->setText(tr("Drag down-right to zoom, up-left to restore; right-drag to pan"));
+    giveTooltips(this, {
+                           {"TrendSpan", tr("The time shown: every reading, or the last hour "
+                                            "or ten minutes up to the newest")},
+                           {"SaveGraph", tr("Save the chart as a PNG, JPEG or PDF picture")},
+                           {"TrendPoint", tr("The reading nearest to the mouse")},
+                           {"TrendPlot", tr("Drag down and right to zoom, up and left to "
+                                            "restore; drag with the right button to pan")},
+                       });
+}
+
+void TrendWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void TrendWindow::refresh()
@@ -82,7 +97,8 @@ void TrendWindow::showStationReadings(const TrendData &readings, const QString &
     m_station = readings;
     m_shown = &m_station;
     m_liveButton->setEnabled(true);
-    setWindowTitle(QStringLiteral("Trend - ") + title);
+    m_stationTitle = title;
+    setWindowTitle(tr("Trend - %1").arg(title));
     m_span->setCurrentIndex(m_span->findData(static_cast<int>(TrendSpan::All)));
     refresh();
 }
@@ -91,7 +107,7 @@ void TrendWindow::showLive()
 {
     m_shown = &m_data;
     m_liveButton->setEnabled(false);
-    setWindowTitle(QStringLiteral("Trend"));
+    setWindowTitle(tr("Trend"));
     refresh();
 }
 
@@ -115,8 +131,7 @@ void TrendWindow::saveGraph()
         m_folderUsed(m_folder);
     const QString reason = m_plot->savePicture(path);
     if (!reason.isEmpty())
-        m_prompter.message(
-            QStringLiteral("Cannot save %1: %2").arg(printableFileText(path), reason));
+        m_prompter.message(tr("Cannot save %1: %2").arg(printableFileText(path), reason));
     else if (m_fileWritten)
         m_fileWritten(path);
     else

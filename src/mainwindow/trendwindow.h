@@ -53,7 +53,12 @@ public:
         m_fileWritten = std::move(told);
     }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Sets every fixed text of the window in the language chosen.
+    void retranslate();
     void saveGraph();
     void openStation();
     void showLive();
@@ -70,6 +75,9 @@ private:
     QLabel *m_point;
     QLabel *m_note;
     WrittenFileLine *m_written;
+    QLabel *m_hint;
+    // What the station readings shown are called.
+    QString m_stationTitle;
     QString m_folder;
     std::function<void(const QString &)> m_folderUsed;
     std::function<void(const QString &)> m_fileWritten;

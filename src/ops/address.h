@@ -3,6 +3,7 @@
 // The address rule: a readout address as an address box holds it, a decimal number as a whole
 // (blanks around it allowed), rounded halves to even, valid from 1 to 249.
 #include "link/numbers.h"
+#include "link/translated.h"
 
 #include <QString>
 
@@ -12,7 +13,13 @@ namespace velmora {
 
 constexpr int kLowestAddress = 1;
 constexpr int kHighestAddress = 249;
-inline const QString kAddressErrorText = QStringLiteral("Address Error");
+inline const QString kAddressErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("Address", "Address Error"));
+// In the language chosen.
+inline QString addressErrorText()
+{
+    return translated("Address", kAddressErrorText);
+}
 
 // True when the text is a number as a whole that rounds (halves to even) into 1..249: "0.6" is
 // address 1 and "249.3" is 249, while "0.5", "249.5", "5x", "1,5" and an empty box are refused.

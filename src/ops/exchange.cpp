@@ -6,6 +6,7 @@
 #include "link/prompter.h"
 #include "link/timedreply.h"
 #include "ops/messagetext.h"
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -14,7 +15,8 @@ QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, in
     for (int type = 1; type <= frame.replyLengthByType.size(); ++type) {
         if (type != chosenType && frame.replyLengthByType.at(type - 1) != frame.replyLength &&
             frame.replyLengthByType.at(type - 1) == arrived.size())
-            return QStringLiteral("the reply fits instrument type %1: check the Instrument Type")
+            return QCoreApplication::translate(
+                       "Exchange", "the reply fits instrument type %1: check the Instrument Type")
                 .arg(type);
     }
     return QString();
@@ -53,8 +55,8 @@ bool replyEndsAtItsLength(Link &link, const SettingFrame &frame, Exchange &excha
 QString commErrorText(const Exchange &exchange)
 {
     if (exchange.typeHint.isEmpty())
-        return kCommErrorText;
-    return joinLines({kCommErrorText, exchange.typeHint});
+        return commErrorText();
+    return joinLines({commErrorText(), exchange.typeHint});
 }
 namespace {
 
@@ -144,12 +146,12 @@ bool reportSet(const Exchange &exchange, Prompter &prompter)
         prompter.message(commErrorText(exchange));
         return false;
     case ExchangeFailure::NoEcho:
-        prompter.message(kSetFailedText);
+        prompter.message(setFailedText());
         return false;
     case ExchangeFailure::None:
         break;
     }
-    prompter.message(kSetOkText);
+    prompter.message(setOkText());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // The exchange core of the setting windows: a frame as a value (body, reply length, echo
 // length, whether the echo is trimmed) and the functions that send frames to a readout, take
 // their replies and test their echoes, with the outcome messages the windows share.
+#include "link/translated.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,24 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kSetOkText = QStringLiteral("Set OK!");
-inline const QString kSetFailedText = QStringLiteral("Set Failed!");
-inline const QString kCommErrorText = QStringLiteral("Comm Error");
+inline const QString kSetOkText = QStringLiteral(QT_TRANSLATE_NOOP("Exchange", "Set OK!"));
+// In the language chosen.
+inline QString setOkText()
+{
+    return translated("Exchange", kSetOkText);
+}
+inline const QString kSetFailedText = QStringLiteral(QT_TRANSLATE_NOOP("Exchange", "Set Failed!"));
+// In the language chosen.
+inline QString setFailedText()
+{
+    return translated("Exchange", kSetFailedText);
+}
+inline const QString kCommErrorText = QStringLiteral(QT_TRANSLATE_NOOP("Exchange", "Comm Error"));
+// In the language chosen.
+inline QString commErrorText()
+{
+    return translated("Exchange", kCommErrorText);
+}
 
 struct SettingFrame
 {

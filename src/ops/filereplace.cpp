@@ -6,6 +6,7 @@
 #include "link/regularfile.h"
 #include "ops/messagetext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,9 +25,10 @@ bool refusedTarget(const ChosenFile &file, Prompter &prompter)
     const QString problem = writableTargetProblem(file.path);
     if (problem.isEmpty())
         return false;
-    const QString verb = exists(QFileInfo(file.path)) ? QStringLiteral("Cannot replace ")
-                                                      : QStringLiteral("Cannot write ");
-    prompter.message(joinLines({verb + printableFileText(file.path), problem}));
+    const QString refused = exists(QFileInfo(file.path))
+                                ? QCoreApplication::translate("FileReplace", "Cannot replace %1")
+                                : QCoreApplication::translate("FileReplace", "Cannot write %1");
+    prompter.message(joinLines({refused.arg(printableFileText(file.path)), problem}));
     return true;
 }
 
@@ -37,7 +39,7 @@ bool mayReplaceFile(const ChosenFile &file, Prompter &prompter)
     if (refusedTarget(file, prompter))
         return false;
     return !exists(QFileInfo(file.path)) || file.replaceAgreed ||
-           prompter.askDestructive(kOverwriteQuestion);
+           prompter.askDestructive(overwriteQuestion());
 }
 
 bool replaceExistingFile(const ChosenFile &file, Prompter &prompter)
@@ -50,8 +52,9 @@ bool replaceExistingFile(const ChosenFile &file, Prompter &prompter)
         return false;
     QFile old(file.path);
     if (!old.remove()) {
-        prompter.message(joinLines(
-            {QStringLiteral("Cannot replace ") + printableFileText(file.path), old.errorString()}));
+        prompter.message(joinLines({QCoreApplication::translate("FileReplace", "Cannot replace %1")
+                                        .arg(printableFileText(file.path)),
+                                    old.errorString()}));
         return false;
     }
     return true;

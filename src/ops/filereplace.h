@@ -2,6 +2,7 @@
 
 // The question before a new file takes the place of an existing one.
 #include "link/filequestion.h"
+#include "link/translated.h"
 
 #include <QString>
 
@@ -10,7 +11,12 @@ namespace velmora {
 class Prompter;
 
 inline const QString kOverwriteQuestion =
-    QStringLiteral("File already exists, overwrite this file?");
+    QStringLiteral(QT_TRANSLATE_NOOP("FileReplace", "File already exists, overwrite this file?"));
+// In the language chosen.
+inline QString overwriteQuestion()
+{
+    return translated("FileReplace", kOverwriteQuestion);
+}
 
 // True when the file may be written: it does not exist, the file dialog already had Yes to
 // replacing it, or the technician answers Yes to the overwrite question (No offered first).

@@ -9,8 +9,12 @@ namespace velmora::commands {
 
 namespace {
 
-const QString kXCheckFailed = QString::fromUtf8("灰度数据位数不准确！");
-const QString kGrayDataError = QStringLiteral("The GrayScale data is error!");
+// The readers' failure texts in their original words; the window that shows one translates it
+// under "GrayScaleCatalogue".
+const QString kXCheckFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("GrayScaleCatalogue", "灰度数据位数不准确！"));
+const QString kGrayDataError =
+    QStringLiteral(QT_TRANSLATE_NOOP("GrayScaleCatalogue", "The GrayScale data is error!"));
 constexpr int kCountDigits = 4;
 constexpr int kPixelDigits = 2;
 

@@ -36,7 +36,7 @@ QString loadHelpText(const QString &path)
     QByteArray bytes;
     QString reason;
     if (!readBoundedFile(path, kLargestHelpFile, &bytes, &reason))
-        return kHelpMissingText;
+        return helpMissingText();
 
     QString text;
     const QString crLf = QStringLiteral("\r\n");

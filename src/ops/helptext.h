@@ -2,13 +2,20 @@
 
 // The text of the help window: the file "readme.txt" beside the program, or in the data folder
 // of an installed program.
+#include "link/translated.h"
 #include <QString>
 
 namespace velmora {
 
 inline const QString kHelpFileName = QStringLiteral("readme.txt");
 // Shown in place of the text when the file is missing or cannot be read.
-inline const QString kHelpMissingText = QStringLiteral("readme.txt not found");
+inline const QString kHelpMissingText =
+    QStringLiteral(QT_TRANSLATE_NOOP("HelpText", "readme.txt not found"));
+// In the language chosen.
+inline QString helpMissingText()
+{
+    return translated("HelpText", kHelpMissingText);
+}
 
 // The installed data folder, relative to the folder of an installed program (bin/).
 inline const QString kInstalledDataDir = QStringLiteral("../share/velmora");

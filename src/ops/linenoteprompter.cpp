@@ -11,7 +11,7 @@ bool LineNotePrompter::takesNote(const QString &text)
 {
     // A lost port explains itself; what came back before it is no part of that.
     if (m_notedSend == m_link.sendCount() || !hasLineNote(m_link) ||
-        text.startsWith(kPortErrorText))
+        text.startsWith(portErrorText()))
         return false;
     m_notedSend = m_link.sendCount();
     return true;
@@ -33,7 +33,7 @@ void LineNotePrompter::result(const QString &line1, const QString &line2)
         m_inner->message(withLineNote(m_link, line1));
         return;
     }
-    m_inner->result(line1, line2.isEmpty() ? kEchoSeenText : withLineNote(m_link, line2));
+    m_inner->result(line1, line2.isEmpty() ? echoSeenText() : withLineNote(m_link, line2));
 }
 
 } // namespace velmora

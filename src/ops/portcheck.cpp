@@ -20,7 +20,7 @@ bool requireAddress(const QString &addressText, Prompter &prompter)
 {
     if (isValidAddress(addressText))
         return true;
-    prompter.message(kAddressErrorText);
+    prompter.message(addressErrorText());
     return false;
 }
 
@@ -33,8 +33,8 @@ bool readyToSend(const Link &link, const QString &addressText, Prompter &prompte
 QString portErrorMessage(const QString &reason)
 {
     if (reason.trimmed().isEmpty())
-        return kPortErrorText;
-    return joinLines({kPortErrorText, reason});
+        return portErrorText();
+    return joinLines({portErrorText(), reason});
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "link/readvalues.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace velmora {
@@ -26,8 +27,9 @@ QString passFitProblem(const Instrument &instrument, int readouts)
     const int fit = readoutsPerPass(instrument, true);
     if (readouts <= fit)
         return {};
-    return QStringLiteral("%1 readouts do not fit in one ten-second pass: at most %2 of "
-                          "type %3 can be read in turn")
+    return QCoreApplication::translate(
+               "ReadingPass", "%1 readouts do not fit in one ten-second pass: at most %2 of "
+                              "type %3 can be read in turn")
         .arg(readouts)
         .arg(fit)
         .arg(instrument.type);

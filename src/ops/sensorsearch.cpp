@@ -53,7 +53,7 @@ SearchResult searchSensors(Link &link, Prompter &prompter, const std::function<v
     for (const int address : commands::readSearchAnswers(answers.reply))
         result.addresses.append(searchAddressText(address));
     if (result.addresses.isEmpty()) {
-        result.listText = kNoSensorsText;
+        result.listText = noSensorsText();
     } else {
         result.listText = result.addresses.join(QLatin1Char(','));
         result.fillAddress = true;

@@ -2,6 +2,7 @@
 
 // The sensor search of the main window: one frame to every readout, every answer collected for
 // a fixed time, the addresses found listed in ascending order.
+#include "link/translated.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,20 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kSearchingText = QStringLiteral("Searching, please wait......");
-inline const QString kNoSensorsText = QStringLiteral("No Sensors(or MCU) Found");
+inline const QString kSearchingText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SensorSearch", "Searching, please wait......"));
+// In the language chosen.
+inline QString searchingText()
+{
+    return translated("SensorSearch", kSearchingText);
+}
+inline const QString kNoSensorsText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SensorSearch", "No Sensors(or MCU) Found"));
+// In the language chosen.
+inline QString noSensorsText()
+{
+    return translated("SensorSearch", kNoSensorsText);
+}
 
 struct SearchResult
 {

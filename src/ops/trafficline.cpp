@@ -1,4 +1,6 @@
-// Formats of a decoded traffic line: the table's cells, the text line of a trace, CSV.
+// Formats of a decoded traffic line: the table's cells, the text line of a trace, CSV. The words
+// are kept as they are here (traces and saved files hold them so); the Bus Traffic window shows
+// them in the language chosen ("TrafficLine").
 #include "ops/trafficline.h"
 
 #include "link/csvfield.h"
@@ -10,9 +12,13 @@ namespace velmora::traffic {
 
 QStringList columnTitles()
 {
-    return {QStringLiteral("Time"),    QStringLiteral("Direction"), QStringLiteral("Address"),
-            QStringLiteral("Command"), QStringLiteral("Text"),      QStringLiteral("Length"),
-            QStringLiteral("Verdict")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Time")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Direction")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Address")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Command")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Text")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Length")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "Verdict"))};
 }
 
 QString timeOfDay(qint64 timeMs)
@@ -24,23 +30,23 @@ QString directionText(TrafficKind kind)
 {
     switch (kind) {
     case TrafficKind::Sent:
-        return QStringLiteral("sent");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "sent"));
     case TrafficKind::Received:
-        return QStringLiteral("received");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "received"));
     case TrafficKind::Discarded:
-        return QStringLiteral("discarded");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "discarded"));
     case TrafficKind::Port:
-        return QStringLiteral("port");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "port"));
     case TrafficKind::Note:
         break;
     }
-    return QStringLiteral("note");
+    return QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "note"));
 }
 
 QString addressText(int address)
 {
     if (address == kBroadcastAddress)
-        return QStringLiteral("all");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TrafficLine", "all"));
     if (address < 0)
         return {};
     return QStringLiteral("%1").arg(address, 2, 10, QLatin1Char('0'));

@@ -7,6 +7,30 @@
 
 namespace velmora {
 
+namespace {
+
+// The decoder's own words in the traffic; the Bus Traffic window shows them in the language
+// chosen.
+constexpr const char *kNoEcho =
+    QT_TRANSLATE_NOOP("TrafficVerdict", "no echo came back: the converter does not echo");
+constexpr const char *kDisturbed = QT_TRANSLATE_NOOP(
+    "TrafficVerdict", "line disturbed: a character of the echo came back different");
+constexpr const char *kPortLost = QT_TRANSLATE_NOOP("TrafficVerdict", "port lost");
+constexpr const char *kTimedOut = QT_TRANSLATE_NOOP("TrafficVerdict", "timed out after %1 ms");
+constexpr const char *kContinues = QT_TRANSLATE_NOOP("TrafficVerdict", "continues");
+constexpr const char *kDiscardedBeforeFrame =
+    QT_TRANSLATE_NOOP("TrafficVerdict", "discarded before a frame");
+constexpr const char *kOpened = QT_TRANSLATE_NOOP("TrafficVerdict", "opened %1 %2");
+constexpr const char *kLost = QT_TRANSLATE_NOOP("TrafficVerdict", "lost: %1");
+
+} // namespace
+
+QList<const char *> trafficLogSources()
+{
+    return {kNoEcho, kDisturbed, kPortLost, kTimedOut, kContinues, kDiscardedBeforeFrame,
+            kOpened, kLost};
+}
+
 int trafficAddress(const QString &text)
 {
     if (text.size() < 3 || text.at(0) != QLatin1Char(':'))
@@ -61,15 +85,13 @@ void TrafficLog::closeReply()
     if (m_waited && (m_waitEnd == WaitEnd::Disturbed || m_waitEnd == WaitEnd::NoEcho)) {
         // The line, not the reply, is the fault: what the owner made of the reply it never got
         // says nothing more.
-        m_reply.verdict = m_waitEnd == WaitEnd::NoEcho
-                              ? QStringLiteral("no echo came back: the converter does not echo")
-                              : QStringLiteral("line disturbed: a character of the echo came "
-                                               "back different");
+        m_reply.verdict = m_waitEnd == WaitEnd::NoEcho ? QString::fromLatin1(kNoEcho)
+                                                       : QString::fromLatin1(kDisturbed);
         m_reply.failure = true;
     } else if (m_waited && m_waitEnd != WaitEnd::Complete && !m_silenceExpected) {
         const QString end = m_waitEnd == WaitEnd::PortLost
-                                ? QStringLiteral("port lost")
-                                : QStringLiteral("timed out after %1 ms").arg(m_waitedMs);
+                                ? QString::fromLatin1(kPortLost)
+                                : QString::fromLatin1(kTimedOut).arg(m_waitedMs);
         m_reply.verdict =
             m_reply.verdict.isEmpty() ? end : end + QStringLiteral("; ") + m_reply.verdict;
         m_reply.failure = true;
@@ -100,7 +122,7 @@ void TrafficLog::portOpened(const QString &name, const QString &settings)
     TrafficLine line;
     line.timeMs = now();
     line.kind = TrafficKind::Port;
-    line.text = QStringLiteral("opened ") + name + QLatin1Char(' ') + settings;
+    line.text = QString::fromLatin1(kOpened).arg(name, settings);
     emitLine(line);
 }
 
@@ -109,7 +131,7 @@ void TrafficLog::portClosed(const QString &reason, bool lost)
     TrafficLine line;
     line.timeMs = now();
     line.kind = TrafficKind::Port;
-    line.text = lost ? QStringLiteral("lost: ") + reason : reason;
+    line.text = lost ? QString::fromLatin1(kLost).arg(reason) : reason;
     line.failure = lost;
     if (lost && m_open) {
         // The reply cut off by the loss is still taken and judged: it comes first, the loss
@@ -156,7 +178,7 @@ void TrafficLog::append(const QString &characters)
     m_reply.length += characters.size();
     if (m_reply.text.size() >= kTrafficTextBound) {
         // A flood without a line feed: this line is full, the rest continues on the next.
-        m_reply.verdict = QStringLiteral("continues");
+        m_reply.verdict = QString::fromLatin1(kContinues);
         const QString rest = characters.mid(room);
         m_reply.length -= rest.size();
         const bool waited = m_waited;
@@ -196,7 +218,7 @@ void TrafficLog::discarded(const QString &characters)
     line.kind = TrafficKind::Discarded;
     line.text = characters.left(kTrafficTextBound);
     line.length = characters.size();
-    line.verdict = QStringLiteral("discarded before a frame");
+    line.verdict = QString::fromLatin1(kDiscardedBeforeFrame);
     line.failure = true;
     emitLine(line);
 }

@@ -8,6 +8,8 @@
 #include "link/traffic.h"
 #include "ops/trafficline.h"
 
+#include <QList>
+
 #include <functional>
 
 namespace velmora {
@@ -58,6 +60,10 @@ private:
     TrafficLine m_afterReply;
     bool m_hasAfterReply = false;
 };
+
+// The decoder's own verdicts and port lines as their sources, with %1, %2 where their values go
+// ("TrafficVerdict").
+QList<const char *> trafficLogSources();
 
 // The address a frame or a reply carries in its characters 2 and 3 (hex), or -1.
 int trafficAddress(const QString &text);

@@ -72,7 +72,7 @@ LiveReading LiveReadings::takeReading(const QDateTime &time, const QString &addr
     if (!isValidAddress(addressText)) {
         ++m_failures;
         reading.status = LiveReading::Status::AddressError;
-        reading.line = line(timeText, kAddressErrorText);
+        reading.line = line(timeText, addressErrorText());
         return reading;
     }
     reading.address = addressNumber(addressText);
@@ -145,9 +145,9 @@ bool LiveReadings::waitForLostPort(const QString &reason)
         return false;
     if (m_onLine)
         m_onLine(line(m_clock().toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat),
-                      QStringLiteral(" ") + kPortLostLineText + reason));
+                      QStringLiteral(" ") + portLostLineText() + reason));
     if (m_onStatus)
-        m_onStatus(kWaitingForPortText);
+        m_onStatus(waitingForPortText());
     bool back = false;
     // A look at the system's ports about twice a second: the device comes back on its own time.
     while (!m_stopRequested.load() && !(back = port->comeBack()))

@@ -2,6 +2,7 @@
 
 // Live readings of the main window and of velmora-cli's read command: one reading at every
 // ten-second boundary of the PC's clock, each listed as the time and the value line.
+#include "link/translated.h"
 #include "ops/livereading.h"
 
 #include <QDateTime>
@@ -42,9 +43,20 @@ QString liveTimeFormat(const QLocale &locale = QLocale::system());
 // When the port closes (a pulled adapter) the loop ends with End::PortLost after listing the
 // reading that failed; run() shows "The Commport is error,please change!" and the reason
 // through the prompter. The caller then shows its port as closed.
-inline const QString kPortLostLineText = QStringLiteral("The port was lost: ");
-inline const QString kWaitingForPortText =
-    QStringLiteral("The port was lost: the readings wait for it to come back");
+inline const QString kPortLostLineText =
+    QStringLiteral(QT_TRANSLATE_NOOP("LiveReadings", "The port was lost: "));
+// In the language chosen.
+inline QString portLostLineText()
+{
+    return translated("LiveReadings", kPortLostLineText);
+}
+inline const QString kWaitingForPortText = QStringLiteral(
+    QT_TRANSLATE_NOOP("LiveReadings", "The port was lost: the readings wait for it to come back"));
+// In the language chosen.
+inline QString waitingForPortText()
+{
+    return translated("LiveReadings", kWaitingForPortText);
+}
 
 class LiveReadings
 {

@@ -6,6 +6,7 @@
 #include "link/printable.h"
 #include "link/regularfile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora {
@@ -41,8 +42,9 @@ QString notALogProblem(const QString &path)
         first.chop(1);
     if (first == readingLogHeader().toLatin1())
         return QString();
-    return QStringLiteral("It is not a readings log (its first line is not \"%1\"); it is left "
-                          "as it is.")
+    return QCoreApplication::translate(
+               "ReadingLog", "It is not a readings log (its first line is not \"%1\"); it is left "
+                             "as it is.")
         .arg(readingLogHeader());
 }
 
@@ -106,7 +108,7 @@ void ReadingLog::close()
 
 QString ReadingLog::failureMessage() const
 {
-    return QStringLiteral("Log stopped: cannot write %1: %2")
+    return QCoreApplication::translate("ReadingLog", "Log stopped: cannot write %1: %2")
         .arg(printableFileText(m_path), m_reason);
 }
 

@@ -5,6 +5,7 @@
 #include "link/regularfile.h"
 #include "readings/readinglog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStringList>
@@ -67,8 +68,9 @@ ReadingLogContent parseReadingLog(const QString &text, const QString &name)
     ReadingLogContent content;
     int pos = 0;
     if (nextRecord(text, pos).join(QLatin1Char(',')) != readingLogHeader()) {
-        content.problem = QStringLiteral("%1 is not a log of readings (its first line is not "
-                                         "\"%2\")")
+        content.problem = QCoreApplication::translate(
+                              "ReadingLog", "%1 is not a log of readings (its first line is not "
+                                            "\"%2\")")
                               .arg(name, readingLogHeader());
         return content;
     }
@@ -83,7 +85,9 @@ ReadingLogContent parseReadingLog(const QString &text, const QString &name)
             fields.size() == 8 ? QDateTime::fromString(fields.at(0), Qt::ISODate) : QDateTime();
         if (!time.isValid()) {
             content.problem =
-                QStringLiteral("%1, line %2: not a reading of the log").arg(name).arg(lineNumber);
+                QCoreApplication::translate("ReadingLog", "%1, line %2: not a reading of the log")
+                    .arg(name)
+                    .arg(lineNumber);
             return content;
         }
         LiveReading reading;
@@ -109,7 +113,8 @@ ReadingLogContent readReadingLogFile(const QString &path)
     QString reason;
     if (!readBoundedFile(path, kLargestReadingLog, &bytes, &reason)) {
         ReadingLogContent content;
-        content.problem = QStringLiteral("Cannot read %1: %2").arg(name, reason);
+        content.problem =
+            QCoreApplication::translate("ReadingLog", "Cannot read %1: %2").arg(name, reason);
         return content;
     }
     return parseReadingLog(QString::fromUtf8(bytes), name);

@@ -1,6 +1,7 @@
 // Reading a collector's station database for the trend.
 #include "readings/stationtrend.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -73,7 +74,8 @@ bool StationSource::open(const QString &fileOrUrl, QString *problem)
         url.scheme() == QLatin1String("postgresql") || url.scheme() == QLatin1String("postgres");
     if (postgres) {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-            *problem = QStringLiteral("Qt's PostgreSQL driver is not installed (libqt6sql6-psql)");
+            *problem = QCoreApplication::translate(
+                "StationTrend", "Qt's PostgreSQL driver is not installed (libqt6sql6-psql)");
             return false;
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
@@ -87,7 +89,8 @@ bool StationSource::open(const QString &fileOrUrl, QString *problem)
     } else {
         // A file only: SQLite would make a new, empty one for a name that is not there.
         if (!QFileInfo(source).isFile()) {
-            *problem = QStringLiteral("%1 is no station database file").arg(source);
+            *problem = QCoreApplication::translate("StationTrend", "%1 is no station database file")
+                           .arg(source);
             return false;
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -100,7 +103,8 @@ bool StationSource::open(const QString &fileOrUrl, QString *problem)
         if (!db.open())
             why = db.lastError().text().trimmed();
         else if (!db.tables().contains(QStringLiteral("readings")))
-            why = QStringLiteral("%1 holds no collector readings").arg(source);
+            why = QCoreApplication::translate("StationTrend", "%1 holds no collector readings")
+                      .arg(source);
     }
     if (!why.isEmpty()) {
         *problem = why;

@@ -4,6 +4,7 @@
 #include "link/instrument.h"
 #include "link/numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,11 +26,11 @@ QString trendSpanText(TrendSpan span)
 {
     switch (span) {
     case TrendSpan::All:
-        return QStringLiteral("All");
+        return QCoreApplication::translate("TrendData", "All");
     case TrendSpan::LastHour:
-        return QStringLiteral("Last hour");
+        return QCoreApplication::translate("TrendData", "Last hour");
     case TrendSpan::Last10Minutes:
-        return QStringLiteral("Last 10 minutes");
+        return QCoreApplication::translate("TrendData", "Last 10 minutes");
     }
     return {};
 }
@@ -55,8 +56,9 @@ void TrendData::add(const LiveReading &reading)
         const int before = m_lastAddress;
         clear();
         m_startNote =
-            QStringLiteral("Readout %1 from %2: the address changed from %3, the "
-                           "trend started afresh")
+            QCoreApplication::translate("TrendData",
+                                        "Readout %1 from %2: the address changed from %3, the "
+                                        "trend started afresh")
                 .arg(twoDigitAddress(reading.address),
                      reading.time.toString(QStringLiteral("HH:mm:ss")), twoDigitAddress(before));
     }

@@ -52,20 +52,20 @@ QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDate
 ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &prompter,
                               const std::function<QDateTime()> &clock)
 {
-    if (!requireOpenPort(link, prompter, kResetPortClosedText))
+    if (!requireOpenPort(link, prompter, resetPortClosedText()))
         return ResetOutcome::PortClosed;
     // An address outside 1..249 would wrap onto another readout (300 -> 44) and delete its
     // stored readings.
     if (!requireAddress(addressText, prompter))
         return ResetOutcome::AddressError;
-    if (!prompter.askDestructive(kResetQuestion) || !prompter.askDestructive(kResetSureQuestion))
+    if (!prompter.askDestructive(resetQuestion()) || !prompter.askDestructive(resetSureQuestion()))
         return ResetOutcome::Declined;
 
     if (!runFrames(link, addressText, resetFrames(link.instrument(), clock)).ok()) {
-        prompter.message(kResetFailedText);
+        prompter.message(resetFailedText());
         return ResetOutcome::Failed;
     }
-    prompter.message(kResetOkText);
+    prompter.message(resetOkText());
     return ResetOutcome::Done;
 }
 

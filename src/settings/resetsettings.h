@@ -3,6 +3,7 @@
 // The reset of all settings: a fixed set of wire, offset, switch, invert, swap, clock and
 // interval settings and the deletion of stored readings, in one run of up to twelve commands.
 #include "link/instrument.h"
+#include "link/translated.h"
 #include "ops/exchange.h"
 
 #include <QDateTime>
@@ -16,16 +17,44 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kResetPortClosedText =
-    QStringLiteral("Please open the com port and search CCD first!");
-inline const QString kResetQuestion = QStringLiteral(
+inline const QString kResetPortClosedText = QStringLiteral(
+    QT_TRANSLATE_NOOP("ResetSettings", "Please open the com port and search CCD first!"));
+// In the language chosen.
+inline QString resetPortClosedText()
+{
+    return translated("ResetSettings", kResetPortClosedText);
+}
+inline const QString kResetQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "ResetSettings",
     "Do you want to reset all settings (set diameter as 1.5mm, set permitted error as 0.3mm, "
     "turn off the offset, turn off the reference, turn off the invert, turn off the swap, set "
     "clock the same as computer's time, set interval as 1 hour) and delete all data of "
-    "pendulum cann't be recover?");
-inline const QString kResetSureQuestion = QStringLiteral("Are you sure?");
-inline const QString kResetFailedText = QStringLiteral("Reset Failed!");
-inline const QString kResetOkText = QStringLiteral("Reset OK!");
+    "pendulum cann't be recover?"));
+// In the language chosen.
+inline QString resetQuestion()
+{
+    return translated("ResetSettings", kResetQuestion);
+}
+inline const QString kResetSureQuestion =
+    QStringLiteral(QT_TRANSLATE_NOOP("ResetSettings", "Are you sure?"));
+// In the language chosen.
+inline QString resetSureQuestion()
+{
+    return translated("ResetSettings", kResetSureQuestion);
+}
+inline const QString kResetFailedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("ResetSettings", "Reset Failed!"));
+// In the language chosen.
+inline QString resetFailedText()
+{
+    return translated("ResetSettings", kResetFailedText);
+}
+inline const QString kResetOkText = QStringLiteral(QT_TRANSLATE_NOOP("ResetSettings", "Reset OK!"));
+// In the language chosen.
+inline QString resetOkText()
+{
+    return translated("ResetSettings", kResetOkText);
+}
 
 // The frames of the run for an instrument type, in the order sent. The clock frame carries
 // the clock's time at the moment it is sent.

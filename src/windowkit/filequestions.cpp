@@ -1,6 +1,7 @@
 // The file dialog of the file questions.
 #include "windowkit/filequestions.h"
 
+#include "link/translated.h"
 #include "windowkit/modaldialog.h"
 
 #include <QFileDialog>
@@ -35,18 +36,25 @@ FileReply askFileWithDialog(QWidget *parent, const FileQuestion &question,
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(question.filters);
+    // The filters in the language chosen; the reply names the original one.
+    QStringList shownFilters;
+    for (const QString &filter : question.filters)
+        shownFilters.append(translated("FileQuestion", filter));
+    dialog.setNameFilters(shownFilters);
     // The ending of the chosen filter goes onto a name typed without one.
     const auto followFilter = [&dialog](const QString &filter) {
         if (dialog.acceptMode() == QFileDialog::AcceptSave)
             dialog.setDefaultSuffix(filterEnding(filter));
     };
-    followFilter(question.filters.value(0));
+    followFilter(shownFilters.value(0));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     rememberChosenFolder(memory, question, dialog.selectedFiles().constFirst());
-    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), false};
+    const qsizetype chosenFilter = shownFilters.indexOf(dialog.selectedNameFilter());
+    return {dialog.selectedFiles().constFirst(),
+            chosenFilter >= 0 ? question.filters.at(chosenFilter) : dialog.selectedNameFilter(),
+            false};
 }
 
 } // namespace velmora

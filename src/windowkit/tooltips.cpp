@@ -3,6 +3,7 @@
 
 #include "ops/address.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -23,7 +24,9 @@ void giveTooltips(QWidget *window, std::initializer_list<ControlTip> tips)
 
 QString addressBoxTip()
 {
-    return QStringLiteral("Readout address, %1 to %2").arg(kLowestAddress).arg(kHighestAddress);
+    return QCoreApplication::translate("Tooltips", "Readout address, %1 to %2")
+        .arg(kLowestAddress)
+        .arg(kHighestAddress);
 }
 
 } // namespace velmora

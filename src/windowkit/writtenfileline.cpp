@@ -3,6 +3,7 @@
 
 #include "link/filequestion.h"
 
+#include <QEvent>
 #include <QPalette>
 
 namespace velmora {
@@ -16,8 +17,25 @@ WrittenFileLine::WrittenFileLine(QWidget *parent) : QLineEdit(parent)
     shade.setColor(QPalette::Base, Qt::transparent);
     setPalette(shade);
     setFocusPolicy(Qt::ClickFocus);
-    setToolTip(QStringLiteral("The file this window wrote last"));
+    retranslate();
     hide();
+}
+
+void WrittenFileLine::retranslate()
+{
+    setToolTip(m_pathAsTip && !text().isEmpty() ? text() : tr("The file this window wrote last"));
+}
+
+void WrittenFileLine::showPathAsTip()
+{
+    m_pathAsTip = true;
+}
+
+void WrittenFileLine::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QLineEdit::changeEvent(event);
 }
 
 void WrittenFileLine::showFile(const QString &path)
@@ -26,6 +44,8 @@ void WrittenFileLine::showFile(const QString &path)
         return;
     setText(wroteFileText(path));
     setCursorPosition(0);
+    if (m_pathAsTip)
+        setToolTip(text());
     show();
 }
 

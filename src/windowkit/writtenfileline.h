@@ -15,6 +15,17 @@ public:
 
     // "Wrote" and the file's full path; an empty path leaves the line as it is.
     void showFile(const QString &path);
+    // The tip is the line's whole text once a file is shown (a line too short to show it all).
+    void showPathAsTip();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Sets the line's fixed tip in the language chosen.
+    void retranslate();
+
+    bool m_pathAsTip = false;
 };
 
 } // namespace velmora
