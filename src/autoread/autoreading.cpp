@@ -3,6 +3,7 @@
 
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/messagetext.h"
@@ -14,7 +15,7 @@ namespace {
 
 QString shown(const QString &text)
 {
-    return QCoreApplication::translate("AutoReading", qUtf8Printable(text));
+    return translated("AutoReading", text);
 }
 
 // A two-character field of the mode reply as a whole number; missing characters read 0.
@@ -180,7 +181,7 @@ DeleteOutcome deleteStoredRecords(Link &link, const QString &addressText, Prompt
         return DeleteOutcome::Declined;
     const Exchange exchange = runFrame(link, addressText, commands::deleteRecords());
     if (!exchange.ok()) {
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText());
         return DeleteOutcome::Failed;
     }
     prompter.message(shown(kDataDeletedText));

@@ -6,6 +6,7 @@
 #include "link/numbers.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/filereplace.h"
@@ -86,8 +87,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     requireReply(query, prompter);
     const RecordCounters counters = countersFromReply(query.reply);
     if (counters.end == counters.first) {
-        prompter.message(
-            QCoreApplication::translate("RecordDownload", qUtf8Printable(kNoDataText)));
+        prompter.message(translated("RecordDownload", kNoDataText));
         result.outcome = DownloadOutcome::NoData;
         return result;
     }
@@ -96,7 +96,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     if (counters.ringSize <= 0 || counters.first < 0 || counters.end < 0) {
         if (query.replied())
             prompter.message(
-                joinLines({kCommErrorText, refusedCountersText(query.reply, counters)}));
+                joinLines({commErrorText(), refusedCountersText(query.reply, counters)}));
         result.outcome = DownloadOutcome::BadCounters;
         return result;
     }

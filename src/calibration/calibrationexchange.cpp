@@ -6,6 +6,7 @@
 #include "link/link.h"
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
@@ -20,7 +21,7 @@ namespace {
 // A message of the exchanges as shown.
 QString shown(const QString &text)
 {
-    return QCoreApplication::translate("CalibrationExchange", qUtf8Printable(text));
+    return translated("CalibrationExchange", text);
 }
 
 bool hasNumber(const QVariant &value)

@@ -4,6 +4,7 @@
 #include "calibration/calibrationtable.h"
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 
 #include <cmath>
 
@@ -59,8 +60,7 @@ LineFit fitLine(const QList<QVariant> &xs, const QList<QVariant> &ys)
     const double points = 11.0f;
     const float d = static_cast<float>(points * sxx - double(sx) * sx);
     if (d == 0)
-        return failed(
-            QCoreApplication::translate("CalibrationFit", qUtf8Printable(kFitNoSpreadText)));
+        return failed(translated("CalibrationFit", kFitNoSpreadText));
     LineFit fit;
     fit.k = static_cast<float>((points * sxy - double(sx) * sy) / d);
     fit.b = static_cast<float>((double(sy) * sxx - double(sx) * sxy) / d);
@@ -75,8 +75,7 @@ LineFit fitLine(const QList<QVariant> &xs, const QList<QVariant> &ys)
     fit.nonlinearError = std::sqrt(double(sse) / double(10.0f));
     if (!std::isfinite(d) || !std::isfinite(fit.k) || !std::isfinite(fit.b) ||
         !std::isfinite(sse) || !std::isfinite(fit.maxError) || !std::isfinite(fit.nonlinearError))
-        return failed(
-            QCoreApplication::translate("CalibrationFit", qUtf8Printable(kFitNotFiniteText)));
+        return failed(translated("CalibrationFit", kFitNotFiniteText));
     fit.ok = true;
     fit.line1 = QStringLiteral("X: Y=") + formatPictureSingle(fit.k, QStringLiteral("#0.0000")) +
                 QStringLiteral("*X+(") + formatPictureSingle(fit.b, QStringLiteral("#0.000")) +

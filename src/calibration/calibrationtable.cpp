@@ -4,6 +4,7 @@
 #include "link/printable.h"
 #include "link/prompter.h"
 #include "link/regularfile.h"
+#include "link/translated.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +79,7 @@ const CalibrationDirectionSettings *calibrationDirectionSettings(const QString &
 
 QString calibrationCaptionText(const CalibrationDirectionSettings &settings)
 {
-    return QCoreApplication::translate("CalibrationTable", qUtf8Printable(settings.caption));
+    return translated("CalibrationTable", settings.caption);
 }
 
 QString calibrationHintText(const CalibrationDirectionSettings &settings)
@@ -95,7 +96,7 @@ QString calibrationHintText(const CalibrationDirectionSettings &settings)
 
 QString calibrationShownText(const QString &text)
 {
-    return QCoreApplication::translate("CalibrationTable", qUtf8Printable(text));
+    return translated("CalibrationTable", text);
 }
 
 QStringList calibrationFields(const CalibrationDirectionSettings &settings)

@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
@@ -122,16 +123,9 @@ double awaitRestOfLine(Link &link, int length, int received, const GrayProgressR
     return quiet ? 0 : Link::receiveSeconds(length - arrived);
 }
 
-// The check messages of the readers' catalogue, for the translations; the catalogue keeps the
-// texts as they stand.
-[[maybe_unused]] const char *const kCheckFailedTexts[] = {
-    QT_TRANSLATE_NOOP("GrayRead", "灰度数据位数不准确！"),
-    QT_TRANSLATE_NOOP("GrayRead", "The GrayScale data is error!"),
-};
-
 QString shown(const QString &text)
 {
-    return QCoreApplication::translate("GrayRead", qUtf8Printable(text));
+    return translated("GrayRead", text);
 }
 
 bool isBlank(const QString &text)
@@ -183,7 +177,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
         return result;
     }
     if (reception == Reception::TimedOut) {
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText());
         result.end = GrayReadEnd::CommError;
         return result;
     }
@@ -191,7 +185,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
                                           ? commands::readGrayLine(result.line, *reader)
                                           : commands::GrayLine{};
     if (!parsed.ok()) {
-        prompter.message(shown(reader->checkFailedText));
+        prompter.message(translated("GrayScaleCatalogue", reader->checkFailedText));
         result.end = GrayReadEnd::CheckFailed;
         result.saveEnabled = reader->savesAfterFailedCheck;
         return result;

@@ -1,6 +1,7 @@
 // The grayscale chart on QCustomPlot.
 #include "pictures/grayplot.h"
 
+#include "link/translated.h"
 #include "pictures/chartpicture.h"
 
 #include <QMouseEvent>
@@ -116,7 +117,7 @@ void GrayPlot::showReading()
 {
     clearGraphs();
     m_data = nullptr;
-    setHeader(QCoreApplication::translate("GrayPlot", qUtf8Printable(kReadingHeaderText)));
+    setHeader(translated("GrayPlot", kReadingHeaderText));
     m_headerKind = HeaderKind::Reading;
     replot();
 }
@@ -135,7 +136,7 @@ void GrayPlot::changeEvent(QEvent *event)
         return;
     const HeaderKind kind = m_headerKind;
     if (kind == HeaderKind::Reading)
-        setHeader(QCoreApplication::translate("GrayPlot", qUtf8Printable(kReadingHeaderText)));
+        setHeader(translated("GrayPlot", kReadingHeaderText));
     else if (kind == HeaderKind::Title)
         setHeader(grayChartTitle(m_titleDirection));
     m_headerKind = kind;

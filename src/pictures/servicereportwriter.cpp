@@ -308,7 +308,7 @@ void drawClock(PageFlow &flow, const ServiceReport &report)
     if (!clock || clock->failed || !clock->clock) {
         flow.text(QCoreApplication::translate("ServiceReport",
                                               "Failed: the readout's clock could not be read: %1")
-                      .arg(clock ? clock->message : kCommErrorText),
+                      .arg(clock ? clock->message : commErrorText()),
                   reportFont(10, true), kFailedColour);
         return;
     }

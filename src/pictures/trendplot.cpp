@@ -4,6 +4,7 @@
 #include "pictures/chartpicture.h"
 
 #include <QDateTime>
+#include <QEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -301,6 +302,16 @@ void TrendPlot::zoom(const QPoint &topLeft, const QPoint &bottomRight)
     m_zoomed = true;
     updateCaption();
     replot();
+}
+
+void TrendPlot::changeEvent(QEvent *event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_failureRow->axis(QCPAxis::atLeft)->setLabel(tr("failed"));
+    updateCaption();
+    replot(rpQueuedReplot);
 }
 
 void TrendPlot::leaveEvent(QEvent *event)

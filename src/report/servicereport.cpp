@@ -101,7 +101,7 @@ ReportGrayLine readLine(Link &link, const QString &direction, const QString &add
     else if (!quiet.lastMessage().isEmpty())
         line.message = quiet.lastMessage();
     else
-        line.message = kCommErrorText;
+        line.message = commErrorText();
     return line;
 }
 

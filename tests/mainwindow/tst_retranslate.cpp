@@ -52,9 +52,8 @@ QMap<QString, QString> fixedTexts(QWidget &window)
     };
     keep(QStringLiteral("title"), window.windowTitle());
     for (QWidget *w : window.findChildren<QWidget *>()) {
-        const QString name = QString::fromLatin1(w->metaObject()->className()) +
-                             QLatin1Char('/') + w->objectName() + QLatin1Char('/') +
-                             QString::number(quintptr(w), 16);
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') +
+                             w->objectName() + QLatin1Char('/') + QString::number(quintptr(w), 16);
         keep(name + QStringLiteral(" tip"), w->toolTip());
         if (auto *label = qobject_cast<QLabel *>(w))
             keep(name, label->text());
@@ -156,21 +155,25 @@ void TstRetranslate::trafficWords_data()
     QTest::addColumn<QString>("shownText");
     QTest::addColumn<QString>("shownVerdict");
     QTest::newRow("a wait and the owner's verdict")
-        << int(TrafficKind::Received) << QString() << "timed out after 1500 ms; no reply" << ""
+        << int(TrafficKind::Received) << QString() << "timed out after 1500 ms; no reply"
+        << ""
         << "[timed out after 1500 ms]; [no reply]";
-    QTest::newRow("two numbers, the longer source")
-        << int(TrafficKind::Received) << ":05OK\r\n"
-        << "short reply: 18 of 29 characters"
-        << ":05OK<CR><LF>"
-        << "[short reply: 18 of 29 characters]";
+    QTest::newRow("two numbers, the longer source") << int(TrafficKind::Received) << ":05OK\r\n"
+                                                    << "short reply: 18 of 29 characters"
+                                                    << ":05OK<CR><LF>"
+                                                    << "[short reply: 18 of 29 characters]";
     QTest::newRow("a port line with its name and settings")
         << int(TrafficKind::Port) << "opened sim 9600,N,8,1" << QString()
-        << "[opened sim 9600,N,8,1]" << "";
+        << "[opened sim 9600,N,8,1]"
+        << "";
     QTest::newRow("a value holding a placeholder stays whole")
-        << int(TrafficKind::Port) << "lost: %1 gone" << QString() << "[lost: %1 gone]" << "";
+        << int(TrafficKind::Port) << "lost: %1 gone" << QString() << "[lost: %1 gone]"
+        << "";
     QTest::newRow("words of no source stay as they are")
-        << int(TrafficKind::Note) << "a note of nobody" << "something else"
-        << "a note of nobody" << "something else";
+        << int(TrafficKind::Note) << "a note of nobody"
+        << "something else"
+        << "a note of nobody"
+        << "something else";
 }
 
 void TstRetranslate::trafficWords()

@@ -341,14 +341,6 @@ It is the working file itself.</translation>
 <context>
     <name>GrayRead</name>
     <message>
-        <source>灰度数据位数不准确！</source>
-        <translation>Gray data length is wrong!</translation>
-    </message>
-    <message>
-        <source>The GrayScale data is error!</source>
-        <translation>The GrayScale data is error!</translation>
-    </message>
-    <message>
         <source>Cancelled, %1 s to finish</source>
         <translation>Cancelled, %1 s to finish</translation>
     </message>

@@ -341,14 +341,6 @@ It is the working file itself.</source>
 <context>
     <name>GrayRead</name>
     <message>
-        <source>灰度数据位数不准确！</source>
-        <translation>灰度数据位数不准确！</translation>
-    </message>
-    <message>
-        <source>The GrayScale data is error!</source>
-        <translation>灰度数据有误！</translation>
-    </message>
-    <message>
         <source>Cancelled, %1 s to finish</source>
         <translation>已取消，%1 秒后结束</translation>
     </message>
