@@ -422,7 +422,7 @@ Read %4</source>
     </message>
     <message>
         <source>%1:%2 left</source>
-        <translation>剩余%1:%2</translation>
+        <translation>剩 %1:%2</translation>
     </message>
     <message>
         <source>No Data</source>
