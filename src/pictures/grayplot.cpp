@@ -35,6 +35,7 @@ QString mmCaption()
 {
     return QCoreApplication::translate("GrayPlot", "(mm)");
 }
+
 // A view counts as the full one within this share of its span.
 constexpr double kSameView = 1e-6;
 // At most this many numbers on a zoomed axis.
