@@ -79,14 +79,13 @@ int downloadFromSim(int records, const QString &simPath, const QString &file)
     if (!startSim(sim, records, simPath))
         return 1;
     velmora::Link link(sim.port());
-    link.InstrumentType = 3;
     PrintingPrompter prompter;
     velmora::DownloadHooks hooks;
     hooks.fileName = [&file] { return file; };
 
     CpuShare share;
-    const velmora::DownloadResult result =
-        velmora::downloadRecords(link, QStringLiteral("5"), prompter, hooks);
+    const velmora::DownloadResult result = velmora::downloadRecords(
+        link, velmora::Instrument{3}, QStringLiteral("5"), prompter, hooks);
     report(share, result.total, result.received);
     return result.outcome == velmora::DownloadOutcome::Done ? 0 : 1;
 }
@@ -97,14 +96,14 @@ struct AutoReadWindowOn
 {
     AutoReadWindowOn(velmora::Port *port, const QString &file) : link(port)
     {
-        link.InstrumentType = 3;
         prompter.fileAnswer = file;
         window.show();
     }
     velmora::Link link;
     PrintingPrompter prompter;
     velmora::OperationTracker tracker{link, &prompter};
-    velmora::WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    velmora::WindowContext context{link, velmora::Instrument{3}, prompter, tracker,
+                                   [] { return QStringLiteral("5"); }};
     velmora::SetAuto window{context};
 };
 

@@ -36,10 +36,10 @@ int main(int argc, char **argv)
     QElapsedTimer wall;
     for (int i = 0; i < count; ++i) {
         wall.start();
-        plainGood += velmora::ReadValues(plain, 5).ok;
+        plainGood += velmora::ReadValues(plain, velmora::Instrument{}, 5).ok;
         plainSeconds += static_cast<double>(wall.nsecsElapsed()) / 1e9;
         wall.start();
-        echoGood += velmora::ReadValues(echoed, 5).ok;
+        echoGood += velmora::ReadValues(echoed, velmora::Instrument{}, 5).ok;
         echoSeconds += static_cast<double>(wall.nsecsElapsed()) / 1e9;
     }
     std::printf("%d readings without an echo: %.3f s (%d good)\n", count, plainSeconds, plainGood);

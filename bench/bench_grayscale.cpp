@@ -54,12 +54,13 @@ public:
 // The grayscale window on the X line of readout 5, type 2, over `port`, and what it needs.
 struct XChartOn
 {
-    explicit XChartOn(velmora::Port *port) : link(port) { link.InstrumentType = 2; }
+    explicit XChartOn(velmora::Port *port) : link(port) {}
     velmora::Link link;
     QuietPrompter prompter;
     velmora::OperationTracker tracker{link, &prompter};
     velmora::WindowContext context{
-        link, prompter, tracker, [] { return QStringLiteral("5"); }, {}, QStringLiteral("X")};
+        link, velmora::Instrument{2}, prompter, tracker, [] { return QStringLiteral("5"); },
+        {},   QStringLiteral("X")};
     velmora::GrayScaleChart window{context};
 };
 
@@ -73,7 +74,6 @@ int wire(const QString &simPath)
         return 1;
     XChartOn chart(sim.port());
     velmora::GrayScaleChart &window = chart.window;
-    const velmora::Link &link = chart.link;
 
     // Shown, the window reads its line at once, as it does for the technician.
     CpuShare share;
@@ -81,8 +81,11 @@ int wire(const QString &simPath)
     window.Form_Activate();
     const double wallMs = share.wallSeconds() * 1000.0;
     // Lead-in, 5 ms after each character of the frame, then the line at 1.04 ms a character.
-    const int received = int(link.RxBuffer.size());
-    const double floor = 30.0 + link.FrameText.size() * 5.0 + received * 1.04;
+    // The line stored is the whole line that came.
+    const velmora::commands::GrayReader &reader = *velmora::commands::grayReader("X");
+    const int received = reader.requiredLength(window.grayData().count());
+    const double floor =
+        30.0 + velmora::Frame::lengthWithBody(int(reader.body.size())) * 5.0 + received * 1.04;
     std::printf("%d-pixel X line on the wire: %d characters, %.1f s wall against a floor of "
                 "%.1f s: %+.2f %%; %.2f s processor: %.2f %% of one core (goal < 2 %%)\n",
                 kPixels, received, wallMs / 1000.0, floor / 1000.0,

@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     int good = 0;
     CpuShare share;
     for (int i = 0; i < count; ++i)
-        good += velmora::ReadValues(link, 5).ok;
+        good += velmora::ReadValues(link, velmora::Instrument{}, 5).ok;
     const double wall = share.wallSeconds();
 
     // Per query: 30 ms lead-in, 5 ms after each of 11 characters, 29 reply characters at

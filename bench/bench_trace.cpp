@@ -59,16 +59,16 @@ int wire(int rounds, const QString &simPath)
                     QStringLiteral("--pixels"), QString::number(kPixels)}))
         return 1;
     Link link(sim.port());
-    link.InstrumentType = 3;
+    const Instrument instrument{3};
     YesPrompter prompter;
     QTemporaryDir dir;
     int files = 0;
     const QList<Workload> workloads{
         {"readings",
-         [](Link &l) {
+         [&](Link &l) {
              bool ok = true;
              for (int i = 0; i < kReadings; ++i)
-                 ok &= ReadValues(l, 5).ok;
+                 ok &= ReadValues(l, instrument, 5).ok;
              return ok;
          }},
         {"download",
@@ -76,7 +76,7 @@ int wire(int rounds, const QString &simPath)
              DownloadHooks hooks;
              const QString file = dir.filePath(QStringLiteral("d%1.mdb").arg(++files));
              hooks.fileName = [file] { return file; };
-             return downloadRecords(l, QStringLiteral("5"), prompter, hooks).outcome ==
+             return downloadRecords(l, instrument, QStringLiteral("5"), prompter, hooks).outcome ==
                     DownloadOutcome::Done;
          }},
         {"grayscale line",

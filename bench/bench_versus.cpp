@@ -51,14 +51,15 @@ int main(int argc, char **argv)
     if (args.at(1) == QLatin1String("readings")) {
         const int count = args.at(3).toInt();
         for (int i = 0; i < count; ++i)
-            good += velmora::ReadValues(link, 5).ok;
+            good += velmora::ReadValues(link, velmora::Instrument{}, 5).ok;
     } else {
-        link.InstrumentType = 3;
         SilentPrompter prompter;
         velmora::DownloadHooks hooks;
         const QString file = args.at(3);
         hooks.fileName = [&file] { return file; };
-        good = velmora::downloadRecords(link, QStringLiteral("5"), prompter, hooks).received;
+        good = velmora::downloadRecords(link, velmora::Instrument{3}, QStringLiteral("5"), prompter,
+                                        hooks)
+                   .received;
     }
     std::printf("wall %.6f cpu %.6f ok %d\n", share.wallSeconds(), share.cpuSeconds(), good);
     return 0;

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(simulate)) {
         // The simulated bus takes the instrument type selected when the port is opened.
         form.addPort(sim::kSimulatedPortName,
-                     [&form] { return sim::makeSimulatedBusPort(form.link().InstrumentType); });
+                     [&form] { return sim::makeSimulatedBusPort(form.instrument().type); });
     }
     // Reading the icon scans the image format plugins: the first picture does not wait for it.
     QObject::connect(&form, &velmora::Form1::firstShown, &app, [] {

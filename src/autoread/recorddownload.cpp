@@ -263,11 +263,11 @@ DownloadResult DownloadRecordsXYZ(Link &link, const QString &addressText, Prompt
     return download(link, addressText, prompter, hooks, true);
 }
 
-DownloadResult downloadRecords(Link &link, const QString &addressText, Prompter &prompter,
-                               const DownloadHooks &hooks)
+DownloadResult downloadRecords(Link &link, const Instrument &instrument, const QString &addressText,
+                               Prompter &prompter, const DownloadHooks &hooks)
 {
-    return link.instrument().hasZ() ? DownloadRecordsXYZ(link, addressText, prompter, hooks)
-                                    : DownloadRecordsXY(link, addressText, prompter, hooks);
+    return instrument.hasZ() ? DownloadRecordsXYZ(link, addressText, prompter, hooks)
+                             : DownloadRecordsXY(link, addressText, prompter, hooks);
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 // question, one fetch per record, each record on disk as it arrives, and the progress text.
 // No widgets: the window and velmora-cli share it.
 #include "link/filequestion.h"
+#include "link/instrument.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -97,8 +98,8 @@ DownloadResult DownloadRecordsXY(Link &link, const QString &addressText, Prompte
                                  const DownloadHooks &hooks);
 DownloadResult DownloadRecordsXYZ(Link &link, const QString &addressText, Prompter &prompter,
                                   const DownloadHooks &hooks);
-// The variant of link.InstrumentType.
-DownloadResult downloadRecords(Link &link, const QString &addressText, Prompter &prompter,
-                               const DownloadHooks &hooks);
+// The variant of the instrument type.
+DownloadResult downloadRecords(Link &link, const Instrument &instrument, const QString &addressText,
+                               Prompter &prompter, const DownloadHooks &hooks);
 
 } // namespace velmora

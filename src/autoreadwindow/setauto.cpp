@@ -139,7 +139,8 @@ void SetAuto::Command2_Click()
         {
             // Cancel is the one control whose clicks reach the download while it waits.
             const CancelPassage passage(Command4);
-            result = downloadRecords(m_context.link, Text1->text(), m_context.prompter, hooks);
+            result = downloadRecords(m_context.link, m_context.instrument, Text1->text(),
+                                     m_context.prompter, hooks);
         }
         setDownloading(false);
         showWrittenFile(result.path);

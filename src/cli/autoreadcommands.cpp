@@ -54,7 +54,8 @@ std::optional<Run> parseDownload(const QStringList &arguments)
         {
             const InterruptRoute::Scope interruptible =
                 context.interrupts.stopWith([&cancel] { cancel.request(); });
-            result = downloadRecords(context.link, context.address, prompter, hooks);
+            result =
+                downloadRecords(context.link, context.instrument, context.address, prompter, hooks);
         }
         line.end();
         if (!result.path.isEmpty())

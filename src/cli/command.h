@@ -45,6 +45,8 @@ inline Outcome outcomeOf(bool succeeded)
 struct Context
 {
     Link &link;
+    // The instrument type of --type.
+    const Instrument &instrument;
     // The command line's prompter, behind the line's notes on failure messages.
     Prompter &prompter;
     // Standard output carries only what the windows would show; err takes progress and

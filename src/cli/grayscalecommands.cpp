@@ -4,6 +4,7 @@
 #include "cli/interruptroute.h"
 #include "grayscale/grayread.h"
 #include "grayscale/graysave.h"
+#include "link/instrument.h"
 #include "link/link.h"
 #include "link/regularfile.h"
 #include "ops/cancelrequest.h"
@@ -122,7 +123,7 @@ Outcome gray(Context &context, const GrayArguments &arguments)
         context.err << wroteFileText(written.path) << '\n';
     }
     if (!arguments.graphFile.isEmpty()) {
-        const int type = context.link.InstrumentType;
+        const int type = context.instrument.type;
         const QString reason =
             saveGrayChartPicture(data, arguments.direction, type, arguments.graphFile,
                                  grayReadNote(result, arguments.direction, type));

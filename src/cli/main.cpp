@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     }
     CliPrompter prompter(out, in, options->yes);
     Link link;
-    link.InstrumentType = options->type;
+    const Instrument instrument{options->type};
     link.setEchoTakenOff(options->echo);
     LineNotePrompter notedPrompter(prompter, link);
     if (options->hasTrace)
@@ -138,7 +138,8 @@ int main(int argc, char *argv[])
     }
 
     InterruptRoute interrupts;
-    Context context{link, notedPrompter, out, err, options->address, prompter, interrupts};
+    Context context{link, instrument,       notedPrompter, out,
+                    err,  options->address, prompter,      interrupts};
     Outcome outcome = (*run)(context);
     // As the window does: the command's own message, then the port message.
     if (portLost) {

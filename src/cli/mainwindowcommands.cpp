@@ -76,7 +76,7 @@ Outcome read(Context &context, const ReadArguments &arguments)
     const QStringList addresses = addressList(context.address);
     const bool several = addresses.size() > 1;
     if (several) {
-        const QString problem = passFitProblem(context.link.instrument(), addresses.size());
+        const QString problem = passFitProblem(context.instrument, addresses.size());
         if (!problem.isEmpty()) {
             context.err << "velmora-cli: " << problem << '\n';
             context.err.flush();
@@ -97,7 +97,7 @@ Outcome read(Context &context, const ReadArguments &arguments)
 
     const QString address = context.address;
     LiveReadings readings(
-        context.link, [address] { return address; }, context.prompter);
+        context.link, context.instrument, [address] { return address; }, context.prompter);
     readings.setMaxCount(arguments.count);
     if (several)
         readings.setAddresses(addresses);
@@ -138,8 +138,8 @@ Outcome read(Context &context, const ReadArguments &arguments)
 
 Outcome reset(Context &context)
 {
-    return outcomeOf(resetAllSettings(context.link, context.address, context.prompter) ==
-                     ResetOutcome::Done);
+    return outcomeOf(resetAllSettings(context.link, context.instrument, context.address,
+                                      context.prompter) == ResetOutcome::Done);
 }
 
 std::optional<Run> parseRead(const QStringList &arguments)

@@ -98,6 +98,7 @@ std::optional<ServiceReportRequest> requestOf(Context &context, const ReportArgu
 {
     ServiceReportRequest request;
     request.addressText = context.address;
+    request.instrument = context.instrument;
     request.technician = arguments.technician;
     request.site = arguments.site;
     request.withGray = arguments.withGray;

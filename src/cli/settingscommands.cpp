@@ -130,7 +130,8 @@ std::optional<Run> parseSwitch(const QStringList &arguments)
     });
 }
 
-// "query AXIS" or "set AXIS VALUE" of the offset and reference commands.
+// "query AXIS" or "set AXIS VALUE" of the offset and reference commands: `query` and `set` run
+// with the context, the axis (and the value).
 template <typename Query, typename Set>
 std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, Set set)
 {
@@ -142,15 +143,14 @@ std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, S
         return std::nullopt;
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("query")) {
         return offeredWith(Run([=, axis = *axis](Context &context) {
-                               return outcomeOf(
-                                   query(targetOf(context), axis, FieldRead()).has_value());
+                               return outcomeOf(query(context, axis).has_value());
                            }),
                            axisNeed(*axis), rowWord(word));
     }
     if (arguments.size() == 3 && arguments.at(0) == QLatin1String("set")) {
         const QString value = arguments.at(2);
         return offeredWith(Run([=, axis = *axis](Context &context) {
-                               return outcomeOf(set(targetOf(context), axis, value));
+                               return outcomeOf(set(context, axis, value));
                            }),
                            axisNeed(*axis), rowWord(word));
     }
@@ -159,12 +159,23 @@ std::optional<Run> parseAxisCommand(const QStringList &arguments, Query query, S
 
 std::optional<Run> parseOffset(const QStringList &arguments)
 {
-    return parseAxisCommand(arguments, queryOffset, setOffset);
+    return parseAxisCommand(
+        arguments, [](Context &context, Axis axis) { return queryOffset(targetOf(context), axis); },
+        [](Context &context, Axis axis, const QString &value) {
+            return setOffset(targetOf(context), axis, value);
+        });
 }
 
 std::optional<Run> parseReference(const QStringList &arguments)
 {
-    return parseAxisCommand(arguments, queryReference, setReference);
+    return parseAxisCommand(
+        arguments,
+        [](Context &context, Axis axis) {
+            return queryReference(targetOf(context), context.instrument, axis);
+        },
+        [](Context &context, Axis axis, const QString &value) {
+            return setReference(targetOf(context), context.instrument, axis, value);
+        });
 }
 
 std::optional<Run> parseInvert(const QStringList &arguments)

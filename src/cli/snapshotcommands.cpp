@@ -40,7 +40,7 @@ Run saveRun(const QString &path)
 {
     return Run([path](Context &context) {
         const SaveOutcome outcome =
-            saveSnapshot(context.link, context.address, path, context.prompter);
+            saveSnapshot(context.link, context.instrument, context.address, path, context.prompter);
         if (wroteSettingsFile(outcome))
             context.err << wroteFileText(path) << '\n';
         return outcomeOf(outcome == SaveOutcome::Done);
@@ -54,7 +54,7 @@ Run diffRun(const QString &path)
         if (!file)
             return Outcome::Failed;
         const std::optional<Snapshot> now =
-            readSnapshot(context.link, context.address, context.prompter);
+            readSnapshot(context.link, context.instrument, context.address, context.prompter);
         if (!now)
             return Outcome::Failed;
         return printDifferences(context, *file, *now);
@@ -80,9 +80,9 @@ Run restoreRun(const QString &path, bool setClock)
         const std::optional<Snapshot> file = loadFile(context, path);
         if (!file)
             return Outcome::Failed;
-        const RestoreResult result =
-            restoreSnapshot(context.link, context.address, *file, setClock, context.prompter,
-                            [&context](const QString &line) { context.prompter.message(line); });
+        const RestoreResult result = restoreSnapshot(
+            context.link, context.instrument, context.address, *file, setClock, context.prompter,
+            [&context](const QString &line) { context.prompter.message(line); });
         return outcomeOf(result.outcome == RestoreOutcome::Done ||
                          result.outcome == RestoreOutcome::NothingToWrite);
     });

@@ -172,9 +172,9 @@ void BusWorker::waitForPort(const QString &reason)
 
 void BusWorker::readOne(const ReadoutConfig &readout, qint64 slot)
 {
-    m_link->InstrumentType = readout.type;
+    const Instrument instrument{readout.type};
     const QDateTime taken = QDateTime::currentDateTime();
-    const ValueReading values = ReadValues(*m_link, readout.address);
+    const ValueReading values = ReadValues(*m_link, instrument, readout.address);
     // Storing the reading needs no line: it runs inside the next readout's lead-in.
     m_link->startLeadIn();
     Row row = newRow(RowKind::Reading, &readout, taken);
@@ -190,10 +190,9 @@ void BusWorker::readOne(const ReadoutConfig &readout, qint64 slot)
     row.z2 = values.z2;
     const bool lost = !m_link->isOpen();
     const bool disturbed = m_link->echoTakenOff() && m_link->lineDisturbed();
-    row.status = lost ? QStringLiteral("port lost")
-                 : disturbed
-                     ? QStringLiteral("line disturbed")
-                     : liveReadingStatusText(liveReadingStatus(values, Instrument{readout.type}));
+    row.status = lost        ? QStringLiteral("port lost")
+                 : disturbed ? QStringLiteral("line disturbed")
+                             : liveReadingStatusText(liveReadingStatus(values, instrument));
     store(row);
     m_station.log.detail(QStringLiteral("bus %1 readout %2: %3 %4 %5")
                              .arg(m_bus.name, twoDigitAddress(readout.address),
@@ -230,7 +229,6 @@ void BusWorker::readPass(qint64 slot)
 
 void BusWorker::download(const ReadoutConfig &readout)
 {
-    m_link->InstrumentType = readout.type;
     const QString address = QString::number(readout.address);
     int stored = 0;
     int fresh = 0;
@@ -265,7 +263,8 @@ void BusWorker::download(const ReadoutConfig &readout)
         fresh += added == int(StationStore::Added::New) ? 1 : 0;
         return true;
     };
-    const DownloadResult result = downloadRecords(*m_link, address, prompter, hooks);
+    const DownloadResult result =
+        downloadRecords(*m_link, Instrument{readout.type}, address, prompter, hooks);
     switch (result.outcome) {
     case DownloadOutcome::NoData:
         m_station.log.detail(QStringLiteral("bus %1 readout %2: no stored records")
@@ -308,7 +307,6 @@ void BusWorker::download(const ReadoutConfig &readout)
 
 void BusWorker::checkClock(const ReadoutConfig &readout)
 {
-    m_link->InstrumentType = readout.type;
     const ScheduleConfig &schedule = m_station.config.schedule;
     std::optional<ClockReading> seen;
     CollectorPrompter prompter([&](const QString &) {

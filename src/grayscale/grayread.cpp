@@ -23,14 +23,14 @@ constexpr double kRestMarginSeconds = 2.0;
 
 enum class Reception { Line, TimedOut, Refused, Cancelled };
 
-// Collects one line as the link's line receive does (each byte allowed 2 s, up to and
+// Collects one line into `taken` as the link's line receive does (each byte allowed 2 s, up to and
 // including the first line feed); once the count has arrived the line's required length is
 // known, so the rest comes in stretches and the line is cut off as soon as it can no longer
 // pass: past its required length, or once its count is unreadable or too large. So a
 // babbling line or a count of FFFF does not hold the window for minutes.
 Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
                           const GrayProgressReport &progress, const CancelRequest *cancel,
-                          int &expected)
+                          int &expected, QString &taken)
 {
     expected = 0;
     bool refused = false;
@@ -50,7 +50,7 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
         }
         progress(p);
     };
-    const LineEnd end = link.ReceiveLine([&](const QString &line) {
+    const ReceivedLine received = link.ReceiveLine([&](const QString &line) {
         if (!sinceFirst.isValid())
             sinceFirst.start();
         if (cancel && cancel->requested()) {
@@ -71,22 +71,24 @@ Reception receiveGrayLine(Link &link, const commands::GrayReader &reader,
         }
         return qMin(expected, commands::longestGrayLine());
     });
+    const LineEnd end = received.end;
+    taken = received.text;
     // A Cancel while the line was silent ends as a cancel too, not as a fault of the line.
     if (cancelled || (end == LineEnd::TimedOut && cancel && cancel->requested()))
         return Reception::Cancelled;
     if (!refused)
-        report(link.RxBuffer);
+        report(taken);
     link.addVerdict(
         [&] {
-            const int received = int(link.RxBuffer.size());
+            const int length = int(taken.size());
             if (refused)
                 return verdicts::refusedInput();
             if (expected > 0)
-                return verdicts::lengthVerdict(received, expected);
-            return end == LineEnd::Complete ? verdicts::replyComplete(received)
-                                            : verdicts::lengthVerdict(received, 0);
+                return verdicts::lengthVerdict(length, expected);
+            return end == LineEnd::Complete ? verdicts::replyComplete(length)
+                                            : verdicts::lengthVerdict(length, 0);
         },
-        refused || end != LineEnd::Complete || (expected > 0 && link.RxBuffer.size() != expected));
+        refused || end != LineEnd::Complete || (expected > 0 && taken.size() != expected));
     switch (end) {
     case LineEnd::Complete:
         return Reception::Line;
@@ -163,10 +165,10 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
 
     if (reader->discardFirst)
         link.discardInput();
-    link.sendFrame(addressText, reader->body);
+    link.sendFrame(Frame(addressText, reader->body));
     int expected = 0;
-    const Reception reception = receiveGrayLine(link, *reader, progress, cancel, expected);
-    result.line = link.RxBuffer;
+    const Reception reception =
+        receiveGrayLine(link, *reader, progress, cancel, expected, result.line);
     if (reception == Reception::Cancelled) {
         result.lineSecondsLeft =
             awaitRestOfLine(link, expected > 0 ? expected : commands::longestGrayLine(),

@@ -185,8 +185,8 @@ void GrayScaleChart::Form_Activate()
         PixelReadout->setText(m_outcome);
     }
     if (ran && result.end == GrayReadEnd::Stored)
-        m_pictureNote = grayReadNote(result, direction, m_context.link.InstrumentType);
-    drawGrayChart(*TChart1, m_data, direction, m_context.link.InstrumentType);
+        m_pictureNote = grayReadNote(result, direction, m_context.instrument.type);
+    drawGrayChart(*TChart1, m_data, direction, m_context.instrument.type);
 }
 
 void GrayScaleChart::showProgress(const GrayProgress &progress)

@@ -2,7 +2,6 @@
 // event loop woken by the port's readyRead, its failure, or a timer: nothing polls.
 #include "link/link.h"
 
-#include "link/hextext.h"
 #include "link/port.h"
 
 #include <QDeadlineTimer>
@@ -214,9 +213,9 @@ void Link::letRestArrive(int missing, int ms, UserInput input)
         m_port->resumeReading();
 }
 
-bool Link::takeSome(int upTo)
+bool Link::takeSome(int upTo, QString &received)
 {
-    if (InBufferCount() == 0 && !RxBuffer.isEmpty() && upTo >= kShortestStretch && isOpen())
+    if (InBufferCount() == 0 && !received.isEmpty() && upTo >= kShortestStretch && isOpen())
         letRestArrive(upTo, kByteTimeoutMs, UserInput::Hold);
     const auto arrived = [&] {
         takeEcho();
@@ -225,61 +224,65 @@ bool Link::takeSome(int upTo)
     if (!sleepUntil(arrived, isOpen() ? kByteTimeoutMs : 0, UserInput::Hold) || lineDisturbed())
         return false;
     const QString taken = Input(qMin(InBufferCount(), upTo));
-    RxBuffer += taken;
+    received += taken;
     return !taken.isEmpty();
 }
 
-bool Link::ReceiveCount(int n)
+Received Link::ReceiveCount(int n)
 {
     m_leadInFrom.invalidate();
-    RxBuffer.clear();
+    Received received;
     QElapsedTimer elapsed;
     elapsed.start();
     // What is waiting already is taken at once, up to n.
-    while (RxBuffer.size() < n) {
-        if (!takeSome(n - static_cast<int>(RxBuffer.size())))
-            return waitEnded(false, elapsed.elapsed());
+    while (received.text.size() < n) {
+        if (!takeSome(n - static_cast<int>(received.text.size()), received.text)) {
+            waitEnded(false, elapsed.elapsed());
+            return received;
+        }
     }
-    return waitEnded(true, elapsed.elapsed());
+    received.complete = waitEnded(true, elapsed.elapsed());
+    return received;
 }
 
-bool Link::ReceiveLine()
+Received Link::ReceiveLine()
 {
-    return ReceiveLine(LineWatcher()) == LineEnd::Complete;
+    ReceivedLine line = ReceiveLine(LineWatcher());
+    return {std::move(line.text), line.end == LineEnd::Complete};
 }
 
-LineEnd Link::ReceiveLine(const LineWatcher &watch)
+ReceivedLine Link::ReceiveLine(const LineWatcher &watch)
 {
     m_leadInFrom.invalidate();
     QElapsedTimer elapsed;
     elapsed.start();
-    const LineEnd end = receiveLine(watch);
-    waitEnded(end != LineEnd::TimedOut, elapsed.elapsed());
-    return end;
+    ReceivedLine received;
+    received.end = receiveLine(watch, received.text);
+    waitEnded(received.end != LineEnd::TimedOut, elapsed.elapsed());
+    return received;
 }
 
-LineEnd Link::receiveLine(const LineWatcher &watch)
+LineEnd Link::receiveLine(const LineWatcher &watch, QString &line)
 {
-    RxBuffer.clear();
     int length = 0;
     while (true) {
         // Until its length is known the line is taken a character at a time, so nothing past
         // its line feed is taken from the port.
-        const qsizetype before = RxBuffer.size();
-        if (!takeSome(length > 0 ? qMax(1, length - static_cast<int>(before)) : 1))
+        const qsizetype before = line.size();
+        if (!takeSome(length > 0 ? qMax(1, length - static_cast<int>(before)) : 1, line))
             return LineEnd::TimedOut;
-        const qsizetype feed = RxBuffer.indexOf(QLatin1Char('\n'), before);
+        const qsizetype feed = line.indexOf(QLatin1Char('\n'), before);
         // Characters after a line feed belong to no reply.
         if (feed >= 0)
-            RxBuffer.truncate(feed + 1);
-        const int verdict = watch ? watch(RxBuffer) : 0;
+            line.truncate(feed + 1);
+        const int verdict = watch ? watch(line) : 0;
         if (verdict < 0)
             return LineEnd::Stopped;
         if (feed >= 0)
             return LineEnd::Complete;
         if (verdict > 0)
             length = verdict;
-        if (RxBuffer.size() >= (length > 0 ? length : kLongestLine))
+        if (line.size() >= (length > 0 ? length : kLongestLine))
             return LineEnd::Stopped;
     }
 }
@@ -442,24 +445,11 @@ QByteArray Link::takeUntilQuiet(qint64 byMs, const QuietLineWatch &watch, bool *
     return dropped;
 }
 
-int Link::frameLength(const QString &body)
-{
-    // ":", two address digits, the body, CR LF.
-    return 1 + 2 + static_cast<int>(body.size()) + 2;
-}
-
-void Link::sendFrame(const QString &addressText, const QString &body)
-{
-    FrameText = QStringLiteral(":") + HexByte(addressText) + body + QStringLiteral("\r\n");
-    SendString(FrameText);
-}
-
-bool Link::exchange(const QString &addressText, const QString &body, int replyLength,
-                    bool discardFirst)
+Received Link::exchange(const Frame &frame, int replyLength, bool discardFirst)
 {
     if (discardFirst)
         discardInput();
-    sendFrame(addressText, body);
+    sendFrame(frame);
     return ReceiveCount(replyLength);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/instrument.h"
+#include "link/frame.h"
 #include "link/port.h"
 #include "link/traffic.h"
 
@@ -28,9 +28,21 @@ enum class LineEnd { Complete, TimedOut, Stopped };
 // what has arrived (0 while it is not), or -1 when the line can no longer pass.
 using LineWatcher = std::function<int(const QString &line)>;
 
-// The shared link: the port in use, the paced sending and the time-limited receiving every
-// exchange is built from, and the state the windows share (instrument type, directions, the
-// last frame sent and the last bytes received).
+// What a receive collected, and whether it is all that was waited for.
+struct Received
+{
+    QString text;
+    bool complete = false;
+};
+// What a line receive collected, and how it ended.
+struct ReceivedLine
+{
+    QString text;
+    LineEnd end = LineEnd::TimedOut;
+};
+
+// The shared link: the port in use, and the paced sending and the time-limited receiving every
+// exchange is built from.
 class Link
 {
 public:
@@ -104,14 +116,15 @@ public:
 
     // Monotonic seconds; false when the platform has no such clock.
     static bool HighResSeconds(float &seconds);
-    // Collects exactly n bytes into RxBuffer, each allowed 2 s; false on the first time-out.
-    bool ReceiveCount(int n);
+    // Collects exactly n bytes, each allowed 2 s; incomplete from the first time-out, with what
+    // came until then.
+    Received ReceiveCount(int n);
     // Collects bytes up to and including the first line feed, each allowed 2 s.
-    bool ReceiveLine();
+    Received ReceiveLine();
     // The same with a watcher told of every stretch that arrives. Once it gives the line's
     // length the rest is collected in stretches and the line ends there: a line that has
     // reached its length without its line feed, or that the watcher refuses, is Stopped.
-    LineEnd ReceiveLine(const LineWatcher &watch);
+    ReceivedLine ReceiveLine(const LineWatcher &watch);
 
     // Number of received bytes waiting.
     int InBufferCount() const;
@@ -133,20 +146,11 @@ public:
     // text then owes it nothing and goes out at once.
     bool letLineGoQuiet(double seconds, const QuietLineWatch &watch = {});
 
-    // Builds ":" + HexByte(address) + body + CR LF into FrameText and sends it.
-    void sendFrame(const QString &addressText, const QString &body);
-    // Characters of such a frame.
-    static int frameLength(const QString &body);
+    // Sends the frame's characters, paced as SendString paces them.
+    void sendFrame(const Frame &frame) { SendString(frame.text()); }
     // The usual exchange: optionally discard waiting input, send the frame, collect
-    // replyLength bytes. True when all of them arrived; they are in RxBuffer.
-    bool exchange(const QString &addressText, const QString &body, int replyLength,
-                  bool discardFirst = true);
-
-    // Shared state of the link.
-    int InstrumentType = 1;
-    Instrument instrument() const { return {InstrumentType}; }
-    QString RxBuffer;
-    QString FrameText;
+    // replyLength bytes.
+    Received exchange(const Frame &frame, int replyLength, bool discardFirst = true);
 
 private:
     // Sleeps in a local event loop until `ready` holds, `ms` pass or, when waiting for bytes,
@@ -156,9 +160,9 @@ private:
     // Lets `missing` bytes of a reply that has begun arrive without taking them one by one:
     // sleeps for their time on the line (at most `ms`), then takes what came.
     void letRestArrive(int missing, int ms, UserInput input);
-    // Waits for the next byte (2 s) and appends up to `upTo` waiting bytes to RxBuffer; once
-    // RxBuffer holds the start of a reply, the rest of it is let arrive first.
-    bool takeSome(int upTo);
+    // Waits for the next byte (2 s) and appends up to `upTo` waiting bytes to `received`; once
+    // it holds the start of a reply, the rest of it is let arrive first.
+    bool takeSome(int upTo, QString &received);
     // Takes the echo of the last text sent as far as it has arrived and compares it.
     void takeEcho();
     // Without an echo: takes what waits (and, with `toItsEnd`, what still comes until the line
@@ -180,7 +184,7 @@ private:
         bool noEchoReplyShown = false;
     };
 
-    LineEnd receiveLine(const LineWatcher &watch);
+    LineEnd receiveLine(const LineWatcher &watch, QString &line);
 
     // Reports the end of a wait for input to the traffic observer and returns `complete`.
     bool waitEnded(bool complete, qint64 waitedMs);

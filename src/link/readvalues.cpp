@@ -26,7 +26,7 @@ constexpr double kPauseAtEnd = 0.1;
 QString queryValues(Link &link, const QString &address, const QString &body)
 {
     link.discardInput();
-    link.sendFrame(address, body);
+    link.sendFrame(Frame(address, body));
     return takeReplyWithin(link, kValueReplyWaitSeconds, kValueReplyLength);
 }
 
@@ -137,7 +137,7 @@ bool answersValueQuery(Link &link, const QString &addressText)
 
 double readValuesSeconds(bool hasZ, bool answered)
 {
-    const double send = Link::sendSeconds(Link::frameLength(kReadXYBody));
+    const double send = Link::sendSeconds(Frame::lengthWithBody(int(kReadXYBody.size())));
     // A reply is taken at its 29th character; the look for a stray 30th is part of the pause.
     const double reply = kValueReplyLength * kCharacterSeconds;
     if (!hasZ)
@@ -147,7 +147,7 @@ double readValuesSeconds(bool hasZ, bool answered)
     return send + reply + kPauseBeforeZ + send + zReply + kPauseAtEnd;
 }
 
-ValueReading ReadValues(Link &link, int address)
+ValueReading ReadValues(Link &link, const Instrument &instrument, int address)
 {
     const QString addressText = QString::number(address);
     QString xy = queryValues(link, addressText, kReadXYBody);
@@ -156,7 +156,7 @@ ValueReading ReadValues(Link &link, int address)
         judgeValueReply(link, xy);
         return failedReading(link, xy);
     }
-    const bool hasZ = link.instrument().hasZ();
+    const bool hasZ = instrument.hasZ();
     const bool grew = pauseAfterReply(link, xy, hasZ ? kPauseBeforeZ : kPauseAtEnd);
     // Judged with what the pause added: a reply that grew is a longer one, and fails.
     judgeValueReply(link, xy);

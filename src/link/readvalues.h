@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/instrument.h"
 #include "link/valuereply.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ struct ValueReading
 inline const QString kValueCommErrorLine = QStringLiteral(" CommError");
 inline const QString kValueFieldError = QStringLiteral("CommError");
 
-// Asks the readout at `address` for its wire position: X and Y with one command and, on the
-// three-direction instrument, Z with a second.
-ValueReading ReadValues(Link &link, int address);
+// Asks the readout at `address` for its wire position: X and Y with one command and, when the
+// instrument has Z (the three-direction instrument), Z with a second.
+ValueReading ReadValues(Link &link, const Instrument &instrument, int address);
 
 // Asks the readout at `addressText` for its X and Y values once, with the value reading's wait:
 // true when anything at all came back, so some readout answers at that address. What came is

@@ -269,7 +269,7 @@ void Form1::retranslate()
     YD->setText(tr("Y Direction"));
     ZD->setText(tr("Z Direction"));
     SL->setText(tr("Stitching Location"));
-    fz->setText(translated("Instrument", invertWindowTitle(m_link.instrument())));
+    fz->setText(translated("Instrument", invertWindowTitle(m_instrument)));
     Help->setText(tr("Help"));
     Quit->setText(tr("Quit"));
     // The parts made after the first call.
@@ -339,7 +339,7 @@ void Form1::Form_Load()
 {
     Option1->setChecked(true);
     Option_Click(1);
-    m_link.InstrumentType = 1;
+    m_instrument = Instrument{1};
     NoList->clear();
     // The system's port list takes longer than the rest of the window together: it is filled
     // once the window has been painted (listPortsAtStart).
@@ -395,8 +395,8 @@ void Form1::Option_Click(int type)
 {
     if (type < 1 || type > 4)
         return;
-    m_link.InstrumentType = type;
-    const Instrument instrument{type};
+    m_instrument = Instrument{type};
+    const Instrument &instrument = m_instrument;
     fz->setText(translated("Instrument", invertWindowTitle(instrument)));
     Z1_GrayScale_Data->setVisible(instrument.hasZ());
     Z2_GrayScale_Data->setVisible(instrument.hasZ());

@@ -54,6 +54,8 @@ public:
     ~Form1() override;
 
     Link &link() { return m_link; }
+    // The instrument type the Type buttons chose.
+    const Instrument &instrument() const { return m_instrument; }
     // Message boxes go through this prompter; tests give one that records and answers.
     void setPrompter(Prompter *prompter);
     Prompter &prompter() const { return *m_prompter; }
@@ -220,6 +222,7 @@ private:
     FolderMemory rememberedFolders();
 
     Link m_link;
+    Instrument m_instrument;
     std::unique_ptr<MessageBoxPrompter> m_ownPrompter;
     // Every message of the window's operations passes the line's notes on its way.
     LineNotePrompter m_notedPrompter;

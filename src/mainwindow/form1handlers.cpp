@@ -173,7 +173,7 @@ void Form1::Command2_Click()
     List1->clear();
 
     LiveReadings live(
-        m_link, [this] { return TestNo->text(); }, *m_prompter, m_readingClock);
+        m_link, m_instrument, [this] { return TestNo->text(); }, *m_prompter, m_readingClock);
     live.setOnLine([this](const QString &line) { listLine(line); });
     // Only a reading holds the line: in the waits between two readings a dialog opened from
     // the menus runs its operations, and the readings go on once it has closed.
@@ -240,7 +240,7 @@ void Form1::showChangedAddress(int oldAddress, int newAddress)
 
 void Form1::ResetSetting_Click()
 {
-    runOperation([this] { resetAllSettings(m_link, TestNo->text(), *m_prompter); });
+    runOperation([this] { resetAllSettings(m_link, m_instrument, TestNo->text(), *m_prompter); });
 }
 
 void Form1::BusTraffic_Click()
@@ -277,6 +277,7 @@ void Form1::openMenuWindow(MenuWindow window, const QString &direction)
         return;
     WindowContext context{
         m_link,
+        m_instrument,
         *m_prompter,
         m_operations,
         [this] { return TestNo->text(); },

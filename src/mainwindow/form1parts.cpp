@@ -73,13 +73,13 @@ void Form1::showState()
     facts.port = port;
     facts.portOpen = open;
     facts.address = TestNo->text();
-    facts.instrumentType = m_link.InstrumentType;
+    facts.instrumentType = m_instrument.type;
     facts.readings = !m_readingsRunning ? StatusFacts::Readings::Stopped
                      : m_readingsHeld   ? StatusFacts::Readings::Paused
                                         : StatusFacts::Readings::Running;
     facts.logPath = log.isOpen() ? log.path() : QString();
     m_statusLine->show(facts);
-    m_memory->keep({port, open, EchoCheck->isChecked(), m_link.InstrumentType, TestNo->text()});
+    m_memory->keep({port, open, EchoCheck->isChecked(), m_instrument.type, TestNo->text()});
 }
 
 void Form1::followPortEcho(bool chosenFromList)

@@ -17,6 +17,11 @@ constexpr int kCounterWidth = 4;
 constexpr int kRecordTimeWidth = 12;
 constexpr int kRecordValueWidth = 8;
 
+// "24" + the four-digit slot + "FF": the record of that slot.
+const QString kRecordCode = QStringLiteral("24");
+constexpr int kRecordSlotDigits = 4;
+const QString kRecordBodyEnd = QStringLiteral("FF");
+
 } // namespace
 
 SettingFrame queryAutoReading()
@@ -49,14 +54,22 @@ RecordCountersReply readRecordCounters(const QString &reply)
 
 SettingFrame fetchRecord(int slot, bool withZ)
 {
-    SettingFrame frame{QStringLiteral("24") +
-                           QStringLiteral("%1").arg(slot, 4, 10, QLatin1Char('0')) +
-                           QStringLiteral("FF"),
+    SettingFrame frame{kRecordCode +
+                           QStringLiteral("%1").arg(slot, kRecordSlotDigits, 10, QLatin1Char('0')) +
+                           kRecordBodyEnd,
                        withZ ? 57 : 41};
     frame.discardFirst = false;
     // x and y on every type, z1 and z2 besides on the three-direction instrument.
     frame.replyLengthByType = {41, 41, 57, 41};
     return frame;
+}
+
+QString recordSlotText(const QString &body)
+{
+    if (!body.startsWith(kRecordCode) ||
+        body.size() != kRecordCode.size() + kRecordSlotDigits + kRecordBodyEnd.size())
+        return {};
+    return body.mid(kRecordCode.size(), kRecordSlotDigits);
 }
 
 RecordReply readRecord(const QString &reply, bool withZ)

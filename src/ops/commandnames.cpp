@@ -2,6 +2,7 @@
 // in front of their fields. The longest code is tried first, so "7805" is not taken for "78".
 #include "ops/commandnames.h"
 
+#include "link/frame.h"
 #include "link/readvalues.h"
 #include "ops/commands.h"
 
@@ -79,9 +80,6 @@ QList<Named> makeTable()
     return table;
 }
 
-// "24" + the four-digit slot + "FF": the record of that slot.
-constexpr int kRecordSlotDigits = 4;
-
 } // namespace
 
 QString commandName(const QString &body)
@@ -91,19 +89,15 @@ QString commandName(const QString &body)
         if (named.whole ? body == named.code : body.startsWith(named.code))
             return named.name;
     }
-    const QString recordCode = fetchRecord(0, false).body.left(2);
-    if (body.startsWith(recordCode) && body.size() == 2 + kRecordSlotDigits + 2)
-        return QStringLiteral("record ") + body.mid(2, kRecordSlotDigits);
+    const QString slot = recordSlotText(body);
+    if (!slot.isEmpty())
+        return QStringLiteral("record ") + slot;
     return {};
 }
 
 QString frameCommandName(const QString &frame)
 {
-    // ":" and two address characters in front, "FF" closes the body, CR LF behind it.
-    QString body = frame.mid(3);
-    if (body.endsWith(QLatin1String("\r\n")))
-        body.chop(2);
-    return commandName(body);
+    return commandName(Frame::parse(frame).body());
 }
 
 } // namespace velmora::commands

@@ -94,6 +94,9 @@ struct RecordCountersReply
 RecordCountersReply readRecordCounters(const QString &reply);
 // One stored record of a slot (0..9999): x and y, or x, y, z1 and z2 with `withZ`.
 SettingFrame fetchRecord(int slot, bool withZ);
+// The slot field of a record fetch's body ("0012" of "240012FF") as it stands; "" for a body
+// of another command.
+QString recordSlotText(const QString &body);
 // The reader of a record reply: its date and time as the 12 characters "YYMMDDhhmmss" and as
 // a zone-less time (invalid when they spell no date and time that exist), and its
 // 8-character value fields, two or with `withZ` four. Pure, for fuzzing.

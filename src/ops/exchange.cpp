@@ -10,10 +10,10 @@
 
 namespace velmora {
 
-QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, int chosenType)
+QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived)
 {
     for (int type = 1; type <= frame.replyLengthByType.size(); ++type) {
-        if (type != chosenType && frame.replyLengthByType.at(type - 1) != frame.replyLength &&
+        if (frame.replyLengthByType.at(type - 1) != frame.replyLength &&
             frame.replyLengthByType.at(type - 1) == arrived.size())
             return QCoreApplication::translate(
                        "Exchange", "the reply fits instrument type %1: check the Instrument Type")
@@ -34,7 +34,7 @@ bool replyEndsAtItsLength(Link &link, const SettingFrame &frame, Exchange &excha
         return true;
     for (int type = 1; type <= frame.replyLengthByType.size(); ++type) {
         const int missing = frame.replyLengthByType.at(type - 1) - frame.replyLength;
-        if (type == link.instrument().type || missing <= 0)
+        if (missing <= 0)
             continue;
         if (!link.WaitForInput(Link::receiveSeconds(missing) + kLookSeconds, missing))
             return true;
@@ -45,7 +45,7 @@ bool replyEndsAtItsLength(Link &link, const SettingFrame &frame, Exchange &excha
             return true;
         exchange.reply = longer;
         exchange.failure = ExchangeFailure::NoReply;
-        exchange.typeHint = instrumentTypeHint(frame, exchange.reply, link.instrument().type);
+        exchange.typeHint = instrumentTypeHint(frame, exchange.reply);
         judgeReplyLength(link, int(exchange.reply.size()), frame.replyLength);
         return false;
     }
@@ -84,12 +84,11 @@ void addVerdict(Link &link, const SettingFrame &frame, const Exchange &result)
 namespace {
 
 // Sends the frame and takes its reply by time; true when it has a length the frame accepts.
-bool takeTimedReply(Link &link, const QString &addressText, const QString &body,
-                    const SettingFrame &frame, QString *reply)
+bool takeTimedReply(Link &link, const Frame &sent, const SettingFrame &frame, QString *reply)
 {
     if (frame.discardFirst)
         link.discardInput();
-    link.sendFrame(addressText, body);
+    link.sendFrame(sent);
     *reply =
         takeReplyWithin(link, frame.replyWaitSeconds, frame.replyLength, frame.shortestReplyLength);
     return frame.replyLength == 0 || reply->size() == frame.replyLength ||
@@ -100,19 +99,20 @@ bool takeTimedReply(Link &link, const QString &addressText, const QString &body,
 
 Exchange runFrame(Link &link, const QString &addressText, const SettingFrame &frame)
 {
-    const QString body = frame.bodyWhenSent ? frame.bodyWhenSent() : frame.body;
+    const Frame sent(addressText, frame.bodyWhenSent ? frame.bodyWhenSent() : frame.body);
     Exchange result;
+    result.frame = sent.text();
     bool arrived = false;
     if (frame.replyWaitSeconds > 0) {
-        arrived = takeTimedReply(link, addressText, body, frame, &result.reply);
+        arrived = takeTimedReply(link, sent, frame, &result.reply);
     } else {
-        arrived = link.exchange(addressText, body, frame.replyLength, frame.discardFirst);
-        result.reply = link.RxBuffer;
+        Received received = link.exchange(sent, frame.replyLength, frame.discardFirst);
+        result.reply = std::move(received.text);
+        arrived = received.complete;
     }
-    result.frame = link.FrameText;
     if (!arrived) {
         result.failure = ExchangeFailure::NoReply;
-        result.typeHint = instrumentTypeHint(frame, result.reply, link.instrument().type);
+        result.typeHint = instrumentTypeHint(frame, result.reply);
     } else if (frame.echoLength > 0) {
         const QString reply = frame.trimmed ? trimBlanks(result.reply) : result.reply;
         if (!EchoMatches(reply, result.frame, frame.echoLength))

@@ -49,8 +49,9 @@ struct SettingFrame
     // When set, the body is made at the moment the frame is sent (the clock frame carries the
     // time of sending, not of building).
     std::function<QString()> bodyWhenSent;
-    // The reply's length on instrument types 1 to 4, where it differs between them; empty
-    // when every type answers with replyLength.
+    // The reply's length on instrument types 1 to 4, where it differs between them (the frame
+    // is built for a type whose length is replyLength); empty when every type answers with
+    // replyLength.
     QList<int> replyLengthByType;
     // Above 0: the reply is taken by time. The frame waits this long for replyLength
     // characters (the whole time when replyLength is 0) and takes all that came; a reply of
@@ -90,9 +91,9 @@ struct Exchange
 };
 
 // "the reply fits instrument type 1: check the Instrument Type" when `arrived` has the length
-// of the frame's reply on another instrument type than `chosenType` (the lowest such type is
-// named); "" otherwise.
-QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived, int chosenType);
+// the frame's reply has on an instrument type other than the one the frame was built for (the
+// frame's own replyLength; the lowest such type is named); "" otherwise.
+QString instrumentTypeHint(const SettingFrame &frame, const QString &arrived);
 
 // After a reply of the frame's own length that does not end as a line ends (CR LF), when
 // another instrument type answers the frame with a longer reply: waits a short time for the

@@ -1,6 +1,7 @@
 // Turns the link's reports into decoded traffic lines.
 #include "ops/trafficlog.h"
 
+#include "link/frame.h"
 #include "ops/commandnames.h"
 
 #include <QDateTime>
@@ -29,15 +30,6 @@ QList<const char *> trafficLogSources()
 {
     return {kNoEcho, kDisturbed, kPortLost, kTimedOut, kContinues, kDiscardedBeforeFrame,
             kOpened, kLost};
-}
-
-int trafficAddress(const QString &text)
-{
-    if (text.size() < 3 || text.at(0) != QLatin1Char(':'))
-        return -1;
-    bool ok = false;
-    const int address = text.mid(1, 2).toInt(&ok, 16);
-    return ok ? address : -1;
 }
 
 TrafficLog::TrafficLog(Sink sink, Clock clock) : m_sink(std::move(sink)), m_clock(std::move(clock))
@@ -96,7 +88,7 @@ void TrafficLog::closeReply()
             m_reply.verdict.isEmpty() ? end : end + QStringLiteral("; ") + m_reply.verdict;
         m_reply.failure = true;
     }
-    const int address = trafficAddress(m_reply.text);
+    const int address = Frame::parse(m_reply.text).address();
     if (address >= 0 && m_reply.address == kBroadcastAddress)
         m_reply.address = address;
     emitLine(m_reply);
@@ -150,8 +142,9 @@ void TrafficLog::frameSent(const QString &text, qint64 firstMs, qint64 lastMs)
 {
     Q_UNUSED(lastMs);
     closeReply();
-    m_frameAddress = trafficAddress(text);
-    m_frameCommand = commands::frameCommandName(text);
+    const Frame frame = Frame::parse(text);
+    m_frameAddress = frame.address();
+    m_frameCommand = commands::commandName(frame.body());
     TrafficLine line;
     line.timeMs = firstMs > 0 ? firstMs : now();
     line.kind = TrafficKind::Sent;

@@ -65,7 +65,4 @@ private:
 // ("TrafficVerdict").
 QList<const char *> trafficLogSources();
 
-// The address a frame or a reply carries in its characters 2 and 3 (hex), or -1.
-int trafficAddress(const QString &text);
-
 } // namespace velmora

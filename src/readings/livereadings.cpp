@@ -54,8 +54,10 @@ QString liveTimeFormat(const QLocale &locale)
     return format;
 }
 
-LiveReadings::LiveReadings(Link &link, AddressSource address, Prompter &prompter, Clock clock)
-    : m_link(link), m_address(std::move(address)), m_prompter(prompter), m_clock(std::move(clock))
+LiveReadings::LiveReadings(Link &link, const Instrument &instrument, AddressSource address,
+                           Prompter &prompter, Clock clock)
+    : m_link(link), m_instrument(instrument), m_address(std::move(address)), m_prompter(prompter),
+      m_clock(std::move(clock))
 {
     if (!m_clock)
         m_clock = [] { return QDateTime::currentDateTime(); };
@@ -67,8 +69,8 @@ LiveReading LiveReadings::takeReading(const QDateTime &time, const QString &addr
         time.toString(m_timeFormat.isEmpty() ? liveTimeFormat() : m_timeFormat);
     LiveReading reading;
     reading.time = time;
-    reading.instrumentType = m_link.InstrumentType;
-    reading.hasZ = m_link.instrument().hasZ();
+    reading.instrumentType = m_instrument.type;
+    reading.hasZ = m_instrument.hasZ();
     if (!isValidAddress(addressText)) {
         ++m_failures;
         reading.status = LiveReading::Status::AddressError;
@@ -76,12 +78,12 @@ LiveReading LiveReadings::takeReading(const QDateTime &time, const QString &addr
         return reading;
     }
     reading.address = addressNumber(addressText);
-    const ValueReading values = ReadValues(m_link, reading.address);
+    const ValueReading values = ReadValues(m_link, m_instrument, reading.address);
     reading.x = values.x;
     reading.y = values.y;
     reading.z1 = values.z1;
     reading.z2 = values.z2;
-    reading.status = liveReadingStatus(values, m_link.instrument());
+    reading.status = liveReadingStatus(values, m_instrument);
     reading.note = values.note;
     // A value that is not a number is no reading of the wire either.
     if (!reading.ok())
@@ -129,8 +131,8 @@ void LiveReadings::tellMissed(const QDateTime &now, qint64 firstBoundaryMs)
         return;
     LiveReading missed;
     missed.time = now.addMSecs(firstBoundaryMs - now.toMSecsSinceEpoch());
-    missed.instrumentType = m_link.InstrumentType;
-    missed.hasZ = m_link.instrument().hasZ();
+    missed.instrumentType = m_instrument.type;
+    missed.hasZ = m_instrument.hasZ();
     const QString address =
         m_addresses.isEmpty() ? (m_address ? m_address() : QString()) : m_addresses.first();
     missed.address = isValidAddress(address) ? addressNumber(address) : 0;

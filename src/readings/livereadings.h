@@ -75,7 +75,10 @@ public:
     enum class End { Stopped, CountReached, PortLost };
 
     // An empty clock means the PC's (QDateTime::currentDateTime).
-    LiveReadings(Link &link, AddressSource address, Prompter &prompter, Clock clock = {});
+    // The instrument type is looked at for every reading: the main window's may change between
+    // two of them.
+    LiveReadings(Link &link, const Instrument &instrument, AddressSource address,
+                 Prompter &prompter, Clock clock = {});
 
     void setOnLine(LineSink sink) { m_onLine = std::move(sink); }
     void setReadingScope(ReadingScope scope) { m_readingScope = std::move(scope); }
@@ -141,6 +144,7 @@ private:
     void tellMissed(const QDateTime &now, qint64 firstBoundaryMs);
 
     Link &m_link;
+    const Instrument &m_instrument;
     AddressSource m_address;
     Prompter &m_prompter;
     Clock m_clock;

@@ -105,12 +105,12 @@ ReportGrayLine readLine(Link &link, const QString &direction, const QString &add
     return line;
 }
 
-TrendData takeSeries(Link &link, const QString &addressText, int count, Prompter &prompter,
-                     const CancelRequest *cancel)
+TrendData takeSeries(Link &link, const Instrument &instrument, const QString &addressText,
+                     int count, Prompter &prompter, const CancelRequest *cancel)
 {
     TrendData readings;
     LiveReadings loop(
-        link, [addressText] { return addressText; }, prompter);
+        link, instrument, [addressText] { return addressText; }, prompter);
     loop.setMaxCount(count);
     loop.setOnReading([&](const LiveReading &reading) {
         readings.add(reading);
@@ -233,7 +233,8 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
             progress(step);
     };
     tell(QCoreApplication::translate("ServiceReport", "Reading the settings"));
-    const std::optional<Snapshot> settings = readSnapshot(link, request.addressText, prompter);
+    const std::optional<Snapshot> settings =
+        readSnapshot(link, request.instrument, request.addressText, prompter);
     if (!settings)
         return std::nullopt;
 
@@ -260,8 +261,8 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
     if (report.readings.count() == 0 && request.seriesCount > 0 && !cancelled(cancel)) {
         tell(QCoreApplication::translate("ServiceReport", "Taking %1 readings")
                  .arg(request.seriesCount));
-        report.readings =
-            takeSeries(link, request.addressText, request.seriesCount, prompter, cancel);
+        report.readings = takeSeries(link, request.instrument, request.addressText,
+                                     request.seriesCount, prompter, cancel);
         report.readingsSource =
             QCoreApplication::translate("ServiceReport", "Taken for the report");
     }

@@ -5,6 +5,7 @@
 // and one pixel line per sensor. Gathering it runs the existing queries and reads; each part
 // that fails is kept with its message so the report still shows the rest.
 #include "grayscale/graydata.h"
+#include "link/instrument.h"
 #include "ops/cancelrequest.h"
 #include "readings/trenddata.h"
 #include "snapshot/snapshot.h"
@@ -69,6 +70,8 @@ void findLandmarks(ReportGrayLine &line, int instrumentType);
 struct ServiceReportRequest
 {
     QString addressText;
+    // The instrument type chosen: the settings and readings it has are read.
+    Instrument instrument;
     QString technician;
     QString site;
     QString notes;

@@ -183,6 +183,7 @@ void ServiceReportWindow::Command2_Click()
         remember();
         ServiceReportRequest request;
         request.addressText = m_context.mainAddress();
+        request.instrument = m_context.instrument;
         request.technician = Text1->text();
         request.site = Text2->text();
         request.notes = Text4->toPlainText();

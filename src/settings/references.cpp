@@ -18,7 +18,8 @@ constexpr int kFieldLength = 8;
 
 // The current 8-character value of an axis, or nothing after "Comm Error". X and Y come from
 // a value reading, whose failure must not pass for a value; Z from its own frame.
-std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
+std::optional<QString> currentValue(const ReadoutTarget &target, const Instrument &instrument,
+                                    Axis axis)
 {
     if (axis == Axis::Z) {
         const std::optional<QString> reply = target.query(commands::readZ());
@@ -33,7 +34,8 @@ std::optional<QString> currentValue(const ReadoutTarget &target, Axis axis)
     }
     if (!target.ready())
         return std::nullopt;
-    const ValueReading reading = ReadValues(target.link(), addressNumber(target.address()));
+    const ValueReading reading =
+        ReadValues(target.link(), instrument, addressNumber(target.address()));
     const QString value = axis == Axis::X ? reading.x : reading.y;
     if (value.size() != kFieldLength) {
         target.prompter().message(kCommErrorText);
@@ -71,7 +73,8 @@ QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading)
            QStringLiteral("!");
 }
 
-std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis,
+std::optional<ReferenceReading> queryReference(const ReadoutTarget &target,
+                                               const Instrument &instrument, Axis axis,
                                                const FieldRead &read)
 {
     const std::optional<QString> reply = target.query(commands::queryReferenceOffset(axis));
@@ -81,7 +84,7 @@ std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis
     // The stored offset is in the box before the reading is taken, whatever that gives.
     if (read)
         read(printableReplyText(offset));
-    const std::optional<QString> value = currentValue(target, axis);
+    const std::optional<QString> value = currentValue(target, instrument, axis);
     if (!value)
         return std::nullopt;
     ReferenceReading reading;
@@ -93,7 +96,8 @@ std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis
     return reading;
 }
 
-bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText)
+bool setReference(const ReadoutTarget &target, const Instrument &instrument, Axis axis,
+                  const QString &referenceText)
 {
     Prompter &prompter = target.prompter();
     if (!target.ready())
@@ -107,7 +111,7 @@ bool setReference(const ReadoutTarget &target, Axis axis, const QString &referen
         return false;
     target.link().WaitForInput(kReferenceSettleSeconds, 0);
 
-    const std::optional<QString> value = currentValue(target, axis);
+    const std::optional<QString> value = currentValue(target, instrument, axis);
     if (!value)
         return false;
     const float offset = static_cast<float>(leadingNumber(referenceText)) -

@@ -3,6 +3,7 @@
 // The reference of an axis: what the readout should read at the wire's present position. The
 // readout keeps only the offset, so a set clears the offset, takes a fresh reading and writes
 // reference minus reading as the new offset.
+#include "link/instrument.h"
 #include "ops/commands.h"
 #include "settings/offsets.h"
 
@@ -40,16 +41,19 @@ QString referenceOffsetLine(Axis axis, const ReferenceReading &reading);
 QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading);
 
 // Reads the stored offset of an axis and tells `read` at once, then takes the current reading
-// and shows both in the result box; what it read, or nothing after "Comm Error" (a failed
-// reading after the offset has arrived still leaves `read` told).
-std::optional<ReferenceReading> queryReference(const ReadoutTarget &target, Axis axis,
+// (the value reading of the instrument for X and Y) and shows both in the result box; what it
+// read, or nothing after "Comm Error" (a failed reading after the offset has arrived still
+// leaves `read` told).
+std::optional<ReferenceReading> queryReference(const ReadoutTarget &target,
+                                               const Instrument &instrument, Axis axis,
                                                const FieldRead &read = {});
 
 // Makes the axis read the reference in the box text. "Reference Input Error", with nothing
 // sent, when the typed reference is not a number as a whole or would not fit its field, and
 // when the offset computed from it would not fit; "Comm Error" when a step fails, a reading
 // among them; "Set Failed!" when the offset is not echoed.
-bool setReference(const ReadoutTarget &target, Axis axis, const QString &referenceText);
+bool setReference(const ReadoutTarget &target, const Instrument &instrument, Axis axis,
+                  const QString &referenceText);
 
 // Reading minus offset as general decimal text: at most 15 significant digits, no trailing
 // zeros ("10", "-2.345").

@@ -49,8 +49,8 @@ QList<SettingFrame> resetFrames(Instrument instrument, const std::function<QDate
     return frames;
 }
 
-ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &prompter,
-                              const std::function<QDateTime()> &clock)
+ResetOutcome resetAllSettings(Link &link, const Instrument &instrument, const QString &addressText,
+                              Prompter &prompter, const std::function<QDateTime()> &clock)
 {
     if (!requireOpenPort(link, prompter, resetPortClosedText()))
         return ResetOutcome::PortClosed;
@@ -61,7 +61,7 @@ ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &
     if (!prompter.askDestructive(resetQuestion()) || !prompter.askDestructive(resetSureQuestion()))
         return ResetOutcome::Declined;
 
-    if (!runFrames(link, addressText, resetFrames(link.instrument(), clock)).ok()) {
+    if (!runFrames(link, addressText, resetFrames(instrument, clock)).ok()) {
         prompter.message(resetFailedText());
         return ResetOutcome::Failed;
     }

@@ -69,9 +69,9 @@ enum class ResetOutcome {
 };
 
 // Runs the reset on the readout at addressText: checks the port and the address, asks both
-// questions, sends the steps of link.InstrumentType and shows the outcome's message. The
+// questions, sends the steps of the instrument type and shows the outcome's message. The
 // clock (default the PC's) is read when the clock command is built.
-ResetOutcome resetAllSettings(Link &link, const QString &addressText, Prompter &prompter,
-                              const std::function<QDateTime()> &clock = {});
+ResetOutcome resetAllSettings(Link &link, const Instrument &instrument, const QString &addressText,
+                              Prompter &prompter, const std::function<QDateTime()> &clock = {});
 
 } // namespace velmora

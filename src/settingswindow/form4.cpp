@@ -22,7 +22,7 @@ constexpr int kFalse = 1;
 } // namespace
 
 Form4::Form4(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "Form4", invertWindowTitle(context.link.instrument()))
+    : SettingsDialog(context, parent, "Form4", invertWindowTitle(context.instrument))
 {
     // The buttons are made ahead of the groups that show them, so the tab chain passes them
     // first.
@@ -87,7 +87,7 @@ void Form4::Form_Load()
         list->addItem(QStringLiteral("False"));
         list->setCurrentIndex(kFalse);
     }
-    const Instrument instrument = m_context.link.instrument();
+    const Instrument instrument = m_context.instrument;
     Frame2->setVisible(instrument.hasY());
     Frame4->setVisible(instrument.hasSwap());
     Frame3->setVisible(instrument.hasZ());

@@ -37,14 +37,16 @@ void Form52::queryAxis(Axis axis)
     // The stored offset goes into the box as soon as it is read, also when the reading
     // after it fails.
     runOperation([this, axis] {
-        queryReference(mainTarget(), axis,
+        queryReference(mainTarget(), m_context.instrument, axis,
                        [box = axisBox(axis)](const QString &offset) { box->setText(offset); });
     });
 }
 
 void Form52::setAxis(Axis axis)
 {
-    runOperation([this, axis] { setReference(mainTarget(), axis, axisBox(axis)->text()); });
+    runOperation([this, axis] {
+        setReference(mainTarget(), m_context.instrument, axis, axisBox(axis)->text());
+    });
 }
 
 } // namespace velmora

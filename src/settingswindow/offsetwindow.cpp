@@ -56,7 +56,7 @@ OffsetWindow::OffsetWindow(WindowContext &context, QWidget *parent, const char *
 
 void OffsetWindow::Form_Load()
 {
-    const Instrument instrument = m_context.link.instrument();
+    const Instrument instrument = m_context.instrument;
     Frame2->setVisible(instrument.hasY());
     Frame1->setVisible(instrument.hasZ());
     Combo1->clear();

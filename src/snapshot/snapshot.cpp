@@ -105,7 +105,8 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
     case SettingId::ReferenceX:
     case SettingId::ReferenceY:
     case SettingId::ReferenceZ: {
-        const std::optional<ReferenceReading> reading = queryReference(target(quiet), axisOf(id));
+        const std::optional<ReferenceReading> reading =
+            queryReference(target(quiet), Instrument{m_snapshot.instrumentType}, axisOf(id));
         if (!reading)
             return fail(id, quiet);
         // Shown as the result box's second line shows it: the value without the offset.
@@ -174,7 +175,8 @@ QList<SnapshotEntry> Snapshot::failures() const
     return failed;
 }
 
-std::optional<Snapshot> readSnapshot(Link &link, const QString &addressText, Prompter &prompter)
+std::optional<Snapshot> readSnapshot(Link &link, const Instrument &instrument,
+                                     const QString &addressText, Prompter &prompter)
 {
     if (!readyToSend(link, addressText, prompter))
         return std::nullopt;
@@ -182,9 +184,9 @@ std::optional<Snapshot> readSnapshot(Link &link, const QString &addressText, Pro
     snapshot.toolVersion = QStringLiteral(VELMORA_VERSION);
     snapshot.edition = kEdition;
     snapshot.address = addressNumber(addressText);
-    snapshot.instrumentType = link.InstrumentType;
+    snapshot.instrumentType = instrument.type;
     snapshot.readAt = QDateTime::currentDateTime();
-    const QList<SettingId> present = settingsOf(link.instrument(), isUserEdition());
+    const QList<SettingId> present = settingsOf(instrument, isUserEdition());
     SnapshotReader reader(link, addressText, snapshot);
     for (SettingId id : present)
         reader.read(id, present);

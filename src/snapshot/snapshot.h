@@ -63,7 +63,8 @@ struct Snapshot
 // `addressText`, each with its window's own query; their messages are not shown. A query that
 // fails is kept as failed and the others are still read. Nothing when the port or the address
 // check refuses (its message shown through `prompter`).
-std::optional<Snapshot> readSnapshot(Link &link, const QString &addressText, Prompter &prompter);
+std::optional<Snapshot> readSnapshot(Link &link, const Instrument &instrument,
+                                     const QString &addressText, Prompter &prompter);
 
 // The text a table shows for an entry: its value, the clock with its difference, or why it is
 // missing.

@@ -213,11 +213,12 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
     return plan;
 }
 
-RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snapshot &file,
-                              bool setClock, Prompter &prompter, const RestoreReport &report)
+RestoreResult restoreSnapshot(Link &link, const Instrument &instrument, const QString &addressText,
+                              const Snapshot &file, bool setClock, Prompter &prompter,
+                              const RestoreReport &report)
 {
     RestoreResult result;
-    const std::optional<Snapshot> now = readSnapshot(link, addressText, prompter);
+    const std::optional<Snapshot> now = readSnapshot(link, instrument, addressText, prompter);
     if (!now)
         return result;
     if (now->address != file.address) {
@@ -239,7 +240,7 @@ RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snap
                    .arg(settingInfo(failed.id).caption, failed.message));
         return result;
     }
-    const RestorePlan plan = planRestore(file, *now, link.instrument(), isUserEdition(), setClock);
+    const RestorePlan plan = planRestore(file, *now, instrument, isUserEdition(), setClock);
     for (const QString &line : plan.skipped)
         report(line);
     if (!setClock) {
@@ -278,7 +279,7 @@ RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snap
         report(QStringLiteral("%1: written (%2)").arg(names, quiet.lastMessage()));
     }
     // Read again: what was written must now agree with the file.
-    const std::optional<Snapshot> after = readSnapshot(link, addressText, prompter);
+    const std::optional<Snapshot> after = readSnapshot(link, instrument, addressText, prompter);
     if (!after) {
         result.outcome = RestoreOutcome::StillDiffers;
         return result;

@@ -61,7 +61,8 @@ struct RestoreResult
     QList<CompareRow> after;
 };
 
-RestoreResult restoreSnapshot(Link &link, const QString &addressText, const Snapshot &file,
-                              bool setClock, Prompter &prompter, const RestoreReport &report);
+RestoreResult restoreSnapshot(Link &link, const Instrument &instrument, const QString &addressText,
+                              const Snapshot &file, bool setClock, Prompter &prompter,
+                              const RestoreReport &report);
 
 } // namespace velmora

@@ -13,8 +13,8 @@
 
 namespace velmora {
 
-SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
-                         Prompter &prompter)
+SaveOutcome saveSnapshot(Link &link, const Instrument &instrument, const QString &addressText,
+                         const ChosenFile &file, Prompter &prompter)
 {
     const QString &path = file.path;
     const QString shownPath = printableFileText(path);
@@ -29,7 +29,7 @@ SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFil
     if (QFileInfo::exists(path) && !file.replaceAgreed &&
         !prompter.askDestructive(kOverwriteQuestion))
         return SaveOutcome::Declined;
-    const std::optional<Snapshot> snapshot = readSnapshot(link, addressText, prompter);
+    const std::optional<Snapshot> snapshot = readSnapshot(link, instrument, addressText, prompter);
     if (!snapshot)
         return SaveOutcome::NotSent;
     QString reason;

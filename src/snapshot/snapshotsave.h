@@ -2,6 +2,7 @@
 
 // Saving a readout's settings to a file, as "Save All Settings..." and `snapshot save` do.
 #include "link/filequestion.h"
+#include "link/instrument.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ inline bool wroteSettingsFile(SaveOutcome outcome)
 
 // Asks before replacing an existing file (unless the file dialog asked it), reads every setting,
 // writes the file and says so; each setting that could not be read is named with its message.
-SaveOutcome saveSnapshot(Link &link, const QString &addressText, const ChosenFile &file,
-                         Prompter &prompter);
+SaveOutcome saveSnapshot(Link &link, const Instrument &instrument, const QString &addressText,
+                         const ChosenFile &file, Prompter &prompter);
 
 } // namespace velmora

@@ -98,8 +98,8 @@ void CompareRestore::compare()
     if (!m_file)
         return;
     runOperation([this] {
-        const std::optional<Snapshot> now =
-            readSnapshot(m_context.link, m_context.mainAddress(), m_context.prompter);
+        const std::optional<Snapshot> now = readSnapshot(
+            m_context.link, m_context.instrument, m_context.mainAddress(), m_context.prompter);
         if (!now)
             return;
         showRows(compareSnapshots(*m_file, *now));
@@ -116,9 +116,10 @@ void CompareRestore::Command3_Click()
         return;
     runOperation([this] {
         List1->clear();
-        const RestoreResult result = restoreSnapshot(
-            m_context.link, m_context.mainAddress(), *m_file, Check1->isChecked(),
-            m_context.prompter, [this](const QString &line) { List1->addItem(line); });
+        const RestoreResult result =
+            restoreSnapshot(m_context.link, m_context.instrument, m_context.mainAddress(), *m_file,
+                            Check1->isChecked(), m_context.prompter,
+                            [this](const QString &line) { List1->addItem(line); });
         if (!result.after.isEmpty())
             showRows(result.after);
     });

@@ -17,8 +17,8 @@ void registerSnapshotWindows(const WindowRegistrar &add)
         if (file.isEmpty())
             return;
         runOperation(context.operations, [&] {
-            if (wroteSettingsFile(
-                    saveSnapshot(context.link, context.mainAddress(), file, context.prompter)))
+            if (wroteSettingsFile(saveSnapshot(context.link, context.instrument,
+                                               context.mainAddress(), file, context.prompter)))
                 context.tellWritten(file.path);
         });
     });

@@ -1,10 +1,11 @@
 #pragma once
 
 // The windows the main window's menus open, and what each gets when it opens: the link it
-// borrows, the prompter for its messages, the program's operation tracker, the main window's
-// address box, the direction its menu entry named and where it names the files it wrote.
-// Every subsystem registers its openers in the running program through a WindowRegistrar, so no
-// subsystem needs the main window's headers.
+// borrows, the instrument type chosen, the prompter for its messages, the program's operation
+// tracker, the main window's address box, the direction its menu entry named and where it names the
+// files it wrote. Every subsystem registers its openers in the running program through a
+// WindowRegistrar, so no subsystem needs the main window's headers.
+#include "link/instrument.h"
 #include "windowkit/modaldialog.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ enum class MenuWindow {
 struct WindowContext
 {
     Link &link;
+    // The main window's instrument type: it cannot change while its window is open.
+    Instrument instrument;
     Prompter &prompter;
     OperationTracker &operations;
     // The text of the main window's address box (`TestNo`) at the moment of the call.

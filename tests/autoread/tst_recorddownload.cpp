@@ -37,7 +37,7 @@ Run runDownload(SimBus &sim, Prompter &prompter, const QString &path,
         return path;
     };
     hooks.progress = [&run](const DownloadProgress &p) { run.labels << p.labelText; };
-    run.result = downloadRecords(sim.link, address, prompter, hooks);
+    run.result = downloadRecords(sim.link, sim.instrument, address, prompter, hooks);
     return run;
 }
 
@@ -319,7 +319,7 @@ void TestRecordDownload::wrongInstrumentType()
     QFETCH(int, chosenType);
     QFETCH(QString, message);
     SimBus sim({5}, readoutType);
-    sim.link.InstrumentType = chosenType;
+    sim.instrument = velmora::Instrument{chosenType};
     sim.bus().readout(5)->setRing(1000, 10, 15);
     if (readoutType == chosenType) {
         sim::Faults faults;
@@ -565,7 +565,8 @@ void TestRecordDownload::writeFails()
         if (p.received == 2 && other.open())
             QSqlQuery(QStringLiteral("begin exclusive"), other);
     };
-    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    const DownloadResult result =
+        downloadRecords(sim.link, sim.instrument, QStringLiteral("5"), prompter, hooks);
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
@@ -615,7 +616,8 @@ void TestRecordDownload::diskFillsMidDownload()
         // of the page it must save.
         limit.emplace(before.size() + 10);
     };
-    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    const DownloadResult result =
+        downloadRecords(sim.link, sim.instrument, QStringLiteral("5"), prompter, hooks);
     limit.reset();
     QCOMPARE(result.outcome, DownloadOutcome::FileError);
     QCOMPARE(result.path, QString());
@@ -685,7 +687,8 @@ void TestRecordDownload::stopAfterRecordInHand()
         last = p.labelText;
     };
     hooks.stopRequested = [&] { return received >= 3; };
-    const DownloadResult result = downloadRecords(sim.link, QStringLiteral("5"), prompter, hooks);
+    const DownloadResult result =
+        downloadRecords(sim.link, sim.instrument, QStringLiteral("5"), prompter, hooks);
     QCOMPARE(result.outcome, DownloadOutcome::Stopped);
     // The third record is on disk when it is shown; nothing is fetched after it.
     QCOMPARE(fetchedSlots(sim), (QStringList{"0010", "0011", "0012"}));

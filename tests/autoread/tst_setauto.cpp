@@ -27,7 +27,7 @@ struct Fixture
 {
     explicit Fixture(QList<bool> answers = {}, QString address = QStringLiteral("5"))
         : prompter(std::move(answers)),
-          tracker(sim.link, &prompter), context{sim.link, prompter, tracker,
+          tracker(sim.link, &prompter), context{sim.link, sim.instrument, prompter, tracker,
                                                 [address] { return address; }}
     {
     }
@@ -401,7 +401,8 @@ void TestSetAuto::eachRunStartsWithoutTheLastProgress()
     };
     WatchingPrompter prompter;
     Fixture f;
-    WindowContext context{f.sim.link, prompter, f.tracker, [] { return QStringLiteral("5"); }};
+    WindowContext context{f.sim.link, f.sim.instrument, prompter, f.tracker,
+                          [] { return QStringLiteral("5"); }};
     f.sim.bus().readout(5)->setRing(1000, 10, 13);
     const QString path = m_dir.filePath(QStringLiteral("again.mdb"));
     SetAuto window(context);

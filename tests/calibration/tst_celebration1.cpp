@@ -71,7 +71,8 @@ struct Rig
     SimBus sim;
     RecordingPrompter prompter;
     OperationTracker operations;
-    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("5"); }};
+    WindowContext context{sim.link, sim.instrument, prompter, operations,
+                          [] { return QStringLiteral("5"); }};
     std::unique_ptr<Celebration1> window;
 };
 
@@ -179,8 +180,9 @@ void TestCelebration1::reopeningKeepsTypedValues()
     SimBus sim({5});
     RecordingPrompter prompter;
     OperationTracker operations(sim.link, &prompter);
-    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("9"); },
-                          {},       "X"};
+    WindowContext context{
+        sim.link, sim.instrument, prompter, operations, [] { return QStringLiteral("9"); }, {},
+        "X"};
     Celebration1 again(context, keep.path());
     QCOMPARE(again.model()->index(3, 1).data().toString(), QString("2.5"));
     QCOMPARE(again.model()->index(3, 2).data().toString(), QString("-0.125"));

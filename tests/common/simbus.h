@@ -2,6 +2,7 @@
 
 // A link on an open in-process simulated bus, without line timing unless asked, for the
 // operation and window tests.
+#include "link/instrument.h"
 #include "link/link.h"
 #include "sim/bus.h"
 #include "sim/readout.h"
@@ -14,19 +15,18 @@ struct SimBus
     // With lineTiming the readouts send at the line's own 9600 baud.
     explicit SimBus(const QList<int> &addresses = {5, 18, 200}, int instrumentType = 1,
                     bool lineTiming = false)
-        : port(options(addresses, instrumentType, lineTiming))
+        : port(options(addresses, instrumentType, lineTiming)), instrument{instrumentType}
     {
         port.open(nullptr);
         link.setPort(&port);
-        link.InstrumentType = instrumentType;
     }
 
     // A bus of its own options (a converter that echoes, ...).
-    explicit SimBus(const sim::BusOptions &busOptions) : port(busOptions)
+    explicit SimBus(const sim::BusOptions &busOptions)
+        : port(busOptions), instrument{busOptions.instrumentType}
     {
         port.open(nullptr);
         link.setPort(&port);
-        link.InstrumentType = busOptions.instrumentType;
     }
 
     sim::Bus &bus() { return *port.bus(); }
@@ -50,5 +50,8 @@ struct SimBus
     }
 
     sim::SimulatedPort port;
+    // The instrument type the operations are told: the readouts' own, unless a test chooses
+    // another.
+    velmora::Instrument instrument;
     velmora::Link link;
 };

@@ -27,7 +27,11 @@ struct WindowFixture : BusFixture
     QString testNo;
     // What the window told the main window of address changes: old and new address.
     QList<QPair<int, int>> addressChanges;
-    velmora::WindowContext context{sim.link, prompter, operations, [this] { return testNo; },
+    velmora::WindowContext context{sim.link,
+                                   sim.instrument,
+                                   prompter,
+                                   operations,
+                                   [this] { return testNo; },
                                    [this](int oldAddress, int newAddress) {
                                        addressChanges.append({oldAddress, newAddress});
                                    }};

@@ -430,8 +430,10 @@ void TestGrayRead::cancelledLineSpoilsNoLaterReply()
     QVERIFY(finishing.last().received > finishing.first().received);
     QVERIFY(finishing.first().secondsLeft > finishing.last().secondsLeft);
 
-    QVERIFY(link.exchange(QStringLiteral("5"), QStringLiteral("00"), int(reply.size())));
-    QCOMPARE(link.RxBuffer, QString::fromLatin1(reply));
+    const Received next =
+        link.exchange(Frame(QStringLiteral("5"), QStringLiteral("00")), int(reply.size()));
+    QVERIFY(next.complete);
+    QCOMPARE(next.text, QString::fromLatin1(reply));
     QCOMPARE(port.lines().size(), 2);
 }
 
@@ -457,7 +459,7 @@ void TestGrayRead::cancelledLineLeavesNothingOwed()
     port.streamAfter(1, noise);
     const qint64 noiseEndsMs = port.now() + qint64(noise.size() * kCharacterSeconds * 1000);
     const qsizetype before = port.written().size();
-    link.sendFrame(QStringLiteral("5"), QStringLiteral("00"));
+    link.sendFrame(Frame(QStringLiteral("5"), QStringLiteral("00")));
     QVERIFY2(port.writeTimes().at(int(before)) < noiseEndsMs,
              qPrintable(QStringLiteral("frame at %1 ms, noise ended at %2 ms")
                             .arg(port.writeTimes().at(int(before)))
@@ -510,8 +512,10 @@ void TestGrayRead::waitCutShort()
     if (portLost)
         QVERIFY(port.open(nullptr));
 
-    QVERIFY(link.exchange(QStringLiteral("5"), QStringLiteral("00"), int(reply.size())));
-    QCOMPARE(link.RxBuffer, QString::fromLatin1(reply));
+    const Received next =
+        link.exchange(Frame(QStringLiteral("5"), QStringLiteral("00")), int(reply.size()));
+    QVERIFY(next.complete);
+    QCOMPARE(next.text, QString::fromLatin1(reply));
     const int frameAt = int(port.lines().first().size());
     QVERIFY2(port.writeTimes().at(frameAt) >= lineEndsMs,
              qPrintable(QStringLiteral("frame at %1 ms, line ended at %2 ms")

@@ -50,11 +50,10 @@ struct Fixture
 {
     explicit Fixture(const QString &direction, int type, const QByteArray &reply,
                      int replyDelayMs = 1, const QString &address = QStringLiteral("5"))
-        : link(&port),
-          tracker(link, &prompter), context{link, prompter, tracker, [address] { return address; }}
+        : link(&port), tracker(link, &prompter), context{link, Instrument{type}, prompter, tracker,
+                                                         [address] { return address; }}
     {
         context.direction = direction;
-        link.InstrumentType = type;
         port.setResponder([reply](const QByteArray &) { return reply; }, replyDelayMs);
         window = std::make_unique<GrayScaleChart>(context);
     }
@@ -72,9 +71,9 @@ struct Fixture
 struct SimFixture
 {
     explicit SimFixture(int pixels)
-        : bus({5}, 2, true), tracker(bus.link, &prompter), context{bus.link, prompter, tracker, [] {
-                                                                       return QStringLiteral("5");
-                                                                   }}
+        : bus({5}, 2, true),
+          tracker(bus.link, &prompter), context{bus.link, bus.instrument, prompter, tracker,
+                                                [] { return QStringLiteral("5"); }}
     {
         context.direction = QStringLiteral("X");
         bus.bus().readout(5)->setPixelCount(pixels);
@@ -697,7 +696,7 @@ void TestGrayScaleChart::cancelWaitsForTheRestOfTheLine()
     QCOMPARE(window.TChart1->header(), grayChartTitle(QStringLiteral("X")));
     QVERIFY(f.prompter.messages().isEmpty());
 
-    const ValueReading reading = ReadValues(f.bus.link, 5);
+    const ValueReading reading = ReadValues(f.bus.link, f.bus.instrument, 5);
     QVERIFY2(reading.ok, qPrintable(reading.line));
     QCOMPARE(f.bus.frames().size(), 2);
     QVERIFY(f.bus.frames().at(0).startsWith(QLatin1String(":0565")));
@@ -718,7 +717,7 @@ void TestGrayScaleChart::closedWhileTheLineEnds()
         lineGoingOn = !f.bus.bus().isIdle();
     }
     QVERIFY(lineGoingOn);
-    const ValueReading reading = ReadValues(f.bus.link, 5);
+    const ValueReading reading = ReadValues(f.bus.link, f.bus.instrument, 5);
     QVERIFY2(reading.ok, qPrintable(reading.line));
     QCOMPARE(f.bus.frames().size(), 2);
     QCOMPARE(f.prompter.messages().size(), 1);
@@ -756,7 +755,7 @@ void TestGrayScaleChart::closedMidLineSaysTheRestComes()
     const int seconds = said.captured(1).toInt();
     QVERIFY2(seconds >= 1 && seconds <= 5, qPrintable(said.captured(1)));
     // The next exchange waits for the line's end and gets its reply whole.
-    const ValueReading reading = ReadValues(f.bus.link, 5);
+    const ValueReading reading = ReadValues(f.bus.link, f.bus.instrument, 5);
     QVERIFY2(reading.ok, qPrintable(reading.line));
 }
 

@@ -90,7 +90,7 @@ void TstLineEcho::valueQuery()
     QFETCH(bool, cameBack);
     QFETCH(QString, failedLine);
     EchoBus rig(echo, corruptAt, takenOff);
-    const ValueReading reading = ReadValues(rig.link, 5);
+    const ValueReading reading = ReadValues(rig.link, Instrument{}, 5);
     QCOMPARE(reading.ok, replyOk);
     QCOMPARE(rig.link.lineDisturbed(), disturbed);
     QCOMPARE(rig.link.echoMissing(), echo != takenOff && takenOff);
@@ -110,7 +110,7 @@ void TstLineEcho::discardBeforeTheFrame()
     EchoBus rig(true, 0, true);
     rig.port.bus()->injectToHost(":05stale\r\n");
     QTRY_VERIFY(rig.link.InBufferCount() > 0);
-    QVERIFY(ReadValues(rig.link, 5).ok);
+    QVERIFY(ReadValues(rig.link, Instrument{}, 5).ok);
     QVERIFY(!rig.link.lineDisturbed());
 }
 

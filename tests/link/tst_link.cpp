@@ -70,11 +70,11 @@ private slots:
 
     void receiveCountOfNothingSucceedsAtOnce()
     {
-        m_link.RxBuffer = QStringLiteral("old");
         QElapsedTimer t;
         t.start();
-        QVERIFY(m_link.ReceiveCount(0));
-        QVERIFY(m_link.RxBuffer.isEmpty());
+        const velmora::Received received = m_link.ReceiveCount(0);
+        QVERIFY(received.complete);
+        QVERIFY(received.text.isEmpty());
         QVERIFY(t.elapsed() < 100);
     }
 
@@ -83,11 +83,12 @@ private slots:
         m_port->arriveAfter(100, "123456789012");
         QElapsedTimer t;
         t.start();
-        QVERIFY(!m_link.ReceiveCount(19));
+        const velmora::Received received = m_link.ReceiveCount(19);
+        QVERIFY(!received.complete);
         // The time-out runs from the twelfth byte: about two seconds after it.
         QVERIFY(t.elapsed() >= 2090);
         QVERIFY(t.elapsed() < 3000);
-        QCOMPARE(m_link.RxBuffer, QStringLiteral("123456789012"));
+        QCOMPARE(received.text, QStringLiteral("123456789012"));
     }
 
     void gapJustUnderTwoSecondsDoesNotBreakReceiving_data()
@@ -101,8 +102,9 @@ private slots:
         QFETCH(bool, line);
         m_port->arriveAfter(10, "ab");
         m_port->arriveAfter(1900, "c\r\n");
-        QVERIFY(line ? m_link.ReceiveLine() : m_link.ReceiveCount(5));
-        QCOMPARE(m_link.RxBuffer, QStringLiteral("abc\r\n"));
+        const velmora::Received received = line ? m_link.ReceiveLine() : m_link.ReceiveCount(5);
+        QVERIFY(received.complete);
+        QCOMPARE(received.text, QStringLiteral("abc\r\n"));
     }
 
     void streamingReplyIsTakenInStretches_data()
@@ -118,8 +120,9 @@ private slots:
         for (int i = 0; i < length; ++i)
             reply += char('0' + i % 10);
         m_port->streamAfter(20, reply);
-        QVERIFY(m_link.ReceiveCount(length));
-        QCOMPARE(m_link.RxBuffer, QString::fromLatin1(reply));
+        const velmora::Received received = m_link.ReceiveCount(length);
+        QVERIFY(received.complete);
+        QCOMPARE(received.text, QString::fromLatin1(reply));
         // Woken for a few bytes of each stretch, not for each of them.
         QVERIFY2(m_port->arrivalsSeen() < length / 4,
                  qPrintable(QString::number(m_port->arrivalsSeen())));
@@ -131,8 +134,9 @@ private slots:
         m_port->streamAfter(10, "0123456789");
         QElapsedTimer t;
         t.start();
-        QVERIFY(!m_link.ReceiveCount(57));
-        QCOMPARE(m_link.RxBuffer, QStringLiteral("0123456789"));
+        const velmora::Received received = m_link.ReceiveCount(57);
+        QVERIFY(!received.complete);
+        QCOMPARE(received.text, QStringLiteral("0123456789"));
         // Two seconds after the last byte, give or take the stretch it stopped in.
         QVERIFY(t.elapsed() >= 2010);
         QVERIFY(t.elapsed() < 3000);
@@ -174,12 +178,12 @@ private slots:
         QFETCH(QString, received);
         m_port->streamAfter(5, arriving);
         QList<int> seen;
-        const velmora::LineEnd result = m_link.ReceiveLine([&](const QString &line) {
+        const velmora::ReceivedLine result = m_link.ReceiveLine([&](const QString &line) {
             seen.append(int(line.size()));
             return line.size() >= 4 ? length : 0;
         });
-        QCOMPARE(int(result), end);
-        QCOMPARE(m_link.RxBuffer, received);
+        QCOMPARE(int(result.end), end);
+        QCOMPARE(result.text, received);
         // The watcher was told of the line as it ended.
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.last(), int(received.size()));
@@ -188,16 +192,18 @@ private slots:
     void receiveLineKeepsLineEndAndLeavesTheRest()
     {
         m_port->arrive(":05 12 34\r\nnext");
-        QVERIFY(m_link.ReceiveLine());
-        QCOMPARE(m_link.RxBuffer, QStringLiteral(":05 12 34\r\n"));
+        const velmora::Received received = m_link.ReceiveLine();
+        QVERIFY(received.complete);
+        QCOMPARE(received.text, QStringLiteral(":05 12 34\r\n"));
         QCOMPARE(m_link.Input(0), QStringLiteral("next"));
     }
 
     void receiveLineFailsWithoutLineFeed()
     {
         m_port->arrive("no end");
-        QVERIFY(!m_link.ReceiveLine());
-        QCOMPARE(m_link.RxBuffer, QStringLiteral("no end"));
+        const velmora::Received received = m_link.ReceiveLine();
+        QVERIFY(!received.complete);
+        QCOMPARE(received.text, QStringLiteral("no end"));
     }
 
     void closedPortFailsAtOnce()
@@ -205,8 +211,8 @@ private slots:
         m_port->close();
         QElapsedTimer t;
         t.start();
-        QVERIFY(!m_link.ReceiveCount(3));
-        QVERIFY(!m_link.ReceiveLine());
+        QVERIFY(!m_link.ReceiveCount(3).complete);
+        QVERIFY(!m_link.ReceiveLine().complete);
         QVERIFY(!m_link.WaitForInput(1.5, 1));
         QVERIFY(t.elapsed() < 500);
     }
@@ -283,9 +289,11 @@ private slots:
     {
         m_port->arrive("stale");
         m_port->setResponder([](const QByteArray &line) { return line; });
-        QVERIFY(m_link.exchange(QStringLiteral("10"), QStringLiteral("2101FF"), 11));
-        QCOMPARE(m_link.FrameText, QStringLiteral(":0A2101FF\r\n"));
-        QCOMPARE(m_link.RxBuffer, QStringLiteral(":0A2101FF\r\n"));
+        const velmora::Frame frame(QStringLiteral("10"), QStringLiteral("2101FF"));
+        QCOMPARE(frame.text(), QStringLiteral(":0A2101FF\r\n"));
+        const velmora::Received reply = m_link.exchange(frame, 11);
+        QVERIFY(reply.complete);
+        QCOMPARE(reply.text, QStringLiteral(":0A2101FF\r\n"));
     }
 
     void echoTest_data()

@@ -29,7 +29,7 @@ private slots:
     {
         m_port = new ScriptedPort(this);
         m_link.setPort(m_port);
-        m_link.InstrumentType = 1;
+        m_instrument = velmora::Instrument{1};
     }
     void cleanup() { delete m_port; }
 
@@ -37,7 +37,7 @@ private slots:
     {
         m_port->setResponder(
             [](const QByteArray &) { return valueReply(":052101", "+01.2345", "-00.5000"); });
-        QCOMPARE(velmora::ReadValues(m_link, 5).line,
+        QCOMPARE(velmora::ReadValues(m_link, m_instrument, 5).line,
                  QStringLiteral("  X: +01.2345  Y: -00.5000  "));
         QCOMPARE(m_port->lines(), QList<QByteArray>{":052101FF\r\n"});
     }
@@ -52,9 +52,9 @@ private slots:
     void wrongReplyLengthIsCommError()
     {
         QFETCH(QByteArray, reply);
-        m_link.InstrumentType = 3;
+        m_instrument = velmora::Instrument{3};
         m_port->setResponder([reply](const QByteArray &) { return reply; });
-        QCOMPARE(velmora::ReadValues(m_link, 18).line, QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(m_link, m_instrument, 18).line, QStringLiteral(" CommError"));
         // The Z query is not sent after a failed X/Y query.
         QCOMPARE(m_port->lines().size(), 1);
     }
@@ -73,12 +73,12 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, lateMs);
-        m_link.InstrumentType = type;
+        m_instrument = velmora::Instrument{type};
         m_port->setResponder([this, lateMs](const QByteArray &) {
             m_port->arriveAfter(1 + lateMs, "y");
             return valueReply(":052101", "+01.0000", "+02.0000");
         });
-        QCOMPARE(velmora::ReadValues(m_link, 5).line, QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(m_link, m_instrument, 5).line, QStringLiteral(" CommError"));
         QCOMPARE(m_port->lines().size(), 1);
     }
 
@@ -87,7 +87,7 @@ private slots:
         m_port->arrive("xx");
         m_port->setResponder(
             [](const QByteArray &) { return valueReply(":052101", "+01.0000", "+02.0000"); });
-        QCOMPARE(velmora::ReadValues(m_link, 5).line,
+        QCOMPARE(velmora::ReadValues(m_link, m_instrument, 5).line,
                  QStringLiteral("  X: +01.0000  Y: +02.0000  "));
     }
 
@@ -128,8 +128,8 @@ private slots:
         sim::SimulatedPort port(&bus);
         QVERIFY(port.open(nullptr));
         m_link.setPort(&port);
-        m_link.InstrumentType = type;
-        const velmora::ValueReading reading = velmora::ReadValues(m_link, 5);
+        m_instrument = velmora::Instrument{type};
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, m_instrument, 5);
         const QString &line = reading.line;
         QCOMPARE(reading.ok, hitReply == 0);
         if (hitReply == 1) {
@@ -162,13 +162,13 @@ private slots:
     {
         QFETCH(bool, zAnswers);
         QFETCH(QString, expected);
-        m_link.InstrumentType = 3;
+        m_instrument = velmora::Instrument{3};
         m_port->setResponder([zAnswers](const QByteArray &line) -> QByteArray {
             if (line.contains("2101"))
                 return valueReply(":012101", "+01.0000", "+02.0000");
             return zAnswers ? valueReply(":012102", "+03.0000", "+04.0000") : QByteArray();
         });
-        const velmora::ValueReading reading = velmora::ReadValues(m_link, 1);
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, m_instrument, 1);
         QCOMPARE(reading.line, expected);
         // A failed Z value fails the reading; the X and Y fields are still given.
         QCOMPARE(reading.ok, zAnswers);
@@ -180,7 +180,7 @@ private slots:
     void bytesAScreenCannotShowAreMaskedInTheLine()
     {
         // A line end, an escape sequence and bytes above ASCII inside the value fields.
-        m_link.InstrumentType = 3;
+        m_instrument = velmora::Instrument{3};
         const QByteArray x("+1\r\n2\x1b[2", 8);
         const QByteArray y("\xe9\x00\x7f+0.50", 8);
         m_port->setResponder([&](const QByteArray &line) -> QByteArray {
@@ -188,7 +188,7 @@ private slots:
                 return valueReply(":052101", x, y);
             return valueReply(":052102", "\t+3.0000", "+4.0000\x80");
         });
-        const velmora::ValueReading reading = velmora::ReadValues(m_link, 5);
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, m_instrument, 5);
         const QString z = velmora::isUserEdition() ? QStringLiteral("Z: ?+3.0000")
                                                    : QStringLiteral("Z1: ?+3.0000  Z2: +4.0000?  ");
         QCOMPARE(reading.line, "  X: +1??2?[2  Y: ???+0.50  " + z);
@@ -212,8 +212,8 @@ private slots:
         sim::SimulatedPort port(&bus);
         QVERIFY(port.open(nullptr));
         m_link.setPort(&port);
-        m_link.InstrumentType = 3;
-        const velmora::ValueReading reading = velmora::ReadValues(m_link, 5);
+        m_instrument = velmora::Instrument{3};
+        const velmora::ValueReading reading = velmora::ReadValues(m_link, m_instrument, 5);
         QVERIFY(reading.zFailed);
         QCOMPARE(m_link.InBufferCount(), 0);
         QVERIFY(!m_link.WaitForInput(0.3, 1));
@@ -221,6 +221,7 @@ private slots:
 
 private:
     Link m_link;
+    velmora::Instrument m_instrument;
     ScriptedPort *m_port = nullptr;
 };
 

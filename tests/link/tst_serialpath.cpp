@@ -35,10 +35,10 @@ private slots:
         SerialDevicePort port(sim.devicePath());
         QVERIFY2(port.open(&error), qPrintable(error));
         Link link(&port);
-        link.InstrumentType = type;
+        const velmora::Instrument instrument{type};
 
         for (int address : {5, 18}) {
-            const QString line = velmora::ReadValues(link, address).line;
+            const QString line = velmora::ReadValues(link, instrument, address).line;
             QCOMPARE(line.size(), length);
             QCOMPARE(line.left(5), QStringLiteral("  X: "));
             QCOMPARE(line.mid(13, 5), QStringLiteral("  Y: "));
@@ -47,7 +47,8 @@ private slots:
             QVERIFY2(ok, qPrintable(line));
         }
         // A readout that is not on the bus stays silent.
-        QCOMPARE(velmora::ReadValues(link, 7).line, QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(link, velmora::Instrument{}, 7).line,
+                 QStringLiteral(" CommError"));
     }
 
     void vanishingPortEndsTheWaitAndCloses()
@@ -63,8 +64,9 @@ private slots:
 
         QElapsedTimer t;
         t.start();
-        QCOMPARE(velmora::ReadValues(link, 5).line, QStringLiteral(" CommError"));
-        QVERIFY(!link.ReceiveCount(5));
+        QCOMPARE(velmora::ReadValues(link, velmora::Instrument{}, 5).line,
+                 QStringLiteral(" CommError"));
+        QVERIFY(!link.ReceiveCount(5).complete);
         QCOMPARE(broken.count(), 1);
         QVERIFY(!port.isOpen());
         QVERIFY(t.elapsed() < 5000);
@@ -83,7 +85,7 @@ private slots:
         QSignalSpy broken(&port, &velmora::Port::broken);
         Link link(&port);
 
-        link.sendFrame(QStringLiteral("255"), QStringLiteral("01FF"));
+        link.sendFrame(velmora::Frame(QStringLiteral("255"), QStringLiteral("01FF")));
         link.WaitForInput(1.0, 0);
         QCOMPARE(broken.count(), 1);
         QCOMPARE(broken.first().first().toString(),
@@ -104,7 +106,7 @@ private slots:
         SerialDevicePort port(sim.devicePath());
         QVERIFY2(port.open(&error), qPrintable(error));
         Link link(&port);
-        link.sendFrame(QStringLiteral("255"), QStringLiteral("01FF"));
+        link.sendFrame(velmora::Frame(QStringLiteral("255"), QStringLiteral("01FF")));
         link.WaitForInput(1.0, 0);
         QCOMPARE(port.bytesWaiting(), 11);
         port.close();
@@ -130,7 +132,8 @@ private slots:
 
         QElapsedTimer t;
         t.start();
-        QCOMPARE(velmora::ReadValues(link, 5).line, QStringLiteral(" CommError"));
+        QCOMPARE(velmora::ReadValues(link, velmora::Instrument{}, 5).line,
+                 QStringLiteral(" CommError"));
         QVERIFY(t.elapsed() < 1000);
         QVERIFY(port.isOpen());
         QVERIFY(port.bytesWaiting() <= velmora::kInputBound);
@@ -149,7 +152,8 @@ private slots:
         QCOMPARE(reason, QStringLiteral("The port is in use by another program"));
         // The first holder goes on working.
         Link link(&first);
-        QVERIFY(velmora::ReadValues(link, 5).line.startsWith(QLatin1String("  X: ")));
+        QVERIFY(velmora::ReadValues(link, velmora::Instrument{}, 5)
+                    .line.startsWith(QLatin1String("  X: ")));
     }
 
     void missingDeviceGivesTheSystemsReason()

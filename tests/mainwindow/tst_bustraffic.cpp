@@ -134,7 +134,7 @@ private slots:
         int shownMeanwhile = -1;
         QTimer::singleShot(0, &dialog, [&] {
             // An exchange of the dialog's, then a look at the window a moment later.
-            ReadValues(rig.form.link(), 5);
+            ReadValues(rig.form.link(), rig.form.instrument(), 5);
             QTimer::singleShot(600, &dialog, [&] {
                 shownMeanwhile = window->model().rowCount();
                 dialog.accept();
@@ -254,7 +254,7 @@ private slots:
         rig.bus.readout(5)->setFaults(shifted);
         BusTrafficWindow *window = rig.openTraffic();
         rig.form.Command1->click();
-        QVERIFY(!ReadValues(rig.form.link(), 5).ok);
+        QVERIFY(!ReadValues(rig.form.link(), rig.form.instrument(), 5).ok);
         window->showArrived();
         QTest::mouseClick(window->FailuresOnly, Qt::LeftButton, {},
                           QPoint(4, window->FailuresOnly->height() / 2));

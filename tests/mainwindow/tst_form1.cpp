@@ -216,7 +216,7 @@ void TstForm1::startUp()
     form.setPrompter(&prompter);
     QCOMPARE(form.windowTitle(), QStringLiteral("VELMORA V4.11"));
     QVERIFY(form.Option1->isChecked());
-    QCOMPARE(form.link().InstrumentType, 1);
+    QCOMPARE(form.instrument().type, 1);
     QCOMPARE(form.NoList->text(), QString());
     QCOMPARE(form.Command1->text(), QStringLiteral("OpenComm"));
     QCOMPARE(form.Command2->text(), QStringLiteral("Immediate Reading"));
@@ -606,7 +606,7 @@ void TstForm1::typeOptions()
     options[type - 1]->click();
 
     QVERIFY(options[type - 1]->isChecked());
-    QCOMPARE(form.link().InstrumentType, type);
+    QCOMPARE(form.instrument().type, type);
     QCOMPARE(form.fz->text(), fzCaption);
     QCOMPARE(form.X_GrayScale_Data->isVisible(), true);
     QCOMPARE(form.Y_GrayScale_Data->isVisible(), y);

@@ -686,7 +686,7 @@ void TstForm1Parts::rememberedAfterRestart()
     rig.form.rememberIn(settingsIn(settings));
     QCOMPARE(rig.form.Combo1->currentText(), QStringLiteral("sim"));
     QVERIFY(rig.form.Option3->isChecked());
-    QCOMPARE(rig.form.link().InstrumentType, 3);
+    QCOMPARE(rig.form.instrument().type, 3);
     QVERIFY(rig.form.Z1_GrayScale_Data->isVisible());
     QCOMPARE(rig.form.TestNo->text(), QStringLiteral("18"));
     // The echo setting comes back with its port, and the link takes the echo off again.

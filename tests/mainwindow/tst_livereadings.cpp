@@ -55,7 +55,7 @@ struct Reader
     Reader(
         SimBus &sim, RecordingPrompter &prompter, FastClock &clock,
         LiveReadings::AddressSource address = [] { return QStringLiteral("5"); })
-        : readings(sim.link, std::move(address), prompter, clock.clock())
+        : readings(sim.link, sim.instrument, std::move(address), prompter, clock.clock())
     {
         readings.setTimeFormat(kFormat);
         readings.setLongestWait(kLookMs);

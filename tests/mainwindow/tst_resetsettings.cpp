@@ -66,7 +66,7 @@ void TestResetSettings::sendsFramesOfType()
     SimBus sim({address}, type);
     RecordingPrompter prompter;
     const ResetOutcome outcome =
-        resetAllSettings(sim.link, QString::number(address), prompter, fixedClock);
+        resetAllSettings(sim.link, sim.instrument, QString::number(address), prompter, fixedClock);
 
     QCOMPARE(outcome, ResetOutcome::Done);
     QCOMPARE(sim.frames(), frames);
@@ -86,7 +86,8 @@ void TestResetSettings::settingsReachReadout()
     readout->setInverted(sim::Axis::Y, true);
     readout->setSwapped(true);
     RecordingPrompter prompter;
-    QCOMPARE(resetAllSettings(sim.link, "5", prompter, fixedClock), ResetOutcome::Done);
+    QCOMPARE(resetAllSettings(sim.link, sim.instrument, "5", prompter, fixedClock),
+             ResetOutcome::Done);
 
     QCOMPARE(readout->diameterTenths(), 15);
     QCOMPARE(readout->errorTenths(), 3);
@@ -112,7 +113,8 @@ void TestResetSettings::declinedSendsNothing()
     QFETCH(int, questions);
     SimBus sim({1});
     RecordingPrompter prompter(answers);
-    QCOMPARE(resetAllSettings(sim.link, "1", prompter, fixedClock), ResetOutcome::Declined);
+    QCOMPARE(resetAllSettings(sim.link, sim.instrument, "1", prompter, fixedClock),
+             ResetOutcome::Declined);
     QCOMPARE(prompter.questions().size(), questions);
     QVERIFY(prompter.messages().isEmpty());
     QVERIFY(sim.frames().isEmpty());
@@ -138,7 +140,8 @@ void TestResetSettings::badAddressSendsNothing()
     QFETCH(QString, address);
     SimBus sim({44, 1});
     RecordingPrompter prompter;
-    QCOMPARE(resetAllSettings(sim.link, address, prompter, fixedClock), ResetOutcome::AddressError);
+    QCOMPARE(resetAllSettings(sim.link, sim.instrument, address, prompter, fixedClock),
+             ResetOutcome::AddressError);
     QCOMPARE(prompter.events(), QStringList{"message: Address Error"});
     QVERIFY(sim.frames().isEmpty());
 }
@@ -148,7 +151,8 @@ void TestResetSettings::closedPort()
     SimBus sim({1});
     sim.port.close();
     RecordingPrompter prompter;
-    QCOMPARE(resetAllSettings(sim.link, "1", prompter, fixedClock), ResetOutcome::PortClosed);
+    QCOMPARE(resetAllSettings(sim.link, sim.instrument, "1", prompter, fixedClock),
+             ResetOutcome::PortClosed);
     QCOMPARE(prompter.events(),
              QStringList{"message: Please open the com port and search CCD first!"});
     QVERIFY(sim.frames().isEmpty());
@@ -199,7 +203,8 @@ void TestResetSettings::stepReplies()
     readout->setWire(20, 5, false);
     readout->setFaults(faults);
     RecordingPrompter prompter;
-    const ResetOutcome outcome = resetAllSettings(sim.link, "1", prompter, fixedClock);
+    const ResetOutcome outcome =
+        resetAllSettings(sim.link, sim.instrument, "1", prompter, fixedClock);
 
     QCOMPARE(outcome, message == kResetOkText ? ResetOutcome::Done : ResetOutcome::Failed);
     QCOMPARE(prompter.messages(), QStringList{message});

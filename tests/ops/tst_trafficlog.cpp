@@ -94,7 +94,7 @@ void run(SimBus &sim, Operation operation, RecordingPrompter &prompter)
 {
     switch (operation) {
     case Operation::Reading:
-        prompter.message(ReadValues(sim.link, 5).line);
+        prompter.message(ReadValues(sim.link, sim.instrument, 5).line);
         break;
     case Operation::OffsetSet:
         reportSet(runFrame(sim.link, QStringLiteral("5"),
@@ -296,7 +296,7 @@ private slots:
         QList<TrafficLine> lines;
         TrafficLog log([&lines](const TrafficLine &line) { lines.append(line); });
         link.setTrafficObserver(&log);
-        const ValueReading reading = ReadValues(link, 5);
+        const ValueReading reading = ReadValues(link, Instrument{}, 5);
         log.flush();
         link.setTrafficObserver(nullptr);
         QVERIFY(!reading.ok);
@@ -398,7 +398,7 @@ private slots:
         vanish.vanishAfter = 3;
         sim.bus().readout(5)->setFaults(vanish);
         Listening listening(sim);
-        ReadValues(sim.link, 5);
+        ReadValues(sim.link, sim.instrument, 5);
         listening.log.flush();
         QVERIFY(!listening.lines.isEmpty());
         const TrafficLine &last = listening.lines.last();

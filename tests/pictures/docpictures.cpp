@@ -134,11 +134,11 @@ bool grayScaleWindow(const QString &path)
     sim::SimulatedPort port(options);
     port.open(nullptr);
     Link link(&port);
-    link.InstrumentType = 2;
     QuietPrompter prompter;
     OperationTracker tracker(link, &prompter);
-    WindowContext context{link, prompter,           tracker, [] { return QStringLiteral("5"); },
-                          {},   QStringLiteral("X")};
+    WindowContext context{
+        link, Instrument{2},      prompter, tracker, [] { return QStringLiteral("5"); },
+        {},   QStringLiteral("X")};
     GrayScaleChart window(context);
     window.show();
     window.Form_Activate();
@@ -159,11 +159,11 @@ bool autoReadWindow(const QString &path)
     port.bus()->readout(5)->setRing(1000, 10, 40);
     port.open(nullptr);
     Link link(&port);
-    link.InstrumentType = 3;
     QuietPrompter prompter;
     prompter.file = file;
     OperationTracker tracker(link, &prompter);
-    WindowContext context{link, prompter, tracker, [] { return QStringLiteral("5"); }};
+    WindowContext context{link, Instrument{3}, prompter, tracker,
+                          [] { return QStringLiteral("5"); }};
     SetAuto window(context);
     window.show();
     bool ok = false;
@@ -202,7 +202,8 @@ bool serviceReport(const QDir &out)
         readings.add(settlingWireReading(start, i));
     WindowFixture f({5}, 3, QStringLiteral("5"));
     f.readout(5)->setPixelCount(2000);
-    const std::optional<Snapshot> before = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> before =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     f.readout(5)->setOffset(sim::Axis::X, 1.5);
     f.readout(5)->setInverted(sim::Axis::Y, true);
     f.readout(5)->setClock(QDateTime::currentDateTime().addSecs(-47));
@@ -219,6 +220,7 @@ bool serviceReport(const QDir &out)
 
     ServiceReportRequest request;
     request.addressText = QStringLiteral("5");
+    request.instrument = f.sim.instrument;
     request.technician = window.Text1->text();
     request.site = window.Text2->text();
     request.notes = window.Text4->toPlainText();
@@ -251,7 +253,8 @@ bool compareWindow(const QString &path)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("readout-5.json"));
     QString reason;
-    const std::optional<Snapshot> saved = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> saved =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     if (!saved || !writeSnapshotFile(file, *saved, &reason)) {
         std::printf("FAILED %s: %s\n", qPrintable(path), qPrintable(reason));
         return false;
@@ -282,8 +285,8 @@ bool trafficWindow(const QDir &out)
     BusTrafficWindow *window = form.busTrafficWindow();
     window->resize(1100, 300);
     form.Command4->click();
-    ReadValues(form.link(), 5);
-    ReadValues(form.link(), 18);
+    ReadValues(form.link(), form.instrument(), 5);
+    ReadValues(form.link(), form.instrument(), 18);
     window->showArrived();
     runFor(300);
     bool ok = written(*window, out.filePath(QStringLiteral("traffic.png")));
@@ -314,7 +317,7 @@ bool mainWindow(const QString &path, int seconds)
 {
     Form1 form;
     form.addPort(sim::kSimulatedPortName,
-                 [&form] { return sim::makeSimulatedBusPort(form.link().InstrumentType); });
+                 [&form] { return sim::makeSimulatedBusPort(form.instrument().type); });
     bool ok = false;
     // The port list comes after the first paint; the work starts once it is there.
     QObject::connect(&form, &Form1::firstShown, &form, [&form] {

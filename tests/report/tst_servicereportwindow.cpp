@@ -43,7 +43,7 @@ struct ReportRig
 {
     explicit ReportRig(bool lineTiming, const QString &memoryFile)
         : sim({5, 18}, 1, lineTiming),
-          operations(sim.link, &prompter), context{sim.link, prompter, operations,
+          operations(sim.link, &prompter), context{sim.link, sim.instrument, prompter, operations,
                                                    [] { return QStringLiteral("5"); }},
           window(context, {[this] { return session; },
                            [memoryFile] {

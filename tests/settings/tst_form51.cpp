@@ -145,7 +145,8 @@ void TestForm51::boxFilledBeforeResultBox()
     bus.readout(1)->setOffset(sim::Axis::X, -0.5);
     BoxWatcher watcher;
     OperationTracker operations(bus.sim.link, &watcher);
-    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    WindowContext context{bus.sim.link, bus.sim.instrument, watcher, operations,
+                          [] { return QStringLiteral("1"); }};
     Form51 window(context);
     watcher.box = window.Text2;
     QTest::mouseClick(window.Command3, Qt::LeftButton);

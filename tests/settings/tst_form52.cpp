@@ -116,7 +116,8 @@ void TestForm52::queryFillsBoxBeforeReading()
         bus.setFaults(silentReply(1, 1));
     BoxWatcher watcher;
     OperationTracker operations(bus.sim.link, &watcher);
-    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    WindowContext context{bus.sim.link, bus.sim.instrument, watcher, operations,
+                          [] { return QStringLiteral("1"); }};
     Form52 window(context);
     watcher.box = window.Text2;
     window.Text2->setText("10");

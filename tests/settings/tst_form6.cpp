@@ -49,7 +49,8 @@ void TestForm6::boxFilledBeforeMessage()
     bus.readout(1)->setStitching("0731");
     BoxWatcher watcher;
     OperationTracker operations(bus.sim.link, &watcher);
-    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    WindowContext context{bus.sim.link, bus.sim.instrument, watcher, operations,
+                          [] { return QStringLiteral("1"); }};
     Form6 window(context);
     watcher.box = window.Text1;
     QTest::mouseClick(window.Command1, Qt::LeftButton);

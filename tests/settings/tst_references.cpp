@@ -68,7 +68,7 @@ void TestReferences::setX()
     BusFixture f({1});
     answerWith(f.sim, 1, "2101FF", ":012101+012.345+020.00000FF\r\n");
     FrameTimes times(f.sim);
-    QVERIFY(setReference(f.target(), Axis::X, "10.000"));
+    QVERIFY(setReference(f.target(), f.sim.instrument, Axis::X, "10.000"));
     QCOMPARE(f.sim.frames(), framesTo("01", {"71+0.00000FF", "2101FF", "71-2.34500FF"}));
     QCOMPARE(f.prompter.messages(),
              QStringList{"Set OK!The current value is +012.345, the Internal Offset Value is "
@@ -109,7 +109,7 @@ void TestReferences::setSequences()
         axis == Axis::Z ? ":012102+010.000+010.00000FF\r\n" : ":012101+010.000+010.00000FF\r\n";
     answerWith(f.sim, 1, axis == Axis::Z ? "2102FF" : "2101FF", reading);
     FrameTimes times(f.sim);
-    QVERIFY(setReference(f.target(), axis, "15"));
+    QVERIFY(setReference(f.target(), f.sim.instrument, axis, "15"));
     QCOMPARE(f.sim.frames(), framesTo("01", bodies));
     QVERIFY(times.gap(0, 1) >= settle && times.gap(0, 1) < settle + 0.5);
     const double beforeSet = times.gap(bodies.size() - 2, bodies.size() - 1);
@@ -136,7 +136,7 @@ void TestReferences::zEchoOverTenCharacters()
     BusFixture f({1}, 3);
     // Replies: the clear, the Z reading, the offset set (the third is hit).
     f.setFaults(wrongEcho(position, 2));
-    setReference(f.target(), Axis::Z, "15");
+    setReference(f.target(), f.sim.instrument, Axis::Z, "15");
     QCOMPARE(f.prompter.messages().size(), 1);
     QVERIFY2(f.prompter.messages().first().startsWith(message),
              qPrintable(f.prompter.messages().first()));
@@ -173,7 +173,7 @@ void TestReferences::setRefused()
     QFETCH(QString, box);
     QFETCH(QString, message);
     BusFixture f({1, 44});
-    QVERIFY(!setReference(f.target(address), Axis::X, box));
+    QVERIFY(!setReference(f.target(address), f.sim.instrument, Axis::X, box));
     QCOMPARE(f.prompter.messages(), QStringList{message});
     QVERIFY(f.sim.frames().isEmpty());
 }
@@ -217,7 +217,7 @@ void TestReferences::setStopsAtFailure()
         answerWith(f.sim, 1, "2101FF", readingReply);
     else
         f.setFaults(faults);
-    QVERIFY(!setReference(f.target(), axis, "999"));
+    QVERIFY(!setReference(f.target(), f.sim.instrument, axis, "999"));
     QCOMPARE(f.prompter.messages(), QStringList{message});
     const QStringList frames = f.sim.frames();
     QCOMPARE(frames.size(), bodies.size());
@@ -231,7 +231,8 @@ void TestReferences::queryX()
     BusFixture f({1});
     f.readout(1)->setOffset(sim::Axis::X, 1.5);
     answerWith(f.sim, 1, "2101FF", ":012101+011.500+020.00000FF\r\n");
-    const std::optional<ReferenceReading> read = queryReference(f.target(), Axis::X);
+    const std::optional<ReferenceReading> read =
+        queryReference(f.target(), f.sim.instrument, Axis::X);
     QVERIFY(read);
     QCOMPARE(read->offset, QStringLiteral("+1.50000"));
     QCOMPARE(read->currentValue, QStringLiteral("+011.500"));
@@ -247,7 +248,7 @@ void TestReferences::queryZ()
     BusFixture f({1}, 3);
     f.readout(1)->setOffset(sim::Axis::Z, -0.25);
     answerWith(f.sim, 1, "2102FF", ":012102+015.125+018.00000FF\r\n");
-    QVERIFY(queryReference(f.target(), Axis::Z));
+    QVERIFY(queryReference(f.target(), f.sim.instrument, Axis::Z));
     QCOMPARE(f.sim.frames(), framesTo("01", {"7806FF", "2102FF"}));
     QCOMPARE(f.prompter.results(),
              (QList<QStringList>{{"The offset of Z-Direction is -0.25000!",
@@ -272,7 +273,7 @@ void TestReferences::queryWithFailedReading()
     QFETCH(sim::Faults, faults);
     BusFixture f({1}, type);
     f.setFaults(faults);
-    QVERIFY(!queryReference(f.target(), axis));
+    QVERIFY(!queryReference(f.target(), f.sim.instrument, axis));
     QCOMPARE(f.prompter.messages(), QStringList{"Comm Error"});
     QVERIFY(f.prompter.results().isEmpty());
 }
@@ -284,7 +285,8 @@ void TestReferences::queryYKeepsWaitingInput()
     f.readout(1)->setOffset(sim::Axis::Y, 1.5);
     f.sim.bus().injectToHost("**");
     QTRY_COMPARE(f.sim.port.bytesWaiting(), qint64(2));
-    const std::optional<ReferenceReading> read = queryReference(f.target(), Axis::Y);
+    const std::optional<ReferenceReading> read =
+        queryReference(f.target(), f.sim.instrument, Axis::Y);
     QVERIFY(read);
     QCOMPARE(read->offset, QStringLiteral("74+1.500"));
 }

@@ -127,7 +127,8 @@ void TestSetTime::differenceBesideTime()
     bus.readout(1)->setClock(QDateTime::currentDateTime().addSecs(-90));
     LabelWatcher watcher;
     OperationTracker operations(bus.sim.link, &watcher);
-    WindowContext context{bus.sim.link, watcher, operations, [] { return QStringLiteral("1"); }};
+    WindowContext context{bus.sim.link, bus.sim.instrument, watcher, operations,
+                          [] { return QStringLiteral("1"); }};
     SetTime window(context);
     watcher.label = window.Label3;
     QCOMPARE(window.Label2->text(), QStringLiteral("Readout's time:"));

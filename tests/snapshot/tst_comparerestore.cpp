@@ -77,7 +77,8 @@ void TestCompareRestore::compareTable()
     DialogFixture<CompareRestore> f({5}, 1, "5");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.json"));
-    const std::optional<Snapshot> saved = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> saved =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     QVERIFY(saved);
     QString reason;
     QVERIFY(writeSnapshotFile(path, *saved, &reason));

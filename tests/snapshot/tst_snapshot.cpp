@@ -76,7 +76,8 @@ void TestSnapshot::entriesOfType()
     QFETCH(int, type);
     QFETCH(QStringList, entries);
     BusFixture f({5}, type);
-    const std::optional<Snapshot> snapshot = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> snapshot =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     QVERIFY(snapshot);
     QCOMPARE(names(*snapshot), entries);
     QVERIFY(snapshot->failures().isEmpty());
@@ -89,7 +90,7 @@ void TestSnapshot::entriesOfType()
 void TestSnapshot::onlyQueriesSent()
 {
     BusFixture f({5}, 3);
-    QVERIFY(readSnapshot(f.sim.link, "5", f.prompter));
+    QVERIFY(readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter));
     // Queries only: the interval and the clock are read by their queries, nothing is set.
     QStringList bodies;
     for (const QString &frame : f.sim.frames())
@@ -104,7 +105,8 @@ void TestSnapshot::valuesKept()
     BusFixture f({5}, 1);
     f.readout(5)->setOffset(sim::Axis::X, 1.5);
     f.readout(5)->setAutoReading(1, {0, 20, 0, 0});
-    const std::optional<Snapshot> snapshot = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> snapshot =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     QVERIFY(snapshot);
     const SnapshotEntry *reference = snapshot->entry(SettingId::ReferenceX);
     QVERIFY(reference->reference);
@@ -123,7 +125,8 @@ void TestSnapshot::failedQueryKept()
     BusFixture f({5}, 1);
     // The third reply, the X offset's, does not come.
     f.setFaults(silentReply(2, 1));
-    const std::optional<Snapshot> snapshot = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> snapshot =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     QVERIFY(snapshot);
     QCOMPARE(snapshot->failures().size(), 1);
     const SnapshotEntry *offset = snapshot->entry(SettingId::OffsetX);
@@ -138,7 +141,8 @@ void TestSnapshot::clockDifference()
 {
     BusFixture f({5}, 1);
     f.readout(5)->setClock(QDateTime::currentDateTime().addSecs(-90));
-    const std::optional<Snapshot> snapshot = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> snapshot =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     QVERIFY(snapshot);
     const SnapshotEntry *clock = snapshot->entry(SettingId::Clock);
     QVERIFY(clock->clock && clock->clock->differenceSeconds);
@@ -154,14 +158,15 @@ void TestSnapshot::fieldEditionKeepsSelfCalibration()
     if (!isUserEdition())
         QSKIP("the field edition's wire set");
     BusFixture f({5}, 1);
-    const std::optional<Snapshot> saved = readSnapshot(f.sim.link, "5", f.prompter);
+    const std::optional<Snapshot> saved =
+        readSnapshot(f.sim.link, f.sim.instrument, "5", f.prompter);
     QVERIFY(saved);
     // The readout's self calibration is off and its diameter differs from the file's.
     f.readout(5)->setWire(20, 3, false);
     QStringList report;
     RecordingPrompter yes({true});
     const RestoreResult result =
-        restoreSnapshot(f.sim.link, "5", *saved, false, yes,
+        restoreSnapshot(f.sim.link, f.sim.instrument, "5", *saved, false, yes,
                         [&report](const QString &line) { report.append(line); });
     QCOMPARE(int(result.outcome), int(RestoreOutcome::Done));
     QCOMPARE(f.readout(5)->diameterTenths(), 15);

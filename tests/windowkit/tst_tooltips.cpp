@@ -46,7 +46,8 @@ struct Surroundings
     SimBus sim;
     RecordingPrompter prompter;
     OperationTracker operations;
-    WindowContext context{sim.link, prompter, operations, [] { return QStringLiteral("5"); }};
+    WindowContext context{sim.link, sim.instrument, prompter, operations,
+                          [] { return QStringLiteral("5"); }};
 };
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>(WindowContext &)>;

@@ -1,6 +1,7 @@
 // Decodes what velmora-sim's bus receives and sends into traffic lines.
 #include "simtrace.h"
 
+#include "link/frame.h"
 #include "ops/commandnames.h"
 #include "sim/bus.h"
 
@@ -27,7 +28,7 @@ void SimTrace::flush()
     if (!m_sending)
         return;
     m_sending = false;
-    const int address = velmora::trafficAddress(m_reply.text);
+    const int address = velmora::Frame::parse(m_reply.text).address();
     if (address >= 0)
         m_reply.address = address;
     m_file->write(m_reply);
@@ -37,8 +38,9 @@ void SimTrace::onFrame(const QByteArray &frame)
 {
     flush();
     const QString text = QString::fromLatin1(frame);
-    m_frameAddress = velmora::trafficAddress(text);
-    m_frameCommand = velmora::commands::frameCommandName(text);
+    const velmora::Frame parsed = velmora::Frame::parse(text);
+    m_frameAddress = parsed.address();
+    m_frameCommand = velmora::commands::commandName(parsed.body());
     TrafficLine line;
     line.timeMs = QDateTime::currentMSecsSinceEpoch();
     line.kind = TrafficKind::Received;
