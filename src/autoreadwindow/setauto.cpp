@@ -5,7 +5,6 @@
 #include "autoread/recorddownload.h"
 #include "link/prompter.h"
 #include "pictures/twips.h"
-#include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/tooltips.h"
 #include "windowkit/writtenfileline.h"
@@ -16,6 +15,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <utility>
 
 namespace velmora {
 
@@ -41,7 +42,14 @@ constexpr int kFileLineRoom = 420;
 
 } // namespace
 
-SetAuto::SetAuto(WindowContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+SetAuto::SetAuto(WindowContext &context, QWidget *parent)
+    : QDialog(parent), m_context(context),
+      m_download(context.operations, LongWork::WhenClosed::WaitForEnd, [this] {
+          // The label that says how far the download came closes with the window.
+          if (!m_closedText.isEmpty())
+              m_context.prompter.message(std::exchange(m_closedText, QString()));
+          QDialog::reject();
+      })
 {
     setObjectName(QStringLiteral("SetAuto"));
     const QFont font = designFont(QStringLiteral("Arial"), 12);
@@ -71,6 +79,9 @@ SetAuto::SetAuto(WindowContext &context, QWidget *parent) : QDialog(parent), m_c
     connect(Command2, &QPushButton::clicked, this, &SetAuto::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &SetAuto::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &SetAuto::Command4_Click);
+    m_download.setCancelButton(Command4);
+    m_download.setDroppedControls({Command1, Command2, Command3, Text1, Combo1});
+    m_download.setShowBusy([this](bool on) { showDownloading(on); });
     retranslate();
     Form_Load();
 }
@@ -127,33 +138,28 @@ void SetAuto::Command1_Click()
 
 void SetAuto::Command2_Click()
 {
-    QString closedText;
-    runOperation(m_context.operations, [this, &closedText] {
-        clearProgress();
-        DownloadHooks hooks;
-        hooks.fileName = [this] { return chooseFile(m_context.prompter, recordFileQuestion()); };
-        hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
-        hooks.stopRequested = [this] { return m_cancel.requested(); };
-        DownloadResult result;
-        setDownloading(true);
-        {
-            // Cancel is the one control whose clicks reach the download while it waits.
-            const CancelPassage passage(Command4);
+    DownloadResult result;
+    m_download.run(
+        [this] {
+            clearProgress();
+            return true;
+        },
+        [&] {
+            DownloadHooks hooks;
+            hooks.fileName = [this] {
+                return chooseFile(m_context.prompter, recordFileQuestion());
+            };
+            hooks.progress = [this](const DownloadProgress &progress) { showProgress(progress); };
+            hooks.stopRequested = [this] { return m_download.cancelRequest().requested(); };
             result = downloadRecords(m_context.link, m_context.instrument, Text1->text(),
                                      m_context.prompter, hooks);
-        }
-        setDownloading(false);
-        showWrittenFile(result.path);
-        m_context.tellWritten(result.path);
-        // The label that says how far it came closes with the window.
-        if (m_closeAfterDownload)
-            closedText = downloadClosedText(result);
-    });
-    if (m_closeAfterDownload) {
-        if (!closedText.isEmpty())
-            m_context.prompter.message(closedText);
-        QDialog::reject();
-    }
+        },
+        [&] {
+            showWrittenFile(result.path);
+            m_context.tellWritten(result.path);
+            if (m_download.closedWhileRunning())
+                m_closedText = downloadClosedText(result);
+        });
 }
 
 void SetAuto::Command3_Click()
@@ -166,30 +172,16 @@ void SetAuto::Command3_Click()
 
 void SetAuto::Command4_Click()
 {
-    if (m_downloading)
-        m_cancel.request();
+    m_download.cancel();
 }
 
 void SetAuto::reject()
 {
-    if (!m_downloading) {
-        QDialog::reject();
-        return;
-    }
-    // The download is on the stack below this call: it is stopped, and the window closes
-    // once it has closed its file.
-    m_cancel.request();
-    m_closeAfterDownload = true;
+    m_download.close();
 }
 
-void SetAuto::setDownloading(bool on)
+void SetAuto::showDownloading(bool on)
 {
-    m_downloading = on;
-    m_cancel.clear();
-    for (QPushButton *button : {Command1, Command2, Command3})
-        button->setEnabled(!on);
-    Text1->setEnabled(!on);
-    Combo1->setEnabled(!on);
     Command4->setVisible(on && ProgressBar1->isVisible());
     Label4->clear();
 }
@@ -223,7 +215,7 @@ void SetAuto::showProgress(const DownloadProgress &progress)
     ProgressBar1->show();
     Label4->setText(remainingTimeText(progress.elapsedMs, progress.received, progress.total));
     Label4->show();
-    Command4->setVisible(m_downloading);
+    Command4->setVisible(m_download.running());
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ops/cancelrequest.h"
+#include "windowkit/longwork.h"
 #include "windowkit/menuwindows.h"
 
 #include <QDialog>
@@ -48,7 +48,8 @@ public:
     WrittenFileLine *FileLine;
     QPushButton *Command4;
 
-    // Closing the window while a download runs stops it first.
+    // Closing the window while a download runs stops it first; the window goes once the
+    // download has closed its file.
     void reject() override;
 
     // The window's fixed texts in the language installed now.
@@ -63,12 +64,12 @@ private:
     void clearProgress();
     // The written file's line and the window's height, which grows by the line while it shows.
     void showWrittenFile(const QString &path);
-    void setDownloading(bool on);
+    void showDownloading(bool on);
 
     WindowContext &m_context;
-    bool m_downloading = false;
-    CancelRequest m_cancel;
-    bool m_closeAfterDownload = false;
+    LongWork m_download;
+    // What a download stopped by a close says of the records it kept, shown as the window goes.
+    QString m_closedText;
 };
 
 } // namespace velmora

@@ -11,7 +11,6 @@
 #include "pictures/twips.h"
 #include "windowkit/gridrows.h"
 #include "windowkit/menuwindows.h"
-#include "windowkit/operationscope.h"
 #include "windowkit/tooltips.h"
 #include "windowkit/writtenfileline.h"
 
@@ -32,8 +31,9 @@ constexpr int kMeasuredColumn = 2;
 
 Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidget *parent)
     : QDialog(parent), m_link(context.link), m_prompter(context.prompter),
-      m_operations(context.operations), m_mainAddress(context.mainAddress),
-      m_direction(context.direction), m_folder(folder), m_fileWritten(context.fileWritten)
+      m_work(context.operations, LongWork::WhenClosed::LeaveNow, [this] { QDialog::reject(); }),
+      m_mainAddress(context.mainAddress), m_direction(context.direction), m_folder(folder),
+      m_fileWritten(context.fileWritten)
 {
     setObjectName(QStringLiteral("Celebration1"));
     setModal(true);
@@ -152,7 +152,7 @@ void Celebration1::DBGrid1_ButtonClick(int colIndex)
 {
     if (!m_model)
         return;
-    runOperation(m_operations, [&] {
+    m_work.run([&] {
         DBGrid1->commitOpenEditor();
         const QStringList values =
             measureCalibrationReading(m_link, Text1->text(), m_direction, m_prompter);
@@ -172,17 +172,15 @@ void Celebration1::Command1_Click()
 {
     if (!m_settings)
         return;
-    runOperation(m_operations, [this] {
-        downloadCalibration(m_link, Text1->text(), m_direction, points(), m_prompter);
-    });
+    m_work.run(
+        [this] { downloadCalibration(m_link, Text1->text(), m_direction, points(), m_prompter); });
 }
 
 void Celebration1::Command2_Click()
 {
     if (!m_settings)
         return;
-    runOperation(m_operations,
-                 [this] { fitCalibration(points(), m_settings->measuredFields, m_prompter); });
+    m_work.run([this] { fitCalibration(points(), m_settings->measuredFields, m_prompter); });
 }
 
 void Celebration1::Command3_Click()
@@ -201,34 +199,40 @@ void Celebration1::Command4_Click()
 
 void Celebration1::withChosenFile(const FileQuestion &question, const FileOperation &operation)
 {
-    if (!m_settings || m_operations.busy())
+    if (!m_settings)
         return;
-    DBGrid1->commitOpenEditor();
-    const ChosenFile chosen = chooseFile(m_prompter, question);
-    if (chosen.isEmpty())
-        return;
-    runOperation(m_operations, [&] {
-        // The working table is copied as a file: the grid lets go of it and takes it up again,
-        // whatever the operation's outcome.
-        dropGrid();
-        const WrittenFile written = operation(m_table, chosen, m_prompter);
-        bindGrid();
-        showWrittenFile(written.path);
-    });
+    m_work.runAsking(
+        [&] {
+            DBGrid1->commitOpenEditor();
+            return chooseFile(m_prompter, question);
+        },
+        [&](const ChosenFile &chosen) {
+            // The working table is copied as a file: the grid lets go of it and takes it up
+            // again, whatever the operation's outcome.
+            dropGrid();
+            const WrittenFile written = operation(m_table, chosen, m_prompter);
+            bindGrid();
+            showWrittenFile(written.path);
+        });
 }
 
 void Celebration1::Command5_Click()
 {
-    if (!m_settings || m_operations.busy())
+    if (!m_settings)
         return;
-    DBGrid1->commitOpenEditor();
-    runOperation(m_operations, [&] {
+    m_work.run([&] {
+        DBGrid1->commitOpenEditor();
         showWrittenFile(writeCalibrationReport(
                             m_table, Text1->text(),
                             [this] { return chooseFile(m_prompter, reportFileQuestion()); },
                             m_prompter)
                             .path);
     });
+}
+
+void Celebration1::reject()
+{
+    m_work.close();
 }
 
 void Celebration1::showWrittenFile(const QString &path)

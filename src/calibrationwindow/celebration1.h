@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/calibrationtable.h"
+#include "windowkit/longwork.h"
 
 #include <QDialog>
 
@@ -18,7 +19,6 @@ class WrittenFileLine;
 class CalibrationGrid;
 class CalibrationModel;
 class Link;
-class OperationTracker;
 class Prompter;
 struct WindowContext;
 
@@ -40,6 +40,10 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+
+    // Closing the window while an operation runs (a measuring) lets it go at once; the
+    // operation ends by itself.
+    void reject() override;
 
     // The working file, "" when the direction is unknown.
     QString CalibrationDbPath() const { return m_table.path(); }
@@ -80,7 +84,8 @@ private:
 
     Link &m_link;
     Prompter &m_prompter;
-    OperationTracker &m_operations;
+    // The window's operations: the measuring, the download, the fit, the file operations.
+    LongWork m_work;
     std::function<QString()> m_mainAddress;
     const QString m_direction;
     const QString m_folder;

@@ -9,7 +9,6 @@
 #include "pictures/graypicture.h"
 #include "pictures/grayplot.h"
 #include "pictures/twips.h"
-#include "windowkit/cancelpassage.h"
 #include "windowkit/operationscope.h"
 #include "windowkit/tooltips.h"
 #include "windowkit/writtenfileline.h"
@@ -46,7 +45,8 @@ constexpr TwipsRect kFileLine{120, 870, 13260, 285};
 } // namespace
 
 GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context)
+    : QDialog(parent), m_context(context),
+      m_read(context.operations, LongWork::WhenClosed::LeaveNow, [this] { QDialog::reject(); })
 {
     const Twips twips(this);
     resize(twips.x(kFormWidth), twips.y(kFormHeight));
@@ -83,6 +83,20 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
+    m_read.setCancelButton(Command3);
+    m_read.setShowBusy([this](bool on) {
+        // The saves come back once the read's outcome says whether there is a line to save.
+        if (on) {
+            Command1->setEnabled(false);
+            Command2->setEnabled(false);
+            return;
+        }
+        Progress->hide();
+        ProgressText->hide();
+        Command3->hide();
+        Command3->setEnabled(true);
+        PixelReadout->show();
+    });
     // Off the curve the readout shows the read's outcome again.
     connect(TChart1, &GrayPlot::pointed, PixelReadout, [this](const QString &pixel) {
         PixelReadout->setText(pixel.isEmpty() ? m_outcome : pixel);
@@ -144,26 +158,11 @@ void GrayScaleChart::Form_Activate()
 
     const QString direction = m_context.direction;
     GrayReadResult result;
-    const bool savesBefore[] = {Command1->isEnabled(), Command2->isEnabled()};
-    const bool ran = runOperation(m_context.operations, [&] {
-        Command1->setEnabled(false);
-        Command2->setEnabled(false);
-        m_cancel.clear();
-        m_leave.clear();
-        m_reading = true;
-        {
-            // Cancel is the one control whose clicks reach the read while the line arrives.
-            const CancelPassage passage(Command3);
-            result = readGrayScale(
-                m_context.link, direction, m_context.mainAddress(), m_context.prompter, m_data,
-                [this](const GrayProgress &p) { showProgress(p); }, &m_cancel, &m_leave);
-        }
-        m_reading = false;
-        Progress->hide();
-        ProgressText->hide();
-        Command3->hide();
-        Command3->setEnabled(true);
-        PixelReadout->show();
+    const bool ran = m_read.run([&] {
+        result = readGrayScale(
+            m_context.link, direction, m_context.mainAddress(), m_context.prompter, m_data,
+            [this](const GrayProgress &p) { showProgress(p); }, &m_read.cancelRequest(),
+            &m_read.leaveRequest());
     });
     if (ran && result.closeWindow) {
         reject();
@@ -171,15 +170,17 @@ void GrayScaleChart::Form_Activate()
     }
     // Closed while the line came: the window has gone, and the technician learns that the
     // readout is not done yet (the next exchange waits for it).
-    if (ran && m_closedDuringRead) {
+    if (ran && m_read.closedWhileRunning()) {
         if (const QString left = grayLineStillSendingText(result); !left.isEmpty())
             m_context.prompter.message(left);
         return;
     }
     // A read refused for another operation leaves the save buttons as they were; a cancelled
     // one offers them only for an earlier line the store still holds.
-    Command1->setEnabled(ran ? result.saveEnabled : savesBefore[0]);
-    Command2->setEnabled(ran ? result.saveEnabled : savesBefore[1]);
+    if (ran) {
+        Command1->setEnabled(result.saveEnabled);
+        Command2->setEnabled(result.saveEnabled);
+    }
     if (ran && result.end == GrayReadEnd::Cancelled) {
         m_outcome = tr("Read cancelled");
         PixelReadout->setText(m_outcome);
@@ -239,21 +240,12 @@ void GrayScaleChart::Command2_Click()
 
 void GrayScaleChart::Command3_Click()
 {
-    if (m_reading)
-        m_cancel.request();
+    m_read.cancel();
 }
 
 void GrayScaleChart::reject()
 {
-    // A window closed while its read runs, the read below this call on the stack: the read
-    // ends without waiting for the rest of the line (the link's next text waits for it), and
-    // the window goes at once.
-    if (m_reading) {
-        m_cancel.request();
-        m_leave.request();
-        m_closedDuringRead = true;
-    }
-    QDialog::reject();
+    m_read.close();
 }
 
 void GrayScaleChart::resizeEvent(QResizeEvent *event)

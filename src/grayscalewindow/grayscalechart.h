@@ -4,7 +4,7 @@
 // of the sensor its menu entry named, shows its progress, draws the chart and offers saving
 // the chart as a picture and the values as a data file.
 #include "grayscale/graydata.h"
-#include "ops/cancelrequest.h"
+#include "windowkit/longwork.h"
 #include "windowkit/menuwindows.h"
 
 #include <QDialog>
@@ -71,12 +71,9 @@ private:
     WindowContext &m_context;
     GrayData m_data;
     bool m_activated = false;
-    bool m_reading = false;
-    // The window was closed while its read ran.
-    bool m_closedDuringRead = false;
-    CancelRequest m_cancel;
-    // The window closes while the read runs.
-    CancelRequest m_leave;
+    // The read of the line: a close ends it without waiting for the rest of the line (the
+    // link's next text waits for it), and the window goes at once.
+    LongWork m_read;
     // What the pixel readout shows off the curve: the read's outcome ("" after a stored line).
     QString m_outcome;
     // What a saved picture says of the last stored read.

@@ -75,6 +75,7 @@ Form1::Form1(QWidget *parent)
     buildMenus();
     retranslate();
     connectHandlers();
+    declareLiveReadings();
     // The inner size excludes the menu bar, as the layout's lengths are measured inside it.
     const Twips twips(this);
     const QSize inner(twips.x(kInnerWidth), twips.y(kInnerHeight));
@@ -454,8 +455,8 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // The windows beside this one are windows of their own: they close with it.
     m_trend->closeWindow();
-    if (m_live)
-        m_live->stop();
+    m_readings.close();
+    m_reset.close();
     closePort();
     if (m_busTraffic)
         m_busTraffic->close();

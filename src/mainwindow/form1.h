@@ -4,6 +4,7 @@
 #include "ops/linenoteprompter.h"
 #include "ops/ports.h"
 #include "ops/serialports.h"
+#include "windowkit/longwork.h"
 #include "windowkit/menuwindows.h"
 #include "windowkit/operationscope.h"
 
@@ -187,6 +188,8 @@ private:
     void showButtonCaptions();
     void showPortCaption();
     void connectHandlers();
+    // How the live readings show that they run and end on Stop or a close.
+    void declareLiveReadings();
     void Option_Click(int type);
     // Chooses the port of that name from the list and then runs `chosen`; a port that is not
     // there is not chosen. Before the ports are first listed the choice waits for the list the
@@ -247,6 +250,12 @@ private:
     QString m_portToChoose;
     std::function<void()> m_whenPortChosen;
     OperationTracker m_operations;
+    // Live readings hold the line one reading at a time. The window closed while they run goes
+    // at once, and they stop; closed during a reset, it goes at once as well (the port it
+    // closes ends the reset's wait).
+    LongWork m_readings{
+        m_operations, LongWork::WhenClosed::LeaveNow, {}, LongWork::Line::Stretches};
+    LongWork m_reset{m_operations, LongWork::WhenClosed::LeaveNow};
     bool m_readingsRunning = false;
     bool m_readingsHeld = false;
     std::unique_ptr<MainWindowMemory> m_memory;

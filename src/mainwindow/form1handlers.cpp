@@ -98,7 +98,7 @@ void Form1::showButtonCaptions()
 {
     // The buttons name what a click does now.
     showPortCaption();
-    Command2->setText(m_live ? tr("Stop") : tr("Immediate Reading"));
+    Command2->setText(m_readings.running() ? tr("Stop") : tr("Immediate Reading"));
 }
 
 void Form1::showPortCaption()
@@ -155,52 +155,50 @@ void Form1::Command4_Click()
     });
 }
 
+void Form1::declareLiveReadings()
+{
+    // Stop is taken also when it is clicked while a reading's exchange holds the input back:
+    // the reading finishes and is listed, then the loop ends.
+    m_readings.setCancelButton(Command2, CancelPassage::Escape::HeldBack);
+    m_readings.setDroppedControls({Command1, Command4});
+    m_readings.setShowBusy([this](bool) { showButtonCaptions(); });
+    m_readings.setOnCancel([this] {
+        if (m_live)
+            m_live->stop();
+    });
+}
+
 void Form1::Command2_Click()
 {
-    if (m_live) {
-        m_live->stop();
-        Command1->setEnabled(false);
+    if (m_readings.running()) {
+        m_readings.cancel();
         return;
     }
-    // Readings start only while no other operation holds the line.
-    if (m_operations.busy())
-        return;
-    if (!checkLiveReadingStart(m_link, TestNo->text(), *m_prompter))
-        return;
-    Command2->setText(tr("Stop"));
-    Command1->setEnabled(false);
-    Command4->setEnabled(false);
-    List1->clear();
-
-    LiveReadings live(
-        m_link, m_instrument, [this] { return TestNo->text(); }, *m_prompter, m_readingClock);
-    live.setOnLine([this](const QString &line) { listLine(line); });
-    // Only a reading holds the line: in the waits between two readings a dialog opened from
-    // the menus runs its operations, and the readings go on once it has closed.
-    live.setReadingScope([this](const std::function<void()> &reading) {
-        OperationScope scope(m_operations);
-        reading();
-    });
-    live.setWaitForLostPort(true, [this](const QString &status) {
-        statusBar()->showMessage(status);
-        showPortState();
-    });
-    live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
-    m_live = &live;
-    readingsRunning(true);
-    {
-        // Stop is taken also when it is clicked while a reading's exchange holds the input
-        // back: the reading finishes and is listed, then the loop ends.
-        const CancelPassage stopPassage(Command2, CancelPassage::Escape::HeldBack);
-        live.run();
-    }
-    m_live = nullptr;
-    readingsRunning(false);
-    showPortState();
-
-    Command2->setText(tr("Immediate Reading"));
-    Command1->setEnabled(true);
-    Command4->setEnabled(true);
+    m_readings.run(
+        [this] { return checkLiveReadingStart(m_link, TestNo->text(), *m_prompter); },
+        [this] {
+            List1->clear();
+            LiveReadings live(
+                m_link, m_instrument, [this] { return TestNo->text(); }, *m_prompter,
+                m_readingClock);
+            live.setOnLine([this](const QString &line) { listLine(line); });
+            // Only a reading holds the line: in the waits between two readings a
+            // dialog opened from the menus runs its operations, and the readings go
+            // on once it has closed.
+            live.setReadingScope(
+                [this](const std::function<void()> &reading) { m_readings.holdLine(reading); });
+            live.setWaitForLostPort(true, [this](const QString &status) {
+                statusBar()->showMessage(status);
+                showPortState();
+            });
+            live.setOnReading([this](const LiveReading &reading) { emit readingTaken(reading); });
+            m_live = &live;
+            readingsRunning(true);
+            live.run();
+            m_live = nullptr;
+            readingsRunning(false);
+            showPortState();
+        });
 }
 
 void Form1::listLine(const QString &line)
@@ -240,7 +238,9 @@ void Form1::showChangedAddress(int oldAddress, int newAddress)
 
 void Form1::ResetSetting_Click()
 {
-    runOperation([this] { resetAllSettings(m_link, m_instrument, TestNo->text(), *m_prompter); });
+    if (m_reset.run(
+            [this] { resetAllSettings(m_link, m_instrument, TestNo->text(), *m_prompter); }))
+        showPortState();
 }
 
 void Form1::BusTraffic_Click()
@@ -310,8 +310,7 @@ void Form1::Quit_Click()
     // (which ends the wait in progress), and every event loop is told to end, so the running
     // operation unwinds without further messages and closes what it opened on its way out.
     m_ownPrompter->beginQuitting();
-    if (m_live)
-        m_live->stop();
+    m_readings.cancel();
     closePort();
     QApplication::exit(0);
 }

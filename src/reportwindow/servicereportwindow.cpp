@@ -8,7 +8,6 @@
 #include "readings/readinglogreader.h"
 #include "report/servicereport.h"
 #include "snapshot/snapshotfile.h"
-#include "windowkit/cancelpassage.h"
 #include "windowkit/tooltips.h"
 
 #include <QCheckBox>
@@ -32,7 +31,8 @@ const QString kSiteKey = QStringLiteral("ServiceReport/site");
 ServiceReportWindow::ServiceReportWindow(WindowContext &context,
                                          const ServiceReportSources &sources, QWidget *parent)
     : SettingsDialog(context, parent, "ServiceReport", QStringLiteral("Service Report")),
-      m_sources(sources)
+      m_sources(sources), m_gathering(context.operations, LongWork::WhenClosed::WaitForEnd,
+                                      [this] { QDialog::reject(); })
 {
     m_rows.row().label(Label1, "Label1", QString()).make(Text1, "Text1", 2);
     m_rows.row().label(Label2, "Label2", QString()).make(Text2, "Text2", 2);
@@ -57,6 +57,13 @@ ServiceReportWindow::ServiceReportWindow(WindowContext &context,
     Text4->setFixedHeight(110);
     Check1->setChecked(true);
     Command3->setEnabled(false);
+    m_gathering.setCancelButton(Command3);
+    m_gathering.setDroppedControls({Command2});
+    m_gathering.setShowBusy([this](bool on) {
+        Command3->setEnabled(on);
+        if (!on)
+            Status->setText(readyText());
+    });
     if (m_sources.memory) {
         const std::unique_ptr<QSettings> memory = m_sources.memory();
         Text1->setText(memory->value(kTechnicianKey).toString());
@@ -83,7 +90,7 @@ void ServiceReportWindow::retranslate()
     Command2->setFixedWidth(Command2->sizeHint().width());
     Check1->setText(tr("Read the sensors' lines (about 40 s each)"));
     // While the report is gathered the status line shows its step.
-    if (!m_running)
+    if (!m_gathering.running())
         Status->setText(readyText());
     giveTooltips(this, {
                            {"Text1", tr("Who made the visit, as the report names them")},
@@ -176,61 +183,53 @@ bool ServiceReportWindow::openLog(const QString &path)
 
 void ServiceReportWindow::Command2_Click()
 {
-    runOperation([this] {
-        const ChosenFile chosen = chooseFile(m_context.prompter, serviceReportQuestion());
-        if (chosen.isEmpty())
-            return;
-        remember();
-        ServiceReportRequest request;
-        request.addressText = m_context.mainAddress();
-        request.instrument = m_context.instrument;
-        request.technician = Text1->text();
-        request.site = Text2->text();
-        request.notes = Text4->toPlainText();
-        request.before = m_before;
-        request.beforeName = m_beforeName;
-        request.withGray = Check1->isChecked();
-        if (m_log) {
-            // A log may hold several readouts: the report shows its own readout's readings.
-            request.readings = readingsOfReadout(*m_log, addressNumber(request.addressText));
-            request.readingsSource = m_logName;
-        } else if (m_sources.sessionReadings) {
-            request.readings = m_sources.sessionReadings();
-            request.readingsSource = tr("This session's live readings");
-        }
-        m_cancel.clear();
-        m_running = true;
-        Command2->setEnabled(false);
-        Command3->setEnabled(true);
-        std::optional<ServiceReport> report;
-        {
-            // Cancel is the one control whose clicks reach the gathering while it reads.
-            const CancelPassage passage(Command3);
+    ChosenFile chosen;
+    ServiceReportRequest request;
+    std::optional<ServiceReport> report;
+    m_gathering.run(
+        [&] {
+            chosen = chooseFile(m_context.prompter, serviceReportQuestion());
+            if (chosen.isEmpty())
+                return false;
+            remember();
+            request.addressText = m_context.mainAddress();
+            request.instrument = m_context.instrument;
+            request.technician = Text1->text();
+            request.site = Text2->text();
+            request.notes = Text4->toPlainText();
+            request.before = m_before;
+            request.beforeName = m_beforeName;
+            request.withGray = Check1->isChecked();
+            if (m_log) {
+                // A log may hold several readouts: the report shows its own readout's readings.
+                request.readings = readingsOfReadout(*m_log, addressNumber(request.addressText));
+                request.readingsSource = m_logName;
+            } else if (m_sources.sessionReadings) {
+                request.readings = m_sources.sessionReadings();
+                request.readingsSource = tr("This session's live readings");
+            }
+            return true;
+        },
+        [&] {
             report = gatherServiceReport(
                 m_context.link, request, m_context.prompter,
                 [this](const QString &step) {
                     Status->setText(step);
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 },
-                &m_cancel);
-        }
-        m_running = false;
-        Command3->setEnabled(false);
-        Command2->setEnabled(true);
-        Status->setText(readyText());
-        if (report && !m_closeWhenDone) {
+                &m_gathering.cancelRequest());
+        },
+        [&] {
+            if (!report || m_gathering.closedWhileRunning())
+                return;
             const ServiceReportSaved saved = saveServiceReport(*report, chosen, m_context.prompter);
             m_context.tellWritten(saved.file.path);
-        }
-    });
-    if (m_closeWhenDone)
-        QDialog::reject();
+        });
 }
 
 void ServiceReportWindow::Command3_Click()
 {
-    if (m_running)
-        m_cancel.request();
+    m_gathering.cancel();
 }
 
 void ServiceReportWindow::Command4_Click()
@@ -240,15 +239,7 @@ void ServiceReportWindow::Command4_Click()
 
 void ServiceReportWindow::reject()
 {
-    // A window closed while the report is gathered, the gathering below this call on the
-    // stack: it is cancelled and the window goes once it has ended (a pixel line that is
-    // arriving is waited for, so the next exchange gets a clean line); nothing is written.
-    if (m_running) {
-        m_cancel.request();
-        m_closeWhenDone = true;
-        return;
-    }
-    QDialog::reject();
+    m_gathering.close();
 }
 
 } // namespace velmora

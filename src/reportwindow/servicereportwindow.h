@@ -4,10 +4,10 @@
 // the visit, the readings to put in (the session's, or a log), notes, whether to read the
 // sensors' lines; "Write Report..." gathers the report from the readout at the main window's
 // address and writes the PDF, Cancel ends the gathering early.
-#include "ops/cancelrequest.h"
 #include "readings/trenddata.h"
 #include "settingswindow/settingsdialog.h"
 #include "snapshot/snapshot.h"
+#include "windowkit/longwork.h"
 
 #include <QSettings>
 
@@ -86,9 +86,10 @@ private:
     QString m_beforeName;
     std::optional<QList<LiveReading>> m_log;
     QString m_logName;
-    CancelRequest m_cancel;
-    bool m_running = false;
-    bool m_closeWhenDone = false;
+    // The gathering: a close cancels it and the window goes once it has ended (a pixel line
+    // that is arriving is waited for, so the next exchange gets a clean line); nothing is
+    // written then.
+    LongWork m_gathering;
 };
 
 } // namespace velmora

@@ -25,7 +25,8 @@ const QStringList kColumns{QStringLiteral("Setting"), QStringLiteral("Value in F
 
 CompareRestore::CompareRestore(WindowContext &context, QWidget *parent)
     : SettingsDialog(context, parent, "CompareRestore",
-                     QStringLiteral("Compare and Restore Settings"))
+                     QStringLiteral("Compare and Restore Settings")),
+      m_work(context.operations, LongWork::WhenClosed::LeaveNow, [this] { QDialog::reject(); })
 {
     m_rows.row()
         .label(Label1, "Label1", QStringLiteral("Settings File"))
@@ -97,7 +98,7 @@ void CompareRestore::compare()
 {
     if (!m_file)
         return;
-    runOperation([this] {
+    m_work.run([this] {
         const std::optional<Snapshot> now = readSnapshot(
             m_context.link, m_context.instrument, m_context.mainAddress(), m_context.prompter);
         if (!now)
@@ -114,7 +115,7 @@ void CompareRestore::Command3_Click()
 {
     if (!m_file)
         return;
-    runOperation([this] {
+    m_work.run([this] {
         List1->clear();
         const RestoreResult result =
             restoreSnapshot(m_context.link, m_context.instrument, m_context.mainAddress(), *m_file,
@@ -128,6 +129,11 @@ void CompareRestore::Command3_Click()
 void CompareRestore::Command4_Click()
 {
     close();
+}
+
+void CompareRestore::reject()
+{
+    m_work.close();
 }
 
 void CompareRestore::showRows(const QList<CompareRow> &rows)

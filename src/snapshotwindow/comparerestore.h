@@ -5,6 +5,7 @@
 // back what differs.
 #include "settingswindow/settingsdialog.h"
 #include "snapshot/snapshotcompare.h"
+#include "windowkit/longwork.h"
 
 #include <optional>
 
@@ -28,6 +29,10 @@ public:
     void Command3_Click();
     void Command4_Click();
 
+    // Closing the window while the readout is compared or restored lets it go at once; the
+    // restore goes on to its end.
+    void reject() override;
+
     // Opens the file at `path` as Open... does after its dialog.
     void openFile(const QString &path);
 
@@ -46,6 +51,7 @@ private:
     void showRows(const QList<CompareRow> &rows);
 
     std::optional<Snapshot> m_file;
+    LongWork m_work;
 };
 
 } // namespace velmora

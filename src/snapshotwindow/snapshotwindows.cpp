@@ -4,23 +4,22 @@
 
 #include "snapshot/snapshotsave.h"
 #include "snapshotwindow/comparerestore.h"
-#include "windowkit/operationscope.h"
+#include "windowkit/longwork.h"
 
 namespace velmora {
 
 void registerSnapshotWindows(const WindowRegistrar &add)
 {
     add(MenuWindow::SaveAllSettings, [](QWidget *, WindowContext &context) {
-        if (context.operations.busy())
-            return;
-        const ChosenFile file = chooseFile(context.prompter, settingsSaveQuestion());
-        if (file.isEmpty())
-            return;
-        runOperation(context.operations, [&] {
-            if (wroteSettingsFile(saveSnapshot(context.link, context.instrument,
-                                               context.mainAddress(), file, context.prompter)))
-                context.tellWritten(file.path);
-        });
+        // No window of its own: nothing to close while it runs.
+        LongWork save(context.operations, LongWork::WhenClosed::LeaveNow);
+        save.runAsking(
+            [&] { return chooseFile(context.prompter, settingsSaveQuestion()); },
+            [&](const ChosenFile &file) {
+                if (wroteSettingsFile(saveSnapshot(context.link, context.instrument,
+                                                   context.mainAddress(), file, context.prompter)))
+                    context.tellWritten(file.path);
+            });
     });
     add(MenuWindow::CompareRestoreSettings, [](QWidget *parent, WindowContext &context) {
         CompareRestore window(context, parent);
