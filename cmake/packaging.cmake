@@ -120,10 +120,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link are found by dpkg-shlibdeps; what is loaded at run time is
 # invisible to it and named here: the SQLite driver (the window-system plugins, xcb and
 # offscreen, come with libqt6gui6), a font with Liberation Sans's widths, for which the windows
-# and pictures are laid out, and a CJK font for the calibration texts.
+# and pictures are laid out, a CJK font for the Chinese texts, and Qt's own translations (its
+# dialogs' buttons in the language chosen).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, fonts-liberation | fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk")
+    "libqt6sql6-sqlite, fonts-liberation | fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 # The collector's PostgreSQL sink loads Qt's driver at run time; only a station that sends to
 # PostgreSQL needs it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # No Qt Test and no private headers: the package build leaves the tests out.
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-l10n-tools
           libqt6sql6-sqlite libqcustomplot-dev libmosquitto-dev
           dpkg-dev lintian desktop-file-utils appstream gzip)
 . scripts/debian-packages.sh

@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# qt6-l10n-tools makes the translations' .qm files (lrelease) and checks them (lupdate);
+# qt6-translations-l10n holds Qt's own texts (dialog buttons) in the languages the tool offers.
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev
+          qt6-l10n-tools qt6-translations-l10n
           libqt6sql6-sqlite libqt6sql6-psql libmosquitto-dev libqcustomplot-dev
           fonts-wqy-microhei fonts-liberation)
 . scripts/debian-packages.sh

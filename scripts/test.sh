@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 # tests, bash-completion and python3 for the completion test (an interactive bash on a
 # pseudo-terminal), clang and its runtime for the fuzz harnesses, the sanitizers and the clang
 # build (about 230 MB, so scripts/setup.sh leaves them out), a PostgreSQL server and an MQTT
-# broker (with its clients) that the collector's tests start on the loopback.
-packages=(sqlite3 poppler-utils locales xvfb xauth bash-completion python3 clang-14 libclang-rt-14-dev
+# broker (with its clients) that the collector's tests start on the loopback; Qt's translation
+# tools for the translations check (lupdate over the sources; also installed by setup.sh).
+packages=(sqlite3 poppler-utils qt6-l10n-tools qt6-translations-l10n locales xvfb xauth bash-completion python3 clang-14 libclang-rt-14-dev
           postgresql mosquitto mosquitto-clients)
 . scripts/debian-packages.sh
 install_missing_packages "${packages[@]}"

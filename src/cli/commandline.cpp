@@ -1,6 +1,7 @@
 // velmora-cli's options, the commands' own options and the usage texts.
 #include "cli/commandline.h"
 
+#include "ops/language.h"
 #include "ops/programoptions.h"
 
 #include <QCommandLineParser>
@@ -31,6 +32,9 @@ const OptionRow kOptionRows[] = {
     {"trace", "FILE",
      "write the decoded bus traffic of the command to FILE as it happens (- for standard "
      "error)"},
+    {"language", "L",
+     "the language of the texts: original (the default, the texts scripts compare), en or "
+     "zh_CN"},
     {"echo", nullptr, "the converter sends every character back (its echo is taken off)"},
     {"yes", nullptr,
      "answer Yes to every question (otherwise a line from standard input starting with y "
@@ -119,6 +123,16 @@ std::optional<Options> parseOptions(const QStringList &arguments, QString *probl
             *problem = QStringLiteral("--type takes 1, 2, 3 or 4");
             return std::nullopt;
         }
+    }
+    if (parser.isSet(QStringLiteral("language"))) {
+        const std::optional<Language> language =
+            languageNamed(parser.value(QStringLiteral("language")));
+        if (!language) {
+            *problem =
+                QStringLiteral("--language takes ") + languageNames().join(QStringLiteral(", "));
+            return std::nullopt;
+        }
+        result.language = *language;
     }
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {

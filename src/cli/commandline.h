@@ -4,6 +4,7 @@
 // `--port=sim`, `--` ending them), the command's own options after its name, its usage
 // (`COMMAND --help`) and the whole usage text, wrapped at 80 columns.
 #include "cli/command.h"
+#include "ops/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ struct Options
     bool hasPort = false;
     QString address;
     int type = 1;
+    // The texts the command prints and draws; the original ones unless --language says.
+    Language language = Language::Original;
     bool yes = false;
     bool echo = false;
     // Where the decoded bus traffic goes ("-": standard error), when --trace was given.

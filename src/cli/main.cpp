@@ -8,6 +8,7 @@
 #include "link/instrument.h"
 #include "link/link.h"
 #include "link/printable.h"
+#include "ops/language.h"
 #include "ops/linenoteprompter.h"
 #include "ops/portcheck.h"
 #include "ops/ports.h"
@@ -67,6 +68,9 @@ int main(int argc, char *argv[])
     cli::ApplicationArguments applicationArguments(argv[0]);
     const std::unique_ptr<QCoreApplication> application =
         makeApplication(run && run->drawsPictures, applicationArguments);
+    // No translator at all for the original texts, which scripts compare.
+    if (options && options->language != Language::Original)
+        applyLanguage(options->language);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);

@@ -6,6 +6,7 @@
 #include "link/translated.h"
 
 #include "mainwindow/bustraffic.h"
+#include "mainwindow/languagemenu.h"
 #include "mainwindow/mainwindowmemory.h"
 #include "mainwindow/portcombo.h"
 #include "mainwindow/readinglistmenu.h"
@@ -166,7 +167,7 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
-    // The captions come with retranslate().
+    // Made once, without texts: retranslate() gives every menu and entry its caption.
     auto entry = [](QMenu *menu, const char *name) {
         QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
@@ -208,10 +209,14 @@ void Form1::buildMenus()
     ZD = entry(cal, "ZD");
     SL = entry(cal, "SL");
 
-    // Help and Quit are commands of the menu bar itself, without a drop-down.
-    Help = menuBar()->addAction(QStringLiteral("Help"));
-    Help->setObjectName(QStringLiteral("Help"));
-    Quit = menuBar()->addAction(QStringLiteral("Quit"));
+    // Help opens the help window from its menu, which ends with the language the texts are
+    // shown in; Quit is a command of the menu bar itself, without a drop-down.
+    HelpMenu = menu("Help");
+    Help = entry(HelpMenu, "Help");
+    HelpMenu->addSeparator();
+    Languages = new LanguageMenu(HelpMenu);
+    HelpMenu->addMenu(Languages);
+    Quit = menuBar()->addAction(QString());
     Quit->setObjectName(QStringLiteral("Quit"));
 }
 
@@ -271,7 +276,8 @@ void Form1::retranslate()
     ZD->setText(tr("Z Direction"));
     SL->setText(tr("Stitching Location"));
     fz->setText(translated("Instrument", invertWindowTitle(m_instrument)));
-    Help->setText(tr("Help"));
+    HelpMenu->setTitle(tr("Help"));
+    Help->setText(tr("Help Contents"));
     Quit->setText(tr("Quit"));
     // The parts made after the first call.
     if (m_statusLine) {

@@ -32,6 +32,7 @@ namespace velmora {
 class BusTrafficWindow;
 class LiveReadings;
 struct LiveReading;
+class LanguageMenu;
 struct FolderMemory;
 class MainWindowMemory;
 class MessageBoxPrompter;
@@ -160,7 +161,9 @@ public:
     QAction *YD;
     QAction *ZD;
     QAction *SL;
+    QMenu *HelpMenu;
     QAction *Help;
+    LanguageMenu *Languages;
     QAction *Quit;
 
 signals:

@@ -10,6 +10,7 @@ namespace {
 const QString kPort = QStringLiteral("main/port");
 const QString kType = QStringLiteral("main/instrumentType");
 const QString kAddress = QStringLiteral("main/address");
+const QString kLanguage = QStringLiteral("main/language");
 
 // A port's name as one key: a path's slashes would otherwise make groups of its parts.
 QString echoKey(const QString &port)
@@ -102,6 +103,16 @@ QString WindowMemory::folder(const QString &dialog) const
 void WindowMemory::setFolder(const QString &dialog, const QString &folder)
 {
     m_settings->setValue(folderKey(dialog), folder);
+}
+
+Language WindowMemory::language() const
+{
+    return languageNamed(m_settings->value(kLanguage).toString()).value_or(Language::Original);
+}
+
+void WindowMemory::setLanguage(Language language)
+{
+    m_settings->setValue(kLanguage, languageName(language));
 }
 
 } // namespace velmora

@@ -1,7 +1,9 @@
 #pragma once
 
 // What the tool remembers between starts, per user: the last port, instrument type and
-// address, the windows' positions and the folder each file dialog last used.
+// address, the windows' positions, the folder each file dialog last used and the language chosen.
+#include "ops/language.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
@@ -34,6 +36,9 @@ public:
     void setGeometry(const QString &window, const QByteArray &geometry);
     QString folder(const QString &dialog) const;
     void setFolder(const QString &dialog, const QString &folder);
+    // The original texts when none was chosen (the desktop's own language is not followed).
+    Language language() const;
+    void setLanguage(Language language);
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -3,6 +3,7 @@
 
 #include "link/prompter.h"
 #include "link/readvalues.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
@@ -12,8 +13,9 @@ namespace velmora {
 
 QString addressTakenText(int address)
 {
-    return QStringLiteral("Address %1 is already used by another readout. The address was not "
-                          "changed.")
+    return QCoreApplication::translate("SettingsMessages",
+                                       "Address %1 is already used by another readout. The "
+                                       "address was not changed.")
         .arg(address);
 }
 
@@ -23,15 +25,15 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     if (!requireOpenPort(link, prompter))
         return AddressChange::PortClosed;
     if (!isValidAddress(oldText)) {
-        prompter.message(kOldAddressErrorText);
+        prompter.message(translated("SettingsMessages", kOldAddressErrorText));
         return AddressChange::OldAddressError;
     }
     if (!isValidAddress(newText)) {
-        prompter.message(kNewAddressErrorText);
+        prompter.message(translated("SettingsMessages", kNewAddressErrorText));
         return AddressChange::NewAddressError;
     }
     if (addressNumber(oldText) == addressNumber(newText)) {
-        prompter.message(kSameAddressText);
+        prompter.message(translated("SettingsMessages", kSameAddressText));
         return AddressChange::SameAddress;
     }
 
@@ -41,10 +43,10 @@ AddressChange changeAddress(Link &link, const QString &oldText, const QString &n
     }
 
     if (!runFrame(link, oldText, commands::changeAddress(newText)).ok()) {
-        prompter.message(kAddressChangeFailedText);
+        prompter.message(translated("SettingsMessages", kAddressChangeFailedText));
         return AddressChange::Failed;
     }
-    prompter.message(kAddressChangedText);
+    prompter.message(translated("SettingsMessages", kAddressChangedText));
     return AddressChange::Done;
 }
 

@@ -2,6 +2,7 @@
 
 // The address change of one readout: the old and the new address as their boxes hold them,
 // the frame, the fixed wait and the echo of the answer.
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmora {
@@ -9,12 +10,16 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kOldAddressErrorText = QStringLiteral("Old Address Input Error");
-inline const QString kNewAddressErrorText = QStringLiteral("New Address Input Error");
-inline const QString kSameAddressText =
-    QStringLiteral("New Address is same as Old Address, It does not need to set.");
-inline const QString kAddressChangedText = QStringLiteral("New Address Setting Successfully");
-inline const QString kAddressChangeFailedText = QStringLiteral("New Address Setting Failed");
+inline const QString kOldAddressErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Old Address Input Error"));
+inline const QString kNewAddressErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "New Address Input Error"));
+inline const QString kSameAddressText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "SettingsMessages", "New Address is same as Old Address, It does not need to set."));
+inline const QString kAddressChangedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "New Address Setting Successfully"));
+inline const QString kAddressChangeFailedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "New Address Setting Failed"));
 
 // The refusal when a readout already answers at the new address (18 -> "Address 18 is already
 // used by another readout. The address was not changed.").

@@ -3,6 +3,7 @@
 
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/messagetext.h"
 #include "settings/readouttarget.h"
@@ -60,17 +61,21 @@ ClockReading clockReading(const QString &reply, const QDateTime &pcTime)
 QString clockDifferenceText(qint64 seconds)
 {
     if (seconds < 0)
-        return QStringLiteral("%1 s behind this computer").arg(-seconds);
+        return QCoreApplication::translate("SettingsMessages", "%1 s behind this computer")
+            .arg(-seconds);
     if (seconds > 0)
-        return QStringLiteral("%1 s ahead of this computer").arg(seconds);
-    return QStringLiteral("in step with this computer");
+        return QCoreApplication::translate("SettingsMessages", "%1 s ahead of this computer")
+            .arg(seconds);
+    return QCoreApplication::translate("SettingsMessages", "in step with this computer");
 }
 
 QString clockQuestion(const ClockReading &reading)
 {
-    return QStringLiteral("Current time is ") + reading.shown + QStringLiteral(".") +
+    return QCoreApplication::translate("SettingsMessages", "Current time is %1.")
+               .arg(reading.shown) +
            kMessageLineBreak +
-           QStringLiteral("Are you sure to change Pendulum's RTC time same as PC'time?");
+           QCoreApplication::translate(
+               "SettingsMessages", "Are you sure to change Pendulum's RTC time same as PC'time?");
 }
 
 std::optional<ClockReading> readClockAgain(const ReadoutTarget &target)
@@ -114,10 +119,10 @@ ClockOutcome setReadoutClock(const ReadoutTarget &target, const std::function<QD
     if (!set)
         return ClockOutcome::NotSent;
     if (!set->replied()) {
-        prompter.message(kClockSetErrorText);
+        prompter.message(translated("SettingsMessages", kClockSetErrorText));
         return ClockOutcome::SetError;
     }
-    prompter.message(kClockSetOkText);
+    prompter.message(translated("SettingsMessages", kClockSetOkText));
     return ClockOutcome::Done;
 }
 

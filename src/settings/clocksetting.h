@@ -1,6 +1,7 @@
 #pragma once
 
 // Setting a readout's real-time clock to the PC's time after showing its own and asking.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -11,10 +12,13 @@ namespace velmora {
 
 class ReadoutTarget;
 
-inline const QString kClockSetOkText = QStringLiteral("Set OK");
-inline const QString kClockSetErrorText = QStringLiteral("Set Error");
+inline const QString kClockSetOkText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Set OK"));
+inline const QString kClockSetErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Set Error"));
 // The clock window's time line when the clock could not be read after a set.
-inline const QString kClockNotReadAgainText = QStringLiteral("not read after the set");
+inline const QString kClockNotReadAgainText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "not read after the set"));
 
 enum class ClockOutcome {
     NotSent,   // a check refused ("CommPort not Opened", "Address Error")

@@ -4,24 +4,33 @@
 #include "link/prompter.h"
 #include "settings/readouttarget.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QString invertMessage(InvertTarget target, bool on)
 {
     switch (target) {
     case InvertTarget::Swap:
-        return on ? QStringLiteral("X and Y has swaped!") : QStringLiteral("X and Y isn't swaped!");
+        return on ? QCoreApplication::translate("SettingsMessages", "X and Y has swaped!")
+                  : QCoreApplication::translate("SettingsMessages", "X and Y isn't swaped!");
     case InvertTarget::X:
-        return on ? QStringLiteral("X direction invert function opened!")
-                  : QStringLiteral("X direction invert function closed!");
+        return on ? QCoreApplication::translate("SettingsMessages",
+                                                "X direction invert function opened!")
+                  : QCoreApplication::translate("SettingsMessages",
+                                                "X direction invert function closed!");
     case InvertTarget::Y:
-        return on ? QStringLiteral("Y direction invert function opened!")
-                  : QStringLiteral("Y direction invert function closed!");
+        return on ? QCoreApplication::translate("SettingsMessages",
+                                                "Y direction invert function opened!")
+                  : QCoreApplication::translate("SettingsMessages",
+                                                "Y direction invert function closed!");
     case InvertTarget::Z:
         break;
     }
-    return on ? QStringLiteral("Z direction invert function opened!")
-              : QStringLiteral("Z direction invert function closed!");
+    return on ? QCoreApplication::translate("SettingsMessages",
+                                            "Z direction invert function opened!")
+              : QCoreApplication::translate("SettingsMessages",
+                                            "Z direction invert function closed!");
 }
 
 SwitchState queryInvert(const ReadoutTarget &target, InvertTarget which)

@@ -5,6 +5,7 @@
 #include "link/numbers.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "settings/readouttarget.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ std::optional<bool> queryCorrectionSwitch(const ReadoutTarget &target)
     if (!reply)
         return std::nullopt;
     const bool on = commands::readSwitchState(*reply) != QLatin1String("00");
-    target.prompter().message(on ? kSwitchOnText : kSwitchOffText);
+    target.prompter().message(translated("SettingsMessages", on ? kSwitchOnText : kSwitchOffText));
     return on;
 }
 
@@ -35,13 +36,14 @@ QString offsetWording(Axis axis)
 {
     switch (axis) {
     case Axis::X:
-        return QStringLiteral("The reference of X-Direction is ");
+        return QCoreApplication::translate("SettingsMessages",
+                                           "The reference of X-Direction is %1!");
     case Axis::Y:
-        return QStringLiteral("The offset of Y-Direction is ");
+        return QCoreApplication::translate("SettingsMessages", "The offset of Y-Direction is %1!");
     case Axis::Z:
         break;
     }
-    return QStringLiteral("The offset of Z-Direction is ");
+    return QCoreApplication::translate("SettingsMessages", "The offset of Z-Direction is %1!");
 }
 
 std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis, const FieldRead &read)
@@ -52,7 +54,7 @@ std::optional<QString> queryOffset(const ReadoutTarget &target, Axis axis, const
     const QString field = printableReplyText(commands::readOffset(axis, *reply));
     if (read)
         read(field);
-    target.prompter().result(offsetWording(axis) + field + QStringLiteral("!"), QString());
+    target.prompter().result(offsetWording(axis).arg(field), QString());
     return field;
 }
 
@@ -70,7 +72,7 @@ bool setOffset(const ReadoutTarget &target, Axis axis, const QString &boxText)
         return false;
     const QString field = fittingField(boxText);
     if (field.isEmpty()) {
-        target.prompter().message(kOffsetInputErrorText);
+        target.prompter().message(translated("SettingsMessages", kOffsetInputErrorText));
         return false;
     }
     return target.set(commands::setOffset(axis, field));

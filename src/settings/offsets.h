@@ -4,6 +4,7 @@
 // writes them; the reference window shares the switch and the offset frames.
 #include "ops/commands.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -13,9 +14,12 @@ namespace velmora {
 
 class ReadoutTarget;
 
-inline const QString kSwitchOnText = QStringLiteral("Use Reference to Correct!");
-inline const QString kSwitchOffText = QStringLiteral("Not Use Reference to Correct!");
-inline const QString kOffsetInputErrorText = QStringLiteral("Offset Input Error");
+inline const QString kSwitchOnText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Use Reference to Correct!"));
+inline const QString kSwitchOffText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Not Use Reference to Correct!"));
+inline const QString kOffsetInputErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Offset Input Error"));
 
 // Reads the correction switch and shows whether it is on; the state, or nothing after
 // "Comm Error".
@@ -27,7 +31,8 @@ bool setCorrectionSwitch(const ReadoutTarget &target, bool on);
 // there, so the box holds what the result box or the message names.
 using FieldRead = std::function<void(const QString &field)>;
 
-// First line of the result box of an offset or reference query.
+// First line of the result box of an offset or reference query, %1 standing for the field:
+// "The offset of Y-Direction is %1!".
 QString offsetWording(Axis axis);
 
 // Reads the stored offset of an axis, tells `read`, and shows it in the result box; the

@@ -6,6 +6,7 @@
 #include "link/printable.h"
 #include "link/prompter.h"
 #include "link/readvalues.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "settings/offsets.h"
 #include "settings/readouttarget.h"
@@ -27,7 +28,7 @@ std::optional<QString> currentValue(const ReadoutTarget &target, const Instrumen
             return std::nullopt;
         const std::optional<ValueFields> fields = readValueReply(*reply);
         if (!fields) {
-            target.prompter().message(kCommErrorText);
+            target.prompter().message(commErrorText());
             return std::nullopt;
         }
         return fields->first;
@@ -38,7 +39,7 @@ std::optional<QString> currentValue(const ReadoutTarget &target, const Instrumen
         ReadValues(target.link(), instrument, addressNumber(target.address()));
     const QString value = axis == Axis::X ? reading.x : reading.y;
     if (value.size() != kFieldLength) {
-        target.prompter().message(kCommErrorText);
+        target.prompter().message(commErrorText());
         return std::nullopt;
     }
     return value;
@@ -48,8 +49,11 @@ std::optional<QString> currentValue(const ReadoutTarget &target, const Instrumen
 
 QString referenceDifferenceWording(Axis axis)
 {
-    return axis == Axis::X ? QStringLiteral("The current value without reference is ")
-                           : QStringLiteral("The real value without corrention is ");
+    return axis == Axis::X
+               ? QCoreApplication::translate("SettingsMessages",
+                                             "The current value without reference is %1!")
+               : QCoreApplication::translate("SettingsMessages",
+                                             "The real value without corrention is %1!");
 }
 
 QString differenceText(double difference)
@@ -64,13 +68,12 @@ QString differenceText(const QString &reading, const QString &offset)
 
 QString referenceOffsetLine(Axis axis, const ReferenceReading &reading)
 {
-    return offsetWording(axis) + reading.offset + QStringLiteral("!");
+    return offsetWording(axis).arg(reading.offset);
 }
 
 QString referenceDifferenceLine(Axis axis, const ReferenceReading &reading)
 {
-    return referenceDifferenceWording(axis) + differenceText(reading.difference) +
-           QStringLiteral("!");
+    return referenceDifferenceWording(axis).arg(differenceText(reading.difference));
 }
 
 std::optional<ReferenceReading> queryReference(const ReadoutTarget &target,
@@ -103,7 +106,7 @@ bool setReference(const ReadoutTarget &target, const Instrument &instrument, Axi
     if (!target.ready())
         return false;
     if (fittingField(referenceText).isEmpty()) {
-        prompter.message(kReferenceInputErrorText);
+        prompter.message(translated("SettingsMessages", kReferenceInputErrorText));
         return false;
     }
     const std::optional<QString> cleared = target.query(commands::clearReferenceOffset(axis));
@@ -118,7 +121,7 @@ bool setReference(const ReadoutTarget &target, const Instrument &instrument, Axi
                          static_cast<float>(leadingNumber(*value));
     const QString field = fittingField(QString::number(static_cast<double>(offset), 'g', 9));
     if (field.isEmpty()) {
-        prompter.message(kReferenceInputErrorText);
+        prompter.message(translated("SettingsMessages", kReferenceInputErrorText));
         return false;
     }
 
@@ -128,16 +131,17 @@ bool setReference(const ReadoutTarget &target, const Instrument &instrument, Axi
     if (!exchange)
         return false;
     if (!exchange->replied()) {
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText());
         return false;
     }
     if (!exchange->ok()) {
-        prompter.message(kSetFailedText);
+        prompter.message(setFailedText());
         return false;
     }
-    prompter.message(QStringLiteral("Set OK!The current value is ") + printableReplyText(*value) +
-                     QStringLiteral(", the Internal Offset Value is ") + field +
-                     QStringLiteral("."));
+    prompter.message(
+        QCoreApplication::translate(
+            "SettingsMessages", "Set OK!The current value is %1, the Internal Offset Value is %2.")
+            .arg(printableReplyText(*value), field));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "ops/commands.h"
 #include "settings/offsets.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,13 +16,14 @@ namespace velmora {
 
 class ReadoutTarget;
 
-inline const QString kReferenceInputErrorText = QStringLiteral("Reference Input Error");
+inline const QString kReferenceInputErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Reference Input Error"));
 // Pause between clearing the offset and reading the position, and before the Z offset is
 // written.
 constexpr double kReferenceSettleSeconds = 2.0;
 constexpr double kReferenceZPauseSeconds = 1.0;
 
-// Second line of the result box of a reference query.
+// Second line of the result box of a reference query, %1 standing for the difference.
 QString referenceDifferenceWording(Axis axis);
 
 // What a reference query reads of an axis: the stored offset, the current value (which holds

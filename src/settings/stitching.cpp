@@ -3,6 +3,7 @@
 
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "settings/readouttarget.h"
 
@@ -29,7 +30,9 @@ std::optional<QString> queryStitching(const ReadoutTarget &target,
     const QString location = printableReplyText(commands::readStitching(*reply));
     if (read)
         read(location);
-    target.prompter().message(QStringLiteral("Y-Direction stitching location is ") + location);
+    target.prompter().message(
+        QCoreApplication::translate("SettingsMessages", "Y-Direction stitching location is %1")
+            .arg(location));
     return location;
 }
 
@@ -39,17 +42,17 @@ bool setStitching(const ReadoutTarget &target, const QString &boxText)
         return false;
     const QString location = stitchingLocation(boxText);
     if (location.isEmpty()) {
-        target.prompter().message(kLocationInputErrorText);
+        target.prompter().message(translated("SettingsMessages", kLocationInputErrorText));
         return false;
     }
     const std::optional<Exchange> exchange = target.run(commands::setStitching(location));
     if (!exchange)
         return false;
     if (!exchange->ok()) {
-        target.prompter().message(exchange->replied() ? kSetFailedText : kCommErrorText);
+        target.prompter().message(exchange->replied() ? setFailedText() : commErrorText());
         return false;
     }
-    target.prompter().message(kStitchingSetOkText);
+    target.prompter().message(translated("SettingsMessages", kStitchingSetOkText));
     return true;
 }
 

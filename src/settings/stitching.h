@@ -1,6 +1,7 @@
 #pragma once
 
 // The Y-direction stitching location of a readout: four characters.
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -10,9 +11,10 @@ namespace velmora {
 
 class ReadoutTarget;
 
-inline const QString kLocationInputErrorText =
-    QStringLiteral("Location input error, pls input 4 numbers");
-inline const QString kStitchingSetOkText = QStringLiteral("SetOK!");
+inline const QString kLocationInputErrorText = QStringLiteral(
+    QT_TRANSLATE_NOOP("SettingsMessages", "Location input error, pls input 4 numbers"));
+inline const QString kStitchingSetOkText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "SetOK!"));
 
 // The location a box text gives: blanks around it stripped, then exactly four printable ASCII
 // characters other than ":" (which would start a new frame on the bus); empty when refused.

@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/messagetext.h"
 #include "settings/readouttarget.h"
@@ -48,12 +49,12 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
         return false;
     const QString diameterField = wireTenthsField(diameter);
     if (diameterField.isEmpty()) {
-        prompter.message(kDiameterInputErrorText);
+        prompter.message(translated("SettingsMessages", kDiameterInputErrorText));
         return false;
     }
     const QString errorField = wireTenthsField(permittedError);
     if (errorField.isEmpty()) {
-        prompter.message(kPermittedErrorInputErrorText);
+        prompter.message(translated("SettingsMessages", kPermittedErrorInputErrorText));
         return false;
     }
     const std::optional<Exchange> exchange =
@@ -62,7 +63,7 @@ bool setWireParameters(const ReadoutTarget &target, const QString &diameter,
         return false;
     if (!requireReply(*exchange, prompter))
         return false;
-    prompter.message(kWireSetOkText);
+    prompter.message(translated("SettingsMessages", kWireSetOkText));
     return true;
 }
 
@@ -81,11 +82,13 @@ WireParameters wireParametersOf(const QString &reply)
 
 QString wireQueryText(const WireParameters &read, bool userEdition)
 {
-    QString text = QStringLiteral("Diameter and permitted Error is set as ") + read.diameter +
-                   QStringLiteral("mm, ") + read.permittedError + QStringLiteral("mm") +
+    QString text = QCoreApplication::translate("SettingsMessages",
+                                               "Diameter and permitted Error is set as %1mm, %2mm")
+                       .arg(read.diameter, read.permittedError) +
                    kMessageLineBreak;
     if (!userEdition)
-        text += read.selfCalibration ? kSelfCalibrationOnText : kSelfCalibrationOffText;
+        text += translated("SettingsMessages",
+                           read.selfCalibration ? kSelfCalibrationOnText : kSelfCalibrationOffText);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 // The wire parameters of a readout: diameter and permitted error in tenths of a millimetre as
 // two digits each, and its automatic self calibration.
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -10,13 +11,16 @@ namespace velmora {
 
 class ReadoutTarget;
 
-inline const QString kDiameterInputErrorText = QStringLiteral("Diameter Input Error");
-inline const QString kPermittedErrorInputErrorText = QStringLiteral("Permitted Error Input Error");
-inline const QString kWireSetOkText = QStringLiteral("Diameter Parameters Setted OK");
-inline const QString kSelfCalibrationOnText =
-    QStringLiteral("Auto Self Calibration Function is turned ON.");
-inline const QString kSelfCalibrationOffText =
-    QStringLiteral("Auto Self Calibration Function is turned OFF.");
+inline const QString kDiameterInputErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Diameter Input Error"));
+inline const QString kPermittedErrorInputErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Permitted Error Input Error"));
+inline const QString kWireSetOkText =
+    QStringLiteral(QT_TRANSLATE_NOOP("SettingsMessages", "Diameter Parameters Setted OK"));
+inline const QString kSelfCalibrationOnText = QStringLiteral(
+    QT_TRANSLATE_NOOP("SettingsMessages", "Auto Self Calibration Function is turned ON."));
+inline const QString kSelfCalibrationOffText = QStringLiteral(
+    QT_TRANSLATE_NOOP("SettingsMessages", "Auto Self Calibration Function is turned OFF."));
 
 // The two-digit field of a box in millimetres ("1.5" -> "15", "0" -> "00"), or an empty text
 // when the box is refused: not a number as a whole ("1,5", "12abc", empty), zero written other

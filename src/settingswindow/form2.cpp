@@ -5,30 +5,39 @@
 #include "settings/addresschange.h"
 #include "windowkit/tooltips.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace velmora {
 
 Form2::Form2(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "Form2", QStringLiteral("Change Address"))
+    : SettingsDialog(context, parent, "Form2", QString())
 {
-    m_rows.row().label(Label1, "Label1", QStringLiteral("Original Address")).box(Text1, "Text1");
-    m_rows.row().label(Label2, "Label2", QStringLiteral("New Address(1-249)")).box(Text2, "Text2");
+    m_rows.row().label(Label1, "Label1", QString()).box(Text1, "Text1");
+    m_rows.row().label(Label2, "Label2", QString()).box(Text2, "Text2");
     m_rows.row()
-        .button(Command1, "Command1", QStringLiteral("OK"), &Form2::Command1_Click, Qt::AlignRight)
-        .button(Command2, "Command2", QStringLiteral("Cancel"), &Form2::Command2_Click,
-                Qt::AlignRight);
+        .button(Command1, "Command1", QString(), &Form2::Command1_Click, Qt::AlignRight)
+        .button(Command2, "Command2", QString(), &Form2::Command2_Click, Qt::AlignRight);
     // Enter in either box changes the address.
     Command1->setDefault(true);
-    giveTooltips(this, {
-                           {"Text1", QStringLiteral("Present address of the readout, 1 to 249")},
-                           {"Text2", QStringLiteral("New address for the readout, 1 to 249")},
-                           {"Command1",
-                            QStringLiteral("Give the readout at the original address the new one")},
-                           {"Command2", QStringLiteral("Close without changing the address")},
-                       });
+    retranslate();
     Form_Load();
+}
+
+void Form2::retranslate()
+{
+    setWindowTitle(tr("Change Address"));
+    Label1->setText(tr("Original Address"));
+    Label2->setText(tr("New Address(1-249)"));
+    Command1->setText(tr("OK"));
+    Command2->setText(tr("Cancel"));
+    giveTooltips(this, {
+                           {"Text1", tr("Present address of the readout, 1 to 249")},
+                           {"Text2", tr("New address for the readout, 1 to 249")},
+                           {"Command1", tr("Give the readout at the original address the new one")},
+                           {"Command2", tr("Close without changing the address")},
+                       });
 }
 
 void Form2::Form_Load()

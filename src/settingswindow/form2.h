@@ -21,6 +21,9 @@ public:
     QLineEdit *Text2;
     QPushButton *Command1;
     QPushButton *Command2;
+
+protected:
+    void retranslate() override;
 };
 
 } // namespace velmora

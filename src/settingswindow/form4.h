@@ -39,7 +39,12 @@ public:
     QPushButton *Command3;
     QPushButton *Command4;
 
+protected:
+    void retranslate() override;
+
 private:
+    // Each list's entries: 0 "True", 1 "False".
+    static QStringList choices();
     QComboBox *listOf(InvertTarget target) const;
     void query(InvertTarget target);
     void set(InvertTarget target);

@@ -13,6 +13,7 @@ public:
     Form52(WindowContext &context, QWidget *parent = nullptr);
 
 protected:
+    void retranslate() override;
     void queryAxis(Axis axis) override;
     void setAxis(Axis axis) override;
 };

@@ -18,6 +18,9 @@ public:
     QLineEdit *Text1;
     QPushButton *Command1;
     QPushButton *Command2;
+
+protected:
+    void retranslate() override;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "windowkit/modaldialog.h"
 #include "windowkit/tooltips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,16 +14,28 @@ namespace velmora {
 msgboxnew::msgboxnew(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("msgboxnew"));
-    setWindowTitle(QStringLiteral("Set Result"));
     setModal(true);
     GridRows rows(this);
     rows.row().make(Label1, "Label1");
     rows.row().make(Label2, "Label2");
     rows.row().make(Command1, "Command1", 1, Qt::AlignHCenter);
-    Command1->setText(QStringLiteral("OK"));
     Command1->setDefault(true);
-    giveTooltips(this, {{"Command1", QStringLiteral("Close the result")}});
     connect(Command1, &QPushButton::clicked, this, &msgboxnew::Command1_Click);
+    retranslate();
+}
+
+void msgboxnew::retranslate()
+{
+    setWindowTitle(tr("Set Result"));
+    Command1->setText(tr("OK"));
+    giveTooltips(this, {{"Command1", tr("Close the result")}});
+}
+
+void msgboxnew::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void msgboxnew::showEvent(QShowEvent *event)

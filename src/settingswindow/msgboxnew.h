@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QEvent;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +33,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The box's fixed texts; the two lines are the outcome it shows and stay as they are.
+    void retranslate();
 };
 
 } // namespace velmora

@@ -12,46 +12,64 @@
 
 namespace velmora {
 
-OffsetWindow::OffsetWindow(WindowContext &context, QWidget *parent, const char *name,
-                           const QString &caption, const QString &hint)
-    : SettingsDialog(context, parent, name, caption), m_hint(hint)
+OffsetWindow::OffsetWindow(WindowContext &context, QWidget *parent, const char *name)
+    : SettingsDialog(context, parent, name, QString())
 {
     constexpr int kColumns = 4;
     m_rows.row().make(Label5, "Label5", kColumns);
     Label5->setWordWrap(true);
     m_rows.row()
-        .label(Label1, "Label1", QStringLiteral("Reference Feature"))
+        .label(Label1, "Label1", QString())
         .list(Combo1, "Combo1")
-        .button(Command1, "Command1", QStringLiteral("Query"), &OffsetWindow::Command1_Click)
-        .button(Command2, "Command2", QStringLiteral("Set"), &OffsetWindow::Command2_Click);
+        .button(Command1, "Command1", QString(), &OffsetWindow::Command1_Click)
+        .button(Command2, "Command2", QString(), &OffsetWindow::Command2_Click);
     m_rows.row()
-        .label(Label2, "Label2", QStringLiteral("X-Direction"))
+        .label(Label2, "Label2", QString())
         .box(Text2, "Text2")
-        .button(Command3, "Command3", QStringLiteral("Query"), &OffsetWindow::Command3_Click)
-        .button(Command4, "Command4", QStringLiteral("Set"), &OffsetWindow::Command4_Click);
+        .button(Command3, "Command3", QString(), &OffsetWindow::Command3_Click)
+        .button(Command4, "Command4", QString(), &OffsetWindow::Command4_Click);
     // The Y and Z rows sit in frames of their own so that a type can hide them whole.
     m_rows.frame(Frame2, "Frame2", kColumns)
         .row()
-        .label(Label3, "Label3", QStringLiteral("Y-Direction"))
+        .label(Label3, "Label3", QString())
         .box(Text3, "Text3")
-        .button(Command5, "Command5", QStringLiteral("Query"), &OffsetWindow::Command5_Click)
-        .button(Command6, "Command6", QStringLiteral("Set"), &OffsetWindow::Command6_Click);
+        .button(Command5, "Command5", QString(), &OffsetWindow::Command5_Click)
+        .button(Command6, "Command6", QString(), &OffsetWindow::Command6_Click);
     m_rows.frame(Frame1, "Frame1", kColumns)
         .row()
-        .label(Label4, "Label4", QStringLiteral("Z-Direction"))
+        .label(Label4, "Label4", QString())
         .box(Text4, "Text4")
-        .button(Command7, "Command7", QStringLiteral("Query"), &OffsetWindow::Command7_Click)
-        .button(Command8, "Command8", QStringLiteral("Set"), &OffsetWindow::Command8_Click);
+        .button(Command7, "Command7", QString(), &OffsetWindow::Command7_Click)
+        .button(Command8, "Command8", QString(), &OffsetWindow::Command8_Click);
     // The hint wraps within the rows' width rather than widening the window.
     Label5->setFixedWidth(Label1->width() + Text2->width() + 2 * Command1->width() +
                           (kColumns - 1) * m_rows.horizontalSpacing());
-    giveTooltips(
-        this,
-        {
-            {"Combo1", QStringLiteral("Whether the readout corrects its readings by the offsets")},
-            {"Command1", QStringLiteral("Read whether the readout corrects by the offsets")},
-            {"Command2", QStringLiteral("Write whether the readout corrects by the offsets")},
-        });
+}
+
+QStringList OffsetWindow::choices()
+{
+    return {tr("True"), tr("False")};
+}
+
+void OffsetWindow::retranslate()
+{
+    Label1->setText(tr("Reference Feature"));
+    Label2->setText(tr("X-Direction"));
+    Label3->setText(tr("Y-Direction"));
+    Label4->setText(tr("Z-Direction"));
+    for (QPushButton *query : {Command1, Command3, Command5, Command7})
+        query->setText(tr("Query"));
+    for (QPushButton *set : {Command2, Command4, Command6, Command8})
+        set->setText(tr("Set"));
+    const QStringList entries = choices();
+    for (int i = 0; i < Combo1->count() && i < entries.size(); ++i)
+        Combo1->setItemText(i, entries.at(i));
+    giveTooltips(this,
+                 {
+                     {"Combo1", tr("Whether the readout corrects its readings by the offsets")},
+                     {"Command1", tr("Read whether the readout corrects by the offsets")},
+                     {"Command2", tr("Write whether the readout corrects by the offsets")},
+                 });
 }
 
 void OffsetWindow::Form_Load()
@@ -60,10 +78,8 @@ void OffsetWindow::Form_Load()
     Frame2->setVisible(instrument.hasY());
     Frame1->setVisible(instrument.hasZ());
     Combo1->clear();
-    Combo1->addItem(QStringLiteral("True"));
-    Combo1->addItem(QStringLiteral("False"));
+    Combo1->addItems(choices());
     Combo1->setCurrentIndex(0);
-    Label5->setText(m_hint);
 }
 
 void OffsetWindow::Command1_Click()

@@ -2,7 +2,8 @@
 
 // The rows the offset and the reference windows share: the hint, the correction switch, and a
 // box with "Query" and "Set" per axis, the Y row in `Frame2` and the Z row in `Frame1`, shown
-// by instrument type. The two windows differ in what an axis's buttons do.
+// by instrument type. The two windows differ in what an axis's buttons do, in their title, hint
+// and the axis rows' tooltips.
 #include "ops/commands.h"
 #include "settingswindow/settingsdialog.h"
 
@@ -46,8 +47,10 @@ public:
     QPushButton *Command8;
 
 protected:
-    OffsetWindow(WindowContext &context, QWidget *parent, const char *name, const QString &caption,
-                 const QString &hint);
+    OffsetWindow(WindowContext &context, QWidget *parent, const char *name);
+
+    // The shared rows' texts; a window's own retranslate() adds its title, hint and tooltips.
+    void retranslate() override;
 
     // The box of an axis.
     QLineEdit *axisBox(Axis axis) const;
@@ -55,7 +58,8 @@ protected:
     virtual void setAxis(Axis axis) = 0;
 
 private:
-    QString m_hint;
+    // The correction switch's entries: 0 "True", 1 "False".
+    static QStringList choices();
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // The clock window.
 #include "settingswindow/settime.h"
 
+#include "link/translated.h"
 #include "settings/clocksetting.h"
 #include "windowkit/tooltips.h"
 
@@ -10,25 +11,30 @@
 namespace velmora {
 
 SetTime::SetTime(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "SetTime", QStringLiteral("Set Clock"))
+    : SettingsDialog(context, parent, "SetTime", QString())
 {
-    m_rows.row().label(Label1, "Label1", QStringLiteral("Pendulum Addr:")).box(Text1, "Text1");
+    m_rows.row().label(Label1, "Label1", QString()).box(Text1, "Text1");
+    m_rows.row().label(Label2, "Label2", QString()).make(Label3, "Label3", 2);
     m_rows.row()
-        .label(Label2, "Label2", QStringLiteral("Readout's time:"))
-        .make(Label3, "Label3", 2);
-    m_rows.row()
-        .button(Command1, "Command1", QStringLiteral("Set"), &SetTime::Command1_Click,
-                Qt::AlignLeft)
-        .button(Command2, "Command2", QStringLiteral("Exit"), &SetTime::Command2_Click,
-                Qt::AlignRight);
+        .button(Command1, "Command1", QString(), &SetTime::Command1_Click, Qt::AlignLeft)
+        .button(Command2, "Command2", QString(), &SetTime::Command2_Click, Qt::AlignRight);
+    retranslate();
+    Form_Load();
+}
+
+void SetTime::retranslate()
+{
+    setWindowTitle(tr("Set Clock"));
+    Label1->setText(tr("Pendulum Addr:"));
+    Label2->setText(tr("Readout's time:"));
+    Command1->setText(tr("Set"));
+    Command2->setText(tr("Exit"));
     giveTooltips(
         this, {
                   {"Text1", addressBoxTip()},
-                  {"Command1",
-                   QStringLiteral("Read the readout's clock, then set it to this computer's time")},
-                  {"Command2", QStringLiteral("Close the window")},
+                  {"Command1", tr("Read the readout's clock, then set it to this computer's time")},
+                  {"Command2", tr("Close the window")},
               });
-    Form_Load();
 }
 
 void SetTime::Form_Load()
@@ -40,11 +46,11 @@ void SetTime::Command1_Click()
 {
     // The readout's time and its difference stand beside each other before the question.
     const ClockShown shown = [this](const ClockReading &reading) {
-        QString text = reading.shown;
         if (reading.differenceSeconds)
-            text += QStringLiteral("  (") + clockDifferenceText(*reading.differenceSeconds) +
-                    QStringLiteral(")");
-        Label3->setText(text);
+            Label3->setText(
+                tr("%1  (%2)").arg(reading.shown, clockDifferenceText(*reading.differenceSeconds)));
+        else
+            Label3->setText(reading.shown);
     };
     runOperation([this, &shown] {
         const ReadoutTarget target = targetOf(Text1);
@@ -54,7 +60,7 @@ void SetTime::Command1_Click()
         if (const std::optional<ClockReading> after = readClockAgain(target))
             shown(*after);
         else
-            Label3->setText(kClockNotReadAgainText);
+            Label3->setText(translated("SettingsMessages", kClockNotReadAgainText));
     });
 }
 

@@ -22,6 +22,9 @@ public:
     QLabel *Label3;
     QPushButton *Command1;
     QPushButton *Command2;
+
+protected:
+    void retranslate() override;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // The settings windows' shared frame.
 #include "settingswindow/settingsdialog.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace velmora {
@@ -19,6 +20,13 @@ SettingsDialog::SettingsDialog(WindowContext &context, QWidget *parent, const ch
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
     setModal(true);
+}
+
+void SettingsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 ReadoutTarget SettingsDialog::mainTarget() const

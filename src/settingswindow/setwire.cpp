@@ -12,41 +12,56 @@
 namespace velmora {
 
 SetWire::SetWire(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "SetWire",
-                     QStringLiteral("Set Wire and Calibration Parameter"))
+    : SettingsDialog(context, parent, "SetWire", QString())
 {
-    m_rows.row().label(Label3, "Label3", QStringLiteral("Pendulum Addr")).box(SensorNo, "SensorNo");
-    m_rows.row().label(Label1, "Label1", QStringLiteral("Diameter(mm)")).box(Dia, "Dia");
-    m_rows.row()
-        .label(Label2, "Label2", QStringLiteral("Permitted Error (mm)"))
-        .box(Dia_error, "Dia_error");
-    m_rows.row().label(Label4, "Label4", QStringLiteral("Self Calibration")).list(Combo1, "Combo1");
+    m_rows.row().label(Label3, "Label3", QString()).box(SensorNo, "SensorNo");
+    m_rows.row().label(Label1, "Label1", QString()).box(Dia, "Dia");
+    m_rows.row().label(Label2, "Label2", QString()).box(Dia_error, "Dia_error");
+    m_rows.row().label(Label4, "Label4", QString()).list(Combo1, "Combo1");
     m_rows.bar(2)
-        .button(Command3, "Command3", QStringLiteral("Query"), &SetWire::Command3_Click)
+        .button(Command3, "Command3", QString(), &SetWire::Command3_Click)
         .stretch()
-        .button(Command1, "Command1", QStringLiteral("Set"), &SetWire::Command1_Click)
+        .button(Command1, "Command1", QString(), &SetWire::Command1_Click)
         .stretch()
-        .button(Command2, "Command2", QStringLiteral("Exit"), &SetWire::Command2_Click);
-    giveTooltips(
-        this, {
-                  {"SensorNo", addressBoxTip()},
-                  {"Dia", QStringLiteral("Wire diameter in mm, 0 to 9.9")},
-                  {"Dia_error", QStringLiteral("Permitted error in mm, 0 to 9.9")},
-                  {"Combo1", QStringLiteral("Whether the readout calibrates itself automatically")},
-                  {"Command3",
-                   QStringLiteral("Read the wire parameters from the readout into the boxes")},
-                  {"Command1",
-                   QStringLiteral("Write the diameter, permitted error and self calibration")},
-                  {"Command2", QStringLiteral("Close the window")},
-              });
+        .button(Command2, "Command2", QString(), &SetWire::Command2_Click);
+    retranslate();
     Form_Load();
+}
+
+QStringList SetWire::choices()
+{
+    return {tr("No"), tr("Yes")};
+}
+
+void SetWire::retranslate()
+{
+    setWindowTitle(tr("Set Wire and Calibration Parameter"));
+    Label3->setText(tr("Pendulum Addr"));
+    Label1->setText(tr("Diameter(mm)"));
+    Label2->setText(tr("Permitted Error (mm)"));
+    Label4->setText(tr("Self Calibration"));
+    Command3->setText(tr("Query"));
+    Command1->setText(tr("Set"));
+    Command2->setText(tr("Exit"));
+    const QStringList entries = choices();
+    for (int i = 0; i < Combo1->count() && i < entries.size(); ++i)
+        Combo1->setItemText(i, entries.at(i));
+    giveTooltips(this,
+                 {
+                     {"SensorNo", addressBoxTip()},
+                     {"Dia", tr("Wire diameter in mm, 0 to 9.9")},
+                     {"Dia_error", tr("Permitted error in mm, 0 to 9.9")},
+                     {"Combo1", tr("Whether the readout calibrates itself automatically")},
+                     {"Command3", tr("Read the wire parameters from the readout into the boxes")},
+                     {"Command1", tr("Write the diameter, permitted error and self calibration")},
+                     {"Command2", tr("Close the window")},
+                 });
 }
 
 void SetWire::Form_Load()
 {
     Combo1->clear();
-    Combo1->addItem(QStringLiteral("No"));
-    Combo1->addItem(QStringLiteral("Yes"));
+    Combo1->addItems(choices());
     Combo1->setCurrentIndex(1);
     SensorNo->setText(m_context.mainAddress());
     if (isUserEdition()) {

@@ -30,6 +30,13 @@ public:
     QPushButton *Command3;
     QPushButton *Command1;
     QPushButton *Command2;
+
+protected:
+    void retranslate() override;
+
+private:
+    // The self-calibration list's entries: 0 "No", 1 "Yes".
+    static QStringList choices();
 };
 
 } // namespace velmora

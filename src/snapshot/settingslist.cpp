@@ -1,36 +1,54 @@
 // The fixed list of a snapshot's settings.
 #include "snapshot/settingslist.h"
 
+#include "link/translated.h"
+
 namespace velmora {
 
 const QList<SettingInfo> &allSettings()
 {
     static const QList<SettingInfo> settings{
-        {SettingId::Diameter, QStringLiteral("diameter"), QStringLiteral("Diameter(mm)"), true},
+        {SettingId::Diameter, QStringLiteral("diameter"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Diameter(mm)")), true},
         {SettingId::PermittedError, QStringLiteral("permittedError"),
-         QStringLiteral("Permitted Error (mm)"), true},
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Permitted Error (mm)")), true},
         {SettingId::SelfCalibration, QStringLiteral("selfCalibration"),
-         QStringLiteral("Self Calibration"), true},
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Self Calibration")), true},
         {SettingId::CorrectionSwitch, QStringLiteral("correctionSwitch"),
-         QStringLiteral("Reference Feature"), true},
-        {SettingId::OffsetX, QStringLiteral("offsetX"), QStringLiteral("X-Direction offset"), true},
-        {SettingId::OffsetY, QStringLiteral("offsetY"), QStringLiteral("Y-Direction offset"), true},
-        {SettingId::OffsetZ, QStringLiteral("offsetZ"), QStringLiteral("Z-Direction offset"), true},
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Reference Feature")), true},
+        {SettingId::OffsetX, QStringLiteral("offsetX"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "X-Direction offset")), true},
+        {SettingId::OffsetY, QStringLiteral("offsetY"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Y-Direction offset")), true},
+        {SettingId::OffsetZ, QStringLiteral("offsetZ"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Z-Direction offset")), true},
         {SettingId::ReferenceX, QStringLiteral("referenceX"),
-         QStringLiteral("X-Direction value without reference"), false},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("SnapshotMessages", "X-Direction value without reference")),
+         false},
         {SettingId::ReferenceY, QStringLiteral("referenceY"),
-         QStringLiteral("Y-Direction value without correction"), false},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("SnapshotMessages", "Y-Direction value without correction")),
+         false},
         {SettingId::ReferenceZ, QStringLiteral("referenceZ"),
-         QStringLiteral("Z-Direction value without correction"), false},
-        {SettingId::InvertX, QStringLiteral("invertX"), QStringLiteral("X Direction invert"), true},
-        {SettingId::InvertY, QStringLiteral("invertY"), QStringLiteral("Y Direction invert"), true},
-        {SettingId::InvertZ, QStringLiteral("invertZ"), QStringLiteral("Z Direction invert"), true},
-        {SettingId::Swap, QStringLiteral("swap"), QStringLiteral("Swap X and Y"), true},
-        {SettingId::AutoReading, QStringLiteral("autoReading"), QStringLiteral("Auto_Reading Mode"),
-         true},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("SnapshotMessages", "Z-Direction value without correction")),
+         false},
+        {SettingId::InvertX, QStringLiteral("invertX"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "X Direction invert")), true},
+        {SettingId::InvertY, QStringLiteral("invertY"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Y Direction invert")), true},
+        {SettingId::InvertZ, QStringLiteral("invertZ"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Z Direction invert")), true},
+        {SettingId::Swap, QStringLiteral("swap"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Swap X and Y")), true},
+        {SettingId::AutoReading, QStringLiteral("autoReading"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Auto_Reading Mode")), true},
         {SettingId::Stitching, QStringLiteral("stitching"),
-         QStringLiteral("Y-Direction stitching location"), true},
-        {SettingId::Clock, QStringLiteral("clock"), QStringLiteral("Clock"), false},
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Y-Direction stitching location")),
+         true},
+        {SettingId::Clock, QStringLiteral("clock"),
+         QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "Clock")), false},
     };
     return settings;
 }
@@ -38,6 +56,11 @@ const QList<SettingInfo> &allSettings()
 const SettingInfo &settingInfo(SettingId id)
 {
     return allSettings().at(static_cast<int>(id));
+}
+
+QString settingCaption(SettingId id)
+{
+    return translated("SnapshotMessages", settingInfo(id).caption);
 }
 
 const SettingInfo *settingNamed(const QString &name)
@@ -81,6 +104,21 @@ QList<SettingId> settingsOf(const Instrument &instrument, bool userEdition)
             ids.append(info.id);
     }
     return ids;
+}
+
+bool isListSetting(SettingId id)
+{
+    switch (id) {
+    case SettingId::SelfCalibration:
+    case SettingId::CorrectionSwitch:
+    case SettingId::InvertX:
+    case SettingId::InvertY:
+    case SettingId::InvertZ:
+    case SettingId::Swap:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Axis axisOf(SettingId id)

@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
@@ -44,7 +45,7 @@ private:
     {
         SnapshotEntry &entry = add(id, QString());
         entry.failed = true;
-        entry.message = quiet.lastMessage().isEmpty() ? kCommErrorText : quiet.lastMessage();
+        entry.message = quiet.lastMessage().isEmpty() ? commErrorText() : quiet.lastMessage();
     }
     ReadoutTarget target(QuietPrompter &quiet) const
     {
@@ -123,7 +124,8 @@ void SnapshotReader::read(SettingId id, const QList<SettingId> &present)
         if (state == SwitchState::Unknown) {
             SnapshotEntry &entry = add(id, QString());
             entry.failed = true;
-            entry.message = QStringLiteral("The reply holds no state of the list");
+            entry.message = QCoreApplication::translate("SnapshotMessages",
+                                                        "The reply holds no state of the list");
             return;
         }
         add(id, state == SwitchState::On ? kTrueText : kFalseText);
@@ -196,14 +198,22 @@ std::optional<Snapshot> readSnapshot(Link &link, const Instrument &instrument,
 QString shownValue(const SnapshotEntry *entry)
 {
     if (!entry)
-        return QStringLiteral("(none)");
+        return QCoreApplication::translate("SnapshotMessages", "(none)");
     // A value or message may come from a file: printed escaped, whatever it holds.
-    if (entry->failed)
-        return QStringLiteral("(not read: %1)").arg(printableFileText(entry->message));
-    if (entry->clock && entry->clock->differenceSeconds) {
-        return printableFileText(entry->value) + QStringLiteral(" (") +
-               clockDifferenceText(*entry->clock->differenceSeconds) + QStringLiteral(")");
+    if (entry->failed) {
+        return QCoreApplication::translate("SnapshotMessages", "(not read: %1)")
+            .arg(printableFileText(entry->message));
     }
+    if (entry->clock && entry->clock->differenceSeconds) {
+        return QCoreApplication::translate("SnapshotMessages", "%1 (%2)")
+            .arg(printableFileText(entry->value),
+                 clockDifferenceText(*entry->clock->differenceSeconds));
+    }
+    // A list's entry as the window's list shows it.
+    const bool listEntry = entry->value == kTrueText || entry->value == kFalseText ||
+                           entry->value == kYesText || entry->value == kNoText;
+    if (listEntry && isListSetting(entry->id))
+        return translated("SnapshotMessages", entry->value);
     return printableFileText(entry->value);
 }
 

@@ -4,6 +4,8 @@
 #include "link/numbers.h"
 #include "settings/offsets.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QList<CompareRow> compareSnapshots(const Snapshot &left, const Snapshot &right)
@@ -43,7 +45,7 @@ QString instrumentTypeLine(const Snapshot &left, const Snapshot &right)
 {
     if (left.instrumentType == right.instrumentType)
         return {};
-    return QStringLiteral("Instrument type: %1 | %2")
+    return QCoreApplication::translate("SnapshotMessages", "Instrument type: %1 | %2")
         .arg(left.instrumentType)
         .arg(right.instrumentType);
 }
@@ -62,23 +64,23 @@ QString differsText(RowState state)
 {
     switch (state) {
     case RowState::Same:
-        return QStringLiteral("no");
+        return QCoreApplication::translate("SnapshotMessages", "no");
     case RowState::Differs:
-        return QStringLiteral("yes");
+        return QCoreApplication::translate("SnapshotMessages", "yes");
     case RowState::NotRead:
-        return QStringLiteral("not read");
+        return QCoreApplication::translate("SnapshotMessages", "not read");
     case RowState::OneSided:
-        return QStringLiteral("not on both");
+        return QCoreApplication::translate("SnapshotMessages", "not on both");
     case RowState::Information:
         break;
     }
-    return QStringLiteral("not compared");
+    return QCoreApplication::translate("SnapshotMessages", "not compared");
 }
 
 QString rowLine(const CompareRow &row)
 {
-    return settingInfo(row.id).caption + QStringLiteral(": ") + row.left + QStringLiteral(" | ") +
-           row.right;
+    return QCoreApplication::translate("SnapshotMessages", "%1: %2 | %3")
+        .arg(settingCaption(row.id), row.left, row.right);
 }
 
 } // namespace velmora

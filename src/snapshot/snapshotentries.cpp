@@ -2,6 +2,7 @@
 #include "snapshot/snapshotentries.h"
 
 #include "link/numbers.h"
+#include "link/translated.h"
 #include "settings/offsets.h"
 #include "snapshot/snapshotfile.h"
 
@@ -107,8 +108,8 @@ bool readClock(const QJsonObject &object, ClockReading *clock)
     return true;
 }
 
-const QString kClockProblem =
-    QStringLiteral("its times are not ISO 8601 text and its difference no whole number");
+const QString kClockProblem = QStringLiteral(QT_TRANSLATE_NOOP(
+    "SnapshotMessages", "its times are not ISO 8601 text and its difference no whole number"));
 
 // The value of an entry of version 1: the text the window shows, the reply beside it.
 bool readFirstVersionValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem)
@@ -116,14 +117,15 @@ bool readFirstVersionValue(const QJsonObject &object, SnapshotEntry &entry, QStr
     const QString name = settingInfo(entry.id).name;
     const QJsonValue value = object.value(kValue);
     if (!value.isString()) {
-        *problem = entryProblem(name, QStringLiteral("no value"));
+        *problem = entryProblem(name, QCoreApplication::translate("SnapshotMessages", "no value"));
         return false;
     }
     entry.value = value.toString();
     if (const std::optional<QString> refusal = refusedValue(entry.id, entry.value)) {
-        *problem = entryProblem(
-            name,
-            QStringLiteral("the value \"%1\" would be refused (%2)").arg(entry.value, *refusal));
+        *problem =
+            entryProblem(name, QCoreApplication::translate("SnapshotMessages",
+                                                           "the value \"%1\" would be refused (%2)")
+                                   .arg(entry.value, *refusal));
         return false;
     }
     if (entry.id == SettingId::AutoReading)
@@ -132,7 +134,7 @@ bool readFirstVersionValue(const QJsonObject &object, SnapshotEntry &entry, QStr
         ClockReading clock;
         clock.shown = entry.value;
         if (!readClock(object, &clock)) {
-            *problem = entryProblem(name, kClockProblem);
+            *problem = entryProblem(name, translated("SnapshotMessages", kClockProblem));
             return false;
         }
         entry.clock = clock;
@@ -152,13 +154,15 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
     switch (kindOf(entry.id)) {
     case ValueKind::Millimetres:
         if (!value.isDouble())
-            return refuse(QStringLiteral("the value is no number of millimetres"));
+            return refuse(QCoreApplication::translate("SnapshotMessages",
+                                                      "the value is no number of millimetres"));
         entry.value = formatPicture(value.toDouble(), QStringLiteral("0.0"));
         break;
     case ValueKind::YesNo:
     case ValueKind::TrueFalse:
         if (!value.isBool())
-            return refuse(QStringLiteral("the value is not true or false"));
+            return refuse(
+                QCoreApplication::translate("SnapshotMessages", "the value is not true or false"));
         if (kindOf(entry.id) == ValueKind::YesNo)
             entry.value = value.toBool() ? kYesText : kNoText;
         else
@@ -166,7 +170,7 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
         break;
     case ValueKind::Field:
         if (!value.isString())
-            return refuse(QStringLiteral("no value"));
+            return refuse(QCoreApplication::translate("SnapshotMessages", "no value"));
         entry.value = value.toString();
         break;
     case ValueKind::Reference: {
@@ -175,8 +179,9 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
         const QJsonValue difference = object.value(kDifference);
         if (!offset.isString() || !current.isString() || !difference.isDouble() ||
             !std::isfinite(difference.toDouble()))
-            return refuse(QStringLiteral("its offset and current value are not text and its "
-                                         "difference no number"));
+            return refuse(QCoreApplication::translate(
+                "SnapshotMessages", "its offset and current value are not text and its "
+                                    "difference no number"));
         entry.reference =
             ReferenceReading{offset.toString(), current.toString(), difference.toDouble()};
         entry.value = differenceText(entry.reference->difference);
@@ -190,17 +195,20 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
                 ? autoReadingSettingOf(static_cast<int>(*mode), code.toString())
                 : std::nullopt;
         if (!setting)
-            return refuse(QStringLiteral("its mode and code are no automatic-reading setting "
-                                         "(a mode of two digits, a code of eight)"));
+            return refuse(QCoreApplication::translate(
+                "SnapshotMessages", "its mode and code are no automatic-reading setting "
+                                    "(a mode of two digits, a code of eight)"));
         entry.autoReading = setting;
         entry.value = autoReadingDescription(*setting);
-        return true;
+        // A code whose description the set operation would not take ("-9 minutes") is
+        // refused as it is in a file of the first format.
+        break;
     }
     case ValueKind::Clock: {
         ClockReading clock;
         const QJsonValue text = object.value(kText);
         if ((!text.isString() && !text.isUndefined()) || !readClock(object, &clock))
-            return refuse(kClockProblem);
+            return refuse(translated("SnapshotMessages", kClockProblem));
         clock.shown = text.toString();
         if (clock.shown.isEmpty() && clock.readoutTime)
             clock.shown = clock.readoutTime->toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss"));
@@ -210,8 +218,9 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
     }
     }
     if (const std::optional<QString> refusal = refusedValue(entry.id, entry.value)) {
-        return refuse(
-            QStringLiteral("the value \"%1\" would be refused (%2)").arg(entry.value, *refusal));
+        return refuse(QCoreApplication::translate("SnapshotMessages",
+                                                  "the value \"%1\" would be refused (%2)")
+                          .arg(entry.value, *refusal));
     }
     return true;
 }
@@ -220,7 +229,7 @@ bool readValue(const QJsonObject &object, SnapshotEntry &entry, QString *problem
 
 QString entryProblem(const QString &name, const QString &problem)
 {
-    return QStringLiteral("Entry \"%1\": %2").arg(name, problem);
+    return QCoreApplication::translate("SnapshotMessages", "Entry \"%1\": %2").arg(name, problem);
 }
 
 QJsonValue timeValue(const std::optional<QDateTime> &time)
@@ -331,18 +340,21 @@ std::optional<SnapshotEntry> readEntry(const QJsonObject &object, int formatVers
 {
     const QJsonValue nameValue = object.value(kName);
     if (!nameValue.isString()) {
-        *problem = QStringLiteral("An entry has no name");
+        *problem = QCoreApplication::translate("SnapshotMessages", "An entry has no name");
         return std::nullopt;
     }
     const QString name = nameValue.toString();
     const SettingInfo *info = settingNamed(name);
     if (!info) {
-        *problem = entryProblem(name, QStringLiteral("no such setting"));
+        *problem =
+            entryProblem(name, QCoreApplication::translate("SnapshotMessages", "no such setting"));
         return std::nullopt;
     }
     if (!typeHas(instrument, info->id)) {
-        *problem = entryProblem(
-            name, QStringLiteral("instrument type %1 has no such setting").arg(instrument.type));
+        *problem =
+            entryProblem(name, QCoreApplication::translate("SnapshotMessages",
+                                                           "instrument type %1 has no such setting")
+                                   .arg(instrument.type));
         return std::nullopt;
     }
     SnapshotEntry entry;
@@ -351,12 +363,14 @@ std::optional<SnapshotEntry> readEntry(const QJsonObject &object, int formatVers
     const QJsonValue replyValue = object.value(kReply);
     if (formatVersion == 1 && !replyValue.isUndefined() &&
         !(replyValue.isString() && unescapedReplyText(replyValue.toString()))) {
-        *problem = entryProblem(name, QStringLiteral("the reply is not escaped text"));
+        *problem = entryProblem(
+            name, QCoreApplication::translate("SnapshotMessages", "the reply is not escaped text"));
         return std::nullopt;
     }
     const QJsonValue failed = object.value(kFailed);
     if (!failed.isUndefined() && !failed.isBool()) {
-        *problem = entryProblem(name, QStringLiteral("\"failed\" is not true or false"));
+        *problem = entryProblem(name, QCoreApplication::translate(
+                                          "SnapshotMessages", "\"failed\" is not true or false"));
         return std::nullopt;
     }
     if (failed.toBool()) {

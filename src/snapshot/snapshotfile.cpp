@@ -5,6 +5,7 @@
 #include "link/hextext.h"
 #include "link/printable.h"
 #include "link/regularfile.h"
+#include "link/translated.h"
 #include "settings/offsets.h"
 #include "settings/stitching.h"
 #include "settings/wireparameters.h"
@@ -114,35 +115,39 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        return refused(QStringLiteral("Not a settings file: %1 at character %2")
+        return refused(QCoreApplication::translate("SnapshotMessages",
+                                                   "Not a settings file: %1 at character %2")
                            .arg(error.errorString())
                            .arg(error.offset));
     }
     // The JSON reader keeps the last of two equal keys; a file that says a thing twice is
     // refused instead of having one of its sayings dropped.
     if (const std::optional<DuplicateKey> twice = firstDuplicateKey(json)) {
-        return refused(QStringLiteral("Not a settings file: the key \"%1\" is given twice in "
-                                      "one object, at character %2")
-                           .arg(twice->key)
-                           .arg(twice->offset));
+        return refused(
+            QCoreApplication::translate("SnapshotMessages",
+                                        "Not a settings file: the key \"%1\" is given twice in "
+                                        "one object, at character %2")
+                .arg(twice->key, QString::number(twice->offset)));
     }
     if (!document.isObject())
-        return refused(QStringLiteral("Not a settings file: it holds no JSON object"));
+        return refused(QCoreApplication::translate("SnapshotMessages",
+                                                   "Not a settings file: it holds no JSON object"));
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QStringLiteral("formatVersion"));
     const std::optional<qint64> versionNumber = wholeJsonNumber(version);
     if (!versionNumber || *versionNumber < 1 || *versionNumber > Snapshot::kFormatVersion) {
         const QString shown =
             version.isUndefined()
-                ? QStringLiteral("none")
+                ? QCoreApplication::translate("SnapshotMessages", "none")
                 : QString::fromUtf8(
                       QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact))
                       .mid(1)
                       .chopped(1);
-        return refused(QStringLiteral("Entry \"formatVersion\": format version %1 is unknown; "
-                                      "this tool reads versions 1 to %2")
-                           .arg(shown)
-                           .arg(Snapshot::kFormatVersion));
+        return refused(
+            QCoreApplication::translate("SnapshotMessages",
+                                        "Entry \"formatVersion\": format version %1 is unknown; "
+                                        "this tool reads versions 1 to %2")
+                .arg(shown, QString::number(Snapshot::kFormatVersion)));
     }
     // The version of the file as read; a snapshot written again is written in the latest.
     const int formatVersion = static_cast<int>(*versionNumber);
@@ -151,27 +156,32 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
     const std::optional<qint64> type =
         wholeJsonNumber(root.value(QStringLiteral("instrumentType")));
     if (!type || *type < 1 || *type > 4) {
-        return refused(QStringLiteral("Entry \"instrumentType\": not an instrument type of this "
-                                      "tool (1 to 4)"));
+        return refused(QCoreApplication::translate(
+            "SnapshotMessages", "Entry \"instrumentType\": not an instrument type of this "
+                                "tool (1 to 4)"));
     }
     snapshot.instrumentType = static_cast<int>(*type);
     const std::optional<qint64> address = wholeJsonNumber(root.value(QStringLiteral("address")));
     if (!address || *address < 1 || *address > 249)
-        return refused(QStringLiteral("Entry \"address\": not an address from 1 to 249"));
+        return refused(QCoreApplication::translate(
+            "SnapshotMessages", "Entry \"address\": not an address from 1 to 249"));
     snapshot.address = static_cast<int>(*address);
     snapshot.toolVersion = root.value(QStringLiteral("toolVersion")).toString();
     snapshot.edition = root.value(QStringLiteral("edition")).toString();
     std::optional<QDateTime> readAt;
     if (!readTime(root.value(QStringLiteral("readAt")), &readAt))
-        return refused(QStringLiteral("Entry \"readAt\": not ISO 8601 text"));
+        return refused(
+            QCoreApplication::translate("SnapshotMessages", "Entry \"readAt\": not ISO 8601 text"));
     snapshot.readAt = readAt.value_or(QDateTime());
     const QJsonValue settings = root.value(QStringLiteral("settings"));
     if (!settings.isArray())
-        return refused(QStringLiteral("Entry \"settings\": not a list of settings"));
+        return refused(QCoreApplication::translate("SnapshotMessages",
+                                                   "Entry \"settings\": not a list of settings"));
     const Instrument instrument{snapshot.instrumentType};
     for (const QJsonValue &value : settings.toArray()) {
         if (!value.isObject())
-            return refused(QStringLiteral("Entry \"settings\": an item is not an object"));
+            return refused(QCoreApplication::translate(
+                "SnapshotMessages", "Entry \"settings\": an item is not an object"));
         QString problem;
         const std::optional<SnapshotEntry> entry =
             readEntry(value.toObject(), formatVersion, instrument, &problem);
@@ -179,7 +189,8 @@ SnapshotLoad parseSnapshot(const QByteArray &json)
             return refused(problem);
         if (snapshot.entry(entry->id)) {
             return refused(
-                entryProblem(settingInfo(entry->id).name, QStringLiteral("given twice")));
+                entryProblem(settingInfo(entry->id).name,
+                             QCoreApplication::translate("SnapshotMessages", "given twice")));
         }
         snapshot.entries.append(*entry);
     }
@@ -208,7 +219,8 @@ SnapshotLoad loadSnapshotFile(const QString &path)
     QByteArray bytes;
     QString reason;
     if (!readBoundedFile(path, kLargestFile, &bytes, &reason))
-        return refused(QStringLiteral("Cannot read %1: %2").arg(printableFileText(path), reason));
+        return refused(QCoreApplication::translate("SnapshotMessages", "Cannot read %1: %2")
+                           .arg(printableFileText(path), reason));
     SnapshotLoad load = parseSnapshot(bytes);
     // The problem may quote the file's names and values: what is printed of them is escaped.
     if (!load.snapshot)
@@ -221,16 +233,17 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
     auto oneOf = [&value](const QString &a, const QString &b) -> std::optional<QString> {
         if (value == a || value == b)
             return std::nullopt;
-        return QStringLiteral("the list holds \"%1\" and \"%2\"").arg(a, b);
+        return QCoreApplication::translate("SnapshotMessages", "the list holds \"%1\" and \"%2\"")
+            .arg(a, b);
     };
     switch (id) {
     case SettingId::Diameter:
         if (wireTenthsField(value).isEmpty())
-            return kDiameterInputErrorText;
+            return translated("SettingsMessages", kDiameterInputErrorText);
         return std::nullopt;
     case SettingId::PermittedError:
         if (wireTenthsField(value).isEmpty())
-            return kPermittedErrorInputErrorText;
+            return translated("SettingsMessages", kPermittedErrorInputErrorText);
         return std::nullopt;
     case SettingId::SelfCalibration:
         return oneOf(kYesText, kNoText);
@@ -244,16 +257,17 @@ std::optional<QString> refusedValue(SettingId id, const QString &value)
     case SettingId::OffsetY:
     case SettingId::OffsetZ:
         if (fittingField(value).isEmpty())
-            return kOffsetInputErrorText;
+            return translated("SettingsMessages", kOffsetInputErrorText);
         return std::nullopt;
     case SettingId::AutoReading: {
         if (!settingOfDescription(value))
-            return QStringLiteral("not a description of an automatic-reading setting");
+            return QCoreApplication::translate("SnapshotMessages",
+                                               "not a description of an automatic-reading setting");
         return std::nullopt;
     }
     case SettingId::Stitching:
         if (stitchingLocation(value).isEmpty())
-            return kLocationInputErrorText;
+            return translated("SettingsMessages", kLocationInputErrorText);
         return std::nullopt;
     case SettingId::ReferenceX:
     case SettingId::ReferenceY:

@@ -5,6 +5,7 @@
 #include "link/link.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "settings/clocksetting.h"
 #include "settings/inversion.h"
 #include "settings/offsets.h"
@@ -38,8 +39,8 @@ QString nowValue(const Snapshot &now, SettingId id)
 
 QString changeLine(SettingId id, const QString &from, const QString &to)
 {
-    return settingInfo(id).caption + QStringLiteral(": ") + printableFileText(from) +
-           QStringLiteral(" -> ") + printableFileText(to);
+    return QCoreApplication::translate("SnapshotMessages", "%1: %2 -> %3")
+        .arg(settingCaption(id), printableFileText(from), printableFileText(to));
 }
 
 // The list position of the file's interval, -1 when the list has none.
@@ -136,15 +137,19 @@ std::optional<RestoreStep> wireStep(const Snapshot &file, const Snapshot &now,
 QString skipReason(const Snapshot &file, SettingId id, const Instrument &target, bool userEdition)
 {
     if (!typeHas(target, id))
-        return QStringLiteral("instrument type %1 has no such setting").arg(target.type);
+        return QCoreApplication::translate("SnapshotMessages",
+                                           "instrument type %1 has no such setting")
+            .arg(target.type);
     if (!editionShows(userEdition, id))
-        return QStringLiteral("the %1 edition does not show it").arg(kEdition);
+        return QCoreApplication::translate("SnapshotMessages", "the %1 edition does not show it")
+            .arg(kEdition);
     const SnapshotEntry *entry = file.entry(id);
     if (!entry)
-        return QStringLiteral("the file does not hold it");
+        return QCoreApplication::translate("SnapshotMessages", "the file does not hold it");
     if (entry->failed)
-        return QStringLiteral("it was not read when the file was saved");
-    return QStringLiteral("the interval list has no such entry");
+        return QCoreApplication::translate("SnapshotMessages",
+                                           "it was not read when the file was saved");
+    return QCoreApplication::translate("SnapshotMessages", "the interval list has no such entry");
 }
 
 QStringList captions(const QList<RestoreStep> &steps, qsizetype from, qsizetype to)
@@ -152,14 +157,15 @@ QStringList captions(const QList<RestoreStep> &steps, qsizetype from, qsizetype 
     QStringList names;
     for (qsizetype i = from; i < to; ++i) {
         for (SettingId id : steps.at(i).ids)
-            names.append(settingInfo(id).caption);
+            names.append(settingCaption(id));
     }
     return names;
 }
 
 QString listText(const QStringList &names)
 {
-    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? QCoreApplication::translate("SnapshotMessages", "nothing")
+                           : names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -180,8 +186,10 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
                               (id != SettingId::AutoReading || fileInterval(file) >= 0);
         if (!writable) {
             if (inFile || present.contains(id)) {
-                plan.skipped.append(info.caption + QStringLiteral(": skipped, ") +
-                                    skipReason(file, id, target, userEdition));
+                //: Starts with "%1:": a skipped setting is found by its caption and colon.
+                plan.skipped.append(
+                    QCoreApplication::translate("SnapshotMessages", "%1: skipped, %2")
+                        .arg(settingCaption(id), skipReason(file, id, target, userEdition)));
             }
             continue;
         }
@@ -203,8 +211,9 @@ RestorePlan planRestore(const Snapshot &file, const Snapshot &now, const Instrum
     if (setClock) {
         RestoreStep clock;
         clock.ids = {SettingId::Clock};
-        clock.change =
-            settingInfo(SettingId::Clock).caption + QStringLiteral(": ") + kSetClockOffer;
+        clock.change = QCoreApplication::translate("SnapshotMessages", "%1: %2")
+                           .arg(settingCaption(SettingId::Clock),
+                                translated("SnapshotMessages", kSetClockOffer));
         clock.write = [](Link &link, const QString &address, Prompter &prompter) {
             return setReadoutClock(ReadoutTarget(link, address, prompter)) == ClockOutcome::Done;
         };
@@ -222,43 +231,50 @@ RestoreResult restoreSnapshot(Link &link, const Instrument &instrument, const QS
     if (!now)
         return result;
     if (now->address != file.address) {
-        report(QStringLiteral("The file was saved from address %1; it is written to the readout "
-                              "at address %2.")
+        report(QCoreApplication::translate("SnapshotMessages",
+                                           "The file was saved from address %1; it is written "
+                                           "to the readout at address %2.")
                    .arg(file.address)
                    .arg(now->address));
     }
     if (now->instrumentType != file.instrumentType) {
-        report(QStringLiteral("The file is of instrument type %1; it is written to instrument "
-                              "type %2.")
+        report(QCoreApplication::translate("SnapshotMessages",
+                                           "The file is of instrument type %1; it is written to "
+                                           "instrument type %2.")
                    .arg(file.instrumentType)
                    .arg(now->instrumentType));
     }
     for (const SnapshotEntry &failed : now->failures()) {
         if (!settingInfo(failed.id).restorable)
             continue;
-        report(QStringLiteral("The readout could not be read (%1: %2); nothing was written.")
-                   .arg(settingInfo(failed.id).caption, failed.message));
+        report(
+            QCoreApplication::translate(
+                "SnapshotMessages", "The readout could not be read (%1: %2); nothing was written.")
+                .arg(settingCaption(failed.id), failed.message));
         return result;
     }
     const RestorePlan plan = planRestore(file, *now, instrument, isUserEdition(), setClock);
     for (const QString &line : plan.skipped)
         report(line);
     if (!setClock) {
-        report(settingInfo(SettingId::Clock).caption + QStringLiteral(": not written; offered: ") +
-               kSetClockOffer);
+        report(QCoreApplication::translate("SnapshotMessages", "%1: not written; offered: %2")
+                   .arg(settingCaption(SettingId::Clock),
+                        translated("SnapshotMessages", kSetClockOffer)));
     }
     if (plan.steps.isEmpty()) {
-        report(QStringLiteral("Nothing to write: the readout's settings agree with the file."));
+        report(QCoreApplication::translate(
+            "SnapshotMessages", "Nothing to write: the readout's settings agree with the file."));
         result.outcome = RestoreOutcome::NothingToWrite;
         result.after = compareSnapshots(file, *now);
         return result;
     }
     for (const RestoreStep &step : plan.steps)
-        report(QStringLiteral("To write: ") + step.change);
-    if (!prompter.askDestructive(QStringLiteral("Write %1 setting(s) to the readout at address "
-                                                "%2?")
-                                     .arg(plan.steps.size())
-                                     .arg(now->address))) {
+        report(QCoreApplication::translate("SnapshotMessages", "To write: %1").arg(step.change));
+    if (!prompter.askDestructive(
+            QCoreApplication::translate("SnapshotMessages",
+                                        "Write %1 setting(s) to the readout at address %2?")
+                .arg(plan.steps.size())
+                .arg(now->address))) {
         result.outcome = RestoreOutcome::Declined;
         return result;
     }
@@ -269,14 +285,17 @@ RestoreResult restoreSnapshot(Link &link, const Instrument &instrument, const QS
         const bool ok = step.write(link, addressText, quiet);
         const QString names = captions(plan.steps, i, i + 1).join(QStringLiteral(", "));
         if (!ok) {
-            report(QStringLiteral("%1: not written (%2)").arg(names, quiet.lastMessage()));
-            report(QStringLiteral("Written: %1.").arg(listText(captions(plan.steps, 0, i))));
-            report(QStringLiteral("Not written: %1.")
+            report(QCoreApplication::translate("SnapshotMessages", "%1: not written (%2)")
+                       .arg(names, quiet.lastMessage()));
+            report(QCoreApplication::translate("SnapshotMessages", "Written: %1.")
+                       .arg(listText(captions(plan.steps, 0, i))));
+            report(QCoreApplication::translate("SnapshotMessages", "Not written: %1.")
                        .arg(listText(captions(plan.steps, i, plan.steps.size()))));
             result.outcome = RestoreOutcome::Failed;
             return result;
         }
-        report(QStringLiteral("%1: written (%2)").arg(names, quiet.lastMessage()));
+        report(QCoreApplication::translate("SnapshotMessages", "%1: written (%2)")
+                   .arg(names, quiet.lastMessage()));
     }
     // Read again: what was written must now agree with the file.
     const std::optional<Snapshot> after = readSnapshot(link, instrument, addressText, prompter);
@@ -291,16 +310,17 @@ RestoreResult restoreSnapshot(Link &link, const Instrument &instrument, const QS
         // A setting one side lacks cannot be written; the plan listed it as skipped.
         bool skipped = row.state == RowState::OneSided;
         for (const QString &line : plan.skipped)
-            skipped = skipped || line.startsWith(settingInfo(row.id).caption + QStringLiteral(":"));
+            skipped = skipped || line.startsWith(settingCaption(row.id) + QStringLiteral(":"));
         if (!skipped)
             differing.append(rowLine(row));
     }
     if (differing.isEmpty()) {
-        report(QStringLiteral("Compared again: the readout agrees with the file."));
+        report(QCoreApplication::translate("SnapshotMessages",
+                                           "Compared again: the readout agrees with the file."));
         result.outcome = RestoreOutcome::Done;
         return result;
     }
-    report(QStringLiteral("Compared again, still differing:"));
+    report(QCoreApplication::translate("SnapshotMessages", "Compared again, still differing:"));
     for (const QString &line : differing)
         report(line);
     result.outcome = RestoreOutcome::StillDiffers;

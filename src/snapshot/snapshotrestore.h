@@ -8,6 +8,7 @@
 // instead) and what the target's type or edition lacks.
 #include "snapshot/snapshotcompare.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
@@ -18,7 +19,8 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kSetClockOffer = QStringLiteral("set the clock to this computer's time");
+inline const QString kSetClockOffer =
+    QStringLiteral(QT_TRANSLATE_NOOP("SnapshotMessages", "set the clock to this computer's time"));
 
 // A line of the restore's account, as it goes.
 using RestoreReport = std::function<void(const QString &line)>;

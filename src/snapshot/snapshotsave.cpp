@@ -9,6 +9,8 @@
 #include "ops/portcheck.h"
 #include "snapshot/snapshotfile.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 
 namespace velmora {
@@ -22,33 +24,37 @@ SaveOutcome saveSnapshot(Link &link, const Instrument &instrument, const QString
         return SaveOutcome::NotSent;
     // Only a regular file is replaced: a device or a FIFO at the name is never written.
     if (const QString problem = writableTargetProblem(path); !problem.isEmpty()) {
-        prompter.message(QStringLiteral("Cannot write %1: %2").arg(shownPath, problem));
+        prompter.message(QCoreApplication::translate("SnapshotMessages", "Cannot write %1: %2")
+                             .arg(shownPath, problem));
         return SaveOutcome::WriteFailed;
     }
     // The old file stays until the new one is complete.
     if (QFileInfo::exists(path) && !file.replaceAgreed &&
-        !prompter.askDestructive(kOverwriteQuestion))
+        !prompter.askDestructive(overwriteQuestion()))
         return SaveOutcome::Declined;
     const std::optional<Snapshot> snapshot = readSnapshot(link, instrument, addressText, prompter);
     if (!snapshot)
         return SaveOutcome::NotSent;
     QString reason;
     if (!writeSnapshotFile(path, *snapshot, &reason)) {
-        prompter.message(QStringLiteral("Cannot write %1: %2").arg(shownPath, reason));
+        prompter.message(QCoreApplication::translate("SnapshotMessages", "Cannot write %1: %2")
+                             .arg(shownPath, reason));
         return SaveOutcome::WriteFailed;
     }
     const QList<SnapshotEntry> failures = snapshot->failures();
     QStringList lines;
     for (const SnapshotEntry &entry : failures)
-        lines.append(settingInfo(entry.id).caption + QStringLiteral(": not read (") +
-                     entry.message + QStringLiteral(")"));
+        lines.append(QCoreApplication::translate("SnapshotMessages", "%1: not read (%2)")
+                         .arg(settingCaption(entry.id), entry.message));
     if (failures.isEmpty()) {
-        prompter.message(QStringLiteral("Settings saved to %1").arg(shownPath));
+        prompter.message(
+            QCoreApplication::translate("SnapshotMessages", "Settings saved to %1").arg(shownPath));
         return SaveOutcome::Done;
     }
-    lines.append(QStringLiteral("Settings saved to %1; %2 setting(s) could not be read.")
-                     .arg(shownPath)
-                     .arg(failures.size()));
+    lines.append(QCoreApplication::translate("SnapshotMessages",
+                                             "Settings saved to %1; %2 setting(s) could not be "
+                                             "read.")
+                     .arg(shownPath, QString::number(failures.size())));
     prompter.message(lines.join(QStringLiteral("\r\n")));
     return SaveOutcome::Incomplete;
 }

@@ -3,6 +3,7 @@
 
 #include "link/filequestion.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "snapshot/snapshotfile.h"
 #include "snapshot/snapshotrestore.h"
 #include "windowkit/contrast.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -18,53 +20,61 @@ namespace velmora {
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("Setting"), QStringLiteral("Value in File"),
-                           QStringLiteral("Value in Readout Now"), QStringLiteral("Differs")};
+constexpr int kColumnCount = 4;
 
 } // namespace
 
 CompareRestore::CompareRestore(WindowContext &context, QWidget *parent)
-    : SettingsDialog(context, parent, "CompareRestore",
-                     QStringLiteral("Compare and Restore Settings")),
+    : SettingsDialog(context, parent, "CompareRestore", QString()),
       m_work(context.operations, LongWork::WhenClosed::LeaveNow, [this] { QDialog::reject(); })
 {
     m_rows.row()
-        .label(Label1, "Label1", QStringLiteral("Settings File"))
+        .label(Label1, "Label1", QString())
         .make(Text1, "Text1")
-        .button(Command1, "Command1", QStringLiteral("Open..."), &CompareRestore::Command1_Click);
+        .button(Command1, "Command1", QString(), &CompareRestore::Command1_Click);
     Text1->setReadOnly(true);
     Text1->setMinimumWidth(420);
     m_rows.row().make(Grid1, "Grid1", 3);
-    Grid1->setColumnCount(kColumns.size());
-    Grid1->setHorizontalHeaderLabels(kColumns);
+    Grid1->setColumnCount(kColumnCount);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->verticalHeader()->hide();
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Wide enough for the longest values (the interval's description) side by side.
     Grid1->setMinimumSize(1000, 420);
     m_rows.row().make(Check1, "Check1", 3);
-    Check1->setText(kSetClockOffer);
     m_rows.row()
-        .button(Command2, "Command2", QStringLiteral("Compare"), &CompareRestore::Command2_Click)
-        .button(Command3, "Command3", QStringLiteral("Restore"), &CompareRestore::Command3_Click)
-        .button(Command4, "Command4", QStringLiteral("Exit"), &CompareRestore::Command4_Click);
+        .button(Command2, "Command2", QString(), &CompareRestore::Command2_Click)
+        .button(Command3, "Command3", QString(), &CompareRestore::Command3_Click)
+        .button(Command4, "Command4", QString(), &CompareRestore::Command4_Click);
     m_rows.row().make(List1, "List1", 3);
     // Nothing to compare or restore before a file is open.
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     List1->setMinimumHeight(120);
+    retranslate();
+}
+
+void CompareRestore::retranslate()
+{
+    setWindowTitle(tr("Compare and Restore Settings"));
+    Label1->setText(tr("Settings File"));
+    Command1->setText(tr("Open..."));
+    Grid1->setHorizontalHeaderLabels(
+        {tr("Setting"), tr("Value in File"), tr("Value in Readout Now"), tr("Differs")});
+    Check1->setText(translated("SnapshotMessages", kSetClockOffer));
+    Command2->setText(tr("Compare"));
+    Command3->setText(tr("Restore"));
+    Command4->setText(tr("Exit"));
     giveTooltips(this,
                  {
-                     {"Text1", QStringLiteral("The settings file compared and restored")},
-                     {"Command1", QStringLiteral("Choose a settings file")},
-                     {"Grid1", QStringLiteral("Each setting in the file beside the readout's")},
-                     {"Check1",
-                      QStringLiteral("Set the readout's clock to this computer's time on restore")},
-                     {"Command2",
-                      QStringLiteral("Read the readout's settings and compare them with the file")},
-                     {"Command3", QStringLiteral("Write the file's settings to the readout")},
-                     {"Command4", QStringLiteral("Close the window")},
-                     {"List1", QStringLiteral("What the comparison or the restore found")},
+                     {"Text1", tr("The settings file compared and restored")},
+                     {"Command1", tr("Choose a settings file")},
+                     {"Grid1", tr("Each setting in the file beside the readout's")},
+                     {"Check1", tr("Set the readout's clock to this computer's time on restore")},
+                     {"Command2", tr("Read the readout's settings and compare them with the file")},
+                     {"Command3", tr("Write the file's settings to the readout")},
+                     {"Command4", tr("Close the window")},
+                     {"List1", tr("What the comparison or the restore found")},
                  });
 }
 
@@ -142,7 +152,7 @@ void CompareRestore::showRows(const QList<CompareRow> &rows)
     const RowColours differing = differingRowColours(Grid1->palette());
     for (int r = 0; r < rows.size(); ++r) {
         const CompareRow &row = rows.at(r);
-        const QStringList cells{settingInfo(row.id).caption, row.left, row.right,
+        const QStringList cells{settingCaption(row.id), row.left, row.right,
                                 differsText(row.state)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));

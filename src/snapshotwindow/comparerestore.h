@@ -46,6 +46,9 @@ public:
     QPushButton *Command4;
     QListWidget *List1;
 
+protected:
+    void retranslate() override;
+
 private:
     void compare();
     void showRows(const QList<CompareRow> &rows);

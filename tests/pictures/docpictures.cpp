@@ -1,8 +1,11 @@
 // The pictures of the documentation: each window drawn over the in-process simulated bus and
 // saved as PNG in OUTPUT_DIR (docs/ by scripts/pictures.sh). With --edition-only it makes only
 // the pictures that differ between the editions (the wire window).
+// The main window and the calibration window are drawn once more in each language
+// (mainwindow-en.png, calibration-window-zh_CN.png, ...).
 // Usage: docs-pictures OUTPUT_DIR [--edition-only] [--readings-seconds S]
 #include "autoreadwindow/setauto.h"
+#include "calibrationwindow/celebration1.h"
 #include "grayscalewindow/grayscalechart.h"
 #include "link/link.h"
 #include "link/prompter.h"
@@ -12,6 +15,7 @@
 #include "mainwindow/trendwindow.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
+#include "ops/language.h"
 #include "ops/livereading.h"
 #include "pictures/servicereportwriter.h"
 #include "readings/trenddata.h"
@@ -340,6 +344,31 @@ bool mainWindow(const QString &path, int seconds)
     return ok;
 }
 
+// The calibration window of the Z direction on a fresh table, as the menu entry opens it.
+bool calibrationWindow(const QString &path)
+{
+    QTemporaryDir folder;
+    WindowFixture f({5}, 1, QStringLiteral("5"));
+    f.context.direction = QStringLiteral("Z");
+    Celebration1 window(f.context, folder.path());
+    return save(window, path);
+}
+
+// The main window and the calibration window in each language but the original texts, whose
+// pictures are mainwindow.png and calibration-window.png.
+bool languagePictures(const QDir &out, int seconds)
+{
+    bool ok = true;
+    for (Language language : {Language::English, Language::Chinese}) {
+        applyLanguage(language);
+        const QString suffix = QLatin1Char('-') + languageName(language) + QStringLiteral(".png");
+        ok &= calibrationWindow(out.filePath(QStringLiteral("calibration-window") + suffix));
+        ok &= mainWindow(out.filePath(QStringLiteral("mainwindow") + suffix), seconds);
+    }
+    applyLanguage(Language::Original);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -368,6 +397,7 @@ int main(int argc, char *argv[])
         ok &= serviceReport(out);
         ok &= trafficWindow(out);
         ok &= mainWindow(out.filePath(QStringLiteral("mainwindow.png")), seconds);
+        ok &= languagePictures(out, seconds);
     }
     return ok ? 0 : 1;
 }

@@ -244,6 +244,10 @@ void TestSnapshotFile::refused_data()
     QTest::newRow("2: interval code short")
         << fileWith(R"({"name": "autoReading", "mode": 1, "code": "000020"})", kVersion2)
         << "Entry \"autoReading\": its mode and code are no automatic-reading setting";
+    QTest::newRow("2: interval code the set would refuse")
+        << fileWith(R"({"name": "autoReading", "mode": 1, "code": "00-99999"})", kVersion2)
+        << "Entry \"autoReading\": the value \"Current Interval is 0 hours -9 minutes 99 "
+           "seconds\" would be refused";
     QTest::newRow("2: interval without mode")
         << fileWith(R"({"name": "autoReading", "code": "00002000"})", kVersion2)
         << "Entry \"autoReading\": its mode and code are no automatic-reading setting";

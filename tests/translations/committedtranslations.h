@@ -1,0 +1,68 @@
+#pragma once
+
+// What the committed translation files (translations/velmora_<language>.ts) say, for the tests
+// that expect a text as a language shows it.
+#include <QFile>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+inline QString committedTranslationFile(const QString &language)
+{
+    return QStringLiteral(VELMORA_TRANSLATIONS_DIR "/velmora_") + language + QStringLiteral(".ts");
+}
+
+// The finished translation of `source` (in any context, or only in `context` when given);
+// nothing when the file does not hold it.
+inline std::optional<QString> committedTranslation(const QString &language, const QString &source,
+                                                   const QString &context = QString())
+{
+    QFile file(committedTranslationFile(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    QString contextName;
+    QString messageSource;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            contextName = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            messageSource = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished && messageSource == source &&
+                (context.isEmpty() || context == contextName))
+                return text;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the file holds any text of `context` (a window whose texts are translated).
+inline bool committedContext(const QString &language, const QString &context)
+{
+    QFile file(committedTranslationFile(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("name") && xml.readElementText() == context)
+            return true;
+    }
+    return false;
+}
+
+// Whether `text` holds a Chinese character.
+inline bool hasChinese(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Han)
+            return true;
+    }
+    return false;
+}
