@@ -3,6 +3,7 @@
 
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/messagetext.h"
@@ -11,6 +12,11 @@
 namespace velmora {
 
 namespace {
+
+QString shown(const QString &text)
+{
+    return translated("AutoReading", text);
+}
 
 // A two-character field of the mode reply as a whole number; missing characters read 0.
 int pairValue(const QString &field)
@@ -23,14 +29,20 @@ int pairValue(const QString &field)
 const QList<IntervalEntry> &intervalEntries()
 {
     static const QList<IntervalEntry> entries{
-        {QStringLiteral("20 seconds"), QStringLiteral("00002000")},
-        {QStringLiteral("01 minute"), QStringLiteral("00010000")},
-        {QStringLiteral("02 minutes"), QStringLiteral("00020000")},
-        {QStringLiteral("05 minutes"), QStringLiteral("00050000")},
-        {QStringLiteral("10 minutes"), QStringLiteral("00100000")},
-        {QStringLiteral("20 minutes"), QStringLiteral("00200000")},
-        {QStringLiteral("30 minutes"), QStringLiteral("00300000")},
-        {QStringLiteral("01 hour"), QStringLiteral("01000000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "20 seconds")),
+         QStringLiteral("00002000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "01 minute")), QStringLiteral("00010000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "02 minutes")),
+         QStringLiteral("00020000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "05 minutes")),
+         QStringLiteral("00050000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "10 minutes")),
+         QStringLiteral("00100000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "20 minutes")),
+         QStringLiteral("00200000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "30 minutes")),
+         QStringLiteral("00300000")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "01 hour")), QStringLiteral("01000000")},
     };
     return entries;
 }
@@ -40,6 +52,14 @@ QStringList intervalTexts()
     QStringList texts;
     for (const IntervalEntry &entry : intervalEntries())
         texts << entry.text;
+    return texts;
+}
+
+QStringList shownIntervalTexts()
+{
+    QStringList texts;
+    for (const IntervalEntry &entry : intervalEntries())
+        texts << shown(entry.text);
     return texts;
 }
 
@@ -97,13 +117,15 @@ QString autoReadingDescription(const AutoReadingSetting &setting)
 {
     const QList<int> &f = setting.fields;
     if (setting.mode == 1) {
-        return QStringLiteral("Current Interval is %1 hours %2 minutes %3 seconds")
+        return QCoreApplication::translate("AutoReading",
+                                           "Current Interval is %1 hours %2 minutes %3 seconds")
             .arg(f.at(0))
             .arg(f.at(1))
             .arg(f.at(2));
     }
-    return QStringLiteral("Current AutoReading Mode is fixed time every day at %1,%2,%3,%4 "
-                          "o'clock.")
+    return QCoreApplication::translate("AutoReading",
+                                       "Current AutoReading Mode is fixed time every day at "
+                                       "%1,%2,%3,%4 o'clock.")
         .arg(f.at(0))
         .arg(f.at(1))
         .arg(f.at(2))
@@ -135,7 +157,8 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
     const Exchange query = runFrame(link, addressText, commands::queryAutoReading());
     requireReply(query, prompter);
     const AutoReadingSetting current = autoReadingSettingOf(query.reply);
-    if (!prompter.ask(joinLines({autoReadingDescription(current), kChangeAutoReadingQuestion})))
+    if (!prompter.ask(
+            joinLines({autoReadingDescription(current), shown(kChangeAutoReadingQuestion)})))
         return AutoSetOutcome::Declined;
 
     const QList<IntervalEntry> &entries = intervalEntries();
@@ -143,10 +166,10 @@ AutoSetOutcome setAutoReadingMode(Link &link, const QString &addressText, int in
         entries.at(interval >= 0 && interval < entries.size() ? interval : kDefaultIntervalIndex);
     const Exchange set = runFrame(link, addressText, commands::setAutoReading(entry.code));
     if (!set.ok()) {
-        prompter.message(kAutoSetErrorText);
+        prompter.message(shown(kAutoSetErrorText));
         return AutoSetOutcome::Failed;
     }
-    prompter.message(kAutoSetOkText);
+    prompter.message(shown(kAutoSetOkText));
     return AutoSetOutcome::Done;
 }
 
@@ -154,14 +177,14 @@ DeleteOutcome deleteStoredRecords(Link &link, const QString &addressText, Prompt
 {
     if (!requireAddress(addressText, prompter))
         return DeleteOutcome::AddressError;
-    if (!prompter.askDestructive(kDeleteQuestion))
+    if (!prompter.askDestructive(shown(kDeleteQuestion)))
         return DeleteOutcome::Declined;
     const Exchange exchange = runFrame(link, addressText, commands::deleteRecords());
     if (!exchange.ok()) {
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText());
         return DeleteOutcome::Failed;
     }
-    prompter.message(kDataDeletedText);
+    prompter.message(shown(kDataDeletedText));
     return DeleteOutcome::Done;
 }
 

@@ -3,6 +3,7 @@
 // The automatic-reading setting of a readout: the eight intervals the tool offers, the
 // description of the setting a readout reports, setting an interval and deleting the stored
 // records. No widgets: the window and velmora-cli share these.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,16 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kChangeAutoReadingQuestion = QStringLiteral("Change AutoReading Mode?");
-inline const QString kAutoSetOkText = QStringLiteral("Set OK");
-inline const QString kAutoSetErrorText = QStringLiteral("Set Error");
-inline const QString kDeleteQuestion =
-    QStringLiteral("Are you sure to delete data saved in Pendulum Readout");
-inline const QString kDataDeletedText = QStringLiteral("Data Deleted");
+// The texts as they stand; what is shown is their translation (context "AutoReading").
+inline const QString kChangeAutoReadingQuestion =
+    QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "Change AutoReading Mode?"));
+inline const QString kAutoSetOkText = QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "Set OK"));
+inline const QString kAutoSetErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "Set Error"));
+inline const QString kDeleteQuestion = QStringLiteral(
+    QT_TRANSLATE_NOOP("AutoReading", "Are you sure to delete data saved in Pendulum Readout"));
+inline const QString kDataDeletedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("AutoReading", "Data Deleted"));
 
 struct IntervalEntry
 {
@@ -31,8 +36,10 @@ struct IntervalEntry
 // The interval list in its order; the list opens on the last, "01 hour".
 const QList<IntervalEntry> &intervalEntries();
 constexpr int kDefaultIntervalIndex = 7;
-// The entries' texts, in list order.
+// The entries' texts, in list order, as they stand (what velmora-cli takes).
 QStringList intervalTexts();
+// The same texts translated, as the interval list shows them.
+QStringList shownIntervalTexts();
 // The position of an entry's text in the list, -1 for none.
 int intervalIndex(const QString &text);
 

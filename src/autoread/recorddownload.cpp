@@ -6,6 +6,7 @@
 #include "link/numbers.h"
 #include "link/printable.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/filereplace.h"
@@ -36,27 +37,37 @@ QString slotText(int slot)
     return QStringLiteral("%1").arg(slot, 4, 10, QLatin1Char('0'));
 }
 
+QString receivedText(int received)
+{
+    return QCoreApplication::translate("RecordDownload", "%1 records have been received.")
+        .arg(received);
+}
+
+// `doing` names the failed step and the file as %1 ("Cannot write %1").
 QString fileErrorText(const QString &doing, const QString &path, const QString &reason,
                       int received)
 {
-    QStringList lines{doing + QLatin1Char(' ') + printableFileText(path), reason};
+    QStringList lines{doing.arg(printableFileText(path)), reason};
     if (received >= 0)
-        lines << QStringLiteral("%1 records have been received.").arg(received);
+        lines << receivedText(received);
     return joinLines(lines);
 }
 
 // Why counters are no ring, with the three fields as they came.
 QString refusedCountersText(const QString &reply, const RecordCounters &counters)
 {
-    const QString reason = counters.ringSize == 0  ? QStringLiteral("the ring size is 0")
-                           : counters.ringSize < 0 ? QStringLiteral("the ring size is negative")
-                           : counters.first < 0    ? QStringLiteral("the first counter is negative")
-                                                   : QStringLiteral("the end counter is negative");
-    return QStringLiteral("Record counters received: ring size \"%1\", first \"%2\", end \"%3\" "
-                          "(refused: %4).")
+    const char *const reason =
+        counters.ringSize == 0  ? QT_TRANSLATE_NOOP("RecordDownload", "the ring size is 0")
+        : counters.ringSize < 0 ? QT_TRANSLATE_NOOP("RecordDownload", "the ring size is negative")
+        : counters.first < 0 ? QT_TRANSLATE_NOOP("RecordDownload", "the first counter is negative")
+                             : QT_TRANSLATE_NOOP("RecordDownload", "the end counter is negative");
+    return QCoreApplication::translate("RecordDownload",
+                                       "Record counters received: ring size \"%1\", first "
+                                       "\"%2\", end \"%3\" (refused: %4).")
         .arg(printableReplyText(commands::readRecordCounters(reply).ringSize),
              printableReplyText(commands::readRecordCounters(reply).first),
-             printableReplyText(commands::readRecordCounters(reply).end), reason);
+             printableReplyText(commands::readRecordCounters(reply).end),
+             QCoreApplication::translate("RecordDownload", reason));
 }
 
 DownloadResult download(Link &link, const QString &addressText, Prompter &prompter,
@@ -76,7 +87,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     requireReply(query, prompter);
     const RecordCounters counters = countersFromReply(query.reply);
     if (counters.end == counters.first) {
-        prompter.message(kNoDataText);
+        prompter.message(translated("RecordDownload", kNoDataText));
         result.outcome = DownloadOutcome::NoData;
         return result;
     }
@@ -85,7 +96,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
     if (counters.ringSize <= 0 || counters.first < 0 || counters.end < 0) {
         if (query.replied())
             prompter.message(
-                joinLines({kCommErrorText, refusedCountersText(query.reply, counters)}));
+                joinLines({commErrorText(), refusedCountersText(query.reply, counters)}));
         result.outcome = DownloadOutcome::BadCounters;
         return result;
     }
@@ -107,7 +118,8 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         file = makeRecordFile(path);
         if (!file->create(path, withZ)) {
             prompter.message(
-                fileErrorText(QStringLiteral("Cannot create"), path, file->reason(), -1));
+                fileErrorText(QCoreApplication::translate("RecordDownload", "Cannot create %1"),
+                              path, file->reason(), -1));
             result.outcome = DownloadOutcome::FileError;
             return result;
         }
@@ -140,8 +152,10 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         if (counter == counters.first)
             replyEndsAtItsLength(link, frame, fetch);
         if (!fetch.replied()) {
-            QStringList lines{QString::number(result.received) +
-                              QStringLiteral(" records have been received, Comm Error")};
+            QStringList lines{QCoreApplication::translate("RecordDownload",
+                                                          "%1 records have been received, "
+                                                          "Comm Error")
+                                  .arg(result.received)};
             if (!fetch.typeHint.isEmpty())
                 lines << fetch.typeHint;
             prompter.message(joinLines(lines));
@@ -153,9 +167,10 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         const commands::RecordReply record = commands::readRecord(fetch.reply, withZ);
         if (!record.time.isValid()) {
             prompter.message(joinLines(
-                {QStringLiteral("The record in slot %1 has no valid date and time (\"%2\").")
+                {QCoreApplication::translate(
+                     "RecordDownload", "The record in slot %1 has no valid date and time (\"%2\").")
                      .arg(slotText(slot), printableReplyText(record.timeField)),
-                 QStringLiteral("%1 records have been received.").arg(result.received)}));
+                 receivedText(result.received)}));
             result.outcome = DownloadOutcome::BadRecord;
             break;
         }
@@ -164,9 +179,7 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
         if (hooks.record) {
             QString reason;
             if (!hooks.record(record, &reason)) {
-                prompter.message(joinLines(
-                    {reason,
-                     QStringLiteral("%1 records have been received.").arg(result.received)}));
+                prompter.message(joinLines({reason, receivedText(result.received)}));
                 result.outcome = DownloadOutcome::FileError;
                 break;
             }
@@ -175,8 +188,9 @@ DownloadResult download(Link &link, const QString &addressText, Prompter &prompt
             for (const QString &field : record.values)
                 values << static_cast<float>(leadingNumber(field));
             if (!file->add(record.time, values)) {
-                prompter.message(fileErrorText(QStringLiteral("Cannot write"), path, file->reason(),
-                                               result.received));
+                prompter.message(
+                    fileErrorText(QCoreApplication::translate("RecordDownload", "Cannot write %1"),
+                                  path, file->reason(), result.received));
                 result.outcome = DownloadOutcome::FileError;
                 // The file keeps the records stored before, but it is not the download written
                 // whole: it is not named as written.
@@ -202,22 +216,25 @@ RecordCounters countersFromReply(const QString &reply)
 
 QString downloadProgressText(int total, int received)
 {
-    return QStringLiteral("Total %1 records. %2 records have been received.")
+    return QCoreApplication::translate("RecordDownload",
+                                       "Total %1 records. %2 records have been received.")
         .arg(total)
         .arg(received);
 }
 
 QString downloadStoppedText(int total, int received)
 {
-    return downloadProgressText(total, received) + QStringLiteral(" Download cancelled.");
+    return QCoreApplication::translate("RecordDownload", "%1 Download cancelled.")
+        .arg(downloadProgressText(total, received));
 }
 
 QString downloadClosedText(const DownloadResult &result)
 {
     if (result.path.isEmpty())
         return QString();
-    return QStringLiteral("Download cancelled as the window closed: %1 of %2 records are kept "
-                          "in %3.")
+    return QCoreApplication::translate("RecordDownload",
+                                       "Download cancelled as the window closed: %1 of %2 "
+                                       "records are kept in %3.")
         .arg(result.received)
         .arg(result.total)
         .arg(fullPathText(result.path));
@@ -229,7 +246,7 @@ QString remainingTimeText(qint64 elapsedMs, int received, int total)
         return QString();
     const qint64 leftMs = elapsedMs * (total - received) / received;
     const qint64 seconds = (leftMs + 999) / 1000;
-    return QStringLiteral("%1:%2 left")
+    return QCoreApplication::translate("RecordDownload", "%1:%2 left")
         .arg(seconds / 60)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }

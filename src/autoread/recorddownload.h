@@ -6,6 +6,7 @@
 #include "link/filequestion.h"
 #include "link/instrument.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -18,7 +19,8 @@ namespace commands {
 struct RecordReply;
 }
 
-inline const QString kNoDataText = QStringLiteral("No Data");
+// As it stands; shown translated (context "RecordDownload").
+inline const QString kNoDataText = QStringLiteral(QT_TRANSLATE_NOOP("RecordDownload", "No Data"));
 
 // The counters of the readout's record ring, as the counter query reports them.
 struct RecordCounters

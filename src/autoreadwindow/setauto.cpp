@@ -10,6 +10,7 @@
 #include "windowkit/writtenfileline.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -51,40 +52,27 @@ SetAuto::SetAuto(WindowContext &context, QWidget *parent)
       })
 {
     setObjectName(QStringLiteral("SetAuto"));
-    setWindowTitle(QStringLiteral("Set AutoReading"));
     const QFont font = designFont(QStringLiteral("Arial"), 12);
     setFont(font);
     const Twips twips(this);
 
-    Label2 = place(new QLabel(QStringLiteral("Address"), this), twips, kLabel2, "Label2");
+    Label2 = place(new QLabel(this), twips, kLabel2, "Label2");
     Text1 = place(new QLineEdit(this), twips, kText1, "Text1");
-    Label1 = place(new QLabel(QStringLiteral("Interval"), this), twips, kLabel1, "Label1");
+    Label1 = place(new QLabel(this), twips, kLabel1, "Label1");
     Combo1 = place(new QComboBox(this), twips, kCombo1, "Combo1");
-    Command1 = place(new QPushButton(QStringLiteral("Set Auto_Reading Mode"), this), twips,
-                     kCommand1, "Command1");
-    Command3 = place(new QPushButton(QStringLiteral("Delete Data from Readout"), this), twips,
-                     kCommand3, "Command3");
-    Command2 = place(new QPushButton(QStringLiteral("Get Auto_Reading Data"), this), twips,
-                     kCommand2, "Command2");
+    Command1 = place(new QPushButton(this), twips, kCommand1, "Command1");
+    Command3 = place(new QPushButton(this), twips, kCommand3, "Command3");
+    Command2 = place(new QPushButton(this), twips, kCommand2, "Command2");
     Label3 = place(new QLabel(this), twips, kLabel3, "Label3");
     Label3->setWordWrap(true);
     ProgressBar1 = place(new QProgressBar(this), twips, kProgressBar1, "ProgressBar1");
     ProgressBar1->setTextVisible(false);
     Label4 = place(new QLabel(this), twips, kLabel4, "Label4");
-    Command4 = place(new QPushButton(QStringLiteral("Cancel"), this), twips, kCommand4, "Command4");
+    Command4 = place(new QPushButton(this), twips, kCommand4, "Command4");
     FileLine = place(new WrittenFileLine(this), twips, kFileLine, "FileLine");
     FileLine->setFont(designFont(QStringLiteral("Arial"), 9));
     for (QPushButton *button : {Command1, Command2, Command3, Command4})
         button->setAutoDefault(false);
-    giveTooltips(
-        this, {
-                  {"Text1", addressBoxTip()},
-                  {"Combo1", QStringLiteral("How often the readout stores a reading by itself")},
-                  {"Command1", QStringLiteral("Write the chosen interval to the readout")},
-                  {"Command3", QStringLiteral("Delete the readings the readout has stored")},
-                  {"Command2", QStringLiteral("Read the stored readings and save them to a file")},
-                  {"Command4", QStringLiteral("Stop the download")},
-              });
     setFixedSize(twips.x(kInnerWidth), twips.y(kInnerHeight));
 
     connect(Command1, &QPushButton::clicked, this, &SetAuto::Command1_Click);
@@ -94,13 +82,43 @@ SetAuto::SetAuto(WindowContext &context, QWidget *parent)
     m_download.setCancelButton(Command4);
     m_download.setDroppedControls({Command1, Command2, Command3, Text1, Combo1});
     m_download.setShowBusy([this](bool on) { showDownloading(on); });
+    retranslate();
     Form_Load();
+}
+
+void SetAuto::retranslate()
+{
+    setWindowTitle(tr("Set AutoReading"));
+    Label2->setText(tr("Address"));
+    Label1->setText(tr("Interval"));
+    Command1->setText(tr("Set Auto_Reading Mode"));
+    Command3->setText(tr("Delete Data from Readout"));
+    Command2->setText(tr("Get Auto_Reading Data"));
+    Command4->setText(tr("Cancel"));
+    const QStringList intervals = shownIntervalTexts();
+    for (int i = 0; i < Combo1->count() && i < intervals.size(); ++i)
+        Combo1->setItemText(i, intervals.at(i));
+    giveTooltips(this, {
+                           {"Text1", addressBoxTip()},
+                           {"Combo1", tr("How often the readout stores a reading by itself")},
+                           {"Command1", tr("Write the chosen interval to the readout")},
+                           {"Command3", tr("Delete the readings the readout has stored")},
+                           {"Command2", tr("Read the stored readings and save them to a file")},
+                           {"Command4", tr("Stop the download")},
+                       });
+}
+
+void SetAuto::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void SetAuto::Form_Load()
 {
     Combo1->clear();
-    Combo1->addItems(intervalTexts());
+    Combo1->addItems(shownIntervalTexts());
     Combo1->setCurrentIndex(kDefaultIntervalIndex);
     Label3->hide();
     ProgressBar1->hide();

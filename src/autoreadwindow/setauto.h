@@ -52,6 +52,12 @@ public:
     // download has closed its file.
     void reject() override;
 
+    // The window's fixed texts in the language installed now.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showProgress(const DownloadProgress &progress);
     // Each run starts without the last run's label and progress.

@@ -6,14 +6,23 @@
 #include "link/link.h"
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/commands.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
+
+// A message of the exchanges as shown.
+QString shown(const QString &text)
+{
+    return translated("CalibrationExchange", text);
+}
 
 bool hasNumber(const QVariant &value)
 {
@@ -29,7 +38,7 @@ QStringList measureCalibrationReading(Link &link, const QString &addressText,
     if (!calibrationDirectionSettings(direction))
         return {};
     if (!link.isOpen()) {
-        prompter.message(kMeasureErrorText);
+        prompter.message(shown(kMeasureErrorText));
         return {};
     }
     if (!requireAddress(addressText, prompter))
@@ -38,31 +47,39 @@ QStringList measureCalibrationReading(Link &link, const QString &addressText,
     const Exchange reading = runFrame(link, addressText, commands::measureReading(z));
     const QStringList values = calibrationReadingValues(reading.reply, direction);
     if (values.isEmpty())
-        prompter.message(kMeasureErrorText);
+        prompter.message(shown(kMeasureErrorText));
     return values;
 }
 
 QList<CalibrationStep> calibrationSteps(const QString &direction)
 {
     if (direction == QLatin1String("X"))
-        return {{QStringLiteral("6111"), QStringLiteral("X_Data"),
-                 QStringLiteral("X向标定参数下载完毕！"), QStringLiteral("X向标定参数下载失败！")}};
+        return {
+            {QStringLiteral("6111"), QStringLiteral("X_Data"),
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "X向标定参数下载完毕！")),
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "X向标定参数下载失败！"))}};
     if (direction == QLatin1String("Y"))
-        return {{QStringLiteral("6311"), QStringLiteral("Y_Data"),
-                 QStringLiteral("Y向标定参数下载完毕！"), QStringLiteral("Y向标定参数下载失败！")}};
+        return {
+            {QStringLiteral("6311"), QStringLiteral("Y_Data"),
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "Y向标定参数下载完毕！")),
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "Y向标定参数下载失败！"))}};
     if (direction == QLatin1String("Z"))
         return {
             {QStringLiteral("780111"), QStringLiteral("Z1_Data"),
-             QStringLiteral("Z1向标定参数下载完毕！"), QStringLiteral("Z1向标定参数下载失败！")},
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "Z1向标定参数下载完毕！")),
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "Z1向标定参数下载失败！"))},
             {QStringLiteral("781111"), QStringLiteral("Z2_Data"),
-             QStringLiteral("Z2向标定参数下载完毕！"), QStringLiteral("Z2向标定参数下载失败！")}};
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "Z2向标定参数下载完毕！")),
+             QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "Z2向标定参数下载失败！"))}};
     return {};
 }
 
 QString calibrationDownloadQuestion(const QString &direction, const QString &addressText)
 {
-    return QStringLiteral("The download replaces the %1-direction calibration of readout %2.\r\n"
-                          "Download the calibration data?")
+    return QCoreApplication::translate(
+               "CalibrationExchange",
+               "The download replaces the %1-direction calibration of readout %2.\r\n"
+               "Download the calibration data?")
         .arg(direction)
         .arg(addressNumber(addressText));
 }
@@ -95,7 +112,7 @@ bool downloadCalibration(Link &link, const QString &addressText, const QString &
     for (const CalibrationStep &step : steps) {
         values.append(calibrationValueFields(set, step.field));
         if (values.last().isEmpty()) {
-            prompter.message(kSomeDataEmptyText);
+            prompter.message(calibrationShownText(kSomeDataEmptyText));
             return false;
         }
     }
@@ -112,7 +129,7 @@ bool downloadCalibration(Link &link, const QString &addressText, const QString &
                 runFrame(link, addressText, commands::writeCalibrationPoints(step.code, values[s]));
             ok = echo.replied() && calibrationEchoAgrees(step.code, echo.frame, echo.reply);
         }
-        prompter.message(ok ? step.okText : step.failedText);
+        prompter.message(shown(ok ? step.okText : step.failedText));
         allOk = allOk && ok;
     }
     return allOk;

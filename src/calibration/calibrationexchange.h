@@ -4,6 +4,7 @@
 // reading of the direction) and downloading the eleven point pairs of the table.
 #include "link/database.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,9 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kMeasureErrorText = QStringLiteral("CommError");
+// As it stands; shown translated (context "CalibrationExchange").
+inline const QString kMeasureErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("CalibrationExchange", "CommError"));
 
 // The readout's reading of a direction for one row: X or Y as one 8-character text, Z as the
 // Z1 and Z2 texts. A closed port, a reply of any length but 27 or 29 or a value that is no
@@ -27,6 +30,7 @@ struct CalibrationStep
 {
     QString code;
     QString field;
+    // As they stand; shown translated.
     QString okText;
     QString failedText;
 };

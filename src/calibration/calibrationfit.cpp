@@ -4,6 +4,7 @@
 #include "calibration/calibrationtable.h"
 #include "link/numbers.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 
 #include <cmath>
 
@@ -38,14 +39,14 @@ LineFit fitLine(const QList<QVariant> &xs, const QList<QVariant> &ys)
 {
     constexpr int n = kCalibrationPointCount;
     if (xs.size() < n || ys.size() < n)
-        return failed(kSomeDataEmptyText);
+        return failed(calibrationShownText(kSomeDataEmptyText));
     float x[n];
     float y[n];
     for (int i = 0; i < n; ++i) {
         if (isEmptyCell(xs[i]) || isEmptyCell(ys[i]))
-            return failed(kSomeDataEmptyText);
+            return failed(calibrationShownText(kSomeDataEmptyText));
         if (!cellNumber(xs[i], &x[i]) || !cellNumber(ys[i], &y[i]))
-            return failed(kSomeDataNotNumberText);
+            return failed(calibrationShownText(kSomeDataNotNumberText));
     }
     // Every sum is kept in single precision after each addition, as the readouts' own
     // calibration software computes them; the figures then agree with it to the last digit.
@@ -59,7 +60,7 @@ LineFit fitLine(const QList<QVariant> &xs, const QList<QVariant> &ys)
     const double points = 11.0f;
     const float d = static_cast<float>(points * sxx - double(sx) * sx);
     if (d == 0)
-        return failed(kFitNoSpreadText);
+        return failed(translated("CalibrationFit", kFitNoSpreadText));
     LineFit fit;
     fit.k = static_cast<float>((points * sxy - double(sx) * sy) / d);
     fit.b = static_cast<float>((double(sy) * sxx - double(sx) * sxy) / d);
@@ -74,15 +75,14 @@ LineFit fitLine(const QList<QVariant> &xs, const QList<QVariant> &ys)
     fit.nonlinearError = std::sqrt(double(sse) / double(10.0f));
     if (!std::isfinite(d) || !std::isfinite(fit.k) || !std::isfinite(fit.b) ||
         !std::isfinite(sse) || !std::isfinite(fit.maxError) || !std::isfinite(fit.nonlinearError))
-        return failed(kFitNotFiniteText);
+        return failed(translated("CalibrationFit", kFitNotFiniteText));
     fit.ok = true;
     fit.line1 = QStringLiteral("X: Y=") + formatPictureSingle(fit.k, QStringLiteral("#0.0000")) +
                 QStringLiteral("*X+(") + formatPictureSingle(fit.b, QStringLiteral("#0.000")) +
                 QStringLiteral(")");
-    fit.line2 = QStringLiteral("Nonlinear Error: ") +
-                formatPicture(fit.nonlinearError, QStringLiteral("0.000")) +
-                QStringLiteral(", Max Error: ") +
-                formatPictureSingle(fit.maxError, QStringLiteral("0.000"));
+    fit.line2 = QCoreApplication::translate("CalibrationFit", "Nonlinear Error: %1, Max Error: %2")
+                    .arg(formatPicture(fit.nonlinearError, QStringLiteral("0.000")),
+                         formatPictureSingle(fit.maxError, QStringLiteral("0.000")));
     return fit;
 }
 

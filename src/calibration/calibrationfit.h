@@ -6,6 +6,7 @@
 // the largest residual.
 #include "link/database.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -14,10 +15,11 @@ namespace velmora {
 
 class Prompter;
 
-inline const QString kFitNoSpreadText =
-    QStringLiteral("All Rule_Data values are equal, no line can be fitted!");
-inline const QString kFitNotFiniteText =
-    QStringLiteral("The fit gives no finite result, please check the data!");
+// As they stand; shown translated (context "CalibrationFit").
+inline const QString kFitNoSpreadText = QStringLiteral(
+    QT_TRANSLATE_NOOP("CalibrationFit", "All Rule_Data values are equal, no line can be fitted!"));
+inline const QString kFitNotFiniteText = QStringLiteral(
+    QT_TRANSLATE_NOOP("CalibrationFit", "The fit gives no finite result, please check the data!"));
 
 struct LineFit
 {

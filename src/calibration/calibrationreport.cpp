@@ -14,7 +14,7 @@ bool gatherCalibrationReport(CalibrationTable &table, const QString &address, co
     const CalibrationDirectionSettings &settings = table.settings();
     const Database::RecordSet set = table.points();
     report->direction = settings.direction;
-    report->caption = settings.caption;
+    report->caption = calibrationCaptionText(settings);
     report->address = address;
     report->when = when;
     report->file = QDir::toNativeSeparators(QFileInfo(table.path()).absoluteFilePath());

@@ -4,6 +4,7 @@
 #include "link/printable.h"
 #include "link/prompter.h"
 #include "link/regularfile.h"
+#include "link/translated.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,9 +26,6 @@ namespace {
 // versions named it after the application, "VELMORA".
 const QString kDataFolderName = QStringLiteral("velmora");
 const QString kOlderDataFolderName = QStringLiteral("VELMORA");
-
-const QString kHintHead = QStringLiteral("Rule_Data是千分表读数，手动输入；");
-const QString kHintTail = QStringLiteral("请点表格中小按钮进行测量！");
 
 QString shown(const QString &path)
 {
@@ -57,22 +55,19 @@ const CalibrationDirectionSettings *calibrationDirectionSettings(const QString &
 {
     static const CalibrationDirectionSettings kSettings[] = {
         {QStringLiteral("X"),
-         QStringLiteral("X向标定"),
+         QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "X向标定")),
          QStringLiteral("XDirection.mdb"),
-         QStringLiteral("X_Direction"),
-         kHintHead + QStringLiteral("X_Data") + kHintTail,
+         QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "X_Direction")),
          {QStringLiteral("X_Data")}},
         {QStringLiteral("Y"),
-         QStringLiteral("Y向标定"),
+         QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "Y向标定")),
          QStringLiteral("YDirection.mdb"),
-         QStringLiteral("Y_Direction"),
-         kHintHead + QStringLiteral("Y_Data") + kHintTail,
+         QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "Y_Direction")),
          {QStringLiteral("Y_Data")}},
         {QStringLiteral("Z"),
-         QStringLiteral("Z向标定"),
+         QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "Z向标定")),
          QStringLiteral("ZDirection.mdb"),
-         QStringLiteral("Z_Direction"),
-         kHintHead + QStringLiteral("Z1_Data和Z2_Data") + kHintTail,
+         QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "Z_Direction")),
          {QStringLiteral("Z1_Data"), QStringLiteral("Z2_Data")}},
     };
     for (const CalibrationDirectionSettings &settings : kSettings) {
@@ -80,6 +75,28 @@ const CalibrationDirectionSettings *calibrationDirectionSettings(const QString &
             return &settings;
     }
     return nullptr;
+}
+
+QString calibrationCaptionText(const CalibrationDirectionSettings &settings)
+{
+    return translated("CalibrationTable", settings.caption);
+}
+
+QString calibrationHintText(const CalibrationDirectionSettings &settings)
+{
+    const QStringList &fields = settings.measuredFields;
+    const QString measured =
+        fields.size() == 2
+            ? QCoreApplication::translate("CalibrationTable", "%1和%2").arg(fields[0], fields[1])
+            : fields.join(QLatin1String(", "));
+    return QCoreApplication::translate(
+               "CalibrationTable", "Rule_Data是千分表读数，手动输入；%1请点表格中小按钮进行测量！")
+        .arg(measured);
+}
+
+QString calibrationShownText(const QString &text)
+{
+    return translated("CalibrationTable", text);
 }
 
 QStringList calibrationFields(const CalibrationDirectionSettings &settings)
@@ -162,8 +179,10 @@ QStringList prepareCalibrationFolder(const QString &folder, const QStringList &o
                 // The copy is the user's own file, whatever the permissions of the older one.
                 QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
                                                   QFile::ReadGroup | QFile::ReadOther);
-                notes << QStringLiteral("The calibration table %1 of an older version was copied "
-                                        "from %2 to %3.")
+                notes << QCoreApplication::translate(
+                             "CalibrationTable",
+                             "The calibration table %1 of an older version was copied "
+                             "from %2 to %3.")
                              .arg(name, shown(QDir::cleanPath(older)), shown(folder));
             }
             break;
@@ -280,14 +299,18 @@ QString cellsProblem(Database &db, const CalibrationDirectionSettings &settings)
             if (fits)
                 continue;
             if (type == QLatin1String("real"))
-                return QStringLiteral("Row %1: its SN %2 is not a whole number.")
+                return QCoreApplication::translate("CalibrationTable",
+                                                   "Row %1: its SN %2 is not a whole number.")
                     .arg(row)
                     .arg(rows.value(2 * i + 1).toString());
             if (type == QLatin1String("blob"))
-                return QStringLiteral("Row %1: its %2 cell holds binary data, not a number.")
+                return QCoreApplication::translate(
+                           "CalibrationTable",
+                           "Row %1: its %2 cell holds binary data, not a number.")
                     .arg(row)
                     .arg(fields[i]);
-            return QStringLiteral("Row %1: %2 is not a number a cell holds.")
+            return QCoreApplication::translate("CalibrationTable",
+                                               "Row %1: %2 is not a number a cell holds.")
                 .arg(row)
                 .arg(printableReplyText(rows.value(2 * i + 1).toString()));
         }
@@ -310,32 +333,38 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
     if (const QString problem = readableFileProblem(file); !problem.isEmpty())
         return problem;
     if (QFileInfo(file).size() > kLargestCalibrationFile)
-        return QStringLiteral("It is larger than %1, no calibration table.")
+        return QCoreApplication::translate("CalibrationTable",
+                                           "It is larger than %1, no calibration table.")
             .arg(boundText(kLargestCalibrationFile));
     if (!db.openReadOnly(file))
-        return QStringLiteral("It is not a database.\r\n%1").arg(db.lastError());
+        return QCoreApplication::translate("CalibrationTable", "It is not a database.\r\n%1")
+            .arg(db.lastError());
     QSqlQuery query(db.connection());
     // A damaged file reads wrong rows or none at all; it is not taken in part.
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
-        return QStringLiteral("It is not a database.\r\n%1").arg(sqlErrorText(query.lastError()));
+        return QCoreApplication::translate("CalibrationTable", "It is not a database.\r\n%1")
+            .arg(sqlErrorText(query.lastError()));
     if (query.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("The file is damaged (%1).").arg(query.value(0).toString());
+        return QCoreApplication::translate("CalibrationTable", "The file is damaged (%1).")
+            .arg(query.value(0).toString());
     // Names are matched as the database matches them, whatever their case.
     if (!query.prepare(QStringLiteral(
             "SELECT type FROM sqlite_master WHERE lower(name) = lower(?) AND type <> 'trigger'")))
         return sqlErrorText(query.lastError());
     query.addBindValue(kCalibrationTableName);
     if (!query.exec() || !query.next())
-        return QStringLiteral("It holds no Calibration table.");
+        return QCoreApplication::translate("CalibrationTable", "It holds no Calibration table.");
     if (query.value(0).toString() != QLatin1String("table"))
-        return QStringLiteral("Its Calibration is a %1, not a table.")
+        return QCoreApplication::translate("CalibrationTable",
+                                           "Its Calibration is a %1, not a table.")
             .arg(query.value(0).toString());
     const Database::RecordSet shape = db.openRecordset(
         QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quotedName(kCalibrationTableName)));
     const QStringList expected = calibrationFields(settings);
     for (const QString &field : expected) {
         if (!shape.names.contains(field))
-            return QStringLiteral("Its Calibration table has the fields %1, not %2.")
+            return QCoreApplication::translate("CalibrationTable",
+                                               "Its Calibration table has the fields %1, not %2.")
                 .arg(shape.names.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
     }
     if (!query.exec(
@@ -343,7 +372,8 @@ QString calibrationFileProblem(const QString &file, const CalibrationDirectionSe
         !query.next())
         return sqlErrorText(query.lastError());
     if (query.value(0).toLongLong() > kMostCalibrationRows)
-        return QStringLiteral("Its Calibration table has %1 rows, more than %2.")
+        return QCoreApplication::translate("CalibrationTable",
+                                           "Its Calibration table has %1 rows, more than %2.")
             .arg(query.value(0).toLongLong())
             .arg(kMostCalibrationRows);
     return cellsProblem(db, settings);
@@ -361,7 +391,9 @@ QString calibrationWorkFileProblem(const QString &file,
                                    "ORDER BY name LIMIT 1")))
         return query.lastError().text();
     if (query.next())
-        return QStringLiteral("It holds a trigger (%1), which an edit of the table would run.")
+        return QCoreApplication::translate(
+                   "CalibrationTable",
+                   "It holds a trigger (%1), which an edit of the table would run.")
             .arg(printableReplyText(query.value(0).toString()));
     return QString();
 }
@@ -408,7 +440,8 @@ QString copyCalibrationRows(Database &source, const CalibrationDirectionSettings
             QVariant stored;
             if (!value.isNull() && !calibrationCellValue(value.toString(), &stored)) {
                 connection.rollback();
-                return QStringLiteral("Row %1: %2 is not a number a cell holds.")
+                return QCoreApplication::translate("CalibrationTable",
+                                                   "Row %1: %2 is not a number a cell holds.")
                     .arg(row)
                     .arg(value.toString());
             }
@@ -417,7 +450,9 @@ QString copyCalibrationRows(Database &source, const CalibrationDirectionSettings
         if (!fresh.addRow(kCalibrationTableName, values)) {
             const QString reason = fresh.lastError();
             connection.rollback();
-            return QStringLiteral("Row %1: %2").arg(row).arg(reason);
+            return QCoreApplication::translate("CalibrationTable", "Row %1: %2")
+                .arg(row)
+                .arg(reason);
         }
     }
     if (!connection.commit())
@@ -444,7 +479,8 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     }
     if (!failure.isEmpty()) {
         QFile::remove(incoming);
-        prompter.message(QStringLiteral("Cannot load %1:\r\n%2").arg(shown(chosen), failure));
+        prompter.message(QCoreApplication::translate("CalibrationTable", "Cannot load %1:\r\n%2")
+                             .arg(shown(chosen), failure));
         return false;
     }
     table.close();
@@ -452,12 +488,14 @@ bool loadCalibrationTable(CalibrationTable &table, const QString &chosen, Prompt
     if (working.exists() && !working.remove())
         failure = working.errorString();
     else if (!QFile::rename(incoming, table.path()))
-        failure =
-            QStringLiteral("The working file %1 could not be replaced.").arg(shown(table.path()));
+        failure = QCoreApplication::translate("CalibrationTable",
+                                              "The working file %1 could not be replaced.")
+                      .arg(shown(table.path()));
     QFile::remove(incoming);
     const bool reopened = table.reopen();
     if (!failure.isEmpty()) {
-        prompter.message(QStringLiteral("Cannot load %1:\r\n%2").arg(shown(chosen), failure));
+        prompter.message(QCoreApplication::translate("CalibrationTable", "Cannot load %1:\r\n%2")
+                             .arg(shown(chosen), failure));
         return false;
     }
     return reopened;
@@ -471,11 +509,14 @@ WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chos
     const QString target = calibrationSaveTarget(chosen.path);
     if (samePath(target, table.path())) {
         prompter.message(
-            QStringLiteral("Cannot save %1:\r\nIt is the working file itself.").arg(shown(target)));
+            QCoreApplication::translate("CalibrationTable",
+                                        "Cannot save %1:\r\nIt is the working file itself.")
+                .arg(shown(target)));
         return {};
     }
     if (const QString problem = writableTargetProblem(target); !problem.isEmpty()) {
-        prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), problem));
+        prompter.message(QCoreApplication::translate("CalibrationTable", "Cannot save %1:\r\n%2")
+                             .arg(shown(target), problem));
         return {};
     }
     table.close();
@@ -492,11 +533,14 @@ WrittenFile saveCalibrationTable(CalibrationTable &table, const ChosenFile &chos
         if (old.exists() && !old.remove())
             failure = old.errorString();
         else if (!QFile::rename(incoming, target))
-            failure = QStringLiteral("The copy could not take the name %1.").arg(shown(target));
+            failure = QCoreApplication::translate("CalibrationTable",
+                                                  "The copy could not take the name %1.")
+                          .arg(shown(target));
     }
     QFile::remove(incoming);
     if (!failure.isEmpty())
-        prompter.message(QStringLiteral("Cannot save %1:\r\n%2").arg(shown(target), failure));
+        prompter.message(QCoreApplication::translate("CalibrationTable", "Cannot save %1:\r\n%2")
+                             .arg(shown(target), failure));
     table.reopen();
     if (!failure.isEmpty())
         return {};

@@ -6,6 +6,7 @@
 #include "link/database.h"
 #include "link/filequestion.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,10 +19,9 @@ class Prompter;
 struct CalibrationDirectionSettings
 {
     QString direction;   // "X", "Y", "Z"
-    QString caption;     // window caption
+    QString caption;     // window caption, as it stands (calibrationCaptionText shows it)
     QString fileName;    // "XDirection.mdb"
-    QString gridCaption; // "X_Direction"
-    QString hint;        // the instruction above the grid
+    QString gridCaption; // "X_Direction", as it stands
     QStringList measuredFields;
 };
 
@@ -33,9 +33,19 @@ inline const QString kSnField = QStringLiteral("SN");
 inline const QString kRuleField = QStringLiteral("Rule_Data");
 inline const QString kCalibrationQuery = QStringLiteral("Select * from Calibration order by SN");
 constexpr int kCalibrationPointCount = 11;
-inline const QString kSomeDataEmptyText = QStringLiteral("Some Data is empty, Please check!");
-inline const QString kSomeDataNotNumberText =
-    QStringLiteral("Some Data is not a number, Please check!");
+// As they stand; calibrationShownText() gives what is shown.
+inline const QString kSomeDataEmptyText =
+    QStringLiteral(QT_TRANSLATE_NOOP("CalibrationTable", "Some Data is empty, Please check!"));
+inline const QString kSomeDataNotNumberText = QStringLiteral(
+    QT_TRANSLATE_NOOP("CalibrationTable", "Some Data is not a number, Please check!"));
+
+// The window caption of a direction, translated ("X向标定" as it stands).
+QString calibrationCaptionText(const CalibrationDirectionSettings &settings);
+// The instruction above the grid: the dial-gauge readings are typed in, the direction's
+// measured fields are measured with the cell button.
+QString calibrationHintText(const CalibrationDirectionSettings &settings);
+// A text of this file's translations (context "CalibrationTable") as shown.
+QString calibrationShownText(const QString &text);
 
 // The table's fields in order: SN, Rule_Data, then the measured fields.
 QStringList calibrationFields(const CalibrationDirectionSettings &settings);

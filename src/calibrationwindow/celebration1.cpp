@@ -15,6 +15,7 @@
 #include "windowkit/writtenfileline.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,23 +36,20 @@ Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidge
       m_fileWritten(context.fileWritten)
 {
     setObjectName(QStringLiteral("Celebration1"));
-    setWindowTitle(QStringLiteral("标定"));
     setModal(true);
     setFont(designFont(QStringLiteral("Arial"), 10));
 
     GridRows rows(this, {}, GridRows::Sizing::Resizable);
-    rows.bar(1).label(Label1, "Label1", QStringLiteral("地址")).box(Text1, "Text1").stretch();
+    rows.bar(1).label(Label1, "Label1", QString()).box(Text1, "Text1").stretch();
     rows.row().make(Label2, "Label2");
     rows.row().make(GridCaption, "GridCaption");
     rows.growingRow().make(DBGrid1, "DBGrid1");
     rows.bar(1)
-        .button(Command1, "Command1", QStringLiteral("下载标定数据"), &Celebration1::Command1_Click)
-        .button(Command2, "Command2", QStringLiteral("计算非线性容差"),
-                &Celebration1::Command2_Click)
-        .button(Command3, "Command3", QStringLiteral("加载标定数据"), &Celebration1::Command3_Click)
-        .button(Command4, "Command4", QStringLiteral("保存标定数据"), &Celebration1::Command4_Click)
-        .button(Command5, "Command5", QStringLiteral("生成标定报告"),
-                &Celebration1::Command5_Click);
+        .button(Command1, "Command1", QString(), &Celebration1::Command1_Click)
+        .button(Command2, "Command2", QString(), &Celebration1::Command2_Click)
+        .button(Command3, "Command3", QString(), &Celebration1::Command3_Click)
+        .button(Command4, "Command4", QString(), &Celebration1::Command4_Click)
+        .button(Command5, "Command5", QString(), &Celebration1::Command5_Click);
     rows.row().make(FileLabel, "FileLabel");
     rows.row().make(WrittenLine, "WrittenLine");
 
@@ -70,20 +68,42 @@ Celebration1::Celebration1(WindowContext &context, const QString &folder, QWidge
     FileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const Twips twips(this);
     resize(twips.x(8400), twips.y(8000));
-    giveTooltips(
-        this,
-        {
-            {"Text1", addressBoxTip()},
-            // Once the working table is open the grid's tooltip names its file.
-            {"DBGrid1", QStringLiteral("Calibration points; a measured cell's button reads it")},
-            {"Command1", QStringLiteral("Write the calibration points to the readout")},
-            {"Command2", QStringLiteral("Work out the nonlinearity from the points")},
-            {"Command3", QStringLiteral("Load calibration points from a file")},
-            {"Command4", QStringLiteral("Save the calibration points to a file")},
-            {"Command5", QStringLiteral("Write the calibration report")},
-        });
-
+    m_settings = calibrationDirectionSettings(m_direction);
+    retranslate();
     Form_Load();
+}
+
+void Celebration1::retranslate()
+{
+    setWindowTitle(m_settings ? calibrationCaptionText(*m_settings) : tr("标定"));
+    Label1->setText(tr("地址"));
+    Command1->setText(tr("下载标定数据"));
+    Command2->setText(tr("计算非线性容差"));
+    Command3->setText(tr("加载标定数据"));
+    Command4->setText(tr("保存标定数据"));
+    Command5->setText(tr("生成标定报告"));
+    if (m_settings) {
+        GridCaption->setText(calibrationShownText(m_settings->gridCaption));
+        Label2->setText(calibrationHintText(*m_settings));
+    }
+    giveTooltips(this, {
+                           {"Text1", addressBoxTip()},
+                           {"Command1", tr("Write the calibration points to the readout")},
+                           {"Command2", tr("Work out the nonlinearity from the points")},
+                           {"Command3", tr("Load calibration points from a file")},
+                           {"Command4", tr("Save the calibration points to a file")},
+                           {"Command5", tr("Write the calibration report")},
+                       });
+    // Once the working table is open the grid's tooltip names its file.
+    if (!m_model)
+        DBGrid1->setToolTip(tr("Calibration points; a measured cell's button reads it"));
+}
+
+void Celebration1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 Celebration1::~Celebration1()
@@ -94,12 +114,8 @@ Celebration1::~Celebration1()
 void Celebration1::Form_Load()
 {
     Text1->setText(m_mainAddress ? m_mainAddress() : QString());
-    m_settings = calibrationDirectionSettings(m_direction);
     if (!m_settings)
         return;
-    setWindowTitle(m_settings->caption);
-    GridCaption->setText(m_settings->gridCaption);
-    Label2->setText(m_settings->hint);
     m_table.open(*m_settings, QDir(m_folder).filePath(m_settings->fileName));
     bindGrid();
 }

@@ -47,6 +47,8 @@ public:
 
     // The working file, "" when the direction is unknown.
     QString CalibrationDbPath() const { return m_table.path(); }
+    // The window's fixed texts in the language installed now.
+    void retranslate();
     CalibrationModel *model() const { return m_model.get(); }
 
     QLabel *Label1;
@@ -63,6 +65,9 @@ public:
     QLabel *FileLabel;
     // Under it, once a save or a report has written its file.
     WrittenFileLine *WrittenLine;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     // Shows the open table in the grid, or an empty grid when it is closed.

@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "link/prompter.h"
+#include "link/translated.h"
 #include "ops/address.h"
 #include "ops/exchange.h"
 #include "ops/portcheck.h"
@@ -124,6 +125,11 @@ double awaitRestOfLine(Link &link, int length, int received, const GrayProgressR
     return quiet ? 0 : Link::receiveSeconds(length - arrived);
 }
 
+QString shown(const QString &text)
+{
+    return translated("GrayRead", text);
+}
+
 bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
@@ -146,7 +152,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
         return result;
     }
     if (isBlank(addressText)) {
-        prompter.message(kSensorNoText);
+        prompter.message(shown(kSensorNoText));
         result.end = GrayReadEnd::NoAddress;
         result.closeWindow = true;
         return result;
@@ -173,7 +179,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
         return result;
     }
     if (reception == Reception::TimedOut) {
-        prompter.message(kCommErrorText);
+        prompter.message(commErrorText());
         result.end = GrayReadEnd::CommError;
         return result;
     }
@@ -181,7 +187,7 @@ GrayReadResult readGrayScale(Link &link, const QString &direction, const QString
                                           ? commands::readGrayLine(result.line, *reader)
                                           : commands::GrayLine{};
     if (!parsed.ok()) {
-        prompter.message(reader->checkFailedText);
+        prompter.message(translated("GrayScaleCatalogue", reader->checkFailedText));
         result.end = GrayReadEnd::CheckFailed;
         result.saveEnabled = reader->savesAfterFailedCheck;
         return result;
@@ -200,20 +206,22 @@ long graySecondsLeft(const GrayProgress &progress)
 
 QString grayFinishingText(const GrayProgress &progress)
 {
-    return QStringLiteral("Cancelled, %1 s to finish").arg(graySecondsLeft(progress));
+    return QCoreApplication::translate("GrayRead", "Cancelled, %1 s to finish")
+        .arg(graySecondsLeft(progress));
 }
 
 QString grayLineStillSendingText(const GrayReadResult &read)
 {
     if (read.end != GrayReadEnd::Cancelled || read.lineSecondsLeft <= 0)
         return QString();
-    return QStringLiteral("The readout may still be sending its line for about %1 s")
+    return QCoreApplication::translate("GrayRead",
+                                       "The readout may still be sending its line for about %1 s")
         .arg(std::max(1L, std::lround(read.lineSecondsLeft)));
 }
 
 QString grayReadNote(const GrayReadResult &read, const QString &direction, int instrumentType)
 {
-    return QStringLiteral("Readout %1, %2 sensor, type %3\nRead %4")
+    return QCoreApplication::translate("GrayRead", "Readout %1, %2 sensor, type %3\nRead %4")
         .arg(read.address)
         .arg(direction)
         .arg(instrumentType)

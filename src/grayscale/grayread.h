@@ -6,6 +6,7 @@
 #include "grayscale/graydata.h"
 #include "ops/cancelrequest.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -16,7 +17,9 @@ namespace velmora {
 class Link;
 class Prompter;
 
-inline const QString kSensorNoText = QStringLiteral("Please input the sensor No!");
+// As it stands; shown translated (context "GrayRead").
+inline const QString kSensorNoText =
+    QStringLiteral(QT_TRANSLATE_NOOP("GrayRead", "Please input the sensor No!"));
 
 // How far the pixel line has come: characters received, the line's length once its count
 // has arrived (0 before), and the seconds still to go at the rate seen so far. After a cancel,

@@ -8,6 +8,7 @@
 #include "ops/filereplace.h"
 #include "ops/messagetext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlError>
@@ -72,7 +73,9 @@ QString writeDatabase(const GrayData &data, const QString &path)
 
 QString cannotSaveMessage(const QString &path, const QString &reason)
 {
-    return joinLines({QStringLiteral("Cannot save ") + printableFileText(path), reason});
+    return joinLines(
+        {QCoreApplication::translate("GraySave", "Cannot save %1").arg(printableFileText(path)),
+         reason});
 }
 
 WrittenFile saveGrayData(const GrayData &data, const ChosenFile &file, Prompter &prompter)

@@ -14,6 +14,7 @@
 #include "windowkit/writtenfileline.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,20 +42,12 @@ constexpr TwipsRect kTChart1{0, kFormHeight - kGrayChartHeight, kGrayChartWidth,
 // Once a save has written a file, its line sits under the hint and the chart below it.
 constexpr TwipsRect kFileLine{120, 870, 13260, 285};
 
-const QString kCancelledText = QStringLiteral("Read cancelled");
-
-const QString kHintText =
-    QStringLiteral("    After pressing the left button,the chart extends if the mouse goes right "
-                   "downwards and turn original if the mouse goes left upwards!\n\r    After "
-                   "pressing the right button, the chart may move where the mouse goes!");
-
 } // namespace
 
 GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     : QDialog(parent), m_context(context),
       m_read(context.operations, LongWork::WhenClosed::LeaveNow, [this] { QDialog::reject(); })
 {
-    setWindowTitle(QStringLiteral("Gray Scale Graph"));
     const Twips twips(this);
     resize(twips.x(kFormWidth), twips.y(kFormHeight));
     const QFont font = designFont(QStringLiteral("Arial"), 9);
@@ -63,10 +56,8 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     Label1->setFont(font);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command1 =
-        place(new QPushButton(QStringLiteral("Save Graph"), this), twips, kCommand1, "Command1");
-    Command2 =
-        place(new QPushButton(QStringLiteral("Save Data"), this), twips, kCommand2, "Command2");
+    Command1 = place(new QPushButton(this), twips, kCommand1, "Command1");
+    Command2 = place(new QPushButton(this), twips, kCommand2, "Command2");
     Command1->setFont(font);
     Command2->setFont(font);
     Command1->setAutoDefault(false);
@@ -80,7 +71,7 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     ProgressText->hide();
     PixelReadout = place(new QLabel(this), twips, kProgress, "PixelReadout");
     PixelReadout->setFont(font);
-    Command3 = place(new QPushButton(QStringLiteral("Cancel"), this), twips, kCommand3, "Command3");
+    Command3 = place(new QPushButton(this), twips, kCommand3, "Command3");
     Command3->setFont(font);
     Command3->setAutoDefault(false);
     Command3->hide();
@@ -88,14 +79,7 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     FileLine = place(new WrittenFileLine(this), twips, kFileLine, "FileLine");
     FileLine->setFont(font);
 
-    giveTooltips(
-        this, {
-                  {"Command1", QStringLiteral("Save the chart as a picture")},
-                  {"Command2", QStringLiteral("Save the gray values to a file")},
-                  {"Command3", QStringLiteral("Stop reading the pixels")},
-                  {"TChart1",
-                   QStringLiteral("Gray value of each pixel; the mouse zooms, restores and pans")},
-              });
+    retranslate();
     connect(Command1, &QPushButton::clicked, this, &GrayScaleChart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GrayScaleChart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &GrayScaleChart::Command3_Click);
@@ -119,6 +103,38 @@ GrayScaleChart::GrayScaleChart(WindowContext &context, QWidget *parent)
     });
 }
 
+void GrayScaleChart::retranslate()
+{
+    setWindowTitle(tr("Gray Scale Graph"));
+    Command1->setText(tr("Save Graph"));
+    Command2->setText(tr("Save Data"));
+    Command3->setText(tr("Cancel"));
+    // The hint shows once the window has opened.
+    if (m_activated)
+        Label1->setText(hintText());
+    giveTooltips(
+        this, {
+                  {"Command1", tr("Save the chart as a picture")},
+                  {"Command2", tr("Save the gray values to a file")},
+                  {"Command3", tr("Stop reading the pixels")},
+                  {"TChart1", tr("Gray value of each pixel; the mouse zooms, restores and pans")},
+              });
+}
+
+QString GrayScaleChart::hintText()
+{
+    return tr("    After pressing the left button,the chart extends if the mouse goes right "
+              "downwards and turn original if the mouse goes left upwards!\n\r    After "
+              "pressing the right button, the chart may move where the mouse goes!");
+}
+
+void GrayScaleChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 void GrayScaleChart::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -136,7 +152,7 @@ void GrayScaleChart::Form_Activate()
     if (m_activated)
         return;
     m_activated = true;
-    Label1->setText(kHintText);
+    Label1->setText(hintText());
     TChart1->showReading();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
@@ -166,7 +182,7 @@ void GrayScaleChart::Form_Activate()
         Command2->setEnabled(result.saveEnabled);
     }
     if (ran && result.end == GrayReadEnd::Cancelled) {
-        m_outcome = kCancelledText;
+        m_outcome = tr("Read cancelled");
         PixelReadout->setText(m_outcome);
     }
     if (ran && result.end == GrayReadEnd::Stored)
@@ -188,10 +204,9 @@ void GrayScaleChart::showProgress(const GrayProgress &progress)
         // end nothing sooner.
         Command3->setEnabled(false);
         ProgressText->setText(grayFinishingText(progress));
-        ProgressText->setToolTip(
-            QStringLiteral("The readout is finishing the line it was sending"));
+        ProgressText->setToolTip(tr("The readout is finishing the line it was sending"));
     } else {
-        ProgressText->setText(QStringLiteral("%1 of %2, %3 s left")
+        ProgressText->setText(tr("%1 of %2, %3 s left")
                                   .arg(progress.received)
                                   .arg(progress.expected)
                                   .arg(graySecondsLeft(progress)));

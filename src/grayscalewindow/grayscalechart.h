@@ -49,7 +49,11 @@ public:
     // Closing the window while the read runs ends the read at once.
     void reject() override;
 
+    // The window's fixed texts in the language installed now.
+    void retranslate();
+
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -58,6 +62,8 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Form_Resize();
+    // The hint above the chart: how the mouse zooms and pans.
+    static QString hintText();
     // Shows the file's line and moves the chart's top under it; the main window, where the
     // window was opened from it, names the file as well.
     void showWrittenFile(const QString &path);

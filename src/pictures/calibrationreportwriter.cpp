@@ -8,6 +8,7 @@
 #include "link/regularfile.h"
 #include "ops/filereplace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -38,11 +39,24 @@ QFont reportFont(double points, bool bold = false)
     return font;
 }
 
+QString titleText(const CalibrationReport &report)
+{
+    return QCoreApplication::translate("CalibrationReport", "VELMORA calibration report · %1")
+        .arg(report.caption);
+}
+
+QString chartHeadingText()
+{
+    return QCoreApplication::translate("CalibrationReport",
+                                       "Residuals against the dial-gauge reading");
+}
+
 // The report's texts that need Chinese characters, when no installed font has them: the page
 // would show boxes in their place. Empty when every text can be drawn.
 QString textNeedingMissingFont(const CalibrationReport &report)
 {
-    QStringList texts{report.caption, report.file};
+    // The fixed texts are of one language: the title and the chart's heading stand for them.
+    QStringList texts{report.caption, titleText(report), chartHeadingText(), report.file};
     for (const LineFit &fit : report.fits)
         texts << fit.line1 << fit.line2;
     for (const QString &text : texts) {
@@ -151,12 +165,12 @@ void drawChart(QPainter &p, const CalibrationReport &report, QRect area)
     p.drawRect(plot);
     p.drawLine(QPointF(plot.left(), toY(0)), QPointF(plot.right(), toY(0)));
     p.drawText(QRect(plot.left(), plot.bottom() + 70, plot.width(), 60), Qt::AlignCenter,
-               QStringLiteral("Rule_Data (dial gauge, mm)"));
+               QCoreApplication::translate("CalibrationReport", "Rule_Data (dial gauge, mm)"));
     p.save();
     p.translate(area.left() + 40, plot.center().y());
     p.rotate(-90);
     p.drawText(QRect(-plot.height() / 2, -40, plot.height(), 60), Qt::AlignCenter,
-               QStringLiteral("Residual (mm)"));
+               QCoreApplication::translate("CalibrationReport", "Residual (mm)"));
     p.restore();
 
     for (int f = 0; f < report.fits.size(); ++f) {
@@ -192,31 +206,33 @@ void paintReport(QPainter &p, const CalibrationReport &report, const QRect &page
                    text);
         y += height;
     };
-    line(QStringLiteral("VELMORA calibration report · %1").arg(report.caption),
-         reportFont(16, true), 110);
-    line(QStringLiteral("Direction: %1    Address: %2    Date: %3")
-             .arg(report.direction, report.address,
-                  report.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-         reportFont(10), 70);
-    line(QStringLiteral("Table: %1").arg(report.file), reportFont(8), 60);
+    line(titleText(report), reportFont(16, true), 110);
+    line(
+        QCoreApplication::translate("CalibrationReport", "Direction: %1    Address: %2    Date: %3")
+            .arg(report.direction, report.address,
+                 report.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+        reportFont(10), 70);
+    line(QCoreApplication::translate("CalibrationReport", "Table: %1").arg(report.file),
+         reportFont(8), 60);
     y += 30;
     drawTable(p, report, QRect(body.left(), y, body.width(), 12 * 62));
     y += 12 * 62 + 50;
     for (int f = 0; f < report.fits.size(); ++f) {
-        line(QStringLiteral("%1 against Rule_Data:  %2")
+        line(QCoreApplication::translate("CalibrationReport", "%1 against Rule_Data:  %2")
                  .arg(report.fitFields[f], report.fits[f].line1),
              reportFont(10, true), 65);
         line(QStringLiteral("        %1").arg(report.fits[f].line2), reportFont(10), 65);
     }
     y += 30;
-    line(QStringLiteral("Residuals against the dial-gauge reading"), reportFont(10, true), 70);
+    line(chartHeadingText(), reportFont(10, true), 70);
     drawChart(p, report, QRect(body.left(), y, body.width(), body.bottom() - y - 120));
     p.setFont(reportFont(8));
     p.setPen(Qt::black);
     p.drawText(QRect(body.left(), body.bottom() - 80, body.width(), 80),
                Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Technician: ____________________    Signature: "
-                              "____________________"));
+               QCoreApplication::translate("CalibrationReport",
+                                           "Technician: ____________________    Signature: "
+                                           "____________________"));
 }
 
 } // namespace
@@ -264,7 +280,8 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
         paintReport(p, report, QRect(0, 0, 2480, 3508));
         p.end();
         if (!image.save(path, "PNG")) {
-            *reason = QStringLiteral("The picture could not be written.");
+            *reason = QCoreApplication::translate("CalibrationReport",
+                                                  "The picture could not be written.");
             return false;
         }
         return true;
@@ -273,11 +290,13 @@ bool writeCalibrationReportPdf(const CalibrationReport &report, const QString &p
     writer.setResolution(kDpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("%1 calibration report").arg(report.direction));
+    writer.setTitle(QCoreApplication::translate("CalibrationReport", "%1 calibration report")
+                        .arg(report.direction));
     writer.setCreator(QStringLiteral("VELMORA"));
     QPainter p;
     if (!p.begin(&writer)) {
-        *reason = QStringLiteral("The PDF file could not be started.");
+        *reason =
+            QCoreApplication::translate("CalibrationReport", "The PDF file could not be started.");
         return false;
     }
     paintReport(p, report, QRect(0, 0, writer.width(), writer.height()));
@@ -303,22 +322,24 @@ WrittenFile writeCalibrationReport(CalibrationTable &table, const QString &addre
     }
     const QString undrawable = textNeedingMissingFont(report);
     if (!undrawable.isEmpty()) {
-        prompter.message(
-            QStringLiteral("The calibration report is not written: no font with Chinese "
-                           "characters is installed for \"%1\" (install one, such as "
-                           "fonts-wqy-microhei).")
-                .arg(undrawable));
+        prompter.message(QCoreApplication::translate(
+                             "CalibrationReport",
+                             "The calibration report is not written: no font with Chinese "
+                             "characters is installed for \"%1\" (install one, such as "
+                             "fonts-wqy-microhei).")
+                             .arg(undrawable));
         return {};
     }
     if (!replaceExistingFile({target, chosen.replaceAgreed && target == path}, prompter))
         return {};
     if (!writeCalibrationReportPdf(report, target, &failure)) {
-        prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
+        prompter.message(QCoreApplication::translate("CalibrationReport", "Cannot write %1:\r\n%2")
                              .arg(printableFileText(QDir::toNativeSeparators(target)), failure));
         return {};
     }
-    prompter.message(QStringLiteral("Calibration report saved: %1")
-                         .arg(printableFileText(QDir::toNativeSeparators(target))));
+    prompter.message(
+        QCoreApplication::translate("CalibrationReport", "Calibration report saved: %1")
+            .arg(printableFileText(QDir::toNativeSeparators(target))));
     return {target};
 }
 

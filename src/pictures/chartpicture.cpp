@@ -5,6 +5,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QLocale>
 #include <QPageSize>
@@ -103,7 +104,8 @@ QString writeChartPicture(QCustomPlot &chart, const QString &path, PictureFormat
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QString reason = QStringLiteral("the picture could not be written");
+    QString reason =
+        QCoreApplication::translate("ChartPicture", "the picture could not be written");
     const bool written =
         format == PictureFormat::Pdf
             ? writePdf(chart, file, size, note)

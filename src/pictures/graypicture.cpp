@@ -9,7 +9,7 @@ void drawGrayChart(GrayPlot &plot, const GrayData &data, const QString &directio
                    int instrumentType)
 {
     plot.plotLine(data, direction, instrumentType);
-    plot.setHeader(grayChartTitle(direction));
+    plot.showTitle(direction);
 }
 
 QString saveGrayChartPicture(const GrayData &data, const QString &direction, int instrumentType,

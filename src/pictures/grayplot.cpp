@@ -1,6 +1,7 @@
 // The grayscale chart on QCustomPlot.
 #include "pictures/grayplot.h"
 
+#include "link/translated.h"
 #include "pictures/chartpicture.h"
 
 #include <QMouseEvent>
@@ -24,8 +25,17 @@ double measuringRange(const QString &direction, int instrumentType)
     return direction == QLatin1String("Y") && instrumentType == 2 ? kLongRangeMm : kRangeMm;
 }
 
-const QString kGrayCaption = QStringLiteral("GrayScale");
-const QString kMmCaption = QStringLiteral("(mm)");
+// The axes' captions, in the language installed when the chart is drawn.
+QString grayCaption()
+{
+    return QCoreApplication::translate("GrayPlot", "GrayScale");
+}
+
+QString mmCaption()
+{
+    return QCoreApplication::translate("GrayPlot", "(mm)");
+}
+
 // A view counts as the full one within this share of its span.
 constexpr double kSameView = 1e-6;
 // At most this many numbers on a zoomed axis.
@@ -73,8 +83,8 @@ QCPGraph *boundaryLine(QCustomPlot &plot, double mm)
 
 QString grayChartTitle(const QString &direction)
 {
-    return QStringLiteral("Grayscale Graph of CCD's Pixels (") + direction +
-           QStringLiteral("-direction)");
+    return QCoreApplication::translate("GrayPlot", "Grayscale Graph of CCD's Pixels (%1-direction)")
+        .arg(direction);
 }
 
 GrayPlot::GrayPlot(QWidget *parent)
@@ -108,8 +118,31 @@ void GrayPlot::showReading()
 {
     clearGraphs();
     m_data = nullptr;
-    setHeader(kReadingHeaderText);
+    setHeader(translated("GrayPlot", kReadingHeaderText));
+    m_headerKind = HeaderKind::Reading;
     replot();
+}
+
+void GrayPlot::showTitle(const QString &direction)
+{
+    setHeader(grayChartTitle(direction));
+    m_headerKind = HeaderKind::Title;
+    m_titleDirection = direction;
+}
+
+void GrayPlot::changeEvent(QEvent *event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const HeaderKind kind = m_headerKind;
+    if (kind == HeaderKind::Reading)
+        setHeader(translated("GrayPlot", kReadingHeaderText));
+    else if (kind == HeaderKind::Title)
+        setHeader(grayChartTitle(m_titleDirection));
+    m_headerKind = kind;
+    // The axes' captions follow at the next drawing.
+    replot(rpQueuedReplot);
 }
 
 QString GrayPlot::header() const
@@ -119,6 +152,7 @@ QString GrayPlot::header() const
 
 void GrayPlot::setHeader(const QString &text)
 {
+    m_headerKind = HeaderKind::Text;
     m_header->setText(text);
     replot(rpQueuedReplot);
 }
@@ -167,14 +201,14 @@ void GrayPlot::updateTicks()
         std::abs(yAxis->range().upper - fullY.upper) <= fullY.size() * kSameView;
     m_fullTicks = fullView;
     if (!fullView) {
-        xAxis->setTicker(zoomedTicks(xAxis->range(), kMmCaption));
-        yAxis->setTicker(zoomedTicks(yAxis->range(), kGrayCaption));
+        xAxis->setTicker(zoomedTicks(xAxis->range(), mmCaption()));
+        yAxis->setTicker(zoomedTicks(yAxis->range(), grayCaption()));
         return;
     }
     QSharedPointer<QCPAxisTickerText> grayTicks(new QCPAxisTickerText);
     for (int value = 0; value <= 280; value += 20)
         grayTicks->addTick(value, QString::number(value));
-    grayTicks->addTick(kGrayTop, kGrayCaption);
+    grayTicks->addTick(kGrayTop, grayCaption());
     yAxis->setTicker(grayTicks);
 
     // The blanks follow once the axis is laid out (updateLayout).
@@ -186,7 +220,7 @@ QSharedPointer<QCPAxisTickerText> GrayPlot::fullMmTicks(int blanks) const
     QSharedPointer<QCPAxisTickerText> mmTicks(new QCPAxisTickerText);
     for (int mm = 0; mm <= m_range; mm += 5)
         mmTicks->addTick(mm, QString::number(mm));
-    mmTicks->addTick(m_range + 1.5, QString(blanks, QLatin1Char(' ')) + kMmCaption);
+    mmTicks->addTick(m_range + 1.5, QString(blanks, QLatin1Char(' ')) + mmCaption());
     return mmTicks;
 }
 
@@ -197,7 +231,7 @@ int GrayPlot::captionBlanks() const
     const QFontMetrics metrics(xAxis->tickLabelFont());
     const double free = xAxis->coordToPixel(m_range + 1.5) - xAxis->coordToPixel(m_range);
     const double needed = metrics.horizontalAdvance(QString::number(int(m_range))) / 2.0 +
-                          kCaptionGap + metrics.horizontalAdvance(kMmCaption) / 2.0;
+                          kCaptionGap + metrics.horizontalAdvance(mmCaption()) / 2.0;
     const int space = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     return needed > free ? int(std::ceil(2 * (needed - free) / space)) : 0;
 }
@@ -217,7 +251,7 @@ void GrayPlot::updateLayout()
     int blanks = captionBlanks();
     bool extended = false;
     for (int pass = 0; pass < 3; ++pass) {
-        const QString label = QString(blanks, QLatin1Char(' ')) + kMmCaption;
+        const QString label = QString(blanks, QLatin1Char(' ')) + mmCaption();
         const double rightEdge =
             xAxis->coordToPixel(captionAt) + metrics.horizontalAdvance(label) / 2.0;
         const double limit = viewport().right() - kCaptionGap;
@@ -286,7 +320,7 @@ void GrayPlot::point(const QPoint &at)
         emit pointed(QString());
         return;
     }
-    emit pointed(QStringLiteral("Pixel %1: %2 mm, gray %3")
+    emit pointed(QCoreApplication::translate("GrayPlot", "Pixel %1: %2 mm, gray %3")
                      .arg(pixel)
                      .arg(grayPixelPosition(m_type, pixel), 0, 'f', 3)
                      .arg(m_data->value(pixel)));

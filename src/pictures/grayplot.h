@@ -9,13 +9,15 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 
 namespace velmora {
 
+// As it stands; the chart shows it translated (context "GrayPlot").
 inline const QString kReadingHeaderText =
-    QStringLiteral("Reading grayscale data .... Please wait!");
+    QStringLiteral(QT_TRANSLATE_NOOP("GrayPlot", "Reading grayscale data .... Please wait!"));
 
 // "Grayscale Graph of CCD's Pixels (X-direction)".
 QString grayChartTitle(const QString &direction);
@@ -28,6 +30,8 @@ public:
 
     // Empties the chart and puts the reading header up.
     void showReading();
+    // Puts the chart's title for the sensor up.
+    void showTitle(const QString &direction);
     // Draws pixels 1 to N of `data` for the sensor and instrument type, with their axes,
     // labels and boundary lines, and shows the full view.
     void plotLine(const GrayData &data, const QString &direction, int instrumentType);
@@ -54,6 +58,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // A language change puts the reading header or the title up again in the new language.
+    void changeEvent(QEvent *event) override;
     // Lays the chart out (for the screen and for a picture alike), then moves the "(mm)"
     // caption clear of the last number by the pixels this layout gives the axis.
     void updateLayout() override;
@@ -68,6 +74,11 @@ private:
     // The blanks the caption needs on the axis as laid out now.
     int captionBlanks() const;
 
+    // What the header shows: the reading header, the title of this sensor, or a text of the
+    // caller's own.
+    enum class HeaderKind { Text, Reading, Title };
+    HeaderKind m_headerKind = HeaderKind::Text;
+    QString m_titleDirection;
     double m_range = 50;
     bool m_drawn = false;
     QCPTextElement *m_header;

@@ -14,6 +14,7 @@
 #include "report/servicereport.h"
 #include "settings/clocksetting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QPageSize>
@@ -164,10 +165,14 @@ private:
         const QRect area(m_body.left(), m_page.bottom() - kMargin - 60, width(), 80);
         m_painter->setFont(reportFont(8));
         m_painter->setPen(Qt::black);
-        m_painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                            QStringLiteral("VELMORA service report · Readout %1").arg(m_address));
+        m_painter->drawText(
+            area, Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("ServiceReport", "VELMORA service report · Readout %1")
+                .arg(m_address));
         m_painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter,
-                            QStringLiteral("Page %1 of %2").arg(m_pageNumber).arg(m_pages));
+                            QCoreApplication::translate("ServiceReport", "Page %1 of %2")
+                                .arg(m_pageNumber)
+                                .arg(m_pages));
     }
 
     void newPage()
@@ -225,48 +230,62 @@ Charts drawCharts(const ServiceReport &report)
 
 void drawHeader(PageFlow &flow, const ServiceReport &report)
 {
-    flow.text(QStringLiteral("VELMORA service report"), reportFont(18, true));
+    flow.text(QCoreApplication::translate("ServiceReport", "VELMORA service report"),
+              reportFont(18, true));
     flow.gap();
     const QFont font = reportFont(10);
     const auto filled = [](const QString &text) {
         return text.isEmpty() ? QStringLiteral("________________________________") : text;
     };
-    flow.row({QStringLiteral("Readout"), QStringLiteral("Address %1, instrument type %2")
-                                             .arg(report.address)
-                                             .arg(report.instrumentType)},
+    flow.row({QCoreApplication::translate("ServiceReport", "Readout"),
+              QCoreApplication::translate("ServiceReport", "Address %1, instrument type %2")
+                  .arg(report.address)
+                  .arg(report.instrumentType)},
              {0.25, 0.75}, font);
-    flow.row({QStringLiteral("Tool"),
-              QStringLiteral("VELMORA %1, %2 edition").arg(report.toolVersion, report.edition)},
+    flow.row({QCoreApplication::translate("ServiceReport", "Tool"),
+              QCoreApplication::translate("ServiceReport", "VELMORA %1, %2 edition")
+                  .arg(report.toolVersion, report.edition)},
              {0.25, 0.75}, font);
-    flow.row({QStringLiteral("Visit"), timeWithOffset(report.visitAt)}, {0.25, 0.75}, font);
-    flow.row({QStringLiteral("Technician"), filled(report.technician)}, {0.25, 0.75}, font);
-    flow.row({QStringLiteral("Site"), filled(report.site)}, {0.25, 0.75}, font);
+    flow.row(
+        {QCoreApplication::translate("ServiceReport", "Visit"), timeWithOffset(report.visitAt)},
+        {0.25, 0.75}, font);
+    flow.row(
+        {QCoreApplication::translate("ServiceReport", "Technician"), filled(report.technician)},
+        {0.25, 0.75}, font);
+    flow.row({QCoreApplication::translate("ServiceReport", "Site"), filled(report.site)},
+             {0.25, 0.75}, font);
 }
 
 void drawSettings(PageFlow &flow, const ServiceReport &report)
 {
-    flow.heading(QStringLiteral("Settings"));
+    flow.heading(QCoreApplication::translate("ServiceReport", "Settings"));
     const QList<ReportSettingRow> rows = reportSettingRows(report);
     const QFont font = reportFont(9);
     const QFont bold = reportFont(9, true);
     if (report.before) {
-        flow.text(QStringLiteral("At the start of the visit: %1 (read %2)")
-                      .arg(report.beforeName, timeWithOffset(report.before->readAt)),
-                  reportFont(9));
+        flow.text(
+            QCoreApplication::translate("ServiceReport", "At the start of the visit: %1 (read %2)")
+                .arg(report.beforeName, timeWithOffset(report.before->readAt)),
+            reportFont(9));
         flow.gap(20);
         const QList<double> widths{0.34, 0.27, 0.27, 0.12};
-        flow.row({QStringLiteral("Setting"), QStringLiteral("At the start"), QStringLiteral("Now"),
-                  QStringLiteral("Changed")},
+        flow.row({QCoreApplication::translate("ServiceReport", "Setting"),
+                  QCoreApplication::translate("ServiceReport", "At the start"),
+                  QCoreApplication::translate("ServiceReport", "Now"),
+                  QCoreApplication::translate("ServiceReport", "Changed")},
                  widths, bold);
         for (const ReportSettingRow &row : rows) {
-            flow.row({row.caption, row.before, row.now,
-                      row.changed ? QStringLiteral("changed") : QString()},
-                     widths, row.changed ? bold : font, row.changed ? kChangedShade : QColor(),
-                     row.failed ? kFailedColour : Qt::black);
+            flow.row(
+                {row.caption, row.before, row.now,
+                 row.changed ? QCoreApplication::translate("ServiceReport", "changed") : QString()},
+                widths, row.changed ? bold : font, row.changed ? kChangedShade : QColor(),
+                row.failed ? kFailedColour : Qt::black);
         }
     } else {
         const QList<double> widths{0.4, 0.6};
-        flow.row({QStringLiteral("Setting"), QStringLiteral("Value")}, widths, bold);
+        flow.row({QCoreApplication::translate("ServiceReport", "Setting"),
+                  QCoreApplication::translate("ServiceReport", "Value")},
+                 widths, bold);
         for (const ReportSettingRow &row : rows)
             flow.row({row.caption, row.now}, widths, font, QColor(),
                      row.failed ? kFailedColour : Qt::black);
@@ -274,61 +293,80 @@ void drawSettings(PageFlow &flow, const ServiceReport &report)
     const int failed = int(report.settings.failures().size());
     if (failed > 0) {
         flow.gap(20);
-        flow.text(QStringLiteral("Failed: %1 of the settings could not be read").arg(failed),
+        flow.text(QCoreApplication::translate("ServiceReport",
+                                              "Failed: %1 of the settings could not be read")
+                      .arg(failed),
                   reportFont(10, true), kFailedColour);
     }
 }
 
 void drawClock(PageFlow &flow, const ServiceReport &report)
 {
-    flow.heading(QStringLiteral("Clock"));
+    flow.heading(QCoreApplication::translate("ServiceReport", "Clock"));
     const SnapshotEntry *clock = report.clock();
     const QFont font = reportFont(10);
     if (!clock || clock->failed || !clock->clock) {
-        flow.text(QStringLiteral("Failed: the readout's clock could not be read: %1")
-                      .arg(clock ? clock->message : kCommErrorText),
+        flow.text(QCoreApplication::translate("ServiceReport",
+                                              "Failed: the readout's clock could not be read: %1")
+                      .arg(clock ? clock->message : commErrorText()),
                   reportFont(10, true), kFailedColour);
         return;
     }
     const ClockReading &reading = *clock->clock;
     const QList<double> widths{0.35, 0.65};
-    flow.row({QStringLiteral("The readout's time"), reading.shown}, widths, font);
-    flow.row({QStringLiteral("This computer's time"), timeWithOffset(reading.pcTime)}, widths,
-             font);
-    flow.row({QStringLiteral("Difference"),
+    flow.row({QCoreApplication::translate("ServiceReport", "The readout's time"), reading.shown},
+             widths, font);
+    flow.row({QCoreApplication::translate("ServiceReport", "This computer's time"),
+              timeWithOffset(reading.pcTime)},
+             widths, font);
+    flow.row({QCoreApplication::translate("ServiceReport", "Difference"),
               reading.differenceSeconds ? clockDifferenceText(*reading.differenceSeconds)
-                                        : QStringLiteral("(the readout's time is no date)")},
+                                        : QCoreApplication::translate(
+                                              "ServiceReport", "(the readout's time is no date)")},
              widths, font);
 }
 
 void drawReadings(PageFlow &flow, const ServiceReport &report, const Charts &charts)
 {
-    flow.heading(QStringLiteral("Readings of the visit"),
+    flow.heading(QCoreApplication::translate("ServiceReport", "Readings of the visit"),
                  report.summary.count > 0 ? kReadingsChartHeight + 200 : 300);
     const QFont font = reportFont(10);
     if (!report.readingsSource.isEmpty())
-        flow.text(QStringLiteral("From: %1").arg(report.readingsSource), reportFont(9));
+        flow.text(
+            QCoreApplication::translate("ServiceReport", "From: %1").arg(report.readingsSource),
+            reportFont(9));
     if (!report.readingsProblem.isEmpty())
-        flow.text(QStringLiteral("Failed: %1").arg(report.readingsProblem), reportFont(10, true),
-                  kFailedColour);
+        flow.text(
+            QCoreApplication::translate("ServiceReport", "Failed: %1").arg(report.readingsProblem),
+            reportFont(10, true), kFailedColour);
     const ReadingsSummary &summary = report.summary;
     if (summary.count == 0) {
-        flow.text(QStringLiteral("No readings were taken during the visit."), font);
+        flow.text(QCoreApplication::translate("ServiceReport",
+                                              "No readings were taken during the visit."),
+                  font);
         return;
     }
     flow.gap(20);
     flow.picture(charts.readings, kReadingsChartHeight);
     flow.gap();
     const QList<double> two{0.35, 0.65};
-    flow.row({QStringLiteral("Readings"), QString::number(summary.count)}, two, font);
-    flow.row({QStringLiteral("First"), timeWithOffset(summary.first)}, two, font);
-    flow.row({QStringLiteral("Last"), timeWithOffset(summary.last)}, two, font);
-    flow.row({QStringLiteral("Failed readings"), QString::number(summary.failed)}, two, font,
-             QColor(), summary.failed > 0 ? kFailedColour : Qt::black);
+    flow.row(
+        {QCoreApplication::translate("ServiceReport", "Readings"), QString::number(summary.count)},
+        two, font);
+    flow.row({QCoreApplication::translate("ServiceReport", "First"), timeWithOffset(summary.first)},
+             two, font);
+    flow.row({QCoreApplication::translate("ServiceReport", "Last"), timeWithOffset(summary.last)},
+             two, font);
+    flow.row({QCoreApplication::translate("ServiceReport", "Failed readings"),
+              QString::number(summary.failed)},
+             two, font, QColor(), summary.failed > 0 ? kFailedColour : Qt::black);
     flow.gap();
     const QList<double> widths{0.2, 0.2, 0.2, 0.2, 0.2};
-    flow.row({QStringLiteral("Direction"), QStringLiteral("Values"), QStringLiteral("Minimum (mm)"),
-              QStringLiteral("Maximum (mm)"), QStringLiteral("Spread (mm)")},
+    flow.row({QCoreApplication::translate("ServiceReport", "Direction"),
+              QCoreApplication::translate("ServiceReport", "Values"),
+              QCoreApplication::translate("ServiceReport", "Minimum (mm)"),
+              QCoreApplication::translate("ServiceReport", "Maximum (mm)"),
+              QCoreApplication::translate("ServiceReport", "Spread (mm)")},
              widths, reportFont(9, true));
     for (const ReadingSpread &spread : summary.directions) {
         const bool any = spread.count > 0;
@@ -342,28 +380,32 @@ void drawReadings(PageFlow &flow, const ServiceReport &report, const Charts &cha
 
 void drawSensors(PageFlow &flow, const ServiceReport &report, const Charts &charts)
 {
-    flow.heading(QStringLiteral("Sensors"),
+    flow.heading(QCoreApplication::translate("ServiceReport", "Sensors"),
                  report.graySkipped ? 300 : kGrayChartPictureHeight + 120);
     if (report.graySkipped) {
-        flow.text(QStringLiteral("The sensors' lines were not read for this report."),
+        flow.text(QCoreApplication::translate("ServiceReport",
+                                              "The sensors' lines were not read for this report."),
                   reportFont(10));
         return;
     }
     for (int i = 0; i < report.grayLines.size(); ++i) {
         const ReportGrayLine &line = report.grayLines[i];
         if (line.failed) {
-            flow.text(QStringLiteral("%1 sensor: Failed: %2").arg(line.direction, line.message),
+            flow.text(QCoreApplication::translate("ServiceReport", "%1 sensor: Failed: %2")
+                          .arg(line.direction, line.message),
                       reportFont(10, true), kFailedColour);
             flow.gap();
             continue;
         }
-        const QString shadow = line.shadowPixel > 0
-                                   ? QStringLiteral("the wire's shadow at pixel %1 (%2 mm)")
-                                         .arg(line.shadowPixel)
-                                         .arg(millimetres(line.shadowMillimetres))
-                                   : QStringLiteral("no wire's shadow");
+        const QString shadow =
+            line.shadowPixel > 0 ? QCoreApplication::translate(
+                                       "ServiceReport", "the wire's shadow at pixel %1 (%2 mm)")
+                                       .arg(line.shadowPixel)
+                                       .arg(millimetres(line.shadowMillimetres))
+                                 : QCoreApplication::translate("ServiceReport", "no wire's shadow");
         const QString caption =
-            QStringLiteral("%1 sensor: %2 pixels, peak %3 at pixel %4 (%5 mm), %6; read %7")
+            QCoreApplication::translate(
+                "ServiceReport", "%1 sensor: %2 pixels, peak %3 at pixel %4 (%5 mm), %6; read %7")
                 .arg(line.direction)
                 .arg(line.data.count())
                 .arg(line.peakValue)
@@ -379,8 +421,10 @@ void drawSensors(PageFlow &flow, const ServiceReport &report, const Charts &char
 
 void drawNotes(PageFlow &flow, const ServiceReport &report)
 {
-    flow.heading(QStringLiteral("Notes"));
-    flow.text(report.notes.isEmpty() ? QStringLiteral("(none)") : report.notes, reportFont(10));
+    flow.heading(QCoreApplication::translate("ServiceReport", "Notes"));
+    flow.text(report.notes.isEmpty() ? QCoreApplication::translate("ServiceReport", "(none)")
+                                     : report.notes,
+              reportFont(10));
 }
 
 void drawReport(PageFlow &flow, const ServiceReport &report, const Charts &charts)
@@ -409,7 +453,8 @@ QString writeServiceReportPdf(const ServiceReport &report, const QString &path)
     writer.setResolution(kDpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Service report of readout %1").arg(report.address));
+    writer.setTitle(QCoreApplication::translate("ServiceReport", "Service report of readout %1")
+                        .arg(report.address));
     writer.setCreator(QStringLiteral("VELMORA"));
     const QRect page(0, 0, writer.width(), writer.height());
 
@@ -420,7 +465,7 @@ QString writeServiceReportPdf(const ServiceReport &report, const QString &path)
 
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("The PDF file could not be started.");
+        return QCoreApplication::translate("ServiceReport", "The PDF file could not be started.");
     painter.setRenderHint(QPainter::Antialiasing);
     PageFlow drawing(&painter, writer, page, report.address, pages,
                      [&writer] { writer.newPage(); });
@@ -447,19 +492,21 @@ ServiceReportSaved saveServiceReport(const ServiceReport &report, const ChosenFi
         return saved;
     const QString reason = writeServiceReportPdf(report, target);
     if (!reason.isEmpty()) {
-        prompter.message(QStringLiteral("Cannot write %1:\r\n%2")
+        prompter.message(QCoreApplication::translate("ServiceReport", "Cannot write %1:\r\n%2")
                              .arg(printableFileText(QDir::toNativeSeparators(target)), reason));
         return saved;
     }
     saved.file = {target};
     const QStringList failures = reportFailures(report);
     saved.partsFailed = !failures.isEmpty();
-    QString text = QStringLiteral("Service report saved: %1")
-                       .arg(printableFileText(QDir::toNativeSeparators(target)));
-    if (saved.partsFailed)
-        text +=
-            QStringLiteral("\r\nThese parts failed:\r\n") + failures.join(QStringLiteral("\r\n"));
-    prompter.message(text);
+    const QString shownTarget = printableFileText(QDir::toNativeSeparators(target));
+    prompter.message(
+        saved.partsFailed
+            ? QCoreApplication::translate("ServiceReport",
+                                          "Service report saved: %1\r\nThese parts failed:\r\n%2")
+                  .arg(shownTarget, failures.join(QStringLiteral("\r\n")))
+            : QCoreApplication::translate("ServiceReport", "Service report saved: %1")
+                  .arg(shownTarget));
     return saved;
 }
 

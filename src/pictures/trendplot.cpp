@@ -4,6 +4,7 @@
 #include "pictures/chartpicture.h"
 
 #include <QDateTime>
+#include <QEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +113,7 @@ void TrendPlot::buildRows()
         m_rows.append(rect);
         m_graphs.append(graph);
     }
-    m_failureRow = addRow(QStringLiteral("failed"));
+    m_failureRow = addRow(tr("failed"));
     m_failureRow->setMaximumSize(QWIDGETSIZE_MAX, 60);
     m_failureRow->axis(QCPAxis::atLeft)->setTickLabels(false);
     m_failureRow->axis(QCPAxis::atLeft)->setTicks(false);
@@ -197,9 +198,9 @@ void TrendPlot::updateCaption()
             types.append(QString::number(type));
     }
     const QCPRange shown = m_failureRow->axis(QCPAxis::atBottom)->range();
-    const QString span = m_zoomed ? QStringLiteral("zoomed") : trendSpanText(m_span);
+    const QString span = m_zoomed ? tr("zoomed") : trendSpanText(m_span);
     m_caption->setText(
-        QStringLiteral("Readout %1, type %2, %3 to %4 (%5)")
+        tr("Readout %1, type %2, %3 to %4 (%5)")
             .arg(addresses.isEmpty() ? QStringLiteral("-") : addresses.join(", "),
                  types.isEmpty() ? QStringLiteral("-") : types.join(", "),
                  QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(shown.lower * 1000))
@@ -224,7 +225,7 @@ QString TrendPlot::pointText(double time) const
         return {};
     QString text = timeText(m_data->times().at(i));
     if (m_data->address(i) > 0)
-        text += QStringLiteral("  Readout ") + twoDigitAddress(m_data->address(i));
+        text += tr("  Readout %1").arg(twoDigitAddress(m_data->address(i)));
     bool any = false;
     for (TrendDirection direction : m_rowDirections) {
         const double value = m_data->values(direction).at(i);
@@ -238,7 +239,7 @@ QString TrendPlot::pointText(double time) const
         const QVector<double> &failures = m_data->failureTimes();
         const bool failed =
             std::binary_search(failures.begin(), failures.end(), m_data->times().at(i));
-        text += failed ? QStringLiteral("  failed") : QStringLiteral("  missed");
+        text += failed ? tr("  failed") : tr("  missed");
     }
     return text;
 }
@@ -301,6 +302,16 @@ void TrendPlot::zoom(const QPoint &topLeft, const QPoint &bottomRight)
     m_zoomed = true;
     updateCaption();
     replot();
+}
+
+void TrendPlot::changeEvent(QEvent *event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_failureRow->axis(QCPAxis::atLeft)->setLabel(tr("failed"));
+    updateCaption();
+    replot(rpQueuedReplot);
 }
 
 void TrendPlot::leaveEvent(QEvent *event)

@@ -39,6 +39,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // A language change puts the failures' row label and the caption up in the new language.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildRows();

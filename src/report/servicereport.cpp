@@ -10,6 +10,7 @@
 #include "snapshot/quietprompter.h"
 #include "snapshot/snapshotcompare.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cmath>
@@ -18,7 +19,10 @@ namespace velmora {
 
 namespace {
 
-const QString kCancelledText = QStringLiteral("Not read: the report was cancelled");
+QString cancelledText()
+{
+    return QCoreApplication::translate("ServiceReport", "Not read: the report was cancelled");
+}
 
 bool cancelled(const CancelRequest *cancel)
 {
@@ -77,7 +81,8 @@ ReportGrayLine readLine(Link &link, const QString &direction, const QString &add
     QuietPrompter quiet;
     const GrayProgressReport report = [&](const GrayProgress &p) {
         if (progress && p.expected > 0) {
-            progress(QStringLiteral("Reading the %1 line (%2 of %3 characters)")
+            progress(QCoreApplication::translate("ServiceReport",
+                                                 "Reading the %1 line (%2 of %3 characters)")
                          .arg(direction)
                          .arg(p.received)
                          .arg(p.expected));
@@ -92,11 +97,11 @@ ReportGrayLine readLine(Link &link, const QString &direction, const QString &add
     }
     line.failed = true;
     if (result.end == GrayReadEnd::Cancelled)
-        line.message = kCancelledText;
+        line.message = cancelledText();
     else if (!quiet.lastMessage().isEmpty())
         line.message = quiet.lastMessage();
     else
-        line.message = kCommErrorText;
+        line.message = commErrorText();
     return line;
 }
 
@@ -199,10 +204,12 @@ QStringList reportFailures(const ServiceReport &report)
     for (const SnapshotEntry &entry : report.settings.failures())
         failures << settingInfo(entry.id).caption + QStringLiteral(": ") + entry.message;
     if (!report.readingsProblem.isEmpty())
-        failures << QStringLiteral("Readings: ") + report.readingsProblem;
+        failures << QCoreApplication::translate("ServiceReport", "Readings: %1")
+                        .arg(report.readingsProblem);
     for (const ReportGrayLine &line : report.grayLines) {
         if (line.failed)
-            failures << QStringLiteral("%1 sensor: %2").arg(line.direction, line.message);
+            failures << QCoreApplication::translate("ServiceReport", "%1 sensor: %2")
+                            .arg(line.direction, line.message);
     }
     return failures;
 }
@@ -225,7 +232,7 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
         if (progress)
             progress(step);
     };
-    tell(QStringLiteral("Reading the settings"));
+    tell(QCoreApplication::translate("ServiceReport", "Reading the settings"));
     const std::optional<Snapshot> settings =
         readSnapshot(link, request.instrument, request.addressText, prompter);
     if (!settings)
@@ -252,16 +259,19 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
     if (!readouts.isEmpty() && !readouts.contains(report.address))
         report.readings = TrendData();
     if (report.readings.count() == 0 && request.seriesCount > 0 && !cancelled(cancel)) {
-        tell(QStringLiteral("Taking %1 readings").arg(request.seriesCount));
+        tell(QCoreApplication::translate("ServiceReport", "Taking %1 readings")
+                 .arg(request.seriesCount));
         report.readings = takeSeries(link, request.instrument, request.addressText,
                                      request.seriesCount, prompter, cancel);
-        report.readingsSource = QStringLiteral("Taken for the report");
+        report.readingsSource =
+            QCoreApplication::translate("ServiceReport", "Taken for the report");
     }
     report.summary = summarizeReadings(report.readings);
     if (report.readings.count() > 0 && report.summary.failed == report.summary.count &&
         request.readings.count() == 0) {
         // The series the report took is a step of its own: none of it came back.
-        report.readingsProblem = QStringLiteral("Every reading failed");
+        report.readingsProblem =
+            QCoreApplication::translate("ServiceReport", "Every reading failed");
     }
 
     report.graySkipped = !request.withGray;
@@ -272,11 +282,11 @@ std::optional<ServiceReport> gatherServiceReport(Link &link, const ServiceReport
                 ReportGrayLine line;
                 line.direction = sensor;
                 line.failed = true;
-                line.message = kCancelledText;
+                line.message = cancelledText();
                 report.grayLines.append(line);
                 continue;
             }
-            tell(QStringLiteral("Reading the %1 line").arg(sensor));
+            tell(QCoreApplication::translate("ServiceReport", "Reading the %1 line").arg(sensor));
             report.grayLines.append(readLine(link, sensor, request.addressText,
                                              report.instrumentType, progress, cancel));
         }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,6 @@ namespace {
 
 const QString kTechnicianKey = QStringLiteral("ServiceReport/technician");
 const QString kSiteKey = QStringLiteral("ServiceReport/site");
-const QString kReadyText = QStringLiteral("Ready");
 
 } // namespace
 
@@ -34,79 +34,102 @@ ServiceReportWindow::ServiceReportWindow(WindowContext &context,
       m_sources(sources), m_gathering(context.operations, LongWork::WhenClosed::WaitForEnd,
                                       [this] { QDialog::reject(); })
 {
-    m_rows.row().label(Label1, "Label1", QStringLiteral("Technician")).make(Text1, "Text1", 2);
-    m_rows.row().label(Label2, "Label2", QStringLiteral("Site")).make(Text2, "Text2", 2);
+    m_rows.row().label(Label1, "Label1", QString()).make(Text1, "Text1", 2);
+    m_rows.row().label(Label2, "Label2", QString()).make(Text2, "Text2", 2);
     m_rows.row()
-        .label(Label3, "Label3", QStringLiteral("Settings at the start"))
+        .label(Label3, "Label3", QString())
         .make(Text3, "Text3")
-        .button(Command1, "Command1", QStringLiteral("Choose..."),
-                &ServiceReportWindow::Command1_Click);
+        .button(Command1, "Command1", QString(), &ServiceReportWindow::Command1_Click);
     m_rows.row()
-        .label(Label5, "Label5", QStringLiteral("Readings"))
+        .label(Label5, "Label5", QString())
         .make(Text5, "Text5")
-        .button(Command5, "Command5", QStringLiteral("Log File..."),
-                &ServiceReportWindow::Command5_Click);
-    m_rows.row().label(Label4, "Label4", QStringLiteral("Notes")).make(Text4, "Text4", 2);
+        .button(Command5, "Command5", QString(), &ServiceReportWindow::Command5_Click);
+    m_rows.row().label(Label4, "Label4", QString()).make(Text4, "Text4", 2);
     m_rows.row().make(Check1, "Check1", 3);
     m_rows.row().make(Status, "Status", 3);
     m_rows.row()
-        .button(Command2, "Command2", QStringLiteral("Write Report..."),
-                &ServiceReportWindow::Command2_Click)
-        .button(Command3, "Command3", QStringLiteral("Cancel"),
-                &ServiceReportWindow::Command3_Click)
-        .button(Command4, "Command4", QStringLiteral("Close"),
-                &ServiceReportWindow::Command4_Click);
+        .button(Command2, "Command2", QString(), &ServiceReportWindow::Command2_Click)
+        .button(Command3, "Command3", QString(), &ServiceReportWindow::Command3_Click)
+        .button(Command4, "Command4", QString(), &ServiceReportWindow::Command4_Click);
     Text3->setReadOnly(true);
     Text3->setMinimumWidth(360);
-    Text3->setPlaceholderText(QStringLiteral("(none: the settings now only)"));
     Text5->setReadOnly(true);
     Text4->setFixedHeight(110);
-    // The one caption longer than the button column is wide.
-    Command2->setFixedWidth(Command2->sizeHint().width());
-    Check1->setText(QStringLiteral("Read the sensors' lines (about 40 s each)"));
     Check1->setChecked(true);
-    Status->setText(kReadyText);
     Command3->setEnabled(false);
     m_gathering.setCancelButton(Command3);
     m_gathering.setDroppedControls({Command2});
     m_gathering.setShowBusy([this](bool on) {
         Command3->setEnabled(on);
         if (!on)
-            Status->setText(kReadyText);
+            Status->setText(readyText());
     });
-    giveTooltips(
-        this,
-        {
-            {"Text1", QStringLiteral("Who made the visit, as the report names them")},
-            {"Text2", QStringLiteral("Where the readout is, as the report names it")},
-            {"Text3", QStringLiteral("The settings file saved when the visit began")},
-            {"Command1", QStringLiteral("Choose the settings file saved when the visit began")},
-            {"Text5", QStringLiteral("The readings the report shows")},
-            {"Command5", QStringLiteral("Show the readings of a log file instead of this "
-                                        "session's")},
-            {"Text4", QStringLiteral("Notes printed at the end of the report")},
-            {"Check1", QStringLiteral("Put each sensor's pixel line into the report")},
-            {"Status", QStringLiteral("What the report is doing")},
-            {"Command2", QStringLiteral("Read the readout and write the report as a PDF file")},
-            {"Command3", QStringLiteral("Stop reading; the parts not read are marked")},
-            {"Command4", QStringLiteral("Close the window")},
-        });
     if (m_sources.memory) {
         const std::unique_ptr<QSettings> memory = m_sources.memory();
         Text1->setText(memory->value(kTechnicianKey).toString());
         Text2->setText(memory->value(kSiteKey).toString());
     }
+    retranslate();
+}
+
+void ServiceReportWindow::retranslate()
+{
+    setWindowTitle(tr("Service Report"));
+    Label1->setText(tr("Technician"));
+    Label2->setText(tr("Site"));
+    Label3->setText(tr("Settings at the start"));
+    Command1->setText(tr("Choose..."));
+    Label5->setText(tr("Readings"));
+    Command5->setText(tr("Log File..."));
+    Label4->setText(tr("Notes"));
+    Command2->setText(tr("Write Report..."));
+    Command3->setText(tr("Cancel"));
+    Command4->setText(tr("Close"));
+    Text3->setPlaceholderText(tr("(none: the settings now only)"));
+    // The one caption longer than the button column is wide.
+    Command2->setFixedWidth(Command2->sizeHint().width());
+    Check1->setText(tr("Read the sensors' lines (about 40 s each)"));
+    // While the report is gathered the status line shows its step.
+    if (!m_gathering.running())
+        Status->setText(readyText());
+    giveTooltips(this, {
+                           {"Text1", tr("Who made the visit, as the report names them")},
+                           {"Text2", tr("Where the readout is, as the report names it")},
+                           {"Text3", tr("The settings file saved when the visit began")},
+                           {"Command1", tr("Choose the settings file saved when the visit began")},
+                           {"Text5", tr("The readings the report shows")},
+                           {"Command5", tr("Show the readings of a log file instead of this "
+                                           "session's")},
+                           {"Text4", tr("Notes printed at the end of the report")},
+                           {"Check1", tr("Put each sensor's pixel line into the report")},
+                           {"Status", tr("What the report is doing")},
+                           {"Command2", tr("Read the readout and write the report as a PDF file")},
+                           {"Command3", tr("Stop reading; the parts not read are marked")},
+                           {"Command4", tr("Close the window")},
+                       });
     showReadingsSource();
+}
+
+QString ServiceReportWindow::readyText()
+{
+    return tr("Ready");
+}
+
+void ServiceReportWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    SettingsDialog::changeEvent(event);
 }
 
 void ServiceReportWindow::showReadingsSource()
 {
     if (m_log) {
-        Text5->setText(QStringLiteral("%1 (%2 readings)").arg(m_logName).arg(m_log->size()));
+        Text5->setText(tr("%1 (%2 readings)").arg(m_logName).arg(m_log->size()));
         return;
     }
     const int count = m_sources.sessionReadings ? m_sources.sessionReadings().count() : 0;
-    Text5->setText(QStringLiteral("This session's live readings (%1)").arg(count));
+    Text5->setText(tr("This session's live readings (%1)").arg(count));
 }
 
 void ServiceReportWindow::remember()
@@ -183,7 +206,7 @@ void ServiceReportWindow::Command2_Click()
                 request.readingsSource = m_logName;
             } else if (m_sources.sessionReadings) {
                 request.readings = m_sources.sessionReadings();
-                request.readingsSource = QStringLiteral("This session's live readings");
+                request.readingsSource = tr("This session's live readings");
             }
             return true;
         },

@@ -69,10 +69,15 @@ public:
     QPushButton *Command3;
     QPushButton *Command4;
 
+    // The window's fixed texts in the language installed now.
+    void retranslate();
+
 protected:
     void reject() override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    static QString readyText();
     void remember();
     void showReadingsSource();
 

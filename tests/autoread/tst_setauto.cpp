@@ -2,6 +2,7 @@
 // each button runs its operation with the window's boxes.
 #include "autoreadwindow/setauto.h"
 #include "link/database.h"
+#include "markingtranslator.h"
 #include "recordingprompter.h"
 #include "simbus.h"
 #include "windowkit/operationscope.h"
@@ -65,6 +66,7 @@ private slots:
     void downloadFileFromTheQuestion_data();
     void downloadFileFromTheQuestion();
     void eachRunStartsWithoutTheLastProgress();
+    void followsTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -428,6 +430,34 @@ void TestSetAuto::eachRunStartsWithoutTheLastProgress()
     QTest::mouseClick(window.Command3, Qt::LeftButton);
     QVERIFY(!window.Label3->isVisible() && !window.ProgressBar1->isVisible());
     QVERIFY(window.Label3->text().isEmpty());
+}
+
+// A language change reaches the fixed texts and the interval list, the chosen interval kept; the
+// operations' messages come in the language installed, and the original texts come back.
+void TestSetAuto::followsTheLanguage()
+{
+    Fixture f({true});
+    SetAuto window(f.context);
+    window.Text1->setText(QStringLiteral("18"));
+    window.Combo1->setCurrentIndex(2);
+    {
+        const MarkedTexts marked;
+        QCOMPARE(window.windowTitle(), QStringLiteral("«Set AutoReading»"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("«Interval»"));
+        QCOMPARE(window.Command1->text(), QStringLiteral("«Set Auto_Reading Mode»"));
+        QCOMPARE(window.Command4->toolTip(), QStringLiteral("«Stop the download»"));
+        QCOMPARE(window.Combo1->itemText(7), QStringLiteral("«01 hour»"));
+        QCOMPARE(window.Combo1->currentIndex(), 2);
+        window.Command1->click();
+        QCOMPARE(f.prompter.questions().size(), 1);
+        QVERIFY2(
+            f.prompter.questions().first().endsWith(QStringLiteral("«Change AutoReading Mode?»")),
+            qPrintable(f.prompter.questions().first()));
+        QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("«Set OK»")});
+    }
+    QCOMPARE(window.windowTitle(), QStringLiteral("Set AutoReading"));
+    QCOMPARE(window.Combo1->itemText(7), QStringLiteral("01 hour"));
+    QCOMPARE(window.Combo1->currentIndex(), 2);
 }
 
 QTEST_MAIN(TestSetAuto)

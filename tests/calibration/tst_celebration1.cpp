@@ -13,6 +13,7 @@
 #include "windowkit/writtenfileline.h"
 
 #include "borrowedport.h"
+#include "markingtranslator.h"
 #include "recordingprompter.h"
 #include "simbus.h"
 
@@ -102,6 +103,7 @@ private slots:
     void menuEntryOpensWindow();
     void refusedWhileAnotherOperationRuns_data();
     void refusedWhileAnotherOperationRuns();
+    void followsTheLanguage();
 };
 
 void TestCelebration1::opensForDirection_data()
@@ -481,6 +483,37 @@ void TestCelebration1::refusedWhileAnotherOperationRuns()
     QVERIFY(rig.prompter.messages().isEmpty());
     QVERIFY(rig.prompter.fileQuestions().isEmpty());
     QCOMPARE(rig.text(2, 2), QStringLiteral("2.01"));
+}
+
+// The Chinese window in another language: a language change with the window open reaches its
+// caption, hint, grid caption and buttons, the fit's message comes in the language installed,
+// and the original texts come back.
+void TestCelebration1::followsTheLanguage()
+{
+    Rig rig(QStringLiteral("Z"));
+    Celebration1 &w = *rig.window;
+    rig.fillWorkedExample(2);
+    const QString hint = w.Label2->text();
+    {
+        const MarkedTexts marked;
+        QCOMPARE(w.windowTitle(), QStringLiteral("«Z向标定»"));
+        QCOMPARE(w.Label1->text(), QStringLiteral("«地址»"));
+        QCOMPARE(w.GridCaption->text(), QStringLiteral("«Z_Direction»"));
+        QCOMPARE(w.Label2->text(),
+                 QStringLiteral("«Rule_Data是千分表读数，手动输入；«Z1_Data和Z2_Data»"
+                                "请点表格中小按钮进行测量！»"));
+        QCOMPARE(w.Command5->text(), QStringLiteral("«生成标定报告»"));
+        QCOMPARE(w.Command2->toolTip(),
+                 QStringLiteral("«Work out the nonlinearity from the points»"));
+        w.Command2->click();
+        QCOMPARE(rig.prompter.messages().size(), 2);
+        QVERIFY2(rig.prompter.messages().first().endsWith(
+                     QStringLiteral("\r\n«Nonlinear Error: 0.006, Max Error: 0.018»")),
+                 qPrintable(rig.prompter.messages().first()));
+    }
+    QCOMPARE(w.windowTitle(), QStringLiteral("Z向标定"));
+    QCOMPARE(w.Label2->text(), hint);
+    QCOMPARE(w.Command1->text(), QStringLiteral("下载标定数据"));
 }
 
 QTEST_MAIN(TestCelebration1)

@@ -5,6 +5,7 @@
 #include "grayscalewindow/grayscalewindows.h"
 #include "link/link.h"
 #include "link/readvalues.h"
+#include "markingtranslator.h"
 #include "pictures/graypicture.h"
 #include "pictures/grayplot.h"
 #include "recordingprompter.h"
@@ -184,6 +185,7 @@ private slots:
     void savedPictureNamesItsRead();
     void savedDataReadBack();
     void dataOverwriteRefused();
+    void followsTheLanguage();
 };
 
 void TestGrayScaleChart::menuEntryOpensTheWindow()
@@ -946,6 +948,28 @@ void TestGrayScaleChart::mmCaptionInThePicture()
             ink += qGray(picture.pixel(x, y)) < 128;
     QVERIFY2(ink >= 10,
              qPrintable(QStringLiteral("%1 dark pixels right of %2").arg(ink).arg(numberEnds)));
+}
+
+// A language change after the read reaches the fixed texts, the hint and the chart's title; the
+// original texts come back with the translator gone.
+void TestGrayScaleChart::followsTheLanguage()
+{
+    Fixture f("X", 2, pixelLine(":0565", 3));
+    GrayScaleChart &window = *f.window;
+    window.Form_Activate();
+    const QString hint = window.Label1->text();
+    {
+        const MarkedTexts marked;
+        QCOMPARE(window.windowTitle(), QStringLiteral("«Gray Scale Graph»"));
+        QCOMPARE(window.Command1->text(), QStringLiteral("«Save Graph»"));
+        QCOMPARE(window.Command2->toolTip(), QStringLiteral("«Save the gray values to a file»"));
+        QCOMPARE(window.Label1->text(), MarkingTranslator::marked(hint));
+        QCOMPARE(window.TChart1->header(),
+                 QStringLiteral("«Grayscale Graph of CCD's Pixels (X-direction)»"));
+    }
+    QCOMPARE(window.windowTitle(), QStringLiteral("Gray Scale Graph"));
+    QCOMPARE(window.Label1->text(), hint);
+    QCOMPARE(window.TChart1->header(), grayChartTitle(QStringLiteral("X")));
 }
 
 QTEST_MAIN(TestGrayScaleChart)

@@ -2,6 +2,8 @@
 // drag, pan with the right button, and the reading under the mouse.
 #include "pictures/trendplot.h"
 
+#include "markingtranslator.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -52,6 +54,7 @@ private slots:
     void savedOnlyWhole_data();
     void savedOnlyWhole();
     void axisNumbersKeepThePoint();
+    void followsTheLanguage();
 };
 
 void TestTrendPlot::zoomRestoreAndPan()
@@ -242,6 +245,25 @@ void TestTrendPlot::axisNumbersKeepThePoint()
         labels += rect->axis(QCPAxis::atLeft)->tickVectorLabels().toList();
     QVERIFY2(labels.filter(QStringLiteral(".")).size() > 0, qPrintable(labels.join(' ')));
     QVERIFY2(labels.filter(QStringLiteral(",")).isEmpty(), qPrintable(labels.join(' ')));
+}
+
+// A language change reaches the failures' row and the caption; the original texts come back.
+void TestTrendPlot::followsTheLanguage()
+{
+    const TrendData data = tenMinutes();
+    TrendPlot plot;
+    plot.resize(800, 600);
+    plot.plotReadings(data, TrendSpan::All);
+    QCPAxis *failures = plot.axisRects().last()->axis(QCPAxis::atLeft);
+    const QString caption = plot.caption();
+    {
+        const MarkedTexts marked;
+        QCOMPARE(failures->label(), QStringLiteral("«failed»"));
+        QVERIFY2(plot.caption().startsWith(QStringLiteral("«Readout 05, type 1, ")),
+                 qPrintable(plot.caption()));
+    }
+    QCOMPARE(failures->label(), QStringLiteral("failed"));
+    QCOMPARE(plot.caption(), caption);
 }
 
 QTEST_MAIN(TestTrendPlot)

@@ -8,6 +8,7 @@
 #include "settings/readouttarget.h"
 #include "settings/wireparameters.h"
 
+#include "markingtranslator.h"
 #include "recordingprompter.h"
 #include "simbus.h"
 #include "windowsysteminput.h"
@@ -95,6 +96,7 @@ private slots:
     void cancelDuringALine();
     void closeDuringTheGathering();
     void anotherReadoutsSessionIsLeftOut();
+    void followsTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -182,6 +184,27 @@ void TestServiceReportWindow::anotherReadoutsSessionIsLeftOut()
     QVERIFY2(text.contains("Address 18"), qPrintable(text));
     QVERIFY(text.contains("No readings were taken during the visit."));
     QVERIFY(text.contains("Diameter(mm) 1.5"));
+}
+
+// A language change reaches the labels, buttons, tooltips and the status line, and the readings'
+// line; what the technician typed stays; the original texts come back.
+void TestServiceReportWindow::followsTheLanguage()
+{
+    ReportRig rig(false, m_dir.filePath(QStringLiteral("language.ini")));
+    rig.window.Text1->setText(QStringLiteral("Li Wei"));
+    {
+        const MarkedTexts marked;
+        QCOMPARE(rig.window.windowTitle(), QStringLiteral("«Service Report»"));
+        QCOMPARE(rig.window.Label1->text(), QStringLiteral("«Technician»"));
+        QCOMPARE(rig.window.Command2->text(), QStringLiteral("«Write Report...»"));
+        QCOMPARE(rig.window.Command4->toolTip(), QStringLiteral("«Close the window»"));
+        QCOMPARE(rig.window.Status->text(), QStringLiteral("«Ready»"));
+        QCOMPARE(rig.window.Text5->text(), QStringLiteral("«This session's live readings (1)»"));
+        QCOMPARE(rig.window.Text1->text(), QStringLiteral("Li Wei"));
+    }
+    QCOMPARE(rig.window.windowTitle(), QStringLiteral("Service Report"));
+    QCOMPARE(rig.window.Status->text(), QStringLiteral("Ready"));
+    QCOMPARE(rig.window.Text5->text(), QStringLiteral("This session's live readings (1)"));
 }
 
 QTEST_MAIN(TestServiceReportWindow)
