@@ -20,13 +20,28 @@ import xml.etree.ElementTree as ET
 PLACEHOLDER = re.compile(r"%L?(\d+)")
 
 
+def element_text(element):
+    """The whole text of an element of a Linguist file: a character that XML cannot carry (a
+    carriage return) stands in it as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
 def entries(path):
     """(context, source, comment) -> (translation element, kind) of every message."""
     found = {}
     for context in ET.parse(path).getroot().iter("context"):
         name = context.findtext("name", "")
         for message in context.iter("message"):
-            key = (name, message.findtext("source", ""), message.findtext("comment", ""))
+            key = (name, element_text(message.find("source")),
+                   element_text(message.find("comment")))
             translation = message.find("translation")
             kind = translation.get("type", "") if translation is not None else "missing"
             found[key] = (translation, kind)
@@ -36,8 +51,8 @@ def entries(path):
 def translated_texts(translation):
     forms = translation.findall("numerusform")
     if forms:
-        return [form.text or "" for form in forms]
-    return [translation.text or ""]
+        return [element_text(form) for form in forms]
+    return [element_text(translation)]
 
 
 def placeholders(text):

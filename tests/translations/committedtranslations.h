@@ -8,6 +8,34 @@
 
 #include <optional>
 
+// The whole text of the element the reader stands at: a character that XML cannot carry (a
+// carriage return) stands in a Linguist file as <byte value="xd"/>.
+inline QString linguistElementText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == QLatin1String("byte")) {
+                const QString value = xml.attributes().value(QLatin1String("value")).toString();
+                text += QChar(value.startsWith(QLatin1Char('x')) ? value.mid(1).toInt(nullptr, 16)
+                                                                 : value.toInt());
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (xml.name() != QLatin1String("byte"))
+                return text;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 inline QString committedTranslationFile(const QString &language)
 {
     return QStringLiteral(VELMORA_TRANSLATIONS_DIR "/velmora_") + language + QStringLiteral(".ts");
@@ -30,10 +58,10 @@ inline std::optional<QString> committedTranslation(const QString &language, cons
         if (xml.name() == QLatin1String("name")) {
             contextName = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
-            messageSource = xml.readElementText();
+            messageSource = linguistElementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString text = xml.readElementText();
+            const QString text = linguistElementText(xml);
             if (finished && messageSource == source &&
                 (context.isEmpty() || context == contextName))
                 return text;
