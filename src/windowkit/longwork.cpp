@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 
+#include <memory>
 #include <optional>
 
 namespace velmora {
@@ -44,9 +45,11 @@ bool LongWork::run(const std::function<bool()> &prepare, const std::function<voi
     // inside a wait) starts nothing while another operation holds the line.
     if (m_tracker.busy() || m_running)
         return false;
-    std::optional<OperationScope> scope;
+    // On the heap: an optional of a class holding a reference makes g++ -O2 warn that the
+    // reference may be used uninitialised.
+    std::unique_ptr<OperationScope> scope;
     if (m_line == Line::WholeWork)
-        scope.emplace(m_tracker);
+        scope = std::make_unique<OperationScope>(m_tracker);
     if (prepare && !prepare())
         return true;
     m_cancel.clear();
