@@ -70,7 +70,7 @@ public:
     QPushButton *Command4;
 
     // The window's fixed texts in the language installed now.
-    void retranslate();
+    void retranslate() override;
 
 protected:
     void reject() override;
