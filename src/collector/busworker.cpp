@@ -16,7 +16,9 @@
 #include "settings/clocksetting.h"
 #include "settings/readouttarget.h"
 
+#include <QEventLoop>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <cmath>
 
@@ -27,8 +29,6 @@ namespace {
 constexpr qint64 kPeriodMs = 10000;
 // A start inside the first second after a boundary is still on time for it.
 constexpr qint64 kOnTimeMs = 1000;
-// How soon a stop is seen while the bus sleeps.
-constexpr qint64 kLookMs = 250;
 // A look for a lost port twice a second, as live readings look.
 constexpr double kPortLookSeconds = 0.5;
 // A port just opened may be in the middle of a reply that nobody asked for (the collector
@@ -406,14 +406,38 @@ bool BusWorker::doneChore(qint64 nextMs)
     return false;
 }
 
+void BusWorker::stop()
+{
+    m_stop.store(true);
+    // The sleeping loop lives on the bus's thread: the call is queued to it (and dropped with
+    // the loop, should that end first).
+    const std::lock_guard<std::mutex> lock(m_sleepMutex);
+    if (m_sleep)
+        QMetaObject::invokeMethod(m_sleep, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
 void BusWorker::sleepUntil(qint64 untilMs)
 {
-    for (;;) {
-        const qint64 left = untilMs - nowMs();
-        if (left <= 0 || stopping() || !m_link->isOpen())
+    const qint64 left = untilMs - nowMs();
+    if (left <= 0 || stopping() || !m_link->isOpen())
+        return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(m_port.get(), &Port::broken, &loop, &QEventLoop::quit);
+    {
+        const std::lock_guard<std::mutex> lock(m_sleepMutex);
+        // A stop that came before the loop was known here is seen now.
+        if (stopping())
             return;
-        m_link->WaitForInput(double(std::min(left, kLookMs)) / 1000.0, 0, UserInput::Allow);
+        m_sleep = &loop;
     }
+    timer.start(int(left));
+    loop.exec();
+    const std::lock_guard<std::mutex> lock(m_sleepMutex);
+    m_sleep = nullptr;
 }
 
 void BusWorker::run()

@@ -12,7 +12,10 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
+
+class QEventLoop;
 
 namespace velmora {
 class Link;
@@ -34,8 +37,8 @@ public:
 
     // The thread's body: runs until stop().
     void run();
-    // From any thread: ends after the exchange in flight.
-    void stop() { m_stop.store(true); }
+    // From any thread: ends after the exchange in flight, at once when the bus sleeps.
+    void stop();
 
 private:
     struct ReadoutState
@@ -69,6 +72,9 @@ private:
     Station &m_station;
     const BusConfig &m_bus;
     std::atomic<bool> m_stop{false};
+    // The loop the bus sleeps in between passes, for stop() to end it; guarded by the mutex.
+    std::mutex m_sleepMutex;
+    QEventLoop *m_sleep = nullptr;
     std::unique_ptr<StationStore> m_store;
     std::unique_ptr<Port> m_port;
     std::unique_ptr<Link> m_link;
